@@ -1,0 +1,18 @@
+#include "FileError.h"
+
+#include <cstring>
+
+namespace keyformat {
+
+const char* const kReadPastEnd = "Read beyond end of file";
+
+FileError::FileError(std::string fileName, std::string description)
+    : std::runtime_error(fileName + ": " + description),
+      fileName_(std::move(fileName)),
+      description_(std::move(description)) {}
+
+FileError FileError::FromErrno(const std::string& fileName, int errorNumber) {
+    return FileError(fileName, std::strerror(errorNumber));
+}
+
+}  // namespace keyformat

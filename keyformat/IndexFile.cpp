@@ -1,0 +1,234 @@
+#include "IndexFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include "FileError.h"
+#include "Text.h"
+
+namespace keyformat {
+
+int IndexDefinition::mostButtonsInAGroup() const {
+    std::size_t most = 0;
+    for (const IndexGroup& group : groups) most = std::max(most, group.entries.size());
+    return static_cast<int>(most);
+}
+
+namespace {
+
+std::optional<std::vector<int>> Integers(const std::string& line) {
+    std::vector<int> values;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        errno = 0;
+        char* end = nullptr;
+        long long value = std::strtoll(word.c_str(), &end, 10);
+        if (end == word.c_str() || *end != '\0' || errno == ERANGE || value < INT_MIN ||
+            value > INT_MAX) {
+            return std::nullopt;
+        }
+        values.push_back(static_cast<int>(value));
+    }
+    return values;
+}
+
+class IndexParser {
+public:
+    IndexParser(const std::vector<std::string>& lines, int stateCount)
+        : lines_(lines), stateCount_(stateCount) {}
+
+    IndexDefinition Parse() {
+        auto head = NextIntegers(3, "the number of groups, the column width and the gap");
+        if (!head) return Finish();
+        int groupCount = std::max(0, (*head)[0]);
+        result_.columnUnits = std::max(0, (*head)[1]);
+        result_.gapUnits = std::max(0, (*head)[2]);
+        for (int g = 0; g < groupCount && ParseGroup(g); ++g) {
+        }
+        return Finish();
+    }
+
+private:
+    bool ParseGroup(int g) {
+        const std::string* caption = NextLine("the caption of group " + std::to_string(g + 1));
+        if (!caption) return false;
+        result_.groups.push_back({*caption, {}});
+        auto count = NextIntegers(1, "the number of buttons of group " + std::to_string(g + 1));
+        if (!count) return false;
+        for (int b = 0; b < (*count)[0]; ++b) {
+            if (!ParseButton(g)) return false;
+        }
+        return true;
+    }
+
+    bool ParseButton(int g) {
+        const std::string* line = NextLine("a button text");
+        if (!line) return false;
+        auto numbers = NextIntegers(1, "the states of a button");
+        if (!numbers) return false;
+        std::vector<IndexRange> ranges;
+        if (!RangesOf(*numbers, ranges)) return false;
+        if (static_cast<int>(result_.entries.size()) >= kMaxIndexButtons) {
+            tooManyButtons_ = true;
+            return true;
+        }
+        IndexEntry entry = MakeEntry(g, *line);
+        entry.ranges = std::move(ranges);
+        result_.groups[static_cast<std::size_t>(g)].entries.push_back(entry.number);
+        result_.entries.push_back(std::move(entry));
+        return true;
+    }
+
+    IndexEntry MakeEntry(int g, const std::string& line) {
+        IndexEntry entry;
+        entry.number = static_cast<int>(result_.entries.size());
+        entry.group = g;
+        std::string text = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+        std::size_t bar = text.find('|');
+        if (bar != std::string::npos) {
+            entry.image = text.substr(bar + 1);
+            entry.hasImage = true;
+            text.erase(bar);
+        }
+        entry.buttonText = text;
+        entry.caption = result_.groups[static_cast<std::size_t>(g)].caption + ":  " + text;
+        return entry;
+    }
+
+    // The range line: "first last", or "-n first1 last1 ... firstn lastn"; numbers from 1.
+    bool RangesOf(const std::vector<int>& numbers, std::vector<IndexRange>& ranges) {
+        int lead = numbers[0];
+        if (lead == 0) return true;  // a button that lists no states
+        std::vector<int> bounds;
+        if (lead > 0) {
+            if (numbers.size() < 2) return Fault("the last state of a range");
+            bounds = {numbers[0], numbers[1]};
+        } else {
+            long long wanted = -static_cast<long long>(lead);
+            if (static_cast<long long>(numbers.size()) - 1 < 2 * wanted) {
+                return Fault(std::to_string(wanted) + " pairs of state numbers");
+            }
+            if (wanted > kMaxRangesPerButton) {
+                Note("line " + std::to_string(lineNumber_) + ": a button has " +
+                     std::to_string(wanted) + " ranges; only the first " +
+                     std::to_string(kMaxRangesPerButton) + " are used");
+                wanted = kMaxRangesPerButton;
+            }
+            bounds.assign(numbers.begin() + 1, numbers.begin() + 1 + 2 * wanted);
+        }
+        for (std::size_t i = 0; i + 1 < bounds.size(); i += 2) AddRange(bounds[i], bounds[i + 1], ranges);
+        return true;
+    }
+
+    void AddRange(int first, int last, std::vector<IndexRange>& ranges) {
+        IndexRange range{std::max(first, 1) - 1, std::min(last, stateCount_) - 1};
+        if (first < 1 || last > stateCount_) {
+            Note("line " + std::to_string(lineNumber_) + ": the range " + std::to_string(first) +
+                 " to " + std::to_string(last) + " reaches beyond the states 1 to " +
+                 std::to_string(stateCount_) + " of the key");
+        }
+        if (range.first <= range.last) ranges.push_back(range);
+    }
+
+    const std::string* NextLine(const std::string& what) {
+        if (next_ >= lines_.size()) {
+            endReached_ = true;
+            Fault(what);
+            return nullptr;
+        }
+        lineNumber_ = static_cast<int>(next_) + 1;
+        return &lines_[next_++];
+    }
+
+    std::optional<std::vector<int>> NextIntegers(std::size_t least, const std::string& what) {
+        const std::string* line = NextLine(what);
+        if (!line) return std::nullopt;
+        auto numbers = Integers(*line);
+        if (!numbers || numbers->size() < least) {
+            Fault(what);
+            return std::nullopt;
+        }
+        return numbers;
+    }
+
+    // Reading stops at a grammar fault; what was read before it is kept.
+    bool Fault(const std::string& expected) {
+        result_.complete = false;
+        std::string where = endReached_ ? "the file ends where " + expected + " should follow"
+                                        : "line " + std::to_string(lineNumber_) + ": " +
+                                              expected + " expected";
+        result_.problems.push_back(where + "; the rest of the file is not used");
+        return false;
+    }
+
+    void Note(const std::string& problem) { result_.problems.push_back(problem); }
+
+    IndexDefinition Finish() {
+        if (tooManyButtons_) {
+            result_.problems.push_back("more than " + std::to_string(kMaxIndexButtons) +
+                                       " buttons; only the first " +
+                                       std::to_string(kMaxIndexButtons) + " are shown");
+        }
+        return std::move(result_);
+    }
+
+    const std::vector<std::string>& lines_;
+    int stateCount_;
+    std::size_t next_ = 0;
+    int lineNumber_ = 0;
+    bool tooManyButtons_ = false;
+    bool endReached_ = false;
+    IndexDefinition result_;
+};
+
+}  // namespace
+
+IndexDefinition ParseIndex(const std::vector<std::string>& lines, int stateCount) {
+    return IndexParser(lines, stateCount).Parse();
+}
+
+std::string ReadTextFile(const std::string& path, long long maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw FileError::FromErrno(path, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        int error = S_ISDIR(info.st_mode) ? EISDIR : (errno ? errno : EINVAL);
+        ::close(fd);
+        throw FileError::FromErrno(path, error);
+    }
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        throw FileError::FromErrno(path, EFBIG);
+    }
+    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < content.size()) {
+        ssize_t got = ::read(fd, &content[done], content.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            int error = errno;
+            ::close(fd);
+            throw FileError::FromErrno(path, error);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    content.resize(done);
+    return content;
+}
+
+IndexDefinition ReadIndexFile(const std::string& path, int stateCount) {
+    return ParseIndex(SplitLines(ReadTextFile(path)), stateCount);
+}
+
+}  // namespace keyformat

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace keyformat {
+
+constexpr int kMaxIndexButtons = 201;    // in all groups together
+constexpr int kMaxRangesPerButton = 6;
+constexpr int kIndexUnitPixels = 6;      // column width and gap are given in units of 6 pixels
+
+// A range of states, as 0-based indexes, both ends included.
+struct IndexRange {
+    int first = 0;
+    int last = 0;
+};
+
+// One button of the character index: it stands for its ranges of states.
+struct IndexEntry {
+    int number = 0;           // position among all buttons, from 0
+    int group = 0;            // the group it belongs to
+    std::string buttonText;   // caption of the button (the text before any "|")
+    std::string caption;      // group caption + ":  " + button text
+    std::string image;        // image reference (the text after the first "|")
+    bool hasImage = false;
+    std::vector<IndexRange> ranges;
+};
+
+struct IndexGroup {
+    std::string caption;
+    std::vector<int> entries;  // numbers of its buttons, in file order
+};
+
+// What an index file defines. Anything over the limits, a range beyond the key's last state,
+// or a line that breaks the grammar is left out and described once in `problems`; what came
+// before it is kept, so the window can show what the file does define.
+struct IndexDefinition {
+    int columnUnits = 0;
+    int gapUnits = 0;
+    std::vector<IndexGroup> groups;
+    std::vector<IndexEntry> entries;
+    std::vector<std::string> problems;
+    bool complete = true;  // false when reading stopped at a grammar fault
+
+    int columnWidthPixels() const { return columnUnits * kIndexUnitPixels; }
+    int gapPixels() const { return gapUnits * kIndexUnitPixels; }
+    int mostButtonsInAGroup() const;
+};
+
+// Parses the lines of an index file for a key of `stateCount` states.
+IndexDefinition ParseIndex(const std::vector<std::string>& lines, int stateCount);
+
+// Reads and parses the file; FileError when it cannot be read.
+IndexDefinition ReadIndexFile(const std::string& path, int stateCount);
+
+// Reads a whole text file of at most `maxBytes` bytes (a regular file only); FileError when it
+// cannot be opened or read, or is not a regular file.
+std::string ReadTextFile(const std::string& path, long long maxBytes = 64LL * 1024 * 1024);
+
+}  // namespace keyformat

@@ -1,0 +1,37 @@
+#include "KeyFiles.h"
+
+namespace keyformat {
+
+std::string Extension(KeyFileKind kind, ExtensionCase letterCase) {
+    const char* upper = ".DES";
+    switch (kind) {
+        case KeyFileKind::Title: upper = ".DES"; break;
+        case KeyFileKind::Taxon: upper = ".TAX"; break;
+        case KeyFileKind::State: upper = ".CHR"; break;
+        case KeyFileKind::Data: upper = ".DAT"; break;
+        case KeyFileKind::Index: upper = ".IND"; break;
+    }
+    std::string result = upper;
+    if (letterCase == ExtensionCase::Lower) {
+        for (char& c : result) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return result;
+}
+
+std::string KeyFileName(const std::string& keyName, KeyFileKind kind, ExtensionCase letterCase) {
+    return keyName + Extension(kind, letterCase);
+}
+
+int RecordsPerState(int taxonCount) { return (taxonCount - 1) / kTaxaPerRecord + 1; }
+
+CellPosition CellPositionOf(int state, int taxon, int recordsPerState) {
+    return {static_cast<long long>(state) * recordsPerState + taxon / kTaxaPerRecord,
+            taxon % kTaxaPerRecord};
+}
+
+bool IsCodeByte(char byte) {
+    return byte == kCodePresent || byte == kCodeAbsent || byte == kCodeBoth ||
+           byte == kCodeUnknown;
+}
+
+}  // namespace keyformat

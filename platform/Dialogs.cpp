@@ -1,0 +1,29 @@
+#include "Dialogs.h"
+
+namespace platform {
+
+namespace {
+
+class ClosedDialogs : public Dialogs {
+public:
+    Answer Message(MessageKind, const std::string&, MessageButtons buttons) override {
+        return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+ClosedDialogs closedDialogs;
+Dialogs* current = &closedDialogs;
+
+}  // namespace
+
+Dialogs& CurrentDialogs() { return *current; }
+
+void SetDialogs(Dialogs* dialogs) { current = dialogs ? dialogs : &closedDialogs; }
+
+Answer ShowMessage(MessageKind kind, const std::string& text, MessageButtons buttons) {
+    return current->Message(kind, text, buttons);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include "TestKeys.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "keyformat/KeyWriter.h"
+
+namespace testkeys {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivo-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string WriteTinyKey(const TempDir& dir, const std::string& name, const TinyKey& key) {
+    keyformat::KeyContent content;
+    content.titleLines = key.title;
+    content.taxa = key.taxa;
+    content.states = key.states;
+    content.cell = keyformat::CellsFromRows(key.rows);
+    keyformat::WriteKeySet(dir.path(), name, content, key.longNames);
+    return dir.file(name + ".des");
+}
+
+TinyKey UniformKey(int taxa, int states, char fill) {
+    TinyKey key;
+    for (int t = 0; t < taxa; ++t) key.taxa.push_back("Taxon " + std::to_string(t + 1));
+    for (int s = 0; s < states; ++s) {
+        key.states.push_back("State " + std::to_string(s + 1));
+        key.rows.push_back(std::string(static_cast<std::size_t>(taxa), fill));
+    }
+    return key;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+long long FileSize(const std::string& path) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<long long>(size);
+}
+
+CurrentDirectoryGuard::CurrentDirectoryGuard() : saved_(std::filesystem::current_path().string()) {}
+
+CurrentDirectoryGuard::~CurrentDirectoryGuard() {
+    std::error_code ignored;
+    std::filesystem::current_path(saved_, ignored);
+}
+
+}  // namespace testkeys

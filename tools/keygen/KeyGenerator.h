@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "keyformat/KeyWriter.h"
+
+namespace keygen {
+
+struct KeySpec {
+    int taxa = 10;
+    int states = 10;
+    bool longNames = true;     // the editor's layout; false writes 40-byte taxon records
+    std::uint32_t seed = 1;
+    bool withIndex = false;    // also write an index file grouping the states
+};
+
+// A random key: taxon "Taxon n/common n", state "State n", cells drawn from + - * ? with
+// mostly + and -, deterministic for a seed.
+keyformat::KeyContent MakeKeyContent(const KeySpec& spec, std::string& cellsOut);
+
+// Writes the key set folder/name.des .tax .chr .dat (and .ind when asked).
+void GenerateKey(const std::string& folder, const std::string& name, const KeySpec& spec);
+
+}  // namespace keygen
