@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
+#include "keyformat/Text.h"
+#include "tests/support/TestKeys.h"
+
+using namespace keyformat;
+
+namespace {
+IndexDefinition Parse(const std::string& text, int states = 20) {
+    return ParseIndex(SplitLines(text), states);
+}
+std::vector<std::pair<int, int>> Ranges(const IndexEntry& e) {
+    std::vector<std::pair<int, int>> r;
+    for (const IndexRange& range : e.ranges) r.emplace_back(range.first, range.last);
+    return r;
+}
+}  // namespace
+
+TEST(IndexFileTest, ReadsGroupsButtonsCaptionsImagesAndRanges) {
+    IndexDefinition index = Parse(
+        "3 20 2\n"
+        "Leaves\n2\n  Shape|LEAF\n-2 1 3 10 12\nMargin\n5 5\n"
+        "Cones\n1\nNone here\n0 0\n"
+        "Bark\n0\n");
+    EXPECT_TRUE(index.complete);
+    EXPECT_TRUE(index.problems.empty());
+    EXPECT_EQ(index.columnWidthPixels(), 120);
+    EXPECT_EQ(index.gapPixels(), 12);
+    ASSERT_EQ(index.groups.size(), 3u);
+    ASSERT_EQ(index.entries.size(), 3u);
+    EXPECT_EQ(index.mostButtonsInAGroup(), 2);
+    const IndexEntry& shape = index.entries[0];
+    EXPECT_EQ(shape.buttonText, "Shape");
+    EXPECT_EQ(shape.caption, "Leaves:  Shape");
+    EXPECT_TRUE(shape.hasImage);
+    EXPECT_EQ(shape.image, "LEAF");
+    EXPECT_EQ(Ranges(shape), (std::vector<std::pair<int, int>>{{0, 2}, {9, 11}}));
+    EXPECT_EQ(Ranges(index.entries[1]), (std::vector<std::pair<int, int>>{{4, 4}}));
+    EXPECT_FALSE(index.entries[1].hasImage);
+    EXPECT_TRUE(index.entries[2].ranges.empty());
+    EXPECT_EQ(index.entries[2].caption, "Cones:  None here");
+    EXPECT_EQ(index.entries[2].group, 1);
+    EXPECT_TRUE(index.groups[2].entries.empty());
+}
+
+TEST(IndexFileTest, GrammarFaultsKeepWhatCameBeforeAndSayWhere) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::size_t entries;
+        const char* problem;
+    } cases[] = {
+        {"empty file", "", 0, "the file ends where"},
+        {"header not a number", "two 20 2\n", 0, "line 1"},
+        {"header too short", "1 20\n", 0, "line 1"},
+        {"button count not a number", "1 20 2\nLeaves\nmany\n", 0, "line 3"},
+        {"range not a number", "1 20 2\nLeaves\n2\nShape\n1 3\nMargin\n4 x\n", 1, "line 7"},
+        {"range missing its last state", "1 20 2\nLeaves\n1\nShape\n4\n", 0, "line 5"},
+        {"fewer pairs than announced", "1 20 2\nLeaves\n1\nShape\n-2 1 3 5\n", 0, "line 5"},
+        {"file ends inside a group", "2 20 2\nLeaves\n1\nShape\n1 2\nCones\n", 1, "the file ends where"},
+        {"number too large", "1 20 2\nLeaves\n1\nShape\n1 99999999999\n", 0, "line 5"},
+    };
+    for (const auto& c : cases) {
+        IndexDefinition index = Parse(c.text);
+        EXPECT_FALSE(index.complete) << c.name;
+        EXPECT_EQ(index.entries.size(), c.entries) << c.name;
+        ASSERT_EQ(index.problems.size(), 1u) << c.name;
+        EXPECT_EQ(index.problems[0].rfind(c.problem, 0), 0u) << c.name << ": " << index.problems[0];
+    }
+}
+
+TEST(IndexFileTest, LimitsKeepWhatFitsAndSayOnceWhatWasLeftOut) {
+    std::string many = "2 20 2\nA\n150\n";
+    for (int i = 0; i < 150; ++i) many += "b" + std::to_string(i) + "\n1 1\n";
+    many += "B\n52\n";
+    for (int i = 0; i < 52; ++i) many += "c" + std::to_string(i) + "\n2 2\n";
+    IndexDefinition index = Parse(many);
+    EXPECT_TRUE(index.complete);
+    EXPECT_EQ(index.entries.size(), 201u);
+    EXPECT_EQ(index.groups[1].entries.size(), 51u);
+    ASSERT_EQ(index.problems.size(), 1u);
+    EXPECT_NE(index.problems[0].find("201"), std::string::npos);
+
+    IndexDefinition ranges = Parse("1 20 2\nA\n1\nSeven\n-7 1 1 2 2 3 3 4 4 5 5 6 6 7 7\n");
+    ASSERT_EQ(ranges.entries.size(), 1u);
+    EXPECT_EQ(ranges.entries[0].ranges.size(), 6u);
+    EXPECT_EQ(ranges.problems.size(), 1u);
+
+    IndexDefinition beyond = Parse("1 20 2\nA\n1\nFar\n-2 18 25 30 40\n", 20);
+    ASSERT_EQ(beyond.entries.size(), 1u);
+    EXPECT_EQ(Ranges(beyond.entries[0]), (std::vector<std::pair<int, int>>{{17, 19}}));
+    EXPECT_EQ(beyond.problems.size(), 2u);
+}
+
+TEST(IndexFileTest, ReadIndexFileReportsUnreadableFilesAsFileErrors) {
+    testkeys::TempDir dir;
+    EXPECT_THROW(ReadIndexFile(dir.file("none.ind"), 10), FileError);
+    EXPECT_THROW(ReadIndexFile(dir.path(), 10), FileError);
+    EXPECT_THROW(ReadIndexFile("/dev/zero", 10), FileError);
+    testkeys::WriteFile(dir.file("ok.ind"), "1 10 1\r\nG\r\n1\r\nB\r\n1 2\r\n");
+    EXPECT_EQ(ReadIndexFile(dir.file("ok.ind"), 10).entries.size(), 1u);
+}

@@ -1,0 +1,247 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "EngineFixture.h"
+#include "keyformat/FileError.h"
+#include "keyformat/Text.h"
+#include "platform/Files.h"
+
+#include <filesystem>
+
+using namespace Util;
+using testkeys::TinyKey;
+using testkeys::UniformKey;
+
+TEST(KeyPathTest, SplitsAtTheLastDotAndTheLastSlash) {
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* name;
+        const char* extension;
+        bool splittable;
+    } cases[] = {
+        {"/keys/oak.des", "/keys/", "oak", ".des", true},
+        {"/oak.des", "/", "oak", ".des", true},
+        {"/keys/oak.old.des", "/keys/", "oak.old", ".des", true},
+        {"/keys/OAK.TAX", "/keys/", "OAK", ".TAX", true},
+        {"", "", "", "", false},
+        {"oak.des", "", "", "", false},          // no folder
+        {"/keys/oak", "", "", "", false},        // no extension
+        {"/keys.d/oak", "", "", "", false},      // the only "." is in the folder
+    };
+    for (const auto& c : cases) {
+        KeyPath p = SplitKeyPath(c.path);
+        EXPECT_EQ(p.folder, c.folder) << c.path;
+        EXPECT_EQ(p.name, c.name) << c.path;
+        EXPECT_EQ(p.extension, c.extension) << c.path;
+        EXPECT_EQ(p.splittable, c.splittable) << c.path;
+    }
+}
+
+TEST(KeyPathTest, KeyNameAndFileNamesAreCutToOneHundredCharacters) {
+    SetKeyName(std::string(96, 'k'));
+    EXPECT_EQ(TitleFileName(), std::string(96, 'k') + ".DES");
+    SetKeyName(std::string(97, 'k'));
+    EXPECT_EQ(KeyName().size(), 97u);
+    EXPECT_EQ(DataFileName(), std::string(97, 'k') + ".DA");
+    SetKeyName(std::string(120, 'k'));
+    EXPECT_EQ(KeyName(), std::string(100, 'k'));
+    EXPECT_EQ(IndexFileName(), std::string(100, 'k'));
+    ClearKeyNames();
+    EXPECT_EQ(TaxonFileName(), "");
+}
+
+TEST_F(EngineTest, MissingFilesMessageListsThemWithTheExactSpacing) {
+    const struct {
+        std::vector<const char*> present;
+        unsigned missing;
+        const char* tail;
+    } cases[] = {
+        {{"OAK.TAX", "OAK.CHR"}, mfTitle | mfData, ".  Not found:  OAK.DES, OAK.DAT."},
+        {{"OAK.DES", "OAK.CHR"}, mfTaxon | mfData, ".  Not found:  OAK.TAX, OAK.DAT."},
+        {{"oak.des", "oak.tax", "oak.dat"}, mfState, ".  Not found:  OAK.CHR."},
+        {{}, mfTitle | mfTaxon | mfState | mfData, ".  Not found:  OAK.DES, OAK.TAX, OAK.CHR, OAK.DAT."},
+    };
+    for (const auto& c : cases) {
+        testkeys::TempDir keys;
+        for (const char* name : c.present) testkeys::WriteFile(keys.file(name), "");
+        SetKeyName("OAK");
+        ASSERT_TRUE(ChangeToDirectory(keys.folder()));
+        KeyFileCheck check = CheckKeyFiles(keys.folder());
+        EXPECT_EQ(check.missing, c.missing);
+        EXPECT_EQ(check.message, "Sorry, one or more of the KIVO files needed for the OAK key could "
+                                 "not be found in the subdirectory " + keys.folder() + c.tail);
+    }
+}
+
+TEST_F(EngineTest, ChangeToDirectoryFailsForAMissingFolderAndLeavesTheCurrentOne) {
+    ASSERT_TRUE(ChangeToDirectory(dir_.folder()));
+    std::string before = platform::CurrentDirectory();
+    EXPECT_FALSE(ChangeToDirectory(dir_.file("nowhere/")));
+    EXPECT_EQ(platform::CurrentDirectory(), before);
+    EXPECT_EQ(DirectoryMissingMessage("/keys/"), "Sorry, the directory \"/keys/\" does not exist.");
+    EXPECT_TRUE(ChangeToDirectory("/"));
+    EXPECT_EQ(platform::CurrentDirectory(), "/");
+}
+
+TEST_F(EngineTest, ADeletedCurrentDirectoryStillLetsAKeyFolderBeChosen) {
+    std::string gone;
+    {
+        testkeys::TempDir doomed;
+        gone = doomed.path();
+        ASSERT_TRUE(ChangeToDirectory(doomed.folder()));
+    }
+    EXPECT_TRUE(ChangeToDirectory(dir_.folder()));
+    EXPECT_EQ(platform::CurrentDirectory(), std::filesystem::canonical(dir_.path()).string());
+}
+
+TEST_F(EngineTest, OpensKeysWithAnyCaseOfFileNames) {
+    TinyKey key = UniformKey(3, 2);
+    key.taxa = {"Abies alba/silver fir", "  Picea", "Pinus"};
+    testkeys::WriteTinyKey(dir_, "oak", key);  // lower-case files, as the editor writes them
+    ASSERT_EQ(OpenPath(dir_.file("OAK.DES")), OpenResult::Opened);
+    EXPECT_EQ(TaxonCount(), 3);
+    EXPECT_EQ(StateCount(), 2);
+    EXPECT_TRUE(LongNames());
+    EXPECT_EQ(RecordsPerState(), 1);
+    EXPECT_EQ(IndexFileName(), "");
+    EXPECT_EQ(ReadTaxonText(0), "Abies alba/silver fir");
+    EXPECT_EQ(ReadTaxonText(1), "  Picea");
+    EXPECT_EQ(ReadStateText(1), "State 2");
+    EXPECT_THROW(ReadStateText(2), keyformat::FileError);
+}
+
+TEST_F(EngineTest, IndexFileNameStaysOnlyWhenTheFileExists) {
+    testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 2));
+    testkeys::WriteFile(dir_.file("Oak.Ind"), "0 10 1\n");
+    ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
+    EXPECT_EQ(IndexFileName(), "oak.IND");  // KeyName as given, upper-case extension
+    EXPECT_TRUE(platform::FileExists(IndexFileName()));
+}
+
+TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
+    Open(UniformKey(4, 3, '-'));
+    SelectState(0, srPresent);
+    ASSERT_EQ(MatchCount(), 0);
+    Close();
+
+    const struct {
+        int taxa, states;
+        OpenResult result;
+    } cases[] = {{1200, 1200, OpenResult::Opened}, {1201, 3, OpenResult::TooLarge},
+                 {3, 1201, OpenResult::TooLarge}, {1201, 1201, OpenResult::TooLarge}};
+    for (const auto& c : cases) {
+        testkeys::TempDir keys;
+        std::string path = testkeys::WriteTinyKey(keys, "big", UniformKey(c.taxa, c.states, '?'));
+        EXPECT_EQ(OpenPath(path), c.result) << c.taxa << " x " << c.states;
+        if (c.result == OpenResult::TooLarge) {
+            // The engine still holds the last key's scores, and the files are closed.
+            EXPECT_EQ(ScoreCode(0), scPresent);
+            EXPECT_EQ(MatchCount(), 0);
+            EXPECT_EQ(MismatchCount(0), 1);
+            EXPECT_THROW(ReadTaxonText(0), keyformat::FileError);
+            EXPECT_THROW(GetCell(0, 0), keyformat::FileError);
+        }
+        Close();
+    }
+    EXPECT_EQ(kTooLargeMessage, std::string("The KIVO key you wish to access is too large for this "
+                                            "copy of KIVO.  The key cannot be opened."));
+}
+
+TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
+    const struct {
+        const char* name;
+        const char* file;     // the file that is broken
+        const char* what;     // "empty", "directory"
+        const char* description;
+    } cases[] = {
+        {"empty taxon file", "oak.tax", "empty", keyformat::kReadPastEnd},
+        {"data file is a directory", "oak.dat", "directory", "Is a directory"},
+        {"state file is a directory", "oak.chr", "directory", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        testkeys::TempDir keys;
+        testkeys::WriteTinyKey(keys, "oak", UniformKey(2, 2));
+        std::string broken = keys.file(c.file);
+        ::unlink(broken.c_str());
+        if (std::string(c.what) == "empty") testkeys::WriteFile(broken, "");
+        else ::mkdir(broken.c_str(), 0755);
+        try {
+            OpenPath(keys.file("oak.des"));
+            ADD_FAILURE() << c.name;
+        } catch (const keyformat::FileError& error) {
+            EXPECT_EQ(error.fileName(), c.file) << c.name;
+            EXPECT_EQ(error.description(), c.description) << c.name;
+        }
+        EXPECT_THROW(ReadTaxonText(0), keyformat::FileError) << c.name;
+        Close();
+    }
+}
+
+TEST_F(EngineTest, UnreadableFileIsAFileError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 2));
+    ::chmod(dir_.file("oak.chr").c_str(), 0);
+    try {
+        OpenPath(dir_.file("oak.des"));
+        FAIL();
+    } catch (const keyformat::FileError& error) {
+        EXPECT_EQ(error.description(), "Permission denied");
+    }
+}
+
+TEST_F(EngineTest, ZeroLengthStateFileIsAKeyWithNoStates) {
+    testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 0));
+    ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
+    EXPECT_EQ(StateCount(), 0);
+}
+
+TEST_F(EngineTest, LongNameFileTooShortForATaxonIsAKeyWithNoTaxa) {
+    for (const std::string& bytes : {std::string(40, '$'), std::string(120, '$')}) {
+        testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 2));
+        testkeys::WriteFile(dir_.file("oak.tax"), bytes);
+        ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
+        EXPECT_EQ(TaxonCount(), 0) << bytes.size();
+        ResetScores();
+        SetKeyOpen(true);
+        SelectState(0, srPresent);
+        EXPECT_EQ(MatchCount(), 0);
+        EXPECT_EQ(StateMatchCount(1), 0);
+        Close();
+    }
+}
+
+TEST_F(EngineTest, CellsComeThroughTheOneRecordCache) {
+    TinyKey key = UniformKey(80, 4, '?');
+    key.rows[3][45] = '+';
+    key.rows[3][0] = '-';
+    key.rows[3][39] = '*';
+    key.rows[3][40] = ' ';
+    key.rows[3][41] = '#';
+    Open(key);
+    EXPECT_EQ(RecordsPerState(), 2);
+    const long long before = DataRecordReads();
+    EXPECT_EQ(GetCell(3, 0), ccAbsent);
+    EXPECT_EQ(GetCell(3, 39), ccBoth);
+    EXPECT_EQ(DataRecordReads(), before + 1);  // taxa 0 and 39 share a record
+    EXPECT_EQ(GetCell(3, 45), ccPresent);      // byte 5 of record 7
+    EXPECT_EQ(GetCell(3, 40), ccUnknown);
+    EXPECT_EQ(GetCell(3, 41), ccUnknown);
+    EXPECT_EQ(DataRecordReads(), before + 2);
+    EXPECT_EQ(GetCell(2, 45), ccUnknown);
+    EXPECT_EQ(DataRecordReads(), before + 3);
+    ResetCellCache();
+    EXPECT_EQ(GetCell(2, 45), ccUnknown);
+    EXPECT_EQ(DataRecordReads(), before + 4);
+}
+
+TEST_F(EngineTest, ShortNameTaxonFilesReadFortyByteRecords) {
+    TinyKey key = UniformKey(41, 1, '+');
+    key.longNames = false;
+    key.taxa[40] = "Zelkova serrata";
+    Open(key);
+    EXPECT_FALSE(LongNames());
+    EXPECT_EQ(TaxonCount(), 41);
+    EXPECT_EQ(ReadTaxonText(40), "Zelkova serrata");
+    EXPECT_EQ(GetCell(0, 40), ccPresent);
+}

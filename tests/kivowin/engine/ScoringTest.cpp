@@ -1,0 +1,307 @@
+#include <random>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "keyformat/FileError.h"
+
+using namespace Util;
+using testkeys::TinyKey;
+
+namespace {
+
+// Taxa 0..3; state 0 separates taxa {0,1} from {2,3}; state 1 is unknown or both everywhere;
+// state 2 is present in taxon 2 only; state 3 absent in 0 and 1, unknown in 2, present in 3.
+TinyKey FourTaxa() {
+    TinyKey key = testkeys::UniformKey(4, 4);
+    key.rows = {"++--", "?*?*", "--+-", "--?+"};
+    return key;
+}
+
+std::vector<int> Mismatches() {
+    std::vector<int> m;
+    for (int t = 0; t < TaxonCount(); ++t) m.push_back(MismatchCount(t));
+    return m;
+}
+
+std::vector<bool> MatchingTaxa() {
+    std::vector<bool> m;
+    for (int t = 0; t < TaxonCount(); ++t) m.push_back(Matching(t));
+    return m;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, CyclingScoresPresentThenAbsentThenClears) {
+    Open(FourTaxa());
+    SelectState(0, srCycle);
+    EXPECT_EQ(ScoreCode(0), scPresent);
+    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(MatchCount(), 2);
+    SelectState(0, srCycle);  // present conflicts withdrawn, absent ones applied
+    EXPECT_EQ(ScoreCode(0), scAbsent);
+    EXPECT_EQ(Mismatches(), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(MatchCount(), 2);
+    SelectState(0, srCycle);
+    EXPECT_EQ(ScoreCode(0), scNone);
+    EXPECT_EQ(MatchCount(), 4);
+    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(EngineTest, RequestsThatDoNotApplyChangeNothing) {
+    Open(FourTaxa());
+    SelectState(1, srPresent);  // unknown and both never conflict
+    EXPECT_EQ(MatchCount(), 4);
+    SelectState(2, srClear);    // clear on an unscored state
+    SelectState(0, srPresent);
+    SelectState(0, srPresent);  // present twice
+    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 1, 1}));
+    SelectState(-1, srPresent); // no selection
+    SelectState(99, srPresent);
+    EXPECT_EQ(MatchCount(), 2);
+    EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST_F(EngineTest, OrGroupPreviewsThenCountsOneMismatchForAFailedGroup) {
+    Open(FourTaxa());
+    BeginOr();
+    EXPECT_TRUE(OrMode());
+    EXPECT_EQ(MatchCount(), 4);  // an empty group changes nothing
+    SelectState(0, srPresent);   // A: taxa 2 and 3 conflict
+    EXPECT_EQ(ScoreCode(0), scOrPresent);
+    EXPECT_EQ(MatchCount(), 2);
+    SelectState(3, srAbsent);    // B: taxon 3 has it present, so taxon 3 fails both
+    EXPECT_EQ(ScoreCode(3), scOrAbsent);
+    EXPECT_EQ(MatchCount(), 3);  // taxon 2 has A absent but B unknown: satisfies the group
+    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 0, 0}));  // the open group adds nothing
+    EXPECT_EQ(MatchingTaxa(), (std::vector<bool>{true, true, true, false}));
+    EndOr();
+    EXPECT_FALSE(OrMode());
+    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(MatchCount(), 3);
+    // A member of a closed group keeps its score against present, absent and cycle.
+    for (TScoreRequest r : {srPresent, srAbsent, srCycle}) SelectState(0, r);
+    EXPECT_EQ(ScoreCode(0), scOrPresent);
+    EXPECT_EQ(StateConflicts(2, 0), false);  // members never count as plain conflicts
+}
+
+TEST_F(EngineTest, EndingAnEmptyOrLeavesEveryCountUnchanged) {
+    Open(FourTaxa());
+    SelectState(2, srPresent);
+    const std::vector<int> before = Mismatches();
+    BeginOr();
+    SelectState(1, srClear);  // clear while the OR is open does nothing
+    EndOr();
+    EXPECT_EQ(Mismatches(), before);
+    EXPECT_EQ(MatchCount(), 1);
+    EXPECT_EQ(ScoreCode(1), scNone);
+}
+
+TEST_F(EngineTest, ClearingAnOrMemberDissolvesTheGroupAsIfItNeverExisted) {
+    Open(FourTaxa());
+    SelectState(2, srAbsent);
+    BeginOr();
+    SelectState(0, srPresent);
+    SelectState(3, srAbsent);
+    EndOr();
+    BeginOr();
+    SelectState(1, srPresent);
+    EndOr();
+    SelectState(3, srClear);  // a member of the older group
+    EXPECT_EQ(ScoreCode(0), scNone);
+    EXPECT_EQ(ScoreCode(3), scNone);
+    EXPECT_EQ(ScoreCode(1), scOrPresent);  // the other group stays
+    EXPECT_EQ(ScoreCode(2), scAbsent);
+    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(MatchCount(), 3);
+}
+
+TEST_F(EngineTest, ScoredStateWhileOrIsOpenGivesTheMessageAndNothingElse) {
+    Open(FourTaxa());
+    SelectState(0, srPresent);
+    BeginOr();
+    SelectState(0, srClear);
+    SelectState(0, srAbsent);
+    ASSERT_EQ(dialogs_.shown().size(), 2u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(dialogs_.shown()[0].text,
+              "You can only select unscored states while performing an \"Or.\"");
+    EXPECT_EQ(ScoreCode(0), scPresent);
+    EXPECT_EQ(MatchCount(), 2);
+}
+
+TEST_F(EngineTest, ResetDropsEveryScoreAndGroup) {
+    Open(FourTaxa());
+    SelectState(0, srPresent);
+    BeginOr();
+    SelectState(2, srPresent);
+    ResetScores();
+    EXPECT_FALSE(OrMode());
+    EXPECT_EQ(MatchCount(), 4);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(ScoreCode(s), scNone);
+    EndOr();  // nothing open any more
+    EXPECT_EQ(MatchCount(), 4);
+}
+
+TEST_F(EngineTest, StateMatchCountCountsTaxaWithoutMismatchesThatMayShowTheState) {
+    Open(FourTaxa());
+    // No scores: the taxa whose cell is not absent.
+    EXPECT_EQ(StateMatchCount(0), 2);
+    EXPECT_EQ(StateMatchCount(1), 4);
+    EXPECT_EQ(StateMatchCount(3), 2);
+    SelectState(0, srPresent);
+    EXPECT_EQ(StateMatchCount(0), 2);   // scored present: matching taxa not absent
+    EXPECT_EQ(StateMatchCount(3), 0);   // cache forgotten after the change
+    SelectState(3, srAbsent);
+    EXPECT_EQ(StateMatchCount(3), -1);
+    BeginOr();
+    SelectState(2, srPresent);
+    EXPECT_EQ(StateMatchCount(2), -1);  // OR members
+    // During the preview the count still refers to the taxa matching when the group began.
+    EXPECT_EQ(StateMatchCount(1), 2);
+}
+
+TEST_F(EngineTest, ShortDataFileLeavesTheEngineAsItWasAndReportsTheFile) {
+    TinyKey key = testkeys::UniformKey(41, 3, '-');
+    Open(key);
+    SelectState(0, srPresent);
+    ASSERT_EQ(MatchCount(), 0);
+    // Cut the data file inside state 2's second record; the mapped length is fixed at open,
+    // so reopen the key over the short file.
+    Close();
+    testkeys::WriteFile(dir_.file("oak.dat"), testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 200));
+    ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
+    SetKeyOpen(true);
+    ResetCellCache();
+    const std::vector<int> before = Mismatches();
+    for (TScoreRequest request : {srPresent, srAbsent, srCycle}) {
+        try {
+            SelectState(2, request);
+            FAIL() << "reading past the end must fail";
+        } catch (const keyformat::FileError& error) {
+            EXPECT_EQ(error.fileName(), "oak.dat");
+        }
+        EXPECT_EQ(ScoreCode(2), scNone);
+        EXPECT_EQ(Mismatches(), before);
+        EXPECT_EQ(MatchCount(), 0);
+    }
+    BeginOr();
+    EXPECT_THROW(SelectState(2, srPresent), keyformat::FileError);
+    EXPECT_EQ(ScoreCode(2), scNone);
+    EXPECT_EQ(MatchCount(), 0);
+    EndOr();
+    EXPECT_EQ(Mismatches(), before);
+}
+
+TEST_F(EngineTest, DissolvingAGroupOverAShortDataFileKeepsTheGroup) {
+    TinyKey key = testkeys::UniformKey(2, 3, '+');
+    Open(key);
+    SelectState(2, srAbsent);
+    BeginOr();
+    SelectState(0, srAbsent);
+    EndOr();
+    ASSERT_EQ(Mismatches(), (std::vector<int>{2, 2}));
+    Close();
+    testkeys::WriteFile(dir_.file("oak.dat"), testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 80));
+    ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
+    SetKeyOpen(true);
+    EXPECT_THROW(SelectState(0, srClear), keyformat::FileError);  // rescoring reads state 2
+    EXPECT_EQ(ScoreCode(0), scOrAbsent);
+    EXPECT_EQ(Mismatches(), (std::vector<int>{2, 2}));
+}
+
+// Replays random requests and checks the engine against counts recomputed from scratch.
+namespace {
+struct Model {
+    std::vector<std::string> rows;
+    std::vector<int> code;
+    std::vector<std::vector<int>> groups;  // closed groups: their states
+    std::vector<int> open;
+    bool orMode = false;
+    std::vector<bool> saved;
+
+    bool Conflicts(int s, int t, int c) const {
+        char cell = rows[s][t];
+        return ((c == 1 || c == 3) && cell == '-') || ((c == 2 || c == 4) && cell == '+');
+    }
+    bool GroupOk(const std::vector<int>& g, int t) const {
+        for (int s : g) if (!Conflicts(s, t, code[s])) return true;
+        return false;
+    }
+    int Mismatch(int t) const {
+        int m = 0;
+        for (std::size_t s = 0; s < rows.size(); ++s) m += (code[s] == 1 || code[s] == 2) && Conflicts(int(s), t, code[s]);
+        for (const auto& g : groups) m += !GroupOk(g, t);
+        return m;
+    }
+    void Select(int s, TScoreRequest r) {
+        int c = code[s];
+        if (orMode) {
+            if (c != 0 || r == srClear) return;
+            code[s] = r == srAbsent ? 4 : 3;
+            open.push_back(s);
+            return;
+        }
+        if (c >= 3) {
+            if (r != srClear) return;
+            for (auto g = groups.begin(); g != groups.end(); ++g) {
+                if (std::find(g->begin(), g->end(), s) == g->end()) continue;
+                for (int u : *g) code[u] = 0;
+                groups.erase(g);
+                return;
+            }
+        }
+        if (r == srCycle) r = c == 0 ? srPresent : c == 1 ? srAbsent : srClear;
+        code[s] = r == srPresent ? 1 : r == srAbsent ? 2 : 0;
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
+    std::mt19937 random(7);
+    const int taxa = 45, states = 12;
+    TinyKey key = testkeys::UniformKey(taxa, states);
+    const char codes[] = "+-*?";
+    for (auto& row : key.rows) for (char& cell : row) cell = codes[random() % 4];
+    Open(key);
+    Model model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
+    for (int step = 0; step < 3000; ++step) {
+        int op = static_cast<int>(random() % 12);
+        int s = static_cast<int>(random() % states);
+        if (op == 0) {
+            if (!model.orMode) { model.orMode = true; model.open.clear(); model.saved.clear();
+                for (int t = 0; t < taxa; ++t) model.saved.push_back(model.Mismatch(t) == 0); }
+            BeginOr();
+        } else if (op == 1) {
+            if (model.orMode) { model.orMode = false; if (!model.open.empty()) model.groups.push_back(model.open); }
+            EndOr();
+        } else if (op == 2 && step % 500 == 0) {
+            model = Model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
+            ResetScores();
+        } else {
+            auto request = static_cast<TScoreRequest>(random() % 4);
+            model.Select(s, request);
+            SelectState(s, request);
+        }
+        ASSERT_EQ(OrMode(), model.orMode) << step;
+        int expectedCount = 0;
+        for (int t = 0; t < taxa; ++t) {
+            ASSERT_EQ(MismatchCount(t), model.Mismatch(t)) << "step " << step << " taxon " << t;
+            bool matching = model.Mismatch(t) == 0;
+            if (model.orMode && !model.open.empty()) matching = model.saved[t] && model.GroupOk(model.open, t);
+            if (model.orMode && model.open.empty()) matching = model.saved[t];
+            ASSERT_EQ(Matching(t), matching) << "step " << step << " taxon " << t;
+            expectedCount += matching;
+        }
+        ASSERT_EQ(MatchCount(), expectedCount) << step;
+        for (int u = 0; u < states; ++u) {
+            ASSERT_EQ(ScoreCode(u), model.code[u]) << step;
+            int expected = -1;
+            if (model.code[u] <= 1) {
+                expected = 0;
+                for (int t = 0; t < taxa; ++t) expected += model.Mismatch(t) == 0 && key.rows[u][t] != '-';
+            }
+            ASSERT_EQ(StateMatchCount(u), expected) << "step " << step << " state " << u;
+        }
+    }
+}
