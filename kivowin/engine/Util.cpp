@@ -62,6 +62,7 @@ struct Engine {
     std::list<std::unique_ptr<TOrGroup>> closedGroups;  // newest first
     std::array<bool, MaxItems> savedMatching{};
     std::array<int, MaxItems> stateCounts{};
+    std::array<std::uint8_t, MaxItems> withoutMismatch{};  // taken when the counts are forgotten
     bool countsDirty = true;
 };
 Engine engine;
@@ -87,12 +88,19 @@ const char* DataRecordFor(int state, int taxon) {
     return store.dataBuffer.data();
 }
 
+// Cell codes of every byte, so that a record translates without branches.
+constexpr std::array<TCellCode, 256> kCellOfByte = [] {
+    std::array<TCellCode, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = keyformat::CellFromByte(static_cast<char>(b));
+    return table;
+}();
+
 // The cells of one state for every taxon, in taxon order: one record read per 40 taxa.
 void ReadStateRow(int state, CellRow& row) {
     for (int t = 0; t < store.taxonCount; t += keyformat::kTaxaPerRecord) {
-        const char* record = DataRecordFor(state, t);
+        const auto* record = reinterpret_cast<const unsigned char*>(DataRecordFor(state, t));
         const int end = std::min(store.taxonCount, t + keyformat::kTaxaPerRecord);
-        for (int u = t; u < end; ++u) row[u] = keyformat::CellFromByte(record[u - t]);
+        for (int u = t; u < end; ++u) row[u] = kCellOfByte[record[u - t]];
     }
 }
 
@@ -100,16 +108,22 @@ TCellCode ConflictingCell(int code) {
     return code == scPresent || code == scOrPresent ? ccAbsent : ccPresent;
 }
 
+// The passes below run once per score change over every taxon; they are written without
+// branches on the cell, whose values follow no pattern.
 void AddScore(int s, int code, const CellRow& row) {
     if (engine.scoreCode[s] != scNone) return;
     engine.scoreCode[s] = static_cast<std::uint8_t>(code);
     const TCellCode conflict = ConflictingCell(code);
+    int lost = 0;
     for (int t = 0; t < store.taxonCount; ++t) {
-        if (row[t] == conflict && ++engine.mismatches[t] == 1) {
-            engine.matching[t] = false;
-            --engine.matchCount;
-        }
+        const int hit = row[t] == conflict;
+        const int count = engine.mismatches[t] + hit;
+        engine.mismatches[t] = count;
+        const bool becameOne = hit & (count == 1);
+        engine.matching[t] = engine.matching[t] & !becameOne;
+        lost += becameOne;
     }
+    engine.matchCount -= lost;
 }
 
 void RemoveScore(int s, const CellRow& row) {
@@ -117,12 +131,16 @@ void RemoveScore(int s, const CellRow& row) {
     if (code == scNone) return;
     engine.scoreCode[s] = scNone;
     const TCellCode conflict = ConflictingCell(code);
+    int gained = 0;
     for (int t = 0; t < store.taxonCount; ++t) {
-        if (row[t] == conflict && --engine.mismatches[t] == 0) {
-            engine.matching[t] = true;
-            ++engine.matchCount;
-        }
+        const int hit = row[t] == conflict;
+        const int count = engine.mismatches[t] - hit;
+        engine.mismatches[t] = count;
+        const bool becameZero = hit & (count == 0);
+        engine.matching[t] = engine.matching[t] | becameZero;
+        gained += becameZero;
     }
+    engine.matchCount += gained;
 }
 
 void CountMatches() {
@@ -439,17 +457,20 @@ bool StateConflicts(int taxon, int state) {
 int StateMatchCount(int state) {
     if (engine.countsDirty) {
         std::fill_n(engine.stateCounts.begin(), store.stateCount, -2);
+        for (int t = 0; t < store.taxonCount; ++t) engine.withoutMismatch[t] = engine.mismatches[t] == 0;
         engine.countsDirty = false;
     }
     int& cached = engine.stateCounts[state];
     if (cached != -2) return cached;
     const int code = engine.scoreCode[state];
     if (code == scAbsent || code == scOrPresent || code == scOrAbsent) return cached = -1;
-    CellRow row;
-    ReadStateRow(state, row);
+    // Counted on the record bytes: a cell is ccAbsent exactly when its byte is "-".
     int count = 0;
-    for (int t = 0; t < store.taxonCount; ++t) {
-        count += engine.mismatches[t] == 0 && row[t] != ccAbsent;
+    for (int t = 0; t < store.taxonCount; t += keyformat::kTaxaPerRecord) {
+        const char* record = DataRecordFor(state, t);
+        const std::uint8_t* free = engine.withoutMismatch.data() + t;
+        const int n = std::min(store.taxonCount - t, keyformat::kTaxaPerRecord);
+        for (int u = 0; u < n; ++u) count += free[u] & (record[u] != keyformat::kCodeAbsent);
     }
     return cached = count;
 }
