@@ -12,13 +12,17 @@
 
 namespace {
 
-std::string KeyFolder(int taxa, int states) {
+std::string& BenchRoot() {
     static std::string root = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "kivo-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         return pattern;
     }();
-    std::string folder = root + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
+    return root;
+}
+
+std::string KeyFolder(int taxa, int states) {
+    std::string folder = BenchRoot() + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
     if (!std::filesystem::exists(folder)) {
         std::filesystem::create_directories(folder);
         keygen::KeySpec spec;
@@ -110,6 +114,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Util::CloseKeyFiles();
     std::error_code ignored;
+    std::filesystem::remove_all(BenchRoot(), ignored);
     return 0;
 }
