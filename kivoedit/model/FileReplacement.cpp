@@ -1,0 +1,150 @@
+#include "FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
+#include "platform/Files.h"
+
+namespace kivoedit {
+
+namespace {
+
+using keyformat::FileError;
+
+// One file on its way: the target on disk, its temporary and the second name that keeps the
+// old file reachable until the save has succeeded.
+struct Pending {
+    std::string target;
+    const std::string* bytes = nullptr;
+    bool existed = false;
+    mode_t mode = 0;
+    std::string temporary;
+    std::string backup;
+    bool replaced = false;
+};
+
+// A name in the target's folder that no file has yet: ".NAME.kivo-ROLE-PID-N", hidden and
+// plainly not a key file.
+std::string SideName(const std::string& target, const char* role, int attempt) {
+    static unsigned counter = 0;
+    return platform::FolderOf(target) + "." + platform::NameOf(target) + ".kivo-" + role + "-" +
+           std::to_string(::getpid()) + "-" + std::to_string(++counter + attempt);
+}
+
+// Creates a new file beside `target` holding `bytes`, flushed to the disk; returns its name.
+// FileError (naming `target`) on failure, with nothing left behind.
+std::string WriteSideFile(SaveFileSystem& files, const std::string& target, const char* role,
+                          const std::string& bytes, mode_t mode) {
+    std::string path;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        path = SideName(target, role, attempt);
+        fd = files.CreateNew(path);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw FileError::FromErrno(target, errno);
+    auto fail = [&](int error) {
+        files.Close(fd);
+        files.Remove(path);
+        return FileError::FromErrno(target, error);
+    };
+    if (mode != 0 && ::fchmod(fd, mode) != 0) throw fail(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        long wrote = files.Write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) throw fail(errno);
+        if (wrote == 0) throw fail(EIO);
+        done += static_cast<std::size_t>(wrote);
+    }
+    // A file system that cannot flush (EINVAL) has nothing more to flush.
+    if (files.Sync(fd) != 0 && errno != EINVAL) throw fail(errno);
+    if (files.Close(fd) != 0) {
+        int error = errno;
+        files.Remove(path);
+        throw FileError::FromErrno(target, error);
+    }
+    return path;
+}
+
+// Keeps the old file under a second name: a hard link where the file system has them, else a
+// copy of its bytes.
+std::string KeepOldFile(SaveFileSystem& files, const Pending& file) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string path = SideName(file.target, "old", attempt);
+        if (files.Link(file.target, path) == 0) return path;
+        if (errno != EEXIST) break;
+    }
+    std::string old = keyformat::ReadTextFile(file.target, 1LL << 40);
+    return WriteSideFile(files, file.target, "old", old, file.mode);
+}
+
+void SyncFolder(const std::string& target) {
+    std::string folder = platform::FolderOf(target);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void PutBack(SaveFileSystem& files, std::vector<Pending>& pending) {
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        if (it->replaced) {
+            if (!it->backup.empty() && files.Replace(it->backup, it->target))
+                it->backup.clear();
+            else if (!it->existed)
+                files.Remove(it->target);
+        }
+        if (!it->temporary.empty()) files.Remove(it->temporary);
+        if (!it->backup.empty()) files.Remove(it->backup);
+    }
+}
+
+}  // namespace
+
+void ReplaceFilesTogether(const std::vector<NewFile>& newFiles, SaveFileSystem& files) {
+    std::vector<Pending> pending;
+    pending.reserve(newFiles.size());
+    for (const NewFile& file : newFiles) {
+        Pending p;
+        p.target = platform::PathForWriting(file.path);
+        p.bytes = &file.bytes;
+        struct stat info {};
+        if (::stat(p.target.c_str(), &info) == 0) {
+            if (S_ISDIR(info.st_mode)) throw FileError::FromErrno(p.target, EISDIR);
+            // A file the user has made read-only is not replaced behind their back.
+            // (No write bit at all counts as read-only also for a user whom access() lets by.)
+            if (::access(p.target.c_str(), W_OK) != 0) throw FileError::FromErrno(p.target, errno);
+            if ((info.st_mode & 0222) == 0) throw FileError::FromErrno(p.target, EACCES);
+            p.existed = true;
+            p.mode = info.st_mode & 07777;
+        }
+        pending.push_back(std::move(p));
+    }
+    try {
+        for (Pending& p : pending)
+            p.temporary = WriteSideFile(files, p.target, "new", *p.bytes, p.mode);
+        for (Pending& p : pending) {
+            if (p.existed) p.backup = KeepOldFile(files, p);
+        }
+        for (Pending& p : pending) {
+            if (!files.Replace(p.temporary, p.target)) throw FileError::FromErrno(p.target, errno);
+            p.temporary.clear();
+            p.replaced = true;
+        }
+    } catch (...) {
+        PutBack(files, pending);
+        throw;
+    }
+    for (Pending& p : pending) {
+        if (!p.backup.empty()) files.Remove(p.backup);
+    }
+    if (!pending.empty()) SyncFolder(pending.front().target);
+}
+
+}  // namespace kivoedit

@@ -1,0 +1,44 @@
+#include "KeyFileWriter.h"
+
+#include "FileReplacement.h"
+#include "keyformat/KeyFiles.h"
+#include "keyformat/KeyWriter.h"
+
+namespace kivoedit {
+
+KeySaveNames SaveNames(const std::string& folder, const std::string& baseName) {
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    auto name = [&](keyformat::KeyFileKind kind) {
+        return base + keyformat::KeyFileName(baseName, kind, keyformat::ExtensionCase::Lower);
+    };
+    return {name(keyformat::KeyFileKind::Title), name(keyformat::KeyFileKind::Taxon),
+            name(keyformat::KeyFileKind::State), name(keyformat::KeyFileKind::Data)};
+}
+
+KeyFileBytes BuildKeyFiles(const KeyDocumentData& key) {
+    const int taxa = static_cast<int>(key.taxa.size());
+    const int states = static_cast<int>(key.states.size());
+    KeyFileBytes bytes;
+    bytes.title = keyformat::BuildTitleFile(key.titleLines);
+    bytes.taxon = keyformat::BuildTaxonFile(key.taxa);
+    bytes.state = keyformat::BuildStateFile(key.states);
+    // Without a cell accessor every cell is empty, and empty cells are written as spaces.
+    const auto emptyCells = [](int, int) { return ' '; };
+    bytes.data = key.cell ? keyformat::BuildDataFile(taxa, states, key.cell)
+                          : keyformat::BuildDataFile(taxa, states, emptyCells);
+    return bytes;
+}
+
+void WriteKeyFiles(const std::string& folder, const std::string& baseName,
+                   const KeyDocumentData& key, SaveFileSystem& fileSystem) {
+    const KeySaveNames names = SaveNames(folder, baseName);
+    KeyFileBytes bytes = BuildKeyFiles(key);
+    std::vector<NewFile> files;
+    files.push_back({names.title, std::move(bytes.title)});
+    files.push_back({names.taxon, std::move(bytes.taxon)});
+    files.push_back({names.state, std::move(bytes.state)});
+    files.push_back({names.data, std::move(bytes.data)});
+    ReplaceFilesTogether(files, fileSystem);
+}
+
+}  // namespace kivoedit

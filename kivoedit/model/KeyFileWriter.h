@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SaveFileSystem.h"
+
+namespace kivoedit {
+
+// What the editor's save writes: the document as it stands, in tree order.
+struct KeyDocumentData {
+    // The title page's lines, written unchanged, each followed by CR LF.
+    std::vector<std::string> titleLines;
+    // Taxon texts in tree order; the first 80 bytes of each are written.
+    std::vector<std::string> taxa;
+    // Character state texts in tree order; the first 80 bytes of each are written.
+    std::vector<std::string> states;
+    // The code byte of the cell of state `state` and taxon `taxon` (both from 0, in tree
+    // order): the first character of the cell's text, or a space for an empty cell. Called
+    // once for every cell, states outer, taxa inner.
+    std::function<char(int state, int taxon)> cell;
+};
+
+// The four files a save writes: folder + baseName + ".des", ".tax", ".chr" and ".dat". The
+// folder may end with "/" or not; an empty folder is the current directory.
+struct KeySaveNames {
+    std::string title;
+    std::string taxon;
+    std::string state;
+    std::string data;
+};
+KeySaveNames SaveNames(const std::string& folder, const std::string& baseName);
+
+// The bytes of the four files, in the order title, taxon (long-name layout with its end
+// marker), state, data. No limit on the counts applies.
+struct KeyFileBytes {
+    std::string title;
+    std::string taxon;
+    std::string state;
+    std::string data;
+};
+KeyFileBytes BuildKeyFiles(const KeyDocumentData& key);
+
+// Saves the key as the four files of SaveNames(folder, baseName), replacing the old ones all
+// together or not at all (see ReplaceFilesTogether): after a failure the key on disk is
+// exactly as it was before, and keyformat::FileError names the file that failed. The index
+// file and every other file of the folder are left alone.
+void WriteKeyFiles(const std::string& folder, const std::string& baseName,
+                   const KeyDocumentData& key, SaveFileSystem& fileSystem = SaveFileSystem::Real());
+
+}  // namespace kivoedit
