@@ -1,0 +1,96 @@
+#include "HistoryFile.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "Util.h"
+#include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
+#include "keyformat/KeyWriter.h"
+#include "keyformat/Text.h"
+#include "platform/Files.h"
+
+namespace HistoryFile {
+
+const char* const kInvalidNumber = "Invalid numeric input";
+
+namespace {
+
+constexpr long long kMaxHistoryBytes = 16LL * 1024 * 1024;
+
+// The number after the mark: spaces skipped, then one whole decimal token.
+bool NumberOf(const std::string& line, long long& number) {
+    std::size_t start = line.find_first_not_of(" \t", 1);
+    if (start == std::string::npos) return false;
+    std::size_t end = line.find_first_of(" \t", start);
+    std::string token = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    errno = 0;
+    char* stop = nullptr;
+    number = std::strtoll(token.c_str(), &stop, 10);
+    return stop != token.c_str() && *stop == '\0' && errno != ERANGE && number >= INT_MIN &&
+           number <= INT_MAX;
+}
+
+}  // namespace
+
+Contents Parse(const std::string& text, int stateCount) {
+    Contents contents;
+    const std::vector<std::string> lines = keyformat::SplitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) continue;
+        long long number = 0;
+        if (!NumberOf(line, number)) {
+            contents.failed = true;
+            contents.error = kInvalidNumber;
+            contents.errorLine = static_cast<int>(i) + 1;
+            break;
+        }
+        if (number < 1 || number > stateCount) continue;
+        const int state = static_cast<int>(number) - 1;
+        const int lineNumber = static_cast<int>(i) + 1;
+        switch (line[0]) {
+            case ' ': contents.lines.push_back({Mark::List, state, lineNumber}); break;
+            case '+': contents.lines.push_back({Mark::Present, state, lineNumber}); break;
+            case '-': contents.lines.push_back({Mark::Absent, state, lineNumber}); break;
+            default: break;
+        }
+    }
+    return contents;
+}
+
+Contents Read(const std::string& path, int stateCount) {
+    return Parse(keyformat::ReadTextFile(platform::ResolveCase(path), kMaxHistoryBytes), stateCount);
+}
+
+std::string Format(const std::vector<int>& states) {
+    std::string text;
+    for (int state : states) {
+        const Util::TScoreCode code = Util::ScoreCode(state);
+        const char mark = code == Util::scPresent ? '+' : code == Util::scAbsent ? '-' : ' ';
+        text += mark;
+        text += std::to_string(state + 1) + "\r\n";
+    }
+    return text;
+}
+
+void Write(const std::string& path, const std::string& text) {
+    const std::string target = platform::PathForWriting(path);
+    const std::string temporary = target + ".kivo-new";
+    try {
+        keyformat::WriteWholeFile(temporary, text);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (!platform::ReplaceFile(temporary, target)) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw keyformat::FileError::FromErrno(path, error);
+    }
+}
+
+}  // namespace HistoryFile
