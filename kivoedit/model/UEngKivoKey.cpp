@@ -1,0 +1,222 @@
+#include "UEngKivoKey.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <iterator>
+
+#include "keyformat/FileError.h"
+#include "keyformat/KeyFiles.h"
+#include "keyformat/TaxonLayout.h"
+#include "keyformat/Text.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+namespace kivoedit {
+
+const char* const kKeyTooLargeMessage =
+    "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
+    "opened.";
+
+std::string MissingFilesMessage(const std::string& keyName,
+                                const std::vector<std::string>& missing) {
+    std::string message = "Sorry, one or more of the KIVO files needed for the " + keyName +
+                          " key could not be found.\n\nNot found: ";
+    for (const std::string& name : missing) {
+        if (message.back() != ' ') message += ",";
+        message += " " + name;
+    }
+    return message + ".";
+}
+
+namespace {
+
+// Opens a text file for reading; false when it is not a regular file or cannot be opened.
+bool OpenText(const std::string& path, std::ifstream& file) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    file.open(path, std::ios::binary);
+    return file.is_open();
+}
+
+}  // namespace
+
+TEngKivoKey::~TEngKivoKey() {
+    if (FKeyOpen) CloseKey();
+}
+
+void TEngKivoKey::SetDirectory(const std::string& directory) {
+    if (FKeyOpen) CloseKey();
+    FDirectory = directory;
+}
+
+void TEngKivoKey::SetKeyName(const std::string& keyName) {
+    if (FKeyOpen) CloseKey();
+    FKeyName = keyName;
+}
+
+std::string TEngKivoKey::FileName(const char* extension) const {
+    if (FKeyName.empty()) return {};
+    // A bare name has no folder: its files are in the current directory.
+    if (FDirectory.empty()) return FKeyName + extension;
+    return FDirectory + "/" + FKeyName + extension;
+}
+
+bool TEngKivoKey::OpenKey(const std::string& path) {
+    if (path.empty()) return false;
+    const std::size_t slash = path.rfind('/');
+    std::string directory;
+    std::string name = path;
+    if (slash != std::string::npos) {
+        directory = path.substr(0, slash + 1);
+        // The final "/" goes, unless it is the root or follows another "/".
+        if (directory.size() > 1 && directory[directory.size() - 2] != '/') directory.pop_back();
+        name = path.substr(slash + 1);
+    }
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    SetDirectory(directory);
+    SetKeyName(name);
+    return CheckFiles();
+}
+
+bool TEngKivoKey::CheckFiles() {
+    FMissingFiles.reset();
+    if (FKeyName.empty()) return false;
+    const std::string names[] = {GetDesFileName(), GetTaxFileName(), GetChrFileName(),
+                                 GetDatFileName(), GetIndFileName()};
+    for (int file = kfDes; file <= kfInd; ++file) {
+        if (!platform::FileExists(names[file])) FMissingFiles.set(static_cast<std::size_t>(file));
+    }
+    std::vector<std::string> missing;
+    for (int file = kfDes; file <= kfDat; ++file) {
+        if (FMissingFiles.test(static_cast<std::size_t>(file))) missing.push_back(names[file]);
+    }
+    if (missing.empty()) return OpenFiles();
+    platform::ShowMessage(platform::MessageKind::Error, MissingFilesMessage(FKeyName, missing));
+    return false;
+}
+
+bool TEngKivoKey::OpenFiles() {
+    CloseFiles();
+    FKeyOpen = false;
+    // Each file on its own: one that cannot be opened is left out and the next is tried.
+    try {
+        keyformat::TaxonLayout layout =
+            keyformat::OpenTaxonFile(platform::ResolveCase(GetTaxFileName()), TaxFile);
+        FShortNames = !layout.longNames;
+        FOpenedFiles.set(kfTax);
+    } catch (const keyformat::FileError&) {
+    }
+    try {
+        ChrFile.Open(platform::ResolveCase(GetChrFileName()), keyformat::kStateRecordSize);
+        FOpenedFiles.set(kfChr);
+    } catch (const keyformat::FileError&) {
+    }
+    try {
+        DatFile.Open(platform::ResolveCase(GetDatFileName()), keyformat::kDataRecordSize);
+        FOpenedFiles.set(kfDat);
+    } catch (const keyformat::FileError&) {
+    }
+    FDesPath = platform::ResolveCase(GetDesFileName());
+    if (OpenText(FDesPath, DesFile)) FOpenedFiles.set(kfDes);
+    if (!FMissingFiles.test(kfInd) && OpenText(platform::ResolveCase(GetIndFileName()), IndFile)) {
+        FOpenedFiles.set(kfInd);
+    }
+
+    if (!FOpenedFiles.test(kfTax) || !FOpenedFiles.test(kfChr)) {
+        CloseFiles();
+        return false;
+    }
+    FTaxonCount = keyformat::TaxonCountFromRecords(!FShortNames, TaxFile.recordCount());
+    FStateCount = keyformat::StateCountFromRecords(ChrFile.recordCount());
+    FTaxaPerRecord = keyformat::kTaxaPerRecord;
+    FRecordsPerState = keyformat::RecordsPerState(FTaxonCount);
+    CachedState = -1;
+    CachedFirstTaxon = -1;
+    FDataRecordReads = 0;
+
+    if (FTaxonCount > MaxItems || FStateCount > MaxItems) {
+        platform::ShowMessage(platform::MessageKind::Error, kKeyTooLargeMessage);
+        CloseKey();
+        return false;
+    }
+    FKeyOpen = FOpenedFiles.test(kfDes) && FOpenedFiles.test(kfTax) && FOpenedFiles.test(kfChr) &&
+               FOpenedFiles.test(kfDat);
+    if (!FKeyOpen) CloseFiles();
+    return FKeyOpen;
+}
+
+void TEngKivoKey::CloseFiles() {
+    TaxFile.Close();
+    ChrFile.Close();
+    DatFile.Close();
+    if (DesFile.is_open()) DesFile.close();
+    if (IndFile.is_open()) IndFile.close();
+    DesFile.clear();
+    IndFile.clear();
+    FOpenedFiles.reset();
+}
+
+void TEngKivoKey::CloseKey() {
+    CloseFiles();
+    FMissingFiles.reset();
+    FKeyOpen = false;
+}
+
+std::string TEngKivoKey::GetTaxonName(int taxon) {
+    if (!FKeyOpen || taxon < 0 || taxon >= FTaxonCount) return {};
+    TaxFile.Read(taxon, TaxBuffer);
+    return keyformat::TrimEditorText(TaxBuffer, TaxFile.recordSize());
+}
+
+std::string TEngKivoKey::GetStateText(int state) {
+    if (!FKeyOpen || state < 0 || state >= FStateCount) return {};
+    ChrFile.Read(state, ChrBuffer);
+    return keyformat::TrimEditorText(ChrBuffer, keyformat::kStateRecordSize);
+}
+
+char TEngKivoKey::GetCellCode(int state, int taxon) {
+    if (!FKeyOpen || state < 0 || state >= FStateCount || taxon < 0 || taxon >= FTaxonCount) {
+        return ' ';
+    }
+    if (state != CachedState || taxon < CachedFirstTaxon ||
+        taxon >= CachedFirstTaxon + FTaxaPerRecord) {
+        const long long record =
+            taxon / FTaxaPerRecord + static_cast<long long>(state) * FRecordsPerState;
+        DatFile.Read(record, DatBuffer);  // FileError past the end: the cache stays as it was
+        ++FDataRecordReads;
+        CachedState = state;
+        CachedFirstTaxon = taxon / FTaxaPerRecord * FTaxaPerRecord;
+    }
+    return DatBuffer[taxon % FTaxaPerRecord];
+}
+
+std::vector<std::string> TEngKivoKey::ReadTitleLines() {
+    if (!DesFile.is_open()) return {};
+    DesFile.clear();
+    DesFile.seekg(0);
+    std::string text((std::istreambuf_iterator<char>(DesFile)), std::istreambuf_iterator<char>());
+    if (DesFile.bad()) throw keyformat::FileError::FromErrno(FDesPath, EIO);
+    DesFile.clear();
+    return keyformat::SplitLines(text);
+}
+
+void TEngKivoKey::ExportSliks(const std::string& folder) {
+    ExportSliks(folder, Today());
+}
+
+void TEngKivoKey::ExportSliks(const std::string& folder, const CalendarDate& date) {
+    if (!FKeyOpen) return;
+    SliksSource source;
+    source.keyName = FKeyName;
+    source.titleLines = ReadTitleLines();
+    source.stateCount = FStateCount;
+    source.taxonCount = FTaxonCount;
+    source.stateText = [this](int s) { return GetStateText(s); };
+    source.taxonText = [this](int t) { return GetTaxonName(t); };
+    source.cell = [this](int s, int t) { return GetCellCode(s, t); };
+    WriteSliksFiles(folder, source, date);
+}
+
+}  // namespace kivoedit

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <bitset>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SliksExport.h"
+#include "keyformat/RecordFile.h"
+
+namespace kivoedit {
+
+// The five files of a key, as members of a TKeyFiles set.
+enum TKeyFile { kfDes = 0, kfTax = 1, kfChr = 2, kfDat = 3, kfInd = 4 };
+using TKeyFiles = std::bitset<5>;
+
+// KivoEdit's reader of a key file set. Given the path of a key's title file it checks that the
+// files exist, opens them, counts taxa and states, and hands out taxon texts, state texts and
+// data cells by index, as the editor's open and SLIKS commands need them for their span. It
+// never writes a key file. Messages go through platform::Dialogs.
+class TEngKivoKey {
+public:
+    static constexpr int MaxItems = 2000;  // most taxa and most states (2000 itself allowed)
+
+    TEngKivoKey() = default;
+    ~TEngKivoKey();
+    TEngKivoKey(const TEngKivoKey&) = delete;
+    TEngKivoKey& operator=(const TEngKivoKey&) = delete;
+
+    // The key's folder without a final "/" (the root keeps it); "" for the current directory.
+    const std::string& Directory() const { return FDirectory; }
+    // The title file's name without folder and extension.
+    const std::string& KeyName() const { return FKeyName; }
+    // Writing either closes an open key first.
+    void SetDirectory(const std::string& directory);
+    void SetKeyName(const std::string& keyName);
+
+    // Takes Directory and KeyName from the path of the title file, then CheckFiles.
+    bool OpenKey(const std::string& path);
+    // Tests that the files exist; with the four main files present, OpenFiles. Missing files
+    // are reported in an error box.
+    bool CheckFiles();
+    // Opens the files and counts; true when the key is open. A key over MaxItems is refused
+    // with an error box.
+    bool OpenFiles();
+    void CloseKey();
+
+    // Directory + "/" + KeyName + ".des" (".tax", ".chr", ".dat", ".ind"); "" while KeyName is.
+    std::string GetDesFileName() const { return FileName(".des"); }
+    std::string GetTaxFileName() const { return FileName(".tax"); }
+    std::string GetChrFileName() const { return FileName(".chr"); }
+    std::string GetDatFileName() const { return FileName(".dat"); }
+    std::string GetIndFileName() const { return FileName(".ind"); }
+
+    // The record's text cut at its first NUL, bytes up to 0x20 removed at both ends; "" when
+    // no key is open or the index is out of range. The taxon text comes whole, separators
+    // included.
+    std::string GetTaxonName(int taxon);
+    std::string GetStateText(int state);
+    // The data file's byte for the cell, as stored; a space when an index is out of range.
+    // keyformat::FileError (with the data file's name) when the file is shorter than the
+    // counts need.
+    char GetCellCode(int state, int taxon);
+
+    // The title file's lines from its start; keyformat::FileError when it cannot be read.
+    std::vector<std::string> ReadTitleLines();
+
+    // Writes KeyName.js and KeyName.html into `folder` for SLIKS; nothing unless a key is
+    // open. keyformat::FileError when a file cannot be read or written.
+    void ExportSliks(const std::string& folder);
+    void ExportSliks(const std::string& folder, const CalendarDate& date);
+
+    int TaxonCount() const { return FTaxonCount; }
+    int StateCount() const { return FStateCount; }
+    bool KeyOpen() const { return FKeyOpen; }
+    bool ShortNames() const { return FShortNames; }
+    int TaxaPerRecord() const { return FTaxaPerRecord; }
+    int RecordsPerState() const { return FRecordsPerState; }
+    TKeyFiles MissingFiles() const { return FMissingFiles; }
+    TKeyFiles OpenedFiles() const { return FOpenedFiles; }
+    // Data records read from the data file since the key was opened (the cache's misses).
+    long long DataRecordReads() const { return FDataRecordReads; }
+
+private:
+    std::string FileName(const char* extension) const;
+    void CloseFiles();
+
+    std::string FDirectory;
+    std::string FKeyName;
+    keyformat::RecordFile TaxFile;
+    keyformat::RecordFile ChrFile;
+    keyformat::RecordFile DatFile;
+    std::ifstream DesFile;
+    std::ifstream IndFile;
+    std::string FDesPath;  // the title file as found on disk
+    char TaxBuffer[80] = {};
+    char ChrBuffer[80] = {};
+    char DatBuffer[40] = {};
+    int FTaxonCount = 0;
+    int FStateCount = 0;
+    int FTaxaPerRecord = 0;
+    int FRecordsPerState = 0;
+    int CachedState = -1;
+    int CachedFirstTaxon = -1;
+    bool FShortNames = false;
+    bool FKeyOpen = false;
+    TKeyFiles FMissingFiles;
+    TKeyFiles FOpenedFiles;
+    long long FDataRecordReads = 0;
+};
+
+// The missing-files message for `keyName`, naming `missing` (full names, in the order title,
+// taxon, state, data).
+std::string MissingFilesMessage(const std::string& keyName,
+                                const std::vector<std::string>& missing);
+
+extern const char* const kKeyTooLargeMessage;
+
+}  // namespace kivoedit
