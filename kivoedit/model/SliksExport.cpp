@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 #include "FileReplacement.h"
 #include "platform/Win1252.h"
@@ -44,7 +45,7 @@ std::string Setting(const char* utf8) {
 // The export's one writing primitive: `spaces` spaces, the text, and CR LF when asked.
 class IndentedText {
 public:
-    void WriteIndented(int spaces, const std::string& text, bool endLine = true) {
+    void WriteIndented(int spaces, std::string_view text, bool endLine = true) {
         bytes_.append(static_cast<std::size_t>(spaces), ' ');
         bytes_ += text;
         if (endLine) bytes_ += "\r\n";
@@ -90,14 +91,16 @@ std::string Quoted(const std::string& text) {
     return kQuote + text + kQuote;
 }
 
-const char* Answer(char code) {
+// The answer of a cell as its piece of an item line: "1" (Yes) for "+", "2" (No) for "-", and
+// "?" for every other byte.
+std::string_view AnswerPiece(char code) {
     switch (code) {
         case '+':
-            return "1";
+            return ", \"1\"";
         case '-':
-            return "2";
+            return ", \"2\"";
         default:
-            return "?";
+            return ", \"?\"";
     }
 }
 
@@ -249,7 +252,7 @@ std::string BuildSliksScript(const SliksSource& key, const CalendarDate& date) {
     for (int t = 0; t < key.taxonCount; ++t) {
         out.WriteIndented(14, "[" + Quoted(Text(key.taxonText(t))), false);
         for (int s = 0; s < key.stateCount; ++s) {
-            out.WriteIndented(0, ", " + Quoted(Answer(key.cell(s, t))), false);
+            out.WriteIndented(0, AnswerPiece(key.cell(s, t)), false);
         }
         out.WriteIndented(0, ", " + Quoted("") + "]" + (t + 1 < key.taxonCount ? "," : " ]"));
     }

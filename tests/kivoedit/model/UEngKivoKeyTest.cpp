@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "keyformat/FileError.h"
+#include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
@@ -307,6 +308,38 @@ TEST_F(EngKivoKeyTest, TitleLinesAsRead) {
     ASSERT_TRUE(key.OpenKey(dir.file("oak.des")));
     EXPECT_EQ(key.ReadTitleLines(), tiny.title);
     EXPECT_EQ(key.ReadTitleLines(), tiny.title);  // read again from the start
+}
+
+}  // namespace
+
+namespace {
+
+// What the editor saves, the engine reads back: texts (cut to 80, trimmed) and every cell.
+TEST(EngKivoKeyRoundTrip, SavedKeyReopensWithEveryTextAndCell) {
+    TempDir dir;
+    platform::ScriptedDialogs dialogs;
+    kivoedit::KeyDocumentData document;
+    document.titleLines = {"Oaks", "", "Key to members of Quercus in Velmora"};
+    for (int t = 0; t < 41; ++t) document.taxa.push_back(" Taxon " + std::to_string(t));
+    document.taxa[7] = std::string(85, 'q');
+    document.states = {"Leaves lobed", "", "Acorn \"long\""};
+    const std::string codes = "+-*? #";
+    document.cell = [&codes](int s, int t) { return codes[static_cast<std::size_t>(s + t) % 6]; };
+    kivoedit::WriteKeyFiles(dir.path(), "oak", document);
+
+    TEngKivoKey key;
+    ASSERT_TRUE(key.OpenKey(dir.file("oak.des")));
+    EXPECT_EQ(key.ReadTitleLines(), document.titleLines);
+    ASSERT_EQ(key.TaxonCount(), 41);
+    ASSERT_EQ(key.StateCount(), 3);
+    EXPECT_EQ(key.RecordsPerState(), 2);
+    EXPECT_EQ(key.GetTaxonName(0), "Taxon 0");
+    EXPECT_EQ(key.GetTaxonName(7), std::string(80, 'q'));
+    EXPECT_EQ(key.GetStateText(1), "");
+    EXPECT_EQ(key.GetStateText(2), "Acorn \"long\"");
+    for (int s = 0; s < 3; ++s) {
+        for (int t = 0; t < 41; ++t) ASSERT_EQ(key.GetCellCode(s, t), document.cell(s, t));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// Figures of KivoEdit's model at its limit (2000 x 2000) and on a small key: opening a key and
+// reading everything the editor loads, saving a key, and converting a key to SLIKS.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "tools/keygen/KeyGenerator.h"
+
+namespace {
+
+std::string& BenchRoot() {
+    static std::string root = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kivo-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        return pattern;
+    }();
+    return root;
+}
+
+std::string KeyFolder(int taxa, int states) {
+    std::string folder =
+        BenchRoot() + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
+    if (!std::filesystem::exists(folder)) {
+        std::filesystem::create_directories(folder);
+        keygen::KeySpec spec;
+        spec.taxa = taxa;
+        spec.states = states;
+        keygen::GenerateKey(folder, "bench", spec);
+    }
+    return folder;
+}
+
+// Open, then every taxon text, state text and cell, as loading a key into the editor reads them.
+void OpenAndReadAllCells(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    const std::string path = KeyFolder(n, m) + "bench.des";
+    for (auto _ : state) {
+        kivoedit::TEngKivoKey key;
+        if (!key.OpenKey(path)) std::abort();
+        long long sum = 0;
+        for (int t = 0; t < key.TaxonCount(); ++t)
+            sum += static_cast<long long>(key.GetTaxonName(t).size());
+        for (int s = 0; s < key.StateCount(); ++s)
+            sum += static_cast<long long>(key.GetStateText(s).size());
+        for (int t = 0; t < key.TaxonCount(); ++t) {
+            for (int s = 0; s < key.StateCount(); ++s) sum += key.GetCellCode(s, t);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// Saving a whole key: four files to temporaries, flushed, renamed over the old ones.
+void WriteKey(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    keygen::KeySpec spec;
+    spec.taxa = n;
+    spec.states = m;
+    std::string cells;
+    keyformat::KeyContent content = keygen::MakeKeyContent(spec, cells);
+    kivoedit::KeyDocumentData document;
+    document.titleLines = content.titleLines;
+    document.taxa = content.taxa;
+    document.states = content.states;
+    document.cell = content.cell;
+    const std::string folder = BenchRoot() + "/save" + std::to_string(n) + "x" + std::to_string(m);
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) kivoedit::WriteKeyFiles(folder, "saved", document);
+}
+
+void ExportSliks(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    const std::string folder = KeyFolder(n, m);
+    kivoedit::TEngKivoKey key;
+    if (!key.OpenKey(folder + "bench.des")) std::abort();
+    for (auto _ : state) key.ExportSliks(folder, {2026, 12, 22});
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({2000, 2000})->Args({35, 100})->ArgNames({"taxa", "states"});
+}
+
+}  // namespace
+
+BENCHMARK(OpenAndReadAllCells)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportSliks)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchRoot(), ignored);
+    return 0;
+}
