@@ -45,7 +45,8 @@ struct VectorKey {
 
 const VectorKey kSmallKey{
     {"Oaks & acorns", "", "Key to members of Quercus in Velmora", "Keys and notes",
-     " Key with a leading space", "  \t ", "Key to members of Abies", "Drawn by \"Ann\" 5\\6"},
+     " Key with a leading space", "  \t ", "Key to members of Abies", "Drawn by \"Ann\" 5\\6",
+     "Key to members of <Abies & Picea> in Velmora", "Key in Velmora to members of Abies"},
     {"Leaves lobed", "Acorn 2\" long"},
     {"Quercus robur/English oak", "Quercus <b>alba</b>", "Q. x"},
     {"+-*", " -+"},
@@ -62,6 +63,8 @@ TEST(SliksScript, SmallKeyLineByLine) {
                   " Key with a leading space<br>\\",
                   "<h2><br>Key to members of Abies</h2>\\",
                   "Drawn by \\\"Ann\\\" 5\\\\6<br>\\",
+                  "<h2><br>Key to members of <i>&lt;Abies &amp; Picea&gt;</i> in Velmora</h2>\\",
+                  "<h2><br>Key in Velmora to members of Abies</h2>\\",
                   "Converted to SLIKS 22 Dec 2026 by Vardel's KIVO Edit<br>\\",
                   "</center>\"",
                   "",
