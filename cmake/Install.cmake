@@ -1,0 +1,69 @@
+# Installation of KIVO as a desktop program, for `cmake --install` and for the Debian package.
+# Each piece is installed only when it exists, so the rules hold while the programs are still
+# being written. Included at the end of the top-level CMakeLists.txt, after every target is known.
+
+include(GNUInstallDirs)
+
+# Application ids: the names of the desktop entries, the metainfo files and the icons.
+set(KIVO_WIN_ID io.github.kivo_key.KivoWin)
+set(KIVO_EDIT_ID io.github.kivo_key.KivoEdit)
+set(KIVO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+# Folder below the prefix where the programs find their shared files (the help, the sample key).
+set(KIVO_INSTALL_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/kivo)
+
+# Programs. install(TARGETS) may name targets made in other folders.
+foreach(program KivoWin KivoEdit kivokey)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endforeach()
+
+# The sample key with its notes and pictures.
+if(EXISTS ${PROJECT_SOURCE_DIR}/samples)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/
+            DESTINATION ${KIVO_INSTALL_SHARE_DIR}/samples
+            PATTERN CMakeLists.txt EXCLUDE
+            PATTERN "*.md" EXCLUDE)
+endif()
+
+# Desktop entry, metainfo and icons of one program, installed when the program is built.
+function(kivo_install_desktop_files target id icon_base)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    install(FILES ${KIVO_DATA_DIR}/applications/${id}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    configure_file(${KIVO_DATA_DIR}/metainfo/${id}.metainfo.xml
+                   ${PROJECT_BINARY_DIR}/metainfo/${id}.metainfo.xml @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/metainfo/${id}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    set(icon_root ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+    if(EXISTS ${KIVO_DATA_DIR}/icons/${icon_base}.svg)
+        install(FILES ${KIVO_DATA_DIR}/icons/${icon_base}.svg
+                DESTINATION ${icon_root}/scalable/apps RENAME ${id}.svg)
+    endif()
+    file(GLOB pngs ${KIVO_DATA_DIR}/icons/hicolor/*/apps/${icon_base}.png)
+    foreach(png IN LISTS pngs)
+        get_filename_component(apps_dir ${png} DIRECTORY)
+        get_filename_component(size_dir ${apps_dir} DIRECTORY)
+        get_filename_component(size ${size_dir} NAME)
+        install(FILES ${png} DESTINATION ${icon_root}/${size}/apps RENAME ${id}.png)
+    endforeach()
+endfunction()
+
+kivo_install_desktop_files(KivoWin ${KIVO_WIN_ID} kivo)
+kivo_install_desktop_files(KivoEdit ${KIVO_EDIT_ID} kivo-edit)
+
+# The manual page of the command-line tool.
+if(TARGET kivokey AND EXISTS ${PROJECT_SOURCE_DIR}/docs/kivokey.1)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/kivokey.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The user guide as HTML help, made from docs/user-guide.md at build time.
+include(${CMAKE_CURRENT_LIST_DIR}/UserGuide.cmake)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kivo RENAME copyright)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
