@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "KivokeyRun.h"
+#include "tests/support/TestKeys.h"
+
+using testkeys::ReadFile;
+using testkeys::TempDir;
+
+namespace {
+std::string Sample(const std::string& file) { return std::string(KIVO_SAMPLES_DIR) + "/" + file; }
+
+// Runs node over a generated script and returns what it printed.
+std::string NodeLengths(const std::string& script) {
+    std::string command = "node -e 'const fs=require(\"fs\"); eval(fs.readFileSync(process.argv[1], \"latin1\") + "
+                          "\";console.log(chars.length, items.length)\")' '" + script + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+}  // namespace
+
+class EditorCommandsTest : public ::testing::Test {
+protected:
+    TempDir dir_;
+    testkeys::CurrentDirectoryGuard cwd_;
+};
+
+TEST_F(EditorCommandsTest, ResaveOfTheSampleKeyGivesTheSameBytes) {
+    KivokeyRun run = RunKivokey({"resave", Sample("TREES.DES"), dir_.file("copy.des")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, dir_.file("copy.des") + "\n");
+    for (const char* ext : {"DES", "TAX", "CHR", "DAT"}) {
+        std::string lower = ext;
+        for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+        EXPECT_EQ(ReadFile(dir_.file("copy." + lower)), ReadFile(Sample(std::string("TREES.") + ext))) << ext;
+    }
+}
+
+TEST_F(EditorCommandsTest, ResaveWritesTheEditorsLayoutAndKeepsOddBytes) {
+    testkeys::TinyKey key = testkeys::UniformKey(2, 2);
+    key.longNames = false;
+    key.rows = {"+#", "- "};
+    testkeys::WriteTinyKey(dir_, "old", key);
+    KivokeyRun run = RunKivokey({"resave", dir_.file("old.des"), dir_.file("new.key.des")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(testkeys::FileSize(dir_.file("new.tax")), 3 * 80);  // long names and the marker
+    EXPECT_EQ(ReadFile(dir_.file("new.dat")).substr(0, 2), "+#");
+    EXPECT_EQ(ReadFile(dir_.file("new.dat")).substr(40, 2), "- ");
+
+    KivokeyRun refused = RunKivokey({"resave", dir_.file("none.des"), dir_.file("x.des")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("kivokey: ", 0), 0u);
+    EXPECT_EQ(RunKivokey({"resave", dir_.file("old.des")}).status, 2);
+}
+
+TEST_F(EditorCommandsTest, SliksExportWritesAScriptThatParses) {
+    KivokeyRun run = RunKivokey({"sliks", Sample("TREES.DES"), "--out", dir_.path(), "--date", "7 Mar 2026"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, dir_.file("TREES.js") + "\n" + dir_.file("TREES.html") + "\n");
+    EXPECT_EQ(NodeLengths(dir_.file("TREES.js")), "136 39\n");  // a heading entry, then one per state and taxon
+    EXPECT_NE(ReadFile(dir_.file("TREES.html")).find("7 Mar 2026"), std::string::npos);
+    EXPECT_NE(ReadFile(dir_.file("TREES.js")).find("7 Mar 2026"), std::string::npos);
+}
+
+TEST_F(EditorCommandsTest, SliksRefusesABadDateAndWritesBesideTheKeyByDefault) {
+    EXPECT_EQ(RunKivokey({"sliks", Sample("TREES.DES"), "--date", "March 7"}).status, 2);
+    testkeys::WriteTinyKey(dir_, "fir", testkeys::UniformKey(2, 3));
+    KivokeyRun run = RunKivokey({"sliks", dir_.file("fir.des")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("fir.js")));
+    EXPECT_EQ(NodeLengths(dir_.file("fir.js")), "4 3\n");
+}

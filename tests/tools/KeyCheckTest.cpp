@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "KivokeyRun.h"
+#include "tests/support/TestKeys.h"
+
+using testkeys::TempDir;
+using testkeys::TinyKey;
+
+namespace {
+
+// Three taxa separated from each other, every state separating something.
+TinyKey CleanKey() {
+    TinyKey key;
+    key.taxa = {"Abies alba/silver fir", "Picea abies/spruce", "Pinus sylvestris/pine"};
+    key.states = {"Needles flat", "Cones hanging", "Bark scaly"};
+    key.rows = {"+--", "-+-", "--+"};
+    return key;
+}
+
+std::vector<std::string> Kinds(const std::string& output) {
+    std::vector<std::string> kinds;
+    std::size_t at = 0;
+    while ((at = output.find("\"kind\": \"", at)) != std::string::npos) {
+        at += 9;
+        kinds.push_back(output.substr(at, output.find('"', at) - at));
+    }
+    return kinds;
+}
+
+}  // namespace
+
+class KeyCheckTest : public ::testing::Test {
+protected:
+    KivokeyRun Check(const TinyKey& key, void (*spoil)(const TempDir&) = nullptr) {
+        testkeys::WriteTinyKey(dir_, "oak", key);
+        if (spoil) spoil(dir_);
+        return RunKivokey({"check", dir_.file("oak.des"), "--json"});
+    }
+    TempDir dir_;
+    testkeys::CurrentDirectoryGuard cwd_;
+};
+
+TEST_F(KeyCheckTest, ACleanKeyHasNoProblems) {
+    KivokeyRun run = Check(CleanKey());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "{\"problem_count\": 0, \"problems\": []}\n");
+}
+
+TEST_F(KeyCheckTest, FindsEachKindOfProblem) {
+    const struct {
+        const char* name;
+        void (*edit)(TinyKey&);
+        void (*spoil)(const TempDir&);
+        std::vector<std::string> kinds;
+        const char* detail;
+    } cases[] = {
+        {"odd code byte", [](TinyKey& k) { k.rows[0][1] = 'x'; }, nullptr, {"code"},
+         "state 1 (Needles flat), taxon 2 (Picea abies): code byte \"x\" is not one of + - * ? and reads as unknown"},
+        {"state no taxon has", [](TinyKey& k) { k.states.push_back("Leaves red"); k.rows.push_back("-?-"); }, nullptr,
+         {"separates-nothing"}, "state 4 (Leaves red): no taxon has it"},
+        {"state every taxon has", [](TinyKey& k) { k.states.push_back("Woody"); k.rows.push_back("+*+"); }, nullptr,
+         {"separates-nothing"}, "state 4 (Woody): every taxon may have it"},
+        {"pair not separated", [](TinyKey& k) { k.rows = {"++-", "--+", "+*-"}; }, nullptr, {"pair"},
+         "taxon 1 (Abies alba) and taxon 2 (Picea abies): no state separates them"},
+        {"text fills its record", [](TinyKey& k) { k.states[2] = std::string(80, 'B'); }, nullptr, {"text"},
+         "fills its whole 80-character record"},
+        {"notes missing", [](TinyKey& k) { k.taxa[0] += ">ABAL.TXT"; }, nullptr, {"notes"},
+         "taxon 1 (Abies alba): notes file \"ABAL.TXT\" is missing"},
+        {"notes outside the folder", [](TinyKey& k) { k.taxa[0] += ">../etc/passwd"; }, nullptr, {"notes"},
+         "is not in the key's folder"},
+        {"picture missing", [](TinyKey& k) { k.taxa[1] += "|piab"; }, nullptr, {"picture"},
+         "neither PIAB.JPG nor piab01.GIF exists"},
+        {"short data file", [](TinyKey&) {}, [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.dat"), testkeys::ReadFile(d.file("oak.dat")).substr(0, 80)); },
+         {"size"}, "oak.dat holds 2 records; 3 states of 3 taxa need 3"},
+        {"partial record", [](TinyKey&) {}, [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.chr"), testkeys::ReadFile(d.file("oak.chr")) + "tail"); },
+         {"size"}, "ends with a partial record of 4 bytes"},
+        {"index problems", [](TinyKey&) {}, [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nFar|GONE\n2 9\n"); },
+         {"index", "picture"}, "the range 2 to 9 reaches beyond the states 1 to 3"},
+    };
+    for (const auto& c : cases) {
+        TempDir keys;
+        TinyKey key = CleanKey();
+        c.edit(key);
+        testkeys::WriteTinyKey(keys, "oak", key);
+        if (c.spoil) c.spoil(keys);
+        KivokeyRun run = RunKivokey({"check", keys.file("oak.des"), "--json"});
+        EXPECT_EQ(run.status, 1) << c.name << run.err;
+        EXPECT_EQ(Kinds(run.out), c.kinds) << c.name << "\n" << run.out;
+        KivokeyRun text = RunKivokey({"check", keys.file("oak.des")});
+        EXPECT_NE(text.out.find(c.detail), std::string::npos) << c.name << "\n" << text.out;
+    }
+}
+
+TEST_F(KeyCheckTest, TextReportNamesTaxaAndStatesAndCountsProblems) {
+    TinyKey key = CleanKey();
+    key.rows = {"+-+", "-+-", "---"};
+    testkeys::WriteTinyKey(dir_, "oak", key);
+    KivokeyRun run = RunKivokey({"check", dir_.file("oak.des")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "separates-nothing: state 3 (Bark scaly): no taxon has it\n"
+                       "pair: taxon 1 (Abies alba) and taxon 3 (Pinus sylvestris): no state separates them\n"
+                       "2 problems found\n");
+}
+
+TEST_F(KeyCheckTest, SampleKeyIsClean) {
+    KivokeyRun run = RunKivokey({"check", std::string(KIVO_SAMPLES_DIR) + "/TREES.DES"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+}

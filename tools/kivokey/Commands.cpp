@@ -1,0 +1,41 @@
+#include "Commands.h"
+
+#include <ostream>
+
+#include "keyformat/FileError.h"
+
+namespace kivokey {
+
+const char* const kUsage =
+    "usage: kivokey COMMAND KEY [options]\n"
+    "\n"
+    "KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).\n"
+    "\n"
+    "  info KEY [--json]          taxa, states, taxon layout, records per state, index,\n"
+    "                             and whether KivoWin (1200) and KivoEdit (2000) open the key\n"
+    "  sliks KEY [--out DIR] [--date \"d mmm yyyy\"]\n"
+    "                             write NAME.js and NAME.html for SLIKS\n"
+    "  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name\n"
+    "  check KEY [--json]         report what is wrong or weak in a key\n"
+    "\n"
+    "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n";
+
+int Run(const std::vector<std::string>& args, Streams io) {
+    if (args.empty()) return io.err << kUsage, 2;
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") return io.out << kUsage, 0;
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+        if (command == "info") return RunInfo(rest, io);
+        if (command == "check") return RunCheck(rest, io);
+        if (command == "sliks") return RunSliks(rest, io);
+        if (command == "resave") return RunResave(rest, io);
+    } catch (const keyformat::FileError& error) {
+        io.err << "kivokey: " << error.fileName() << ": " << error.description() << "\n";
+        return 2;
+    }
+    io.err << "kivokey: unknown command " << command << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace kivokey

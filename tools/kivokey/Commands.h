@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The commands of kivokey. Each returns the exit status: 0 success, 1 when check finds
+// problems, 2 for a usage error or a file error (one line on `err` naming the file).
+namespace kivokey {
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int RunInfo(const std::vector<std::string>& args, Streams io);
+int RunCheck(const std::vector<std::string>& args, Streams io);
+int RunSliks(const std::vector<std::string>& args, Streams io);
+int RunResave(const std::vector<std::string>& args, Streams io);
+
+// The whole command line after the program name.
+int Run(const std::vector<std::string>& args, Streams io);
+
+extern const char* const kUsage;
+
+}  // namespace kivokey

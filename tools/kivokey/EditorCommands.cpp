@@ -1,0 +1,100 @@
+// The commands that read a key as KivoEdit does: the SLIKS export and resaving.
+#include <cstdio>
+#include <ostream>
+
+#include "CollectingDialogs.h"
+#include "Commands.h"
+#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/SliksExport.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "WinKey.h"
+#include "keyformat/FileError.h"
+#include "platform/Files.h"
+
+namespace kivokey {
+
+namespace {
+
+// "d mmm yyyy" with English month abbreviations.
+bool ParseDate(const std::string& text, kivoedit::CalendarDate& date) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int day = 0, year = 0;
+    char month[4] = {};
+    if (std::sscanf(text.c_str(), "%d %3s %d", &day, month, &year) != 3) return false;
+    for (int m = 0; m < 12; ++m) {
+        if (std::string(month) == months[m] && day >= 1 && day <= 31 && year > 0) {
+            date = {year, m + 1, day};
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens the key in the editor's reader; messages of a refusal go to `err`.
+bool OpenEditorKey(kivoedit::TEngKivoKey& key, const std::string& path, CollectingDialogs& dialogs,
+                   std::ostream& err) {
+    if (key.OpenKey(Absolute(path)) && key.KeyOpen()) return true;
+    std::vector<std::string> messages = dialogs.Take();
+    err << "kivokey: " << (messages.empty() ? "the key could not be opened: " + path : messages.back()) << "\n";
+    return false;
+}
+
+std::string Folder(const std::string& directory) {
+    return directory.empty() || directory.back() == '/' ? directory : directory + "/";
+}
+
+}  // namespace
+
+int RunSliks(const std::vector<std::string>& args, Streams io) {
+    std::string key, out;
+    kivoedit::CalendarDate date = kivoedit::Today();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) out = Absolute(args[++i]);
+        else if (args[i] == "--date" && i + 1 < args.size()) {
+            if (!ParseDate(args[++i], date)) return io.err << "kivokey sliks: the date must read \"d mmm yyyy\", e.g. \"7 Mar 2026\"\n", 2;
+        } else if (key.empty()) key = args[i];
+        else return io.err << "kivokey sliks: unexpected argument " << args[i] << "\n", 2;
+    }
+    if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
+    CollectingDialogs dialogs;
+    kivoedit::TEngKivoKey engine;
+    if (!OpenEditorKey(engine, key, dialogs, io.err)) return 2;
+    const std::string folder = out.empty() ? Folder(engine.Directory()) : Folder(out);
+    engine.ExportSliks(folder, date);
+    io.out << folder << engine.KeyName() << ".js\n" << folder << engine.KeyName() << ".html\n";
+    return 0;
+}
+
+int RunResave(const std::vector<std::string>& args, Streams io) {
+    if (args.size() != 2) return io.err << "kivokey resave: KEY and NEWKEY.des are needed\n", 2;
+    const std::string target = Absolute(args[1]);
+    const std::string folder = platform::FolderOf(target);
+    std::string name = platform::NameOf(target);
+    // The editor's document cuts the name at its first ".".
+    name = name.substr(0, name.find('.'));
+    if (name.empty()) return io.err << "kivokey resave: no key name in " << args[1] << "\n", 2;
+    CollectingDialogs dialogs;
+    kivoedit::TEngKivoKey engine;
+    if (!OpenEditorKey(engine, args[0], dialogs, io.err)) return 2;
+    kivoedit::KeyDocumentData document;
+    document.titleLines = engine.ReadTitleLines();
+    for (int t = 0; t < engine.TaxonCount(); ++t) document.taxa.push_back(engine.GetTaxonName(t));
+    for (int s = 0; s < engine.StateCount(); ++s) document.states.push_back(engine.GetStateText(s));
+    // Every cell is read before anything is written, so a short data file fails first.
+    std::string cells;
+    cells.reserve(static_cast<std::size_t>(engine.TaxonCount()) * engine.StateCount());
+    for (int s = 0; s < engine.StateCount(); ++s) {
+        for (int t = 0; t < engine.TaxonCount(); ++t) cells += engine.GetCellCode(s, t);
+    }
+    engine.CloseKey();
+    const int taxa = static_cast<int>(document.taxa.size());
+    // Each cell holds the one-character text of its byte, whatever byte it is, and is
+    // written back as that byte.
+    document.cell = [&cells, taxa](int s, int t) { return cells[static_cast<std::size_t>(s) * taxa + t]; };
+    kivoedit::WriteKeyFiles(folder, name, document);
+    io.out << folder << name << ".des\n";
+    return 0;
+}
+
+}  // namespace kivokey

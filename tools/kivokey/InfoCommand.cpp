@@ -1,0 +1,60 @@
+#include <ostream>
+
+#include "CollectingDialogs.h"
+#include "Commands.h"
+#include "Json.h"
+#include "Util.h"
+#include "WinKey.h"
+#include "keyformat/FileError.h"
+
+namespace kivokey {
+
+namespace {
+constexpr int kEditorLimit = 2000;
+}
+
+int RunInfo(const std::vector<std::string>& args, Streams io) {
+    bool json = false;
+    std::string key;
+    for (const std::string& arg : args) {
+        if (arg == "--json") json = true;
+        else if (key.empty()) key = arg;
+        else return io.err << "kivokey info: unexpected argument " << arg << "\n", 2;
+    }
+    if (key.empty()) return io.err << "kivokey info: a KEY is needed\n", 2;
+    CollectingDialogs dialogs;
+    WinKeyOpening opening = OpenWinKey(key);
+    if (!opening.opened && !opening.tooLarge) return io.err << "kivokey: " << opening.message << "\n", 2;
+    const int taxa = Util::TaxonCount(), states = Util::StateCount();
+    const bool index = !Util::IndexFileName().empty();
+    const bool winAdmits = !opening.tooLarge;
+    const bool editAdmits = taxa <= kEditorLimit && states <= kEditorLimit;
+    const std::string layout = Util::LongNames() ? "long-name" : "short-name";
+    const int perState = keyformat::RecordsPerState(taxa);
+    if (json) {
+        io.out << JsonObject()
+                      .Text("key", Util::KeyName())
+                      .Int("taxa", taxa)
+                      .Int("states", states)
+                      .Text("taxon_layout", layout)
+                      .Int("records_per_state", perState)
+                      .Bool("index", index)
+                      .Bool("kivowin_admits", winAdmits)
+                      .Bool("kivoedit_admits", editAdmits)
+                      .str()
+               << "\n";
+    } else {
+        io.out << "key: " << Util::KeyName() << "\n"
+               << "taxa: " << taxa << "\n"
+               << "states: " << states << "\n"
+               << "taxon layout: " << layout << "\n"
+               << "records per state: " << perState << "\n"
+               << "index file: " << (index ? Util::IndexFileName() : "none") << "\n"
+               << "KivoWin (at most " << Util::MaxItems << "): " << (winAdmits ? "opens it" : "refuses it") << "\n"
+               << "KivoEdit (at most " << kEditorLimit << "): " << (editAdmits ? "opens it" : "refuses it") << "\n";
+    }
+    CloseWinKey();
+    return 0;
+}
+
+}  // namespace kivokey
