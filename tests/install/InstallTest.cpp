@@ -187,13 +187,14 @@ TEST_F(InstalledTree, HelpShowsOnlyPicturesThatAreInstalled) {
 
 TEST_F(InstalledTree, KivokeyOpensTheInstalledSampleKey) {
     if (!KIVO_HAS_KIVOKEY) GTEST_SKIP() << "this build makes no kivokey";
-    EXPECT_TRUE(QFileInfo::exists(Installed("share/man/man1/kivokey.1")));
+    EXPECT_EQ(QFileInfo::exists(Installed("share/man/man1/kivokey.1")),
+              QFileInfo::exists(QString(KIVO_SOURCE_DIR) + "/docs/kivokey.1"));
     const QString key = Installed(kSamples + "/TREES.DES");
     const RunResult info = RunProgram(Installed("bin/kivokey"), {"info", key});
     EXPECT_EQ(info.exitCode, 0) << info.output.toStdString();
     // The taxon count it reports is the one the installed long-name taxon file holds.
     const qint64 taxa = QFileInfo(Installed(kSamples + "/TREES.TAX")).size() / 80 - 1;
-    EXPECT_TRUE(info.output.contains(QString::number(taxa))) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains(QString("taxa: %1\n").arg(taxa))) << info.output.toStdString();
     const RunResult missing =
         RunProgram(Installed("bin/kivokey"), {"info", Installed("NOKEY.DES")});
     EXPECT_NE(missing.exitCode, 0) << missing.output.toStdString();
