@@ -1,0 +1,278 @@
+#include "Manage.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ManageInternal.h"
+
+// The window registry, the openers, the fan-outs, the scoring refresh and the display modes.
+namespace Manage {
+namespace {
+
+struct Registry {
+    std::array<WindowFactory, kWindowKindCount> factories;
+    std::array<ChildWindow*, kWindowKindCount> instances{};
+    std::vector<ChildWindow*> notes;  // every open notes window, oldest first
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+struct Modes {
+    bool numberMode = false;
+    bool countMode = false;
+    TNameMode nameMode = nmScientific;
+};
+Modes modes;
+
+Frame* frame = nullptr;
+
+int index(WindowKind kind) { return static_cast<int>(kind); }
+
+// The windows a fan-out visits, in their settled order.
+constexpr WindowKind kStateWindows[] = {WindowKind::CharScore,   WindowKind::CharActive,
+                                        WindowKind::CharHistory, WindowKind::CharDiff,
+                                        WindowKind::CharSubset,  WindowKind::CharMiss};
+constexpr WindowKind kTaxonWindows[] = {WindowKind::TaxMatch, WindowKind::TaxMismatch};
+
+// Calls `op` on the window of `kind` when it is open. The window is looked up afresh each
+// time, since an earlier call may have closed it.
+template <typename Op>
+void IfOpen(WindowKind kind, Op op) {
+    if (ChildWindow* window = Window(kind)) op(*window);
+}
+
+ChildWindow* Create(WindowKind kind) {
+    const WindowFactory& create = registry().factories[index(kind)];
+    if (!create) return nullptr;
+    create();
+    return Window(kind);
+}
+
+// Restores or raises the window of the kind, or creates it. Returns it (nullptr when none
+// could be made).
+ChildWindow* Open(WindowKind kind) {
+    if (ChildWindow* window = Window(kind)) {
+        window->BringForward();
+        return Window(kind);
+    }
+    return Create(kind);
+}
+
+// Opens or reuses a window, lets `prepare` set it up, then brings it forward.
+template <typename Prepare>
+void OpenPrepared(WindowKind kind, Prepare prepare) {
+    ChildWindow* window = Window(kind);
+    if (window == nullptr) window = Create(kind);
+    if (window == nullptr) return;
+    prepare(*window);
+    IfOpen(kind, [](ChildWindow& w) { w.BringForward(); });
+}
+
+}  // namespace
+
+// ---- Registry ----------------------------------------------------------------------------
+
+void RegisterWindowKind(WindowKind kind, WindowFactory create) {
+    registry().factories[index(kind)] = std::move(create);
+}
+
+void UnregisterAllWindowKinds() { registry().factories = {}; }
+
+void WindowOpened(ChildWindow* window) {
+    if (window == nullptr) return;
+    Registry& r = registry();
+    const WindowKind kind = window->Kind();
+    r.instances[index(kind)] = window;
+    if (kind == WindowKind::TextForm) r.notes.push_back(window);
+}
+
+void WindowClosed(ChildWindow* window) {
+    if (window == nullptr) return;
+    Registry& r = registry();
+    const WindowKind kind = window->Kind();
+    if (kind == WindowKind::TextForm) {
+        // Closing one notes window leaves the others registered, the newest as the instance.
+        r.notes.erase(std::remove(r.notes.begin(), r.notes.end(), window), r.notes.end());
+        r.instances[index(kind)] = r.notes.empty() ? nullptr : r.notes.back();
+        return;
+    }
+    if (r.instances[index(kind)] == window) r.instances[index(kind)] = nullptr;
+}
+
+bool IsOpen(WindowKind kind) { return Window(kind) != nullptr; }
+
+ChildWindow* Window(WindowKind kind) { return registry().instances[index(kind)]; }
+
+void SetFrame(Frame* f) { frame = f; }
+
+// ---- Openers -----------------------------------------------------------------------------
+
+void ShowMatchingTaxa() { Open(WindowKind::TaxMatch); }
+void ShowMismatchedTaxa() { Open(WindowKind::TaxMismatch); }
+void ShowCharIndex() { Open(WindowKind::CharIndex); }
+void ShowCharScore() { Open(WindowKind::CharScore); }
+void ShowCharActive() { Open(WindowKind::CharActive); }
+void ShowCharHistory() { Open(WindowKind::CharHistory); }
+void ShowCharDiff() { Open(WindowKind::CharDiff); }
+
+void ShowCharSubset(int group) {
+    OpenPrepared(WindowKind::CharSubset, [group](ChildWindow& w) {
+        w.SetGroup(group);
+        IfOpen(WindowKind::CharSubset, [](ChildWindow& again) { again.LoadList(); });
+    });
+}
+
+void ShowCharMiss(int taxon, const std::string& name) {
+    OpenPrepared(WindowKind::CharMiss, [taxon, &name](ChildWindow& w) {
+        w.SetTaxon(taxon, name);
+        IfOpen(WindowKind::CharMiss, [](ChildWindow& again) { again.LoadList(); });
+    });
+}
+
+void ShowImage(const std::string& caption, const std::string& file) {
+    OpenPrepared(WindowKind::ImageForm,
+                 [&caption, &file](ChildWindow& w) { w.ShowFile(caption, file); });
+}
+
+void ShowText(const std::string& caption, const std::string& file) {
+    if (ChildWindow* window = Create(WindowKind::TextForm)) window->ShowFile(caption, file);
+}
+
+// ---- Fan-outs ----------------------------------------------------------------------------
+
+void RepaintCharLists() {
+    for (WindowKind kind : kStateWindows) IfOpen(kind, [](ChildWindow& w) { w.RepaintList(); });
+}
+
+void RepaintTaxonLists() {
+    for (WindowKind kind : kTaxonWindows) IfOpen(kind, [](ChildWindow& w) { w.RepaintList(); });
+}
+
+void RepaintAllLists() {
+    RepaintCharLists();
+    RepaintTaxonLists();
+}
+
+void ClearAllLists() {
+    for (WindowKind kind : kStateWindows) IfOpen(kind, [](ChildWindow& w) { w.ClearList(); });
+    for (WindowKind kind : kTaxonWindows) IfOpen(kind, [](ChildWindow& w) { w.ClearList(); });
+}
+
+void LoadAllLists() {
+    for (WindowKind kind : kStateWindows) {
+        if (kind == WindowKind::CharHistory) continue;
+        IfOpen(kind, [](ChildWindow& w) { w.LoadList(); });
+    }
+    for (WindowKind kind : kTaxonWindows) IfOpen(kind, [](ChildWindow& w) { w.LoadList(); });
+}
+
+void CloseAllWindows() {
+    constexpr WindowKind kOrder[] = {
+        WindowKind::CharScore,  WindowKind::CharActive, WindowKind::CharHistory,
+        WindowKind::CharDiff,   WindowKind::CharSubset, WindowKind::CharMiss,
+        WindowKind::CharIndex,  WindowKind::TaxMatch,   WindowKind::TaxMismatch,
+        WindowKind::ImageForm};
+    for (WindowKind kind : kOrder) IfOpen(kind, [](ChildWindow& w) { w.CloseWindow(); });
+    // Every notes window goes, not only the newest.
+    while (ChildWindow* notes = Window(WindowKind::TextForm)) {
+        notes->CloseWindow();
+        if (Window(WindowKind::TextForm) == notes) WindowClosed(notes);
+    }
+}
+
+// ---- Scoring and refresh -----------------------------------------------------------------
+
+void ScoreAndRefresh(int state, Util::TScoreRequest request) {
+    if (state < 0) return;
+    Util::SelectState(state, request);
+    if (state < Util::StateCount() && Util::ScoreCode(state) != Util::scNone) {
+        IfOpen(WindowKind::CharHistory, [state](ChildWindow& w) { w.AddIndic(state); });
+    }
+    RefreshAfterScore();
+}
+
+void RefreshAfterScore() {
+    UpdateMatchCount();
+    IfOpen(WindowKind::CharScore, [](ChildWindow& w) { w.RepaintList(); });
+    IfOpen(WindowKind::CharActive, [](ChildWindow& w) { w.LoadList(); });
+    IfOpen(WindowKind::CharHistory, [](ChildWindow& w) { w.RepaintList(); });
+    IfOpen(WindowKind::CharDiff, [](ChildWindow& w) { w.LoadList(); });
+    IfOpen(WindowKind::CharSubset, [](ChildWindow& w) { w.LoadList(); });
+    IfOpen(WindowKind::CharMiss, [](ChildWindow& w) { w.LoadList(); });
+    if (Util::MatchCount() == 1 && !Util::OrMode()) ShowMatchingTaxa();
+    IfOpen(WindowKind::TaxMatch, [](ChildWindow& w) { w.LoadList(); });
+    IfOpen(WindowKind::TaxMismatch, [](ChildWindow& w) { w.LoadList(); });
+}
+
+std::string MatchCountText() {
+    if (!Util::KeyOpen()) return "";
+    const int count = Util::MatchCount();
+    return std::to_string(count) + (count == 1 ? " Taxon Matches" : " Taxa Match");
+}
+
+void UpdateMatchCount() {
+    if (frame != nullptr) frame->SetMatchingCount(MatchCountText());
+}
+
+void ResetKey() {
+    if (Util::OrMode()) ToggleOr();
+    Util::ResetScores();
+    RefreshAfterScore();
+}
+
+void ToggleOr() {
+    if (!Util::KeyOpen()) return;
+    if (Util::OrMode()) {
+        Util::EndOr();
+    } else {
+        Util::BeginOr();
+    }
+    for (WindowKind kind : kStateWindows) IfOpen(kind, [](ChildWindow& w) { w.OrButtonDraw(); });
+}
+
+// ---- Display modes -----------------------------------------------------------------------
+
+bool NumberMode() { return modes.numberMode; }
+bool CountMode() { return modes.countMode; }
+TNameMode NameMode() { return modes.nameMode; }
+
+void ToggleNumberMode() {
+    modes.numberMode = !modes.numberMode;
+    if (frame != nullptr) frame->UpdateModeChecks();
+    RepaintAllLists();
+}
+
+void ToggleCountMode() {
+    modes.countMode = !modes.countMode;
+    if (frame != nullptr) frame->UpdateModeChecks();
+    RepaintCharLists();
+}
+
+void SetNameMode(TNameMode mode) {
+    modes.nameMode = mode;
+    if (frame != nullptr) frame->UpdateModeChecks();
+    RepaintTaxonLists();
+}
+
+namespace internal {
+
+Frame* CurrentFrame() { return frame; }
+
+void SetModes(bool numberMode, bool countMode, TNameMode nameMode) {
+    modes = Modes{numberMode, countMode, nameMode};
+}
+
+void ResetModes() { modes = Modes{}; }
+
+void ResetWindowState() {
+    Registry& r = registry();
+    r.instances = {};
+    r.notes.clear();
+}
+
+}  // namespace internal
+}  // namespace Manage

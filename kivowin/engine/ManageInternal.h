@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Manage.h"
+
+// Shared between the two files of Manage; not for other units.
+namespace Manage::internal {
+
+Frame* CurrentFrame();
+SettingsStore* CurrentSettings();
+// Sets the modes as read from the settings, without repainting.
+void SetModes(bool numberMode, bool countMode, TNameMode nameMode);
+void ResetWindowState();
+void ResetModes();
+
+}  // namespace Manage::internal

@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "Manage.h"
+#include "ManageInternal.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+// The settings file, the recent keys, opening and closing a key, and the shell.
+namespace Manage {
+namespace {
+
+struct KeyState {
+    std::array<std::string, kRecentKeyCount> recentKeys;
+    std::string openKeyPath;
+    std::string workDirectory;
+    std::string startKeyPath;
+};
+KeyState keys;
+
+SettingsStore* settings = nullptr;
+platform::Shell* shell = nullptr;
+
+// Every value of the settings file: its section, its key and what a missing one reads as.
+struct Setting {
+    const char* section;
+    const char* key;
+    const char* fallback;
+};
+constexpr Setting kFullName{"OpenKey", "FullName", ""};
+constexpr Setting kWorkDir{"Directories", "WorkDir", ""};
+constexpr Setting kNumberMode{"Modes", "NumberMode", "0"};
+constexpr Setting kCountMode{"Modes", "CountMode", "0"};
+constexpr Setting kNameMode{"Modes", "NameMode", ""};
+constexpr const char* kHistorySection = "History";
+
+constexpr const char* kNameModeTexts[] = {"ScientificNames", "CommonNames", "BothNames"};
+
+std::string Read(const Setting& setting) {
+    std::string value = settings->Read(setting.section, setting.key);
+    return value.empty() ? setting.fallback : value;
+}
+
+void Write(const Setting& setting, const std::string& value) {
+    settings->Write(setting.section, setting.key, value);
+}
+
+// A profile boolean: an integer, true when not 0; anything else reads as false.
+bool ReadBool(const Setting& setting) {
+    const std::string text = Read(setting);
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str() && value != 0;
+}
+
+Frame* frame() { return internal::CurrentFrame(); }
+
+void Inform(const std::string& text) {
+    platform::ShowMessage(platform::MessageKind::Information, text);
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// A failed open leaves no key names behind, so nothing reads a half-opened key.
+void AbandonOpen() { Util::ClearKeyNames(); }
+
+}  // namespace
+
+// ---- Settings ----------------------------------------------------------------------------
+
+void SetSettingsStore(SettingsStore* store) { settings = store; }
+
+namespace internal {
+SettingsStore* CurrentSettings() { return settings; }
+}  // namespace internal
+
+void LoadSettings() {
+    if (settings != nullptr) {
+        settings->Open();
+        keys.startKeyPath = Read(kFullName);
+        const std::string workDir = Read(kWorkDir);
+        if (!workDir.empty() && !Util::ChangeToDirectory(workDir)) {
+            Inform("Sorry, the initial working directory \"" + workDir + "\" does not exist.");
+        }
+        // Entries are kept in order with the empty ones at the end, as the list requires.
+        keys.recentKeys = {};
+        int filled = 0;
+        for (int i = 0; i < kRecentKeyCount; ++i) {
+            std::string path = settings->Read(kHistorySection, std::to_string(i));
+            if (!path.empty()) keys.recentKeys[filled++] = std::move(path);
+        }
+        TNameMode nameMode = NameMode();
+        const std::string nameText = Read(kNameMode);
+        for (int mode = nmScientific; mode <= nmBoth; ++mode) {
+            if (nameText == kNameModeTexts[mode]) nameMode = static_cast<TNameMode>(mode);
+        }
+        internal::SetModes(ReadBool(kNumberMode), ReadBool(kCountMode), nameMode);
+    }
+    if (frame() != nullptr) {
+        frame()->UpdateModeChecks();
+        frame()->UpdateRecentMenu();
+    }
+}
+
+void SaveSettings() {
+    if (settings == nullptr) return;
+    settings->Open();
+    Write(kFullName, Util::KeyOpen() ? keys.openKeyPath : "");
+    Write(kWorkDir, keys.workDirectory);
+    settings->EraseSection(kHistorySection);
+    for (int i = 0; i < kRecentKeyCount; ++i) {
+        if (!keys.recentKeys[i].empty()) {
+            settings->Write(kHistorySection, std::to_string(i), keys.recentKeys[i]);
+        }
+    }
+    Write(kNumberMode, NumberMode() ? "1" : "0");
+    Write(kCountMode, CountMode() ? "1" : "0");
+    Write(kNameMode, kNameModeTexts[NameMode()]);
+    settings->Commit();
+}
+
+// ---- Recent keys -------------------------------------------------------------------------
+
+void AddRecentKey(const std::string& path) {
+    auto& recent = keys.recentKeys;
+    if (recent[0] == path) return;
+    int i = 1;
+    while (i < kRecentKeyCount - 1 && recent[i] != path) ++i;
+    for (; i > 0; --i) recent[i] = recent[i - 1];
+    recent[0] = path;
+}
+
+void RemoveRecentKey(const std::string& path) {
+    auto& recent = keys.recentKeys;
+    const auto found = std::find(recent.begin(), recent.end(), path);
+    if (found == recent.end()) return;
+    std::move(found + 1, recent.end(), found);
+    recent.back().clear();
+}
+
+std::string GetRecentKey(int index) {
+    if (index < 0 || index >= kRecentKeyCount) return "";
+    return keys.recentKeys[index];
+}
+
+const std::string& OpenKeyPath() { return keys.openKeyPath; }
+const std::string& WorkDirectory() { return keys.workDirectory; }
+const std::string& StartKeyPath() { return keys.startKeyPath; }
+
+std::string RecentKeyDisplay(int index) {
+    // A current directory that has been deleted stands for an invalid drive.
+    if (platform::CurrentDirectory().empty()) {
+        Inform("Current default drive is invalid.  The default directory will be changed to /.");
+        platform::SetCurrentDirectory("/");
+    }
+    const std::string path = GetRecentKey(index);
+    std::string current = platform::CurrentDirectory();
+    if (current.empty() || current.back() != '/') current += '/';
+    if (platform::FolderOf(path) == current) return platform::NameOf(path);
+    return path;
+}
+
+// ---- Opening and closing a key -----------------------------------------------------------
+
+void OpenKey(const std::string& path) {
+    CloseKey();
+    if (frame() != nullptr) frame()->ProcessPendingEvents();
+
+    const Util::KeyPath parts = Util::SplitKeyPath(path);
+    if (!parts.splittable || parts.name.empty()) return;
+    Util::SetKeyName(parts.name);
+    if (Util::KeyName().empty()) return;
+
+    if (!Util::ChangeToDirectory(parts.folder)) {
+        AbandonOpen();
+        Inform(Util::DirectoryMissingMessage(parts.folder));
+        RemoveRecentKey(path);
+        return;
+    }
+    const Util::KeyFileCheck check = Util::CheckKeyFiles(parts.folder);
+    if (check.missing != 0) {
+        AbandonOpen();
+        Inform(check.message);
+        RemoveRecentKey(path);
+        return;
+    }
+    Util::OpenResult opened;
+    try {
+        opened = Util::OpenKeyFiles();
+    } catch (...) {
+        AbandonOpen();
+        throw;
+    }
+    if (opened == Util::OpenResult::TooLarge) {
+        AbandonOpen();
+        platform::ShowMessage(platform::MessageKind::Error, Util::kTooLargeMessage);
+        return;
+    }
+
+    ResetKey();
+    Util::SetKeyOpen(true);
+    keys.openKeyPath = path;
+    keys.workDirectory = parts.folder;
+    if (frame() != nullptr) frame()->UpdateKeyControls();
+    Util::ResetCellCache();
+    if (frame() != nullptr) frame()->SetCaption("KIVO - " + Util::KeyName());
+    UpdateMatchCount();
+
+    const bool accepted = frame() != nullptr && frame()->ShowTitlePage();
+    if (!accepted) {
+        CloseKey();
+        return;
+    }
+    AddRecentKey(path);
+    LoadAllLists();
+    if (!Util::IndexFileName().empty()) {
+        ShowCharIndex();
+    } else if (!IsOpen(WindowKind::CharScore)) {
+        ShowCharScore();
+    }
+}
+
+void CloseKey() {
+    if (Util::KeyOpen()) {
+        if (Util::OrMode()) ToggleOr();
+        Util::CloseKeyFiles();
+        Util::SetKeyOpen(false);
+        if (frame() != nullptr) frame()->SetCaption("KIVO");
+        keys.openKeyPath.clear();
+        Util::ClearKeyNames();
+    }
+    UpdateMatchCount();
+    if (frame() != nullptr) frame()->UpdateKeyControls();
+    ClearAllLists();
+    constexpr WindowKind kClosing[] = {WindowKind::CharIndex, WindowKind::CharSubset,
+                                       WindowKind::CharMiss, WindowKind::CharDiff,
+                                       WindowKind::ImageForm};
+    for (WindowKind kind : kClosing) {
+        if (ChildWindow* window = Window(kind)) window->CloseWindow();
+    }
+}
+
+void ReopenLastKey() {
+    if (!keys.startKeyPath.empty()) OpenKey(keys.startKeyPath);
+}
+
+void AboutKey() {
+    if (!Util::KeyOpen()) return;
+    if (frame() == nullptr || !frame()->ShowTitlePage()) CloseKey();
+}
+
+void ResetProgramState() {
+    if (Util::KeyOpen()) {
+        Util::CloseKeyFiles();
+        Util::SetKeyOpen(false);
+    }
+    Util::ClearKeyNames();
+    keys = KeyState{};
+    internal::ResetModes();
+    internal::ResetWindowState();
+}
+
+// ---- Shell -------------------------------------------------------------------------------
+
+void SetShell(platform::Shell* s) { shell = s; }
+
+bool OpenDocument(const std::string& target) {
+    if (Trimmed(target).empty()) return false;
+    return shell != nullptr && shell->Open(target);
+}
+
+void ShellOpen(const std::string& file) {
+    if (shell != nullptr && !file.empty()) shell->Open(file);
+}
+
+}  // namespace Manage

@@ -1,0 +1,49 @@
+#include "Artwork.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace artwork {
+namespace {
+
+// A picture of the resources, or, in a build without them, a plain panel with its name.
+QPixmap Picture(const QString& name, QSize size, const QString& fallbackText) {
+#ifdef KIVOWIN_HAS_ART
+    QPixmap picture(":/art/" + name);
+    if (!picture.isNull()) return picture;
+#else
+    (void)name;
+#endif
+    QPixmap drawn(size);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setPen(QColor(0, 96, 0));
+    painter.drawRect(drawn.rect().adjusted(0, 0, -1, -1));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(9, size.height() / 5));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(drawn.rect(), Qt::AlignCenter | Qt::TextWordWrap, fallbackText);
+    return drawn;
+}
+
+}  // namespace
+
+QPixmap Emblem() { return Picture("emblem.png", {107, 109}, "KIVO"); }
+QPixmap Logo() { return Picture("logo.png", {120, 60}, "KIVO " KIVOWIN_VERSION); }
+QPixmap Credits() { return Picture("credits.png", {448, 120}, KIVOWIN_CREDITS); }
+
+QPixmap YearStrip() {
+    QPixmap strip(127, 19);
+    strip.fill(QColor(192, 192, 192));
+    QPainter painter(&strip);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(strip.rect(), Qt::AlignCenter, KIVOWIN_YEAR);
+    return strip;
+}
+
+}  // namespace artwork

@@ -1,0 +1,101 @@
+#include "ChildForm.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <algorithm>
+
+#include "FMain.h"
+
+namespace {
+
+constexpr int kCascadeStep = 24;
+int cascadeIndex = 0;
+
+}  // namespace
+
+TChildForm::TChildForm(Manage::WindowKind kind) : kind_(kind) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Manage::WindowOpened(this);
+    registered_ = true;
+}
+
+TChildForm::~TChildForm() {
+    if (registered_) Manage::WindowClosed(this);
+}
+
+void TChildForm::BringForward() {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+        raise();
+    }
+    if (mdiArea() != nullptr) mdiArea()->setActiveSubWindow(this);
+}
+
+void TChildForm::Place(int left, int top, int width, int height) {
+    if (isMinimized() || isMaximized()) showNormal();
+    setGeometry(left, top, width, height);
+}
+
+void TChildForm::CloseWindow() {
+    close();
+    // A form that refused to close is still told apart from a closed one: only an accepted
+    // close unregisters it.
+}
+
+QSize TChildForm::DefaultSize() {
+    if (MainForm == nullptr) return {400, 300};
+    const QSize area = MainForm->mdiArea()->viewport()->size();
+    return {std::max(320, area.width() * 2 / 3), std::max(240, area.height() * 2 / 3)};
+}
+
+void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
+    if (MainForm == nullptr) {
+        show();
+        return;
+    }
+    MainForm->mdiArea()->addSubWindow(this);
+    const QSize client = MainForm->clientArea()->size();
+    auto centred = [&](QSize s) {
+        return QPoint(std::max(0, (client.width() - s.width()) / 2),
+                      std::max(0, (client.height() - s.height()) / 2));
+    };
+    switch (placement) {
+        case ChildPlacement::Cascade: {
+            const QSize s = DefaultSize();
+            const QSize area = MainForm->mdiArea()->viewport()->size();
+            int offset = kCascadeStep * cascadeIndex++;
+            if (offset + s.height() > area.height() || offset + s.width() > area.width()) {
+                cascadeIndex = 1;
+                offset = 0;
+            }
+            setGeometry(offset, offset, s.width(), s.height());
+            break;
+        }
+        case ChildPlacement::TopLeft: {
+            const QSize s = DefaultSize();
+            setGeometry(0, 0, s.width(), s.height());
+            break;
+        }
+        case ChildPlacement::Centred: {
+            const QPoint at = centred(size);
+            setGeometry(at.x(), at.y(), size.width(), size.height());
+            break;
+        }
+        case ChildPlacement::CentredAtLeftWidth: {
+            const QPoint at = centred(size);
+            setGeometry(MainForm->LeftWidth(), at.y(), size.width(), size.height());
+            break;
+        }
+    }
+    show();
+}
+
+void TChildForm::closeEvent(QCloseEvent* event) {
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && registered_) {
+        registered_ = false;
+        Manage::WindowClosed(this);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QSize>
+
+#include "kivowin/engine/Manage.h"
+
+// Where a child window opens when a command creates it.
+enum class ChildPlacement {
+    Cascade,   // the next place of the cascade, in the default size (state windows)
+    TopLeft,   // the top-left corner of the client area, in the default size (taxon windows)
+    Centred,   // centred on the main window's whole client area, in the given size
+    CentredAtLeftWidth  // centred, then moved so that its left edge is at LeftWidth (image)
+};
+
+// The base of every child window: a sub-window of the main window's client area that keeps
+// the registration contract of Manage::ChildWindow. It registers itself when constructed and
+// unregisters when it closes (or is destroyed, whichever comes first); a closed form is
+// destroyed. A subclass puts its content in with setWidget(), sets its caption with
+// setWindowTitle(), and implements the list operations it offers.
+class TChildForm : public QMdiSubWindow, public Manage::ChildWindow {
+    Q_OBJECT
+
+public:
+    explicit TChildForm(Manage::WindowKind kind);
+    ~TChildForm() override;
+
+    Manage::WindowKind Kind() const final { return kind_; }
+    void BringForward() override;
+    void Place(int left, int top, int width, int height) override;
+    void CloseWindow() override;
+
+    // Adds the form to the main window's client area, places it and shows it. `size` is used
+    // by the centred placements; the others use the default size of a new child window.
+    void ShowInFrame(ChildPlacement placement, QSize size = {});
+
+    static QSize DefaultSize();
+
+protected:
+    // Subclasses that override it call this one last.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Manage::WindowKind kind_;
+    bool registered_ = false;
+};

@@ -1,0 +1,428 @@
+#include "FMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ChildWindows.h"
+#include "FAbout.h"
+#include "FTitle.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/Files.h"
+#include "platform/qt/QtText.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int kTopPanelHeight = 45;
+constexpr int kCountWidth = 130;
+
+const char* const kHelpMessage = "Apologies!  I have not yet completed the help files.";
+
+QString Text(const std::string& win1252) { return platform::ToQString(win1252); }
+
+}  // namespace
+
+LayoutValues ComputeLayout(int clientWidth, int clientHeight, int topPanelHeight) {
+    LayoutValues v;
+    v.leftWidth = clientWidth / 3;
+    v.rightWidth = clientWidth - v.leftWidth - 4;
+    v.fullHeight = clientHeight - topPanelHeight - 4;
+    v.upperHeight = v.fullHeight / 2;
+    v.lowerHeight = v.fullHeight - v.upperHeight;
+    return v;
+}
+
+TMainForm::TMainForm() {
+    MainForm = this;
+    setObjectName("MainForm");
+    setWindowTitle("KIVO");
+
+    FClient = new QWidget(this);
+    FClient->setObjectName("ClientArea");
+    auto* column = new QVBoxLayout(FClient);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    FTopPanel = new QWidget(FClient);
+    FTopPanel->setObjectName("TopPanel");
+    FTopPanel->setFixedHeight(kTopPanelHeight);
+    FTopPanel->setAutoFillBackground(true);
+    QPalette green = FTopPanel->palette();
+    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    FTopPanel->setPalette(green);
+    FMdiArea = new QMdiArea(FClient);
+    FMdiArea->setObjectName("ClientWindows");
+    FMdiArea->setBackground(QColor(0, 0, 128));
+    column->addWidget(FTopPanel);
+    column->addWidget(FMdiArea, 1);
+    setCentralWidget(FClient);
+    FClient->installEventFilter(this);
+
+    BuildMenus();
+    BuildButtonBar();
+    resize(600, 264);
+
+    Manage::SetFrame(this);
+    RegisterChildWindows();
+    UpdateKeyControls();
+    FormResize();
+}
+
+TMainForm::~TMainForm() {
+    // The child windows go first, while the registry can still hear them close.
+    for (QMdiSubWindow* window : FMdiArea->subWindowList()) delete window;
+    Manage::SetFrame(nullptr);
+    if (MainForm == this) MainForm = nullptr;
+}
+
+QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                            const QKeySequence& shortcut, void (TMainForm::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    if (handler != nullptr) {
+        connect(item, &QAction::triggered, this,
+                [this, handler] { platform::RunCommand([this, handler] { (this->*handler)(); }); });
+    }
+    return item;
+}
+
+void TMainForm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+
+    FKeyMenu = bar->addMenu("&Key");
+    FKeyMenu->setObjectName("Key1");
+    connect(FKeyMenu, &QMenu::aboutToShow, this, [this] {
+        platform::RunCommand([this] { UpdateRecentMenu(); });
+    });
+    AddItem(FKeyMenu, "Openkey1", "&Open", {}, &TMainForm::Openkey1Click);
+    AddItem(FKeyMenu, "Reset1", "&Reset", {}, &TMainForm::Resetkey1Click);
+    AddItem(FKeyMenu, "Close1", "&Close", {}, &TMainForm::Closekey1Click);
+    FKeyMenu->addSeparator()->setObjectName("N1");
+    AddItem(FKeyMenu, "Exit1", "E&xit", {}, &TMainForm::Exit1Click);
+    FKeyHistoryLine = FKeyMenu->addSeparator();
+    FKeyHistoryLine->setObjectName("KeyHistoryLine");
+    FKeyHistoryLine->setVisible(false);
+    for (int i = 0; i < Manage::kRecentKeyCount; ++i) {
+        QAction* item = FKeyMenu->addAction(QString());
+        item->setObjectName(QString("KeyHistory%1").arg(i));
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this,
+                [this, i] { platform::RunCommand([this, i] { KeyHistoryClick(i); }); });
+        FKeyHistory[i] = item;
+    }
+
+    QMenu* characters = bar->addMenu("&Characters");
+    characters->setObjectName("Characters1");
+    AddItem(characters, "Index1", "&Index", Qt::Key_F2, &TMainForm::Index1Click);
+    AddItem(characters, "Score1", "&Score", Qt::Key_F3, &TMainForm::Score1Click);
+    AddItem(characters, "Active1", "&Active", {}, &TMainForm::Active1Click);
+    AddItem(characters, "History1", "&History", {}, &TMainForm::History1Click);
+    AddItem(characters, "Differentiating1", "&Differentiating", {}, &TMainForm::DiffButtonClick);
+
+    QMenu* taxa = bar->addMenu("&Taxa");
+    taxa->setObjectName("Taxa1");
+    AddItem(taxa, "Matching1", "&Matching", Qt::Key_F4, &TMainForm::Matching1Click);
+    AddItem(taxa, "Showmismatches1", "&Show mismatches", {}, &TMainForm::Showmismatches1Click);
+
+    QMenu* desktop = bar->addMenu("&Desktop");
+    desktop->setObjectName("Desktop1");
+    AddItem(desktop, "Scorestates1", "&Score states", Qt::Key_F5, &TMainForm::Scorestates1Click);
+    AddItem(desktop, "Scorewithactive1", "Score with &active", Qt::Key_F6,
+            &TMainForm::Scorewithactive1Click);
+    AddItem(desktop, "Scorewithhistory1", "Score with &history", Qt::Key_F7,
+            &TMainForm::Scorewithhistory1Click);
+    AddItem(desktop, "Cascadewindows1", "&Cascade windows", {}, &TMainForm::Cascadewindows1Click);
+    AddItem(desktop, "Tilewindows1", "&Tile windows", {}, &TMainForm::Tilewindows1Click);
+    AddItem(desktop, "Closeallwindows1", "Close all &windows", {},
+            &TMainForm::Closeallwindows1Click);
+    // The window menu: the open child windows follow the six items, the active one checked.
+    const int fixedItems = desktop->actions().size();
+    connect(desktop, &QMenu::aboutToShow, this, [this, desktop, fixedItems] {
+        const QList<QAction*> items = desktop->actions();
+        for (int i = fixedItems; i < items.size(); ++i) {
+            desktop->removeAction(items[i]);
+            items[i]->deleteLater();
+        }
+        const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList();
+        if (windows.isEmpty()) return;
+        desktop->addSeparator();
+        int number = 1;
+        for (QMdiSubWindow* window : windows) {
+            QAction* item = desktop->addAction(
+                QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+            item->setCheckable(true);
+            item->setChecked(window == FMdiArea->activeSubWindow());
+            connect(item, &QAction::triggered, window, [this, window] {
+                if (window->isMinimized()) window->showNormal();
+                FMdiArea->setActiveSubWindow(window);
+            });
+        }
+    });
+
+    QMenu* mode = bar->addMenu("&Mode");
+    mode->setObjectName("Mode1");
+    AddItem(mode, "Counttoggle1", "Show &counts", Qt::Key_F8, &TMainForm::Counttoggle1Click)
+        ->setCheckable(true);
+    AddItem(mode, "Numbertoggle1", "Show &numbers", Qt::Key_F9, &TMainForm::Numbertoggle1Click)
+        ->setCheckable(true);
+    QMenu* names = mode->addMenu("&Taxon names");
+    names->setObjectName("Taxonnames1");
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        Manage::TNameMode mode;
+    } nameItems[] = {{"Scientificonly1", "&Scientific only", Qt::Key_F11, Manage::nmScientific},
+                     {"Commononly1", "&Common only", Qt::Key_F12, Manage::nmCommon},
+                     {"Bothnames1", "&Both names", {}, Manage::nmBoth}};
+    for (const auto& entry : nameItems) {
+        QAction* item = AddItem(names, entry.name, entry.caption, entry.shortcut, nullptr);
+        item->setCheckable(true);
+        const Manage::TNameMode value = entry.mode;
+        connect(item, &QAction::triggered, this, [this, value] { HandleNameMode(value); });
+    }
+    action("Scientificonly1")->setChecked(true);
+
+    QMenu* web = bar->addMenu("&Web");
+    web->setObjectName("Web1");
+    AddItem(web, "WebKeyLibrary1", KIVOWIN_KEY_LIBRARY_CAPTION, {},
+            &TMainForm::WebKeyLibrary1Click);
+    AddItem(web, "WebHomePage1", KIVOWIN_HOME_PAGE_CAPTION, {}, &TMainForm::WebHomePage1Click);
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("Help1");
+    AddItem(help, "Help2", "&Help", Qt::Key_F1, &TMainForm::Help2Click);
+    AddItem(help, "About1", "&About KIVO", {}, &TMainForm::About1Click);
+    AddItem(help, "Aboutkey1", "About &key", {}, &TMainForm::Aboutkey1Click);
+}
+
+QPushButton* TMainForm::AddButton(const QString& name, const QString& caption,
+                                  const QString& hint, int left, int top,
+                                  void (TMainForm::*handler)()) {
+    auto* button = new QPushButton(caption, FTopPanel);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setGeometry(left, top, 60, 18);
+    QFont small = button->font();
+    small.setPixelSize(8 + 2);
+    small.setBold(true);
+    button->setFont(small);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { platform::RunCommand([this, handler] { (this->*handler)(); }); });
+    return button;
+}
+
+void TMainForm::BuildButtonBar() {
+    AddButton("IndexButton", "Index", "Display the Index to Character States window", 3, 4,
+              &TMainForm::Index1Click);
+    AddButton("ScoreButton", "Score", "Display the Score Character States window", 66, 4,
+              &TMainForm::Score1Click);
+    AddButton("ActiveButton", "Active", "Display the Active Character States window", 128, 4,
+              &TMainForm::Active1Click);
+    AddButton("HistoryButton", "History", "Display the Character State History window", 190, 4,
+              &TMainForm::History1Click);
+    AddButton("DiffButton", "Different.", "Display the Differentiating Character States window",
+              253, 4, &TMainForm::DiffButtonClick);
+    AddButton("ResetButton", "Reset", "Reset the key", 3, 24, &TMainForm::Resetkey1Click);
+    AddButton("MatchButton", "Match", "Display the Matching Taxa window", 66, 24,
+              &TMainForm::Matching1Click);
+    AddButton("MismatchButton", "Mismatch", "Display the Mismatched Characters States window",
+              128, 24, &TMainForm::Showmismatches1Click);
+
+    FMatchingCount = new QLabel(FTopPanel);
+    FMatchingCount->setObjectName("MatchingCount");
+    FMatchingCount->setGeometry(0, 13, kCountWidth, 20);
+    FMatchingCount->setAlignment(Qt::AlignCenter);
+    FMatchingCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FMatchingCount->setLineWidth(2);
+    FMatchingCount->setAutoFillBackground(true);
+    QPalette aqua = FMatchingCount->palette();
+    aqua.setColor(QPalette::Window, QColor(0, 255, 255));
+    aqua.setColor(QPalette::WindowText, Qt::black);
+    FMatchingCount->setPalette(aqua);
+    FMatchingCount->setToolTip("The number of taxa that match the selected states");
+    FMatchingCount->hide();
+}
+
+QAction* TMainForm::action(const QString& name) const { return findChild<QAction*>(name); }
+
+QPushButton* TMainForm::button(const QString& name) const {
+    return findChild<QPushButton*>(name);
+}
+
+// ---- Form events -------------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FSettingsLoaded) {
+        FSettingsLoaded = true;
+        platform::RunCommand([] { Manage::LoadSettings(); });
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    platform::RunCommand([] { Manage::SaveSettings(); });
+    event->accept();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FClient && event->type() == QEvent::Resize) FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FormResize() {
+    FMatchingCount->move(frameGeometry().width() - kCountWidth - 20, 13);
+    FLayout = ComputeLayout(FClient->width(), FClient->height(), kTopPanelHeight);
+}
+
+// ---- Manage::Frame -----------------------------------------------------------------------
+
+void TMainForm::SetCaption(const std::string& caption) {
+    setWindowTitle(platform::PathToQString(caption));
+}
+
+void TMainForm::SetMatchingCount(const std::string& text) { FMatchingCount->setText(Text(text)); }
+
+void TMainForm::UpdateKeyControls() {
+    const bool open = Util::KeyOpen();
+    const bool index = open && !Util::IndexFileName().empty();
+    action("Index1")->setEnabled(index);
+    button("IndexButton")->setEnabled(index);
+    QAction* aboutKey = action("Aboutkey1");
+    if (open) {
+        aboutKey->setText("About the " + platform::PathToQString(Util::KeyName()) + " &key");
+    } else {
+        aboutKey->setText("About the &key");
+    }
+    aboutKey->setEnabled(open);
+    FMatchingCount->setVisible(open);
+}
+
+void TMainForm::UpdateRecentMenu() {
+    FKeyHistoryLine->setVisible(false);
+    for (QAction* item : FKeyHistory) item->setVisible(false);
+    int number = 1;
+    for (int i = 0; i < Manage::kRecentKeyCount; ++i) {
+        const std::string path = Manage::GetRecentKey(i);
+        if (path.empty()) break;
+        if (i == 0 && Util::KeyOpen() && path == Manage::OpenKeyPath()) continue;
+        FKeyHistory[i]->setText(QString("&%1  %2").arg(number).arg(
+            platform::PathToQString(Manage::RecentKeyDisplay(i))));
+        FKeyHistory[i]->setVisible(true);
+        if (i <= 1) FKeyHistoryLine->setVisible(true);
+        ++number;
+    }
+}
+
+void TMainForm::UpdateModeChecks() {
+    action("Numbertoggle1")->setChecked(Manage::NumberMode());
+    action("Counttoggle1")->setChecked(Manage::CountMode());
+    action("Scientificonly1")->setChecked(Manage::NameMode() == Manage::nmScientific);
+    action("Commononly1")->setChecked(Manage::NameMode() == Manage::nmCommon);
+    action("Bothnames1")->setChecked(Manage::NameMode() == Manage::nmBoth);
+}
+
+bool TMainForm::ShowTitlePage() {
+    if (FTitlePageHook) return FTitlePageHook();
+    TKeyTitle title(this);
+    return title.exec() == QDialog::Accepted;
+}
+
+void TMainForm::ProcessPendingEvents() { QApplication::processEvents(); }
+
+// ---- Desktop arrangements ----------------------------------------------------------------
+
+void TMainForm::PlaceWindow(Manage::WindowKind kind, int left, int top, int width, int height) {
+    if (Manage::ChildWindow* window = Manage::Window(kind)) window->Place(left, top, width, height);
+}
+
+void TMainForm::ArrangeScoreStates() {
+    const LayoutValues v = FLayout;
+    Manage::ShowMatchingTaxa();
+    PlaceWindow(Manage::WindowKind::TaxMatch, 0, 0, v.leftWidth, v.fullHeight);
+    Manage::ShowCharScore();
+    PlaceWindow(Manage::WindowKind::CharScore, v.leftWidth, 0, v.rightWidth, v.fullHeight);
+}
+
+void TMainForm::ArrangeScoreWith(Manage::WindowKind lower) {
+    const LayoutValues v = FLayout;
+    Manage::ShowMatchingTaxa();
+    PlaceWindow(Manage::WindowKind::TaxMatch, 0, 0, v.leftWidth, v.fullHeight);
+    if (lower == Manage::WindowKind::CharActive) {
+        Manage::ShowCharActive();
+    } else {
+        Manage::ShowCharHistory();
+    }
+    PlaceWindow(lower, v.leftWidth, v.upperHeight, v.rightWidth, v.lowerHeight);
+    Manage::ShowCharScore();
+    PlaceWindow(Manage::WindowKind::CharScore, v.leftWidth, 0, v.rightWidth, v.upperHeight);
+}
+
+void TMainForm::ArrangeScoreWithActive() { ArrangeScoreWith(Manage::WindowKind::CharActive); }
+void TMainForm::ArrangeScoreWithHistory() { ArrangeScoreWith(Manage::WindowKind::CharHistory); }
+
+// ---- Commands ----------------------------------------------------------------------------
+
+void TMainForm::Openkey1Click() {
+    platform::FileDialogRequest request;
+    request.title = "Open Key";
+    request.filter = "KIVO keys (*.des)";
+    request.defaultSuffix = "des";
+    request.initialPath = platform::CurrentDirectory();
+    if (auto path = platform::CurrentDialogs().OpenFile(request)) Manage::OpenKey(*path);
+}
+
+void TMainForm::Resetkey1Click() { Manage::ResetKey(); }
+void TMainForm::Closekey1Click() { Manage::CloseKey(); }
+void TMainForm::Exit1Click() { close(); }
+void TMainForm::KeyHistoryClick(int index) { Manage::OpenKey(Manage::GetRecentKey(index)); }
+void TMainForm::Index1Click() { Manage::ShowCharIndex(); }
+void TMainForm::Score1Click() { Manage::ShowCharScore(); }
+void TMainForm::Active1Click() { Manage::ShowCharActive(); }
+void TMainForm::History1Click() { Manage::ShowCharHistory(); }
+void TMainForm::DiffButtonClick() { Manage::ShowCharDiff(); }
+void TMainForm::Matching1Click() { Manage::ShowMatchingTaxa(); }
+void TMainForm::Showmismatches1Click() { Manage::ShowMismatchedTaxa(); }
+void TMainForm::Scorestates1Click() { ArrangeScoreStates(); }
+void TMainForm::Scorewithactive1Click() { ArrangeScoreWithActive(); }
+void TMainForm::Scorewithhistory1Click() { ArrangeScoreWithHistory(); }
+void TMainForm::Cascadewindows1Click() { FMdiArea->cascadeSubWindows(); }
+void TMainForm::Tilewindows1Click() { FMdiArea->tileSubWindows(); }
+void TMainForm::Closeallwindows1Click() { Manage::CloseAllWindows(); }
+
+void TMainForm::Counttoggle1Click() { Manage::ToggleCountMode(); }
+void TMainForm::Numbertoggle1Click() { Manage::ToggleNumberMode(); }
+void TMainForm::HandleNameMode(Manage::TNameMode mode) {
+    platform::RunCommand([mode] { Manage::SetNameMode(mode); });
+}
+
+void TMainForm::WebKeyLibrary1Click() { Manage::OpenDocument(KIVOWIN_KEY_LIBRARY_URL); }
+void TMainForm::WebHomePage1Click() { Manage::OpenDocument(KIVOWIN_HOME_PAGE_URL); }
+
+void TMainForm::Help2Click() {
+    platform::ShowMessage(platform::MessageKind::Information, kHelpMessage);
+}
+
+void TMainForm::About1Click() {
+    TAboutBox about(this);
+    about.exec();
+}
+
+void TMainForm::Aboutkey1Click() { Manage::AboutKey(); }

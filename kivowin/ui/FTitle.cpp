@@ -1,0 +1,110 @@
+#include "FTitle.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <cerrno>
+#include <fstream>
+
+#include "kivowin/engine/Util.h"
+#include "platform/ErrorBox.h"
+#include "platform/Files.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+
+constexpr int kPanelLeft = 5;
+constexpr int kPanelTop = 8;
+constexpr int kPanelWidth = 714;
+constexpr int kPanelHeight = 431;
+constexpr int kLineStep = 18;
+constexpr int kLabelHeight = 20;
+constexpr char kCopyrightSign = '\xA9';  // in Windows-1252
+
+std::string ShownLine(std::string line) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    if (!line.empty() && line.front() == '\x03') line.erase(0, 1);
+    if (const auto at = line.find("(c)"); at != std::string::npos) {
+        line.replace(at, 3, 1, kCopyrightSign);
+    }
+    return line;
+}
+
+}  // namespace
+
+std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, int panelHeight) {
+    const int n = static_cast<int>(lines.size());
+    int step = kLineStep;
+    if (n > 0 && panelHeight - 10 < n * kLineStep) step = (panelHeight - 10) / n;
+    std::vector<TitleLine> laid;
+    int top = (panelHeight - n * step) / 2;
+    for (const std::string& line : lines) {
+        laid.push_back(TitleLine{top, ShownLine(line)});
+        top += step;
+    }
+    return laid;
+}
+
+std::vector<std::string> ReadTitleLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        platform::ReportFileError(keyformat::FileError::FromErrno(path, errno));
+        return lines;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (in.bad()) platform::ReportFileError(keyformat::FileError::FromErrno(path, errno));
+    return lines;
+}
+
+TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
+    setObjectName("KeyTitle");
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont system = font();
+    system.setPixelSize(13);
+    setFont(system);
+    resize(723, 499);
+
+    FPanel = new QFrame(this);
+    FPanel->setObjectName("Panel1");
+    FPanel->setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+    FPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FPanel->setLineWidth(3);
+    FPanel->setAutoFillBackground(true);
+    QPalette teal = FPanel->palette();
+    teal.setColor(QPalette::Window, QColor(0, 128, 128));
+    teal.setColor(QPalette::WindowText, Qt::black);
+    FPanel->setPalette(teal);
+    QFont panelFont = FPanel->font();
+    panelFont.setPixelSize(17);
+    FPanel->setFont(panelFont);
+
+    FOkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    FOkButton->setObjectName("BitBtn3");
+    FOkButton->setGeometry(317, 451, 89, 40);
+    FOkButton->setDefault(true);
+    FOkButton->setAutoDefault(true);
+    connect(FOkButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    FormCreate();
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TKeyTitle::FormCreate() {
+    const std::vector<std::string> lines =
+        ReadTitleLines(platform::ResolveCase(Util::TitleFileName()));
+    setWindowTitle(platform::PathToQString(Util::KeyName() + " KEY"));
+    for (const TitleLine& line : LayoutTitleLines(lines, FPanel->height())) {
+        auto* label = new QLabel(platform::ToQString(line.text), FPanel);
+        label->setGeometry(4, line.top, FPanel->width() - 8, kLabelHeight);
+        label->setAlignment(Qt::AlignCenter);
+        FLabels.push_back(label);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// One line of the title page: where its label goes and what it shows (Windows-1252).
+struct TitleLine {
+    int top = 0;
+    std::string text;
+};
+
+// The lines of a title file laid out on a panel of the given height: the step is 18 pixels,
+// or less so that all lines fit, and the block is centred vertically. Each line loses its
+// outer spaces and a leading character of code 3, and its first "(c)" becomes the sign (c).
+std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, int panelHeight);
+
+// The title file's lines; a read error is reported and the lines read before it are kept.
+std::vector<std::string> ReadTitleLines(const std::string& path);
+
+// The title page of the open key, shown modally: OK accepts the key, any other way of
+// closing it declines it.
+class TKeyTitle : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TKeyTitle(QWidget* parent = nullptr);
+
+    QFrame* panel() const { return FPanel; }
+    const std::vector<QLabel*>& lineLabels() const { return FLabels; }
+    QPushButton* okButton() const { return FOkButton; }
+
+private:
+    void FormCreate();
+
+    QFrame* FPanel = nullptr;
+    QPushButton* FOkButton = nullptr;
+    std::vector<QLabel*> FLabels;
+};

@@ -1,0 +1,45 @@
+#include <QEventLoop>
+
+#include "FAbout.h"
+#include "FMain.h"
+#include "FSplash.h"
+#include "kivowin/engine/IniSettings.h"
+#include "kivowin/engine/Manage.h"
+#include "platform/ErrorBox.h"
+#include "platform/qt/KivoApplication.h"
+#include "platform/qt/QtBusy.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtShell.h"
+
+int main() {
+    platform::KivoApplication application;
+    platform::QtDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    platform::QtBusyIndicator busy;
+    platform::SetBusyIndicator(&busy);
+    platform::QtShell shell;
+    Manage::SetShell(&shell);
+    IniSettings settings(platform::KivoSettingsPath());
+    Manage::SetSettingsStore(&settings);
+
+    auto* splash = new TSplashScreen;
+    splash->show();
+    splash->repaint();
+    while (SplashShowing) application.processEvents(QEventLoop::WaitForMoreEvents);
+
+    QApplication::setApplicationName("KIVO");
+    TMainForm mainForm;
+    dialogs.setParent(&mainForm);
+    mainForm.showMaximized();
+    {
+        TAboutBox about(&mainForm);
+        about.exec();
+    }
+    platform::RunCommand([] { Manage::ReopenLastKey(); });
+    const int result = application.exec();
+    Manage::SetSettingsStore(nullptr);
+    platform::SetDialogs(nullptr);
+    platform::SetBusyIndicator(nullptr);
+    Manage::SetShell(nullptr);
+    return result;
+}

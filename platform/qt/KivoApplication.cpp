@@ -1,0 +1,25 @@
+#include "KivoApplication.h"
+
+#include "platform/ErrorBox.h"
+
+namespace platform {
+
+namespace {
+char programName[] = "KIVO";
+}
+
+int KivoApplication::argc_ = 1;
+char* KivoApplication::argv_[] = {programName, nullptr};
+
+KivoApplication::KivoApplication() : QApplication(argc_, argv_) {}
+
+bool KivoApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const keyformat::FileError& error) {
+        ReportFileError(error);
+        return false;
+    }
+}
+
+}  // namespace platform
