@@ -1,0 +1,74 @@
+#include "FAbout.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+TfrmAboutBox* frmAboutBox = nullptr;
+
+namespace {
+
+QFrame* Bevelled(QWidget* parent, QFrame::Shadow shadow, int width) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setLineWidth(width);
+    return frame;
+}
+
+QLabel* Picture(QWidget* parent, const QString& resource, const QString& fallback) {
+    auto* label = new QLabel(parent);
+    QPixmap picture(resource);
+    if (picture.isNull()) {
+        label->setText(fallback);
+    } else {
+        label->setPixmap(picture);
+        label->setScaledContents(true);
+    }
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAboutBox");
+    setWindowTitle("About KIVO");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(488, 302);
+
+    QFrame* outer = Bevelled(this, QFrame::Raised, 4);
+    outer->setGeometry(0, 0, 488, 302);
+
+    BackgroundPanel = Bevelled(outer, QFrame::Sunken, 4);
+    BackgroundPanel->setGeometry(16, 16, 456, 251);
+    BackgroundPanel->setAutoFillBackground(true);
+    QPalette silver = BackgroundPanel->palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    BackgroundPanel->setPalette(silver);
+
+    KivoIcon = Picture(BackgroundPanel, ":/kivoedit/art/emblem.png", "KIVO");
+    KivoIcon->setGeometry(48, 20, 105, 109);
+
+    Panel1 = Bevelled(BackgroundPanel, QFrame::Sunken, 1);
+    Panel1->setGeometry(174, 36, 211, 77);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Image1 = Picture(Panel1, ":/kivoedit/art/name.png",
+                     "<span style='font-size:22pt;font-weight:bold'>KIVO Edit</span><br>3.0");
+    Image1->setGeometry(10, 9, 191, 60);
+
+    Image2 = Picture(BackgroundPanel, ":/kivoedit/art/credits.png",
+                     "The KIVO developers<br>Identification keys for floras<br>"
+                     "Copyright (c) 2026 The KIVO developers");
+    Image2->setGeometry(4, 251 - 4 - 120, 448, 120);
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setGeometry(219, 272, 50, 20);
+    QFont arial("Arial");
+    arial.setPointSize(8);
+    OKButton->setFont(arial);
+    connect(OKButton, &QPushButton::clicked, this, &TfrmAboutBox::OKButtonClick);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The program's copyright and terms-of-use notice, shown beside the main window. The notice is
+// read-only and shows no text cursor.
+class TfrmCopyright : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmCopyright(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1;
+    QPushButton* butClose;
+
+    static QStringList NoticeLines();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void HideCaret();
+};
+
+extern TfrmCopyright* frmCopyright;

@@ -1,0 +1,330 @@
+#include "FKivoEditMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "DataGridModel.h"
+#include "EditorConstants.h"
+#include "FAbout.h"
+#include "FCopyright.h"
+#include "KeyTree.h"
+#include "TextCodec.h"
+#include "keyformat/FileError.h"
+#include "kivoedit/model/SaveFileSystem.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "platform/Dialogs.h"
+
+#ifndef KIVOEDIT_HELP_FILE
+#define KIVOEDIT_HELP_FILE "KIVOEDIT.HLP"
+#endif
+
+TfrmKivoEditMain* frmKivoEditMain = nullptr;
+
+namespace {
+constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
+constexpr int kAboutBoxMilliseconds = 3000;
+}  // namespace
+
+TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
+    : QMainWindow(parent), FSaveFileSystem(&kivoedit::SaveFileSystem::Real()) {
+    setObjectName("frmKivoEditMain");
+    setWindowTitle("KIVO Edit");
+    resize(750, 550);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    FTaxPage = std::make_unique<TreePage>();
+    FChrPage = std::make_unique<TreePage>();
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    TitlePage = new QWidget;
+    Memo = new QPlainTextEdit(TitlePage);
+    Memo->setObjectName("Memo");
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* titleLayout = new QVBoxLayout(TitlePage);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->addWidget(Memo);
+    TaxPage = BuildTreePage(true);
+    ChrPage = BuildTreePage(false);
+    DataPage = BuildDataPage();
+    PageControl->addTab(TitlePage, "Title");
+    PageControl->addTab(TaxPage, "Taxa");
+    PageControl->addTab(ChrPage, "Character states");
+    PageControl->addTab(DataPage, "Data");
+    setCentralWidget(PageControl);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
+
+    BuildMenus();
+
+    OpenHelpFile = [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+
+    // The about box comes up as a banner when the window is first shown and goes once this
+    // timer fires.
+    timerAboutBox = new QTimer(this);
+    timerAboutBox->setObjectName("timerAboutBox");
+    timerAboutBox->setInterval(kAboutBoxMilliseconds);
+    connect(timerAboutBox, &QTimer::timeout, this, [this] { timerAboutBoxTimer(); });
+    timerAboutBox->start();
+
+    // FormCreate
+    DoFileCommand(fcReset);
+}
+
+TfrmKivoEditMain::~TfrmKivoEditMain() = default;
+
+void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {
+    FSaveFileSystem = fileSystem ? fileSystem : &kivoedit::SaveFileSystem::Real();
+}
+
+void TfrmKivoEditMain::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File1");
+    auto add = [this](QMenu* menu, const char* name, const char* caption,
+                      const std::function<void()>& action) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, action] { RunGuarded(action); });
+        return item;
+    };
+    MenuNew = add(file, "MenuNew", "&New", [this] { DoFileCommand(fcNew); });
+    MenuOpenkey = add(file, "MenuOpenkey", "&Open", [this] { DoFileCommand(fcOpen); });
+    Savekey1 = add(file, "Savekey1", "&Save", [this] { DoFileCommand(fcSave); });
+    SaveAs1 = add(file, "SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
+    MenuCloseKey = add(file, "MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
+    file->addSeparator()->setObjectName("N1");
+    MenuExit = add(file, "MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
+    MenuNew->setShortcut(QKeySequence::New);
+    MenuOpenkey->setShortcut(QKeySequence::Open);
+    Savekey1->setShortcut(QKeySequence::Save);
+
+    QMenu* entry = menuBar()->addMenu("&Data entry");
+    entry->setObjectName("Dataentry");
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    auto radio = [&](const char* name, const char* caption) {
+        QAction* item = entry->addAction(caption);
+        item->setObjectName(name);
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] {
+            item->setChecked(true);
+            UpdateDataEntryMode();
+        });
+        return item;
+    };
+    MenuBytaxon = radio("MenuBytaxon", "By &taxon");
+    MenuBycharacterstate = radio("MenuBycharacterstate", "By &character state");
+    MenuIndividually = radio("MenuIndividually", "&Individually");
+    MenuBytaxon->setChecked(true);
+
+    QMenu* sliks = menuBar()->addMenu("&SLIKS");
+    sliks->setObjectName("MenuSLIKS");
+    MenuConvertSliks = add(sliks, "MenuConvertSliks", "&Convert to SLIKS",
+                           [this] { MenuConvertSliksClick(); });
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("Help1");
+    MenuSubHelp = add(help, "MenuSubHelp", "&Help", [this] { MenuSubHelpClick(); });
+    MenuSubHelp->setShortcut(QKeySequence::HelpContents);
+    help->addSeparator()->setObjectName("N2");
+    Copyright1 = add(help, "Copyright1", "&Copyright...", [this] { Copyright1Click(); });
+    MenuAbout = add(help, "MenuAbout", "&About...", [this] { MenuAboutClick(); });
+}
+
+// Errors of the file operations reach the user in an error box; the window stays usable.
+void TfrmKivoEditMain::RunGuarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const keyformat::FileError& error) {
+        platform::ShowMessage(platform::MessageKind::Error, error.what());
+    } catch (const std::exception& error) {
+        platform::ShowMessage(platform::MessageKind::Error, error.what());
+    }
+}
+
+bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
+    try {
+        switch (command) {
+            case fcReset: ResetEditorState(); return true;
+            case fcNew:
+                if (QueryCloseKey()) NewKeyDocument();
+                return true;
+            case fcOpen:
+                if (QueryCloseKey()) OpenKeyDocument();
+                return true;
+            case fcSave: SaveKey(); return true;
+            case fcSaveAs: SaveKeyAs(); return true;
+            case fcClose: return QueryCloseKey();
+            case fcExit:
+                if (QueryCloseKey()) close();
+                return true;
+        }
+    } catch (const keyformat::FileError& error) {
+        // The command ends here; a key that was to be closed stays open.
+        platform::ShowMessage(platform::MessageKind::Error, error.what());
+    }
+    return false;
+}
+
+std::string TfrmKivoEditMain::KeyFolder() const {
+    const std::size_t slash = FKeyPath.rfind('/');
+    return slash == std::string::npos ? std::string() : FKeyPath.substr(0, slash + 1);
+}
+
+std::string TfrmKivoEditMain::KeyBaseName() const {
+    if (FKeyPath == kUnnamedKey) return "Untitled";
+    const std::size_t slash = FKeyPath.rfind('/');
+    const std::string name = slash == std::string::npos ? FKeyPath : FKeyPath.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+std::string TfrmKivoEditMain::DesFileName() const { return KeyFolder() + KeyBaseName() + ".des"; }
+std::string TfrmKivoEditMain::TaxFileName() const { return KeyFolder() + KeyBaseName() + ".tax"; }
+std::string TfrmKivoEditMain::ChrFileName() const { return KeyFolder() + KeyBaseName() + ".chr"; }
+std::string TfrmKivoEditMain::DatFileName() const { return KeyFolder() + KeyBaseName() + ".dat"; }
+
+void TfrmKivoEditMain::SetCaption() {
+    setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + kivoedit::Shown(KeyBaseName())
+                               : QString("KIVO Edit"));
+}
+
+void TfrmKivoEditMain::MemoChange() {
+    const QString text = Memo->toPlainText();
+    if (!kivoedit::Typed(text)) {
+        kivoedit::RefuseText(text);
+        const int position = Memo->textCursor().position();
+        QSignalBlocker quiet(Memo);
+        Memo->setPlainText(FLastMemoText);
+        QTextCursor cursor = Memo->textCursor();
+        cursor.setPosition(std::min(position, static_cast<int>(FLastMemoText.size())));
+        Memo->setTextCursor(cursor);
+        return;
+    }
+    FLastMemoText = text;
+    FModified = true;
+}
+
+void TfrmKivoEditMain::PageControlChange() {
+    FTaxNode = nullptr;
+    FChrNode = nullptr;
+    QWidget* page = PageControl->currentWidget();
+    auto boundSelection = [](TKeyTree* tree) -> QTreeWidgetItem* {
+        QTreeWidgetItem* selected = tree->currentItem();
+        return selected && selected->parent() ? selected : nullptr;
+    };
+    if (page == TaxPage) {
+        FTaxNode = boundSelection(TaxTree);
+    } else if (page == ChrPage) {
+        FChrNode = boundSelection(ChrTree);
+    } else if (page == DataPage && KeyIsOpen()) {
+        if (DataGridNeedsRearranging()) {
+            RearrangeDataGrid();
+        } else {
+            FillNameColumn();
+        }
+        DataGridSelectCell(FGridCol, FGridRow);
+    }
+}
+
+void TfrmKivoEditMain::MenuConvertSliksClick() {
+    if (KeyIsOpen()) {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              "Please close the key in the editor before converting a key to "
+                              "SLIKS.");
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.title = "Open KIVO key";
+    request.filter = "KIVO keys (*.des)";
+    request.defaultSuffix = "des";
+    auto chosen = platform::CurrentDialogs().OpenFile(request);
+    if (!chosen) return;
+    FKeyPath = *chosen;
+    struct Release {
+        TfrmKivoEditMain* window;
+        ~Release() {
+            window->FEngKey.reset();
+            window->FKeyPath.clear();
+        }
+    } release{this};
+    FEngKey = std::make_unique<kivoedit::TEngKivoKey>();
+    if (FEngKey->OpenKey(FKeyPath)) {
+        FEngKey->ExportSliks(KeyFolder());
+        const std::string name = FEngKey->KeyName();
+        platform::ShowMessage(
+            platform::MessageKind::Information,
+            "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
+            "HTML file \"" + name + ".html\" and a javascript file \"" + name +
+                ".js\".\n\nThese files are located in " + KeyFolder() + ".");
+    } else {
+        platform::ShowMessage(platform::MessageKind::Error,
+                              "KIVO key '" + FEngKey->KeyName() +
+                                  "' could not be opened.  Please check that the four main "
+                                  "files (.des, .tax, .chr, and .dat) are present in the same "
+                                  "folder.");
+    }
+}
+
+QString TfrmKivoEditMain::HelpFilePath() { return QString::fromUtf8(KIVOEDIT_HELP_FILE); }
+
+void TfrmKivoEditMain::MenuSubHelpClick() {
+    const QString path = HelpFilePath();
+    if (!QFileInfo::exists(path)) {
+        platform::ShowMessage(platform::MessageKind::Error,
+                              "The help file " + path.toStdString() + " could not be found.");
+        return;
+    }
+    if (OpenHelpFile) OpenHelpFile(path);
+}
+
+void TfrmKivoEditMain::Copyright1Click() {
+    if (frmCopyright) {
+        frmCopyright->show();
+        frmCopyright->raise();
+    }
+}
+
+void TfrmKivoEditMain::MenuAboutClick() {
+    if (frmAboutBox) {
+        frmAboutBox->show();
+        frmAboutBox->raise();
+    }
+}
+
+void TfrmKivoEditMain::timerAboutBoxTimer() {
+    timerAboutBox->stop();
+    if (frmAboutBox) frmAboutBox->close();
+}
+
+void TfrmKivoEditMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FShownOnce) {
+        FShownOnce = true;
+        if (frmAboutBox) frmAboutBox->show();
+    }
+}
+
+void TfrmKivoEditMain::closeEvent(QCloseEvent* event) {
+    if (KeyIsOpen() && !DoFileCommand(fcClose)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

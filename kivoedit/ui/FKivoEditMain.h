@@ -1,0 +1,220 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "TreePage.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidgetItem;
+class TDataGridModel;
+class TKeyTree;
+namespace kivoedit {
+class SaveFileSystem;
+class TEngKivoKey;
+}  // namespace kivoedit
+
+// The file commands of the File menu, start-up and closing the window.
+enum TFileCommand { fcReset = 1, fcNew, fcOpen, fcSave, fcSaveAs, fcClose, fcExit };
+
+// The editor's main window and the holder of the open key: the title lines in Memo, the taxa
+// and the character states as the children of two trees, the matrix in DataGrid. Each tree
+// item's node data binds it to its grid row or column; editing the trees leaves the grid
+// alone until it is next shown or saved, when RearrangeDataGrid puts it in tree order.
+class TfrmKivoEditMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmKivoEditMain(QWidget* parent = nullptr);
+    ~TfrmKivoEditMain() override;
+
+    bool DoFileCommand(TFileCommand command);
+
+    // The key and the names derived from its path.
+    bool KeyIsOpen() const { return !FKeyPath.empty(); }
+    const std::string& KeyPath() const { return FKeyPath; }
+    bool Modified() const { return FModified; }
+    std::string KeyFolder() const;
+    std::string KeyBaseName() const;
+    std::string DesFileName() const;
+    std::string TaxFileName() const;
+    std::string ChrFileName() const;
+    std::string DatFileName() const;
+
+    // Node lookup by grid row, and by grid column minus one.
+    QTreeWidgetItem* FindTaxNode(int row) const;
+    QTreeWidgetItem* FindChrNode(int column) const;
+    QString TaxNodeText(int row) const;
+    QString ChrNodeText(int column) const;
+
+    void UpdateEditControls();
+    void UpdateDataEntryMode();
+    int EntryMode() const { return FEntryMode; }
+    bool DataGridNeedsRearranging() const;
+    void RearrangeDataGrid();
+
+    // The grid's current cell, in grid coordinates (column 0 holds the names).
+    int GridCol() const { return FGridCol; }
+    int GridRow() const { return FGridRow; }
+    void SetGridCurrent(int col, int row);
+    std::string GridCell(int col, int row) const;
+    int GridColCount() const;
+    int GridRowCount() const;
+
+    // Components.
+    QTabWidget* PageControl;
+    QWidget* TitlePage;
+    QWidget* TaxPage;
+    QWidget* ChrPage;
+    QWidget* DataPage;
+    QPlainTextEdit* Memo;
+    QToolButton* SpeedButtonTaxEdit;
+    QPushButton* ButtonTaxNew;
+    QPushButton* ButtonTaxDelete;
+    QLineEdit* EditTax;
+    TKeyTree* TaxTree;
+    QToolButton* SpeedButtonChrEdit;
+    QPushButton* ButtonChrNew;
+    QPushButton* ButtonChrDelete;
+    QLineEdit* EditChr;
+    TKeyTree* ChrTree;
+    QToolButton* SpeedButtonDataPageTaxEdit;
+    QLabel* LabelDataPageTax;
+    QLineEdit* EditDataPageTax;
+    QToolButton* SpeedButtonDataPageChrEdit;
+    QLabel* LabelDataPageChr;
+    QLineEdit* EditDataPageChr;
+    QTableView* DataGrid;
+    TDataGridModel* DataGridModel;
+    QAction* MenuNew;
+    QAction* MenuOpenkey;
+    QAction* Savekey1;
+    QAction* SaveAs1;
+    QAction* MenuCloseKey;
+    QAction* MenuExit;
+    QAction* MenuBytaxon;
+    QAction* MenuBycharacterstate;
+    QAction* MenuIndividually;
+    QAction* MenuConvertSliks;
+    QAction* MenuSubHelp;
+    QAction* Copyright1;
+    QAction* MenuAbout;
+    QTimer* timerAboutBox;
+
+    // Event handlers, public so that the tests drive them as the events do.
+    void SpeedButtonTaxEditClick();
+    void SpeedButtonChrEditClick();
+    void ButtonTaxNewClick();
+    void ButtonChrNewClick();
+    void ButtonTaxDeleteClick();
+    void ButtonChrDeleteClick();
+    void TaxTreeChange(QTreeWidgetItem* node);
+    void ChrTreeChange(QTreeWidgetItem* node);
+    void EditTaxChange(QLineEdit* box);
+    void EditChrChange(QLineEdit* box);
+    void TreeMouseDown(TKeyTree* tree, Qt::MouseButton button, QPoint at);
+    bool TreeDragOver(TKeyTree* tree, QPoint at) const;
+    void TreeDragDrop(TKeyTree* tree, QPoint at);
+    void MemoChange();
+    void PageControlChange();
+    bool DataGridKeyPress(QChar typed);  // true when the key was taken
+    void DataGridKeyUp();
+    void DataGridClear();                // the Delete key: the cell becomes empty
+    void DataGridPaste(const QString& text);
+    void DataGridMouseMove(QPoint at);   // grid viewport coordinates
+    void DataGridExit();
+    void DataGridSelectCell(int col, int row);
+    const QString& DataGridHint() const { return FHintText; }
+    bool DataGridHintShown() const { return FHintShown; }
+    void HideDataGridHint();
+    void SpeedButtonDataPageTaxEditClick();
+    void SpeedButtonDataPageChrEditClick();
+    void MenuConvertSliksClick();
+    void MenuSubHelpClick();
+    void Copyright1Click();
+    void MenuAboutClick();
+    void timerAboutBoxTimer();
+
+    // How Help shows the help file; the desktop's viewer unless a test replaces it.
+    std::function<void(const QString& path)> OpenHelpFile;
+    static QString HelpFilePath();
+
+    // The file operations a save uses; the real file system unless a test makes one fail.
+    void SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    QWidget* BuildTreePage(bool taxa);
+    QWidget* BuildDataPage();
+    void ConnectTree(TKeyTree* tree, bool taxa);
+
+    // The document operations.
+    void ResetEditorState();
+    bool QueryCloseKey();
+    void NewKeyDocument();
+    void OpenKeyDocument();
+    bool SaveKey();
+    bool SaveKeyAs();
+    void CloseKeyDocument();
+    void LoadKeyDocument();
+    void WriteKeyFiles();
+    void EnableEditButtons();
+    void SetCaption();
+
+    // The twins of the two tree pages.
+    using TreePage = TreePageParts;
+    TreePage& PageOf(const TKeyTree* tree);
+    TreePage& TaxSide();
+    TreePage& ChrSide();
+    void EditModeClick(TreePage& page);
+    void TreeChange(TreePage& page, QTreeWidgetItem* node);
+    void EditChange(TreePage& page, QLineEdit* box);
+    void EditKeyDown(TreePage& page, int key);
+    void NewClick(TreePage& page);
+    void DeleteClick(TreePage& page);
+    void DataPageEditClick(bool taxa);
+    void FillNameColumn();
+    void RunGuarded(const std::function<void()>& action);
+
+    std::string FKeyPath;
+    bool FModified = false;
+    kivoedit::SaveFileSystem* FSaveFileSystem;
+    std::unique_ptr<kivoedit::TEngKivoKey> FEngKey;
+    bool FTaxEdit = false;
+    bool FChrEdit = false;
+    bool FDataPageTaxEdit = false;
+    bool FDataPageChrEdit = false;
+    QTreeWidgetItem* FTaxNode = nullptr;
+    QTreeWidgetItem* FChrNode = nullptr;
+    QTreeWidgetItem* FDragNode = nullptr;
+    int FEntryMode = 1;
+    bool FAdvancePending = false;
+    int FHintCol = -1;
+    int FHintRow = -1;
+    QString FHintText;
+    bool FHintShown = false;
+    int FGridCol = 1;
+    int FGridRow = 0;
+    QString FLastMemoText;
+    bool FShownOnce = false;
+    std::unique_ptr<TreePage> FTaxPage;
+    std::unique_ptr<TreePage> FChrPage;
+};
+
+extern TfrmKivoEditMain* frmKivoEditMain;

@@ -1,0 +1,318 @@
+// The Taxa and Character states pages: edit modes, renaming, stepping, New, Delete, and
+// reordering by drag and drop. The two pages' handlers are twins working on a TreePage.
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+#include "DataGridModel.h"
+#include "EditorConstants.h"
+#include "FKivoEditMain.h"
+#include "KeyTree.h"
+#include "TextCodec.h"
+#include "TreeItemDelegate.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+constexpr int kDropMarginTop = 5;
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void SetTextQuietly(QLineEdit* box, const QString& text) {
+    QSignalBlocker quiet(box);
+    box->setText(text);
+}
+
+}  // namespace
+
+QWidget* TfrmKivoEditMain::BuildTreePage(bool taxa) {
+    TreePage& page = taxa ? *FTaxPage : *FChrPage;
+    auto* widget = new QWidget;
+    auto* layout = new QGridLayout(widget);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setHorizontalSpacing(0);
+    page.taxa = taxa;
+    page.editButton = new QToolButton(widget);
+    page.editButton->setText("Edit");
+    page.editButton->setCheckable(true);
+    page.editButton->setFixedSize(48, 20);
+    page.newButton = new QPushButton("New", widget);
+    page.newButton->setFixedSize(48, 20);
+    page.deleteButton = new QPushButton("Delete", widget);
+    page.deleteButton->setFixedSize(48, 20);
+    page.edit = new QLineEdit(widget);
+    page.tree = new TKeyTree(widget);
+    page.tree->setItemDelegate(new TTreeItemDelegate(page.tree));
+    for (QWidget* hidden : {static_cast<QWidget*>(page.newButton),
+                            static_cast<QWidget*>(page.deleteButton),
+                            static_cast<QWidget*>(page.edit)}) {
+        KeepPlaceWhenHidden(hidden);
+    }
+    layout->addWidget(page.editButton, 0, 0);
+    layout->addWidget(page.newButton, 0, 1);
+    layout->addWidget(page.deleteButton, 0, 2);
+    layout->addItem(new QSpacerItem(8, 1, QSizePolicy::Fixed), 0, 3);
+    layout->addWidget(page.edit, 0, 4);
+    layout->setColumnStretch(4, 1);
+    layout->addItem(new QSpacerItem(1, 8, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
+    layout->addWidget(page.tree, 2, 0, 1, 5);
+
+    if (taxa) {
+        SpeedButtonTaxEdit = page.editButton;
+        ButtonTaxNew = page.newButton;
+        ButtonTaxDelete = page.deleteButton;
+        EditTax = page.edit;
+        TaxTree = page.tree;
+        page.editMode = &FTaxEdit;
+        page.dataPageEditMode = &FDataPageTaxEdit;
+        page.node = &FTaxNode;
+        page.overLengthMessage = "Taxon name cannot be more than 80 text characters in length.";
+        page.lastItemMessage =
+            "A key needs at least one taxon, so the last taxon cannot be deleted.";
+    } else {
+        SpeedButtonChrEdit = page.editButton;
+        ButtonChrNew = page.newButton;
+        ButtonChrDelete = page.deleteButton;
+        EditChr = page.edit;
+        ChrTree = page.tree;
+        page.editMode = &FChrEdit;
+        page.dataPageEditMode = &FDataPageChrEdit;
+        page.node = &FChrNode;
+        page.overLengthMessage =
+            "Character state descriptions cannot be more than 80 text characters in length.";
+        page.lastItemMessage = "A key needs at least one character state, so the last "
+                               "character state cannot be deleted.";
+    }
+    page.editButton->setObjectName(taxa ? "SpeedButtonTaxEdit" : "SpeedButtonChrEdit");
+    page.edit->setObjectName(taxa ? "EditTax" : "EditChr");
+    page.tree->setObjectName(taxa ? "TaxTree" : "ChrTree");
+    ConnectTree(page.tree, taxa);
+    return widget;
+}
+
+void TfrmKivoEditMain::ConnectTree(TKeyTree* tree, bool taxa) {
+    TreePage* page = taxa ? FTaxPage.get() : FChrPage.get();
+    tree->canChangeSelection = [page] { return *page->editMode; };
+    tree->onMouseDown = [this, tree](Qt::MouseButton button, QPoint at) {
+        TreeMouseDown(tree, button, at);
+    };
+    tree->onDragOver = [this, tree](QPoint at) { return TreeDragOver(tree, at); };
+    tree->onDragDrop = [this, tree](QPoint at) { TreeDragDrop(tree, at); };
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this, page](QTreeWidgetItem* current) { TreeChange(*page, current); });
+    connect(page->editButton, &QToolButton::clicked, this, [this, page] { EditModeClick(*page); });
+    connect(page->newButton, &QPushButton::clicked, this, [this, page] { NewClick(*page); });
+    connect(page->deleteButton, &QPushButton::clicked, this, [this, page] { DeleteClick(*page); });
+    connect(page->edit, &QLineEdit::textChanged, this,
+            [this, page] { EditChange(*page, page->edit); });
+    page->edit->installEventFilter(this);
+}
+
+TfrmKivoEditMain::TreePage& TfrmKivoEditMain::TaxSide() { return *FTaxPage; }
+TfrmKivoEditMain::TreePage& TfrmKivoEditMain::ChrSide() { return *FChrPage; }
+TfrmKivoEditMain::TreePage& TfrmKivoEditMain::PageOf(const TKeyTree* tree) {
+    return tree == TaxTree ? *FTaxPage : *FChrPage;
+}
+
+void TfrmKivoEditMain::SpeedButtonTaxEditClick() { EditModeClick(TaxSide()); }
+void TfrmKivoEditMain::SpeedButtonChrEditClick() { EditModeClick(ChrSide()); }
+void TfrmKivoEditMain::ButtonTaxNewClick() { NewClick(TaxSide()); }
+void TfrmKivoEditMain::ButtonChrNewClick() { NewClick(ChrSide()); }
+void TfrmKivoEditMain::ButtonTaxDeleteClick() { DeleteClick(TaxSide()); }
+void TfrmKivoEditMain::ButtonChrDeleteClick() { DeleteClick(ChrSide()); }
+void TfrmKivoEditMain::TaxTreeChange(QTreeWidgetItem* node) { TreeChange(TaxSide(), node); }
+void TfrmKivoEditMain::ChrTreeChange(QTreeWidgetItem* node) { TreeChange(ChrSide(), node); }
+void TfrmKivoEditMain::EditTaxChange(QLineEdit* box) { EditChange(TaxSide(), box); }
+void TfrmKivoEditMain::EditChrChange(QLineEdit* box) { EditChange(ChrSide(), box); }
+
+void TfrmKivoEditMain::UpdateEditControls() {
+    for (TreePage* page : {FTaxPage.get(), FChrPage.get()}) {
+        const bool on = *page->editMode;
+        page->editButton->setChecked(on);
+        page->newButton->setVisible(on);
+        page->deleteButton->setVisible(on);
+        page->edit->setVisible(on);
+    }
+    SpeedButtonDataPageTaxEdit->setChecked(FDataPageTaxEdit);
+    EditDataPageTax->setVisible(FDataPageTaxEdit);
+    LabelDataPageTax->setVisible(!FDataPageTaxEdit);
+    SpeedButtonDataPageChrEdit->setChecked(FDataPageChrEdit);
+    EditDataPageChr->setVisible(FDataPageChrEdit);
+    LabelDataPageChr->setVisible(!FDataPageChrEdit);
+}
+
+void TfrmKivoEditMain::EditModeClick(TreePage& page) {
+    *page.editMode = !*page.editMode;
+    UpdateEditControls();
+    if (!*page.editMode) {
+        // Clearing the selection also unbinds and empties the edit box.
+        *page.editMode = true;
+        page.tree->setCurrentItem(nullptr);
+        page.tree->clearSelection();
+        TreeChange(page, nullptr);
+        *page.editMode = false;
+        return;
+    }
+    FModified = true;
+    QTreeWidgetItem* root = page.tree->Root();
+    if (!page.tree->currentItem() && root && root->childCount() > 0) {
+        page.tree->setCurrentItem(root->child(0));
+    }
+    TreeChange(page, page.tree->currentItem());
+    page.edit->setFocus();
+    page.edit->end(false);
+}
+
+void TfrmKivoEditMain::TreeChange(TreePage& page, QTreeWidgetItem* node) {
+    if (*page.editMode && node && node->parent()) {
+        *page.node = nullptr;
+        page.edit->setText(node->text(0));
+        page.edit->end(false);
+        *page.node = node;
+    } else {
+        *page.node = nullptr;
+        page.edit->clear();
+    }
+}
+
+void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
+    const QString text = box->text();
+    if (!kivoedit::Typed(text)) {
+        kivoedit::RefuseText(text);
+        // Back to the text before the refused change.
+        QString previous = box->property("accepted").toString();
+        SetTextQuietly(box, previous);
+        return;
+    }
+    if (text.size() > kMaxItemText) {
+        platform::ShowMessage(platform::MessageKind::Error, page.overLengthMessage);
+        box->setText(text.left(kMaxItemText));  // runs this handler once more, within the limit
+        return;
+    }
+    box->setProperty("accepted", text);
+    QTreeWidgetItem* node = *page.node;
+    if ((*page.editMode || *page.dataPageEditMode) && node) node->setText(0, text);
+    if (page.taxa && FDataPageTaxEdit && PageControl->currentWidget() == DataPage) {
+        DataGridModel->SetCell(0, FGridRow, kivoedit::Typed(text).value_or(std::string()));
+    }
+    FModified = true;
+}
+
+void TfrmKivoEditMain::EditKeyDown(TreePage& page, int key) {
+    QTreeWidgetItem* selected = page.tree->currentItem();
+    if (!selected || !selected->parent()) return;  // the root has no siblings
+    QTreeWidgetItem* parent = selected->parent();
+    const int at = parent->indexOfChild(selected);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
+        at + 1 < parent->childCount()) {
+        page.tree->setCurrentItem(parent->child(at + 1));
+    } else if (key == Qt::Key_Up && at > 0) {
+        page.tree->setCurrentItem(parent->child(at - 1));
+    }
+}
+
+void TfrmKivoEditMain::NewClick(TreePage& page) {
+    QTreeWidgetItem* bound = *page.node;
+    if (!bound || !bound->parent()) return;
+    QTreeWidgetItem* root = bound->parent();
+    auto* item = new QTreeWidgetItem(QStringList{QString()});
+    item->setData(0, kNodeDataRole, NewNodeData);
+    root->insertChild(root->indexOfChild(bound), item);
+    *page.node = nullptr;
+    page.edit->clear();
+    page.tree->setCurrentItem(item);
+    page.edit->setFocus();
+}
+
+void TfrmKivoEditMain::DeleteClick(TreePage& page) {
+    QTreeWidgetItem* bound = *page.node;
+    if (!bound || !bound->parent()) return;
+    if (bound->parent()->childCount() <= 1) {
+        // The grid can only be rearranged and saved with at least one item on each side.
+        platform::ShowMessage(platform::MessageKind::Information, page.lastItemMessage);
+        return;
+    }
+    *page.node = nullptr;
+    if (FDragNode == bound) FDragNode = nullptr;
+    page.edit->clear();
+    delete bound;  // the tree chooses the neighbour that becomes selected
+    TreeChange(page, page.tree->currentItem());
+}
+
+void TfrmKivoEditMain::TreeMouseDown(TKeyTree* tree, Qt::MouseButton button, QPoint at) {
+    TreePage& page = PageOf(tree);
+    if (button != Qt::LeftButton || !*page.editMode) return;
+    QTreeWidgetItem* node = tree->itemAt(at);
+    tree->setCurrentItem(node);
+    if (!node) tree->clearSelection();
+    if (node && node->parent()) {
+        tree->PrepareDrag(at);
+        FDragNode = node;
+        page.edit->setFocus();
+        page.edit->end(false);
+    }
+}
+
+bool TfrmKivoEditMain::TreeDragOver(TKeyTree* tree, QPoint at) const {
+    if (!FDragNode || FDragNode->treeWidget() != tree) return false;
+    QTreeWidgetItem* target = tree->itemAt(at);
+    if (target == FDragNode) return false;
+    if (target && !target->parent()) return false;  // the root
+    return target || at.y() > kDropMarginTop;
+}
+
+void TfrmKivoEditMain::TreeDragDrop(TKeyTree* tree, QPoint at) {
+    if (!TreeDragOver(tree, at)) return;
+    QTreeWidgetItem* dragged = FDragNode;
+    QTreeWidgetItem* target = tree->itemAt(at);
+    QTreeWidgetItem* root = tree->Root();
+    tree->setUpdatesEnabled(false);
+    auto* copy = new QTreeWidgetItem(QStringList{dragged->text(0)});
+    copy->setData(0, kNodeDataRole, dragged->data(0, kNodeDataRole));
+    if (target) {
+        root->insertChild(root->indexOfChild(target), copy);
+    } else {
+        root->addChild(copy);
+    }
+    TreePage& page = PageOf(tree);
+    if (*page.node == dragged) *page.node = nullptr;
+    delete dragged;
+    tree->setCurrentItem(copy);
+    FDragNode = nullptr;
+    tree->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* TfrmKivoEditMain::FindTaxNode(int row) const {
+    QTreeWidgetItem* root = KeyIsOpen() ? TaxTree->Root() : nullptr;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->data(0, kNodeDataRole).toInt() == row) return root->child(i);
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* TfrmKivoEditMain::FindChrNode(int column) const {
+    QTreeWidgetItem* root = KeyIsOpen() ? ChrTree->Root() : nullptr;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->data(0, kNodeDataRole).toInt() == column) return root->child(i);
+    }
+    return nullptr;
+}
+
+QString TfrmKivoEditMain::TaxNodeText(int row) const {
+    QTreeWidgetItem* node = FindTaxNode(row);
+    return node ? node->text(0) : QString();
+}
+
+QString TfrmKivoEditMain::ChrNodeText(int column) const {
+    QTreeWidgetItem* node = FindChrNode(column);
+    return node ? node->text(0) : QString();
+}

@@ -1,0 +1,86 @@
+#include "KeyTree.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kDragThreshold = 8;
+}
+
+TKeyTree::TKeyTree(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    header()->setStretchLastSection(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);  // the delegate indents by level itself, so the fill spans the row
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setUniformRowHeights(true);
+}
+
+void TKeyTree::PrepareDrag(QPoint from) {
+    armed_ = true;
+    dragging_ = false;
+    from_ = from;
+}
+
+void TKeyTree::mousePressEvent(QMouseEvent* event) {
+    armed_ = false;
+    dragging_ = false;
+    setFocus(Qt::MouseFocusReason);
+    if (onMouseDown) onMouseDown(event->button(), event->position().toPoint());
+    event->accept();
+}
+
+void TKeyTree::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (armed_ && (event->buttons() & Qt::LeftButton) &&
+        (at - from_).manhattanLength() >= kDragThreshold) {
+        dragging_ = true;
+    }
+    if (dragging_) {
+        const bool accepted = onDragOver && onDragOver(at);
+        viewport()->setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    }
+    event->accept();
+}
+
+void TKeyTree::mouseReleaseEvent(QMouseEvent* event) {
+    const bool drop = dragging_ && event->button() == Qt::LeftButton;
+    armed_ = false;
+    dragging_ = false;
+    viewport()->unsetCursor();
+    if (drop) {
+        const QPoint at = event->position().toPoint();
+        if (onDragOver && onDragOver(at) && onDragDrop) onDragDrop(at);
+    }
+    event->accept();
+}
+
+void TKeyTree::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TKeyTree::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && dragging_) {
+        armed_ = dragging_ = false;
+        viewport()->unsetCursor();
+        return;
+    }
+    if (canChangeSelection && !canChangeSelection()) {
+        // Outside edit mode the selection stays where it is; keys that do not move it (Tab)
+        // still reach the window.
+        switch (event->key()) {
+            case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+            case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+                event->accept();
+                return;
+            default: break;
+        }
+        if (!event->text().isEmpty() && event->text()[0].isPrint()) {
+            event->accept();  // no keyboard search either
+            return;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
+}

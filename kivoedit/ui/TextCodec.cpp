@@ -1,0 +1,45 @@
+#include "TextCodec.h"
+
+#include <cstdio>
+
+#include "platform/Dialogs.h"
+#include "platform/Win1252.h"
+
+#include <QList>
+
+namespace kivoedit {
+
+QString Shown(const std::string& bytes) {
+    return QString::fromStdString(platform::Win1252ToUtf8(bytes));
+}
+
+std::optional<std::string> Typed(const QString& text) {
+    return platform::Utf8ToWin1252(text.toStdString());
+}
+
+void RefuseText(const QString& text) {
+    // The boxes show 8-bit text, which cannot hold the character itself: it is named by its
+    // Unicode number.
+    char32_t offending = 0;
+    for (char32_t c : text.toUcs4()) {
+        if (!platform::UnicodeToWin1252(c)) {
+            offending = c;
+            break;
+        }
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(offending));
+    platform::ShowMessage(platform::MessageKind::Error,
+                          std::string("The text holds the character ") + number +
+                              ", which a KIVO key cannot store: key files hold only the "
+                              "characters of the Windows-1252 (Western European) character "
+                              "set. The text was not changed.");
+}
+
+std::optional<std::string> AcceptTyped(const QString& text) {
+    auto bytes = Typed(text);
+    if (!bytes) RefuseText(text);
+    return bytes;
+}
+
+}  // namespace kivoedit

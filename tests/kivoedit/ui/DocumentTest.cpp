@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <cerrno>
+
+#include "EditorFixture.h"
+#include "kivoedit/model/SaveFileSystem.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+using platform::Answer;
+using testkeys::FileSize;
+using testkeys::ReadFile;
+
+const std::string kCouldNotOpenTail =
+    "' could not be opened.  Please check that the four main files (.des, .tax, .chr, and .dat) "
+    "are present in the same folder.";
+
+testkeys::TinyKey Oaks() {
+    testkeys::TinyKey key;
+    key.title = {"Oaks", "", "Key to members of Quercus in Velmora"};
+    key.taxa = {"Quercus robur/pedunculate oak", "Quercus petraea", "Quercus cerris"};
+    key.states = {"Leaves lobed", "Acorn stalked"};
+    key.rows = {"++-", "+-?"};
+    return key;
+}
+
+class DocumentTest : public EditorFixture {};
+
+TEST_F(DocumentTest, NewThreeByTwoSavedAsFirGivesTheExactFiles) {
+    NewKey(3, 2);
+    ASSERT_TRUE(window().KeyIsOpen());
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
+    EXPECT_TRUE(window().Modified());
+    EXPECT_FALSE(window().PageControl->isHidden());
+
+    dialogs.QueueSaveFile(dir.file("fir.des"));
+    window().DoFileCommand(fcSave);
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - fir");
+    EXPECT_FALSE(window().Modified());
+    EXPECT_EQ(FileSize(dir.file("fir.des")), 0);
+    EXPECT_EQ(ReadFile(dir.file("fir.tax")), std::string(240, ' ') + std::string(80, '$'));
+    EXPECT_EQ(ReadFile(dir.file("fir.chr")), std::string(160, ' '));
+    const std::string record = "???" + std::string(37, ' ');
+    EXPECT_EQ(ReadFile(dir.file("fir.dat")), record + record);
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].title, "Save As");
+    EXPECT_EQ(dialogs.fileRequests()[0].initialPath, "");
+}
+
+TEST_F(DocumentTest, OpenedKeyFillsThePagesAndSavesUnderItsBaseName) {
+    OpenTinyKey(Oaks(), "oak.old");
+    ASSERT_TRUE(window().KeyIsOpen());
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
+    EXPECT_FALSE(window().Modified());
+    EXPECT_EQ(window().Memo->toPlainText(), "Oaks\n\nKey to members of Quercus in Velmora\n");
+    EXPECT_EQ(ItemTexts(window().TaxTree),
+              (std::vector<QString>{"Quercus robur/pedunculate oak", "Quercus petraea",
+                                    "Quercus cerris"}));
+    EXPECT_EQ(ItemData(window().ChrTree), (std::vector<int>{0, 1}));
+    EXPECT_EQ(GridColumn(1), "++-");
+    EXPECT_EQ(GridColumn(2), "+-?");
+    EXPECT_EQ(window().GridCell(0, 1), "Quercus petraea");
+
+    window().DoFileCommand(fcSave);
+    EXPECT_EQ(ReadFile(dir.file("oak.des")),
+              "Oaks\r\n\r\nKey to members of Quercus in Velmora\r\n");
+    EXPECT_EQ(FileSize(dir.file("oak.tax")), 4 * 80);
+    EXPECT_EQ(ReadFile(dir.file("oak.dat")).substr(0, 3), "++-");
+    EXPECT_EQ(ReadFile(dir.file("oak.dat")).substr(40, 3), "+-?");
+}
+
+struct QueryCase {
+    const char* name;
+    Answer answer;
+    bool keyStaysOpen;
+    bool savedFirst;
+    bool fileDialogAsked;
+};
+
+class OpenAgainTest : public EditorFixture, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(OpenAgainTest, ModifiedKeyAsksToSaveBeforeOpening) {
+    const QueryCase& c = GetParam();
+    const std::string path = OpenTinyKey(Oaks());
+    window().Memo->appendPlainText("A new line");
+    ASSERT_TRUE(window().Modified());
+    dialogs.Clear();
+
+    dialogs.QueueAnswer(c.answer);
+    dialogs.QueueOpenFile(std::nullopt);  // the file dialog, if reached, is cancelled
+    window().DoFileCommand(fcOpen);
+
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the oak key?");
+    EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
+    EXPECT_EQ(window().KeyIsOpen(), c.keyStaysOpen);
+    EXPECT_EQ(!dialogs.fileRequests().empty(), c.fileDialogAsked);
+    const bool saved = ReadFile(dir.file("oak.des")).find("A new line") != std::string::npos;
+    EXPECT_EQ(saved, c.savedFirst);
+    if (c.keyStaysOpen) {
+        EXPECT_TRUE(window().Modified());
+    } else {
+        EXPECT_EQ(window().windowTitle(), "KIVO Edit");
+        EXPECT_TRUE(window().PageControl->isHidden());
+        EXPECT_EQ(window().TaxTree->topLevelItemCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OpenAgainTest,
+    ::testing::Values(QueryCase{"Cancel", Answer::Cancel, true, false, false},
+                      QueryCase{"No", Answer::No, false, false, true},
+                      QueryCase{"Yes", Answer::Yes, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, CancelledSaveAsStopsThePendingCommand) {
+    NewKey(2, 2);
+    dialogs.Clear();
+    dialogs.QueueAnswer(Answer::Yes);
+    dialogs.QueueSaveFile(std::nullopt);
+    dialogs.QueueOpenFile(dir.file("never.des"));
+    window().DoFileCommand(fcOpen);
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].title, "Save As");
+    EXPECT_TRUE(window().KeyIsOpen());
+    EXPECT_EQ(window().KeyPath(), "$$$UnnamedKey$$$");
+    EXPECT_TRUE(window().Modified());
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
+
+    // Exit is stopped the same way.
+    dialogs.QueueAnswer(Answer::Yes);
+    dialogs.QueueSaveFile(std::nullopt);
+    window().show();
+    window().DoFileCommand(fcExit);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().KeyIsOpen());
+}
+
+TEST_F(DocumentTest, ClosingTheWindowWithUnsavedChanges) {
+    const std::string path = OpenTinyKey(Oaks());
+    const std::string before = ReadFile(dir.file("oak.des"));
+    window().Memo->appendPlainText("unsaved");
+    window().show();
+
+    dialogs.QueueAnswer(Answer::Cancel);
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().KeyIsOpen());
+
+    dialogs.QueueAnswer(Answer::No);
+    EXPECT_TRUE(window().close());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(window().KeyIsOpen());
+    EXPECT_EQ(ReadFile(dir.file("oak.des")), before);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+
+    // With no key open the window closes without a question.
+    dialogs.Clear();
+    window().show();
+    EXPECT_TRUE(window().close());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
+    const std::string path = testkeys::WriteTinyKey(dir, "oak", Oaks());
+    testkeys::WriteFile(dir.file("oak.dat"), std::string(40, '+'));  // the second state is gone
+    OpenKey(path);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_NE(dialogs.shown()[0].text.find("oak.dat"), std::string::npos);
+    EXPECT_FALSE(window().KeyIsOpen());
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit");
+    EXPECT_TRUE(window().PageControl->isHidden());
+    EXPECT_EQ(window().TaxTree->topLevelItemCount(), 0);
+    EXPECT_TRUE(window().Memo->toPlainText().isEmpty());
+    EXPECT_FALSE(window().Modified());
+    EXPECT_EQ(window().GridRowCount(), 1);
+}
+
+TEST_F(DocumentTest, MissingFilesGiveTheEngineBoxThenTheCouldNotOpenBox) {
+    const std::string path = testkeys::WriteTinyKey(dir, "oak", Oaks());
+    std::remove(dir.file("oak.chr").c_str());
+    OpenKey(path);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, "KIVO key 'oak" + kCouldNotOpenTail);
+    EXPECT_FALSE(window().KeyIsOpen());
+}
+
+// Renaming the new files over the old ones fails, as on a full or read-only disk.
+class FailingReplace : public kivoedit::SaveFileSystem {
+public:
+    bool Replace(const std::string&, const std::string&) override {
+        errno = EROFS;
+        return false;
+    }
+};
+
+TEST_F(DocumentTest, FailedSaveLeavesTheKeyOnDiskAndStaysModified) {
+    OpenTinyKey(Oaks());
+    const std::string before = ReadFile(dir.file("oak.des")) + ReadFile(dir.file("oak.tax")) +
+                               ReadFile(dir.file("oak.dat"));
+    FailingReplace failing;
+    window().SetSaveFileSystem(&failing);
+    window().Memo->appendPlainText("changed");
+    dialogs.Clear();
+    window().DoFileCommand(fcSave);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(window().Modified());
+    EXPECT_EQ(ReadFile(dir.file("oak.des")) + ReadFile(dir.file("oak.tax")) +
+                  ReadFile(dir.file("oak.dat")),
+              before);
+
+    // Closing then asks again, and a failing save keeps the key open.
+    dialogs.Clear();
+    dialogs.QueueAnswer(Answer::Yes);
+    EXPECT_FALSE(window().DoFileCommand(fcClose));
+    EXPECT_TRUE(window().KeyIsOpen());
+    window().SetSaveFileSystem(nullptr);
+}
+
+TEST_F(DocumentTest, FailedSaveAsKeepsTheFormerName) {
+    NewKey(1, 1);
+    FailingReplace failing;
+    window().SetSaveFileSystem(&failing);
+    dialogs.QueueSaveFile(dir.file("fir.des"));
+    window().DoFileCommand(fcSaveAs);
+    EXPECT_EQ(window().KeyPath(), "$$$UnnamedKey$$$");
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
+    EXPECT_TRUE(window().Modified());
+    window().SetSaveFileSystem(nullptr);
+}
+
+TEST_F(DocumentTest, SaveAndSaveAsWithNoKeyDoNothing) {
+    window().DoFileCommand(fcSave);
+    window().DoFileCommand(fcSaveAs);
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(DocumentTest, SliksConversionWhileAKeyIsOpenIsRefused) {
+    NewKey(2, 2);
+    dialogs.Clear();
+    window().MenuConvertSliksClick();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "Please close the key in the editor before converting a key "
+                                   "to SLIKS."});
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+    EXPECT_EQ(window().KeyPath(), "$$$UnnamedKey$$$");
+}
+
+TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
+    dialogs.QueueOpenFile(dir.file("missing.des"));
+    window().MenuConvertSliksClick();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, "KIVO key 'missing" + kCouldNotOpenTail);
+    EXPECT_FALSE(window().KeyIsOpen());
+    dialogs.Clear();
+    window().DoFileCommand(fcSave);
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+
+    const std::string path = testkeys::WriteTinyKey(dir, "oak.big", Oaks());
+    dialogs.QueueOpenFile(path);
+    window().MenuConvertSliksClick();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
+              "HTML file \"oak.big.html\" and a javascript file \"oak.big.js\".\n\nThese files "
+              "are located in " + dir.folder() + ".");
+    EXPECT_GT(FileSize(dir.file("oak.big.js")), 0);
+    EXPECT_GT(FileSize(dir.file("oak.big.html")), 0);
+    EXPECT_FALSE(window().KeyIsOpen());
+}
+
+TEST_F(DocumentTest, HelpOpensTheConfiguredHelpPage) {
+    QString opened;
+    window().OpenHelpFile = [&opened](const QString& path) { opened = path; };
+    window().MenuSubHelpClick();
+    EXPECT_TRUE(opened.endsWith("docs/help/index.html")) << opened.toStdString();
+}
+
+}  // namespace

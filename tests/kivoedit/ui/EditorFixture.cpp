@@ -1,0 +1,78 @@
+#include "EditorFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/EditorForms.h"
+#include "kivoedit/ui/FNewKeyDialog.h"
+#include "kivoedit/ui/KeyTree.h"
+
+EditorFixture::EditorFixture() : window_(CreateEditorForms()) {
+    window_->OpenHelpFile = [](const QString&) {};
+}
+
+EditorFixture::~EditorFixture() { DestroyEditorForms(); }
+
+void EditorFixture::NewKey(int taxa, int states) {
+    // The dialog runs modally; its answer is typed once its loop has started.
+    QTimer::singleShot(0, frmNewKeyDialog, [taxa, states] {
+        frmNewKeyDialog->Edit1->setText(QString::number(taxa));
+        frmNewKeyDialog->Edit2->setText(QString::number(states));
+        frmNewKeyDialog->butOK->click();
+    });
+    window_->DoFileCommand(fcNew);
+}
+
+void EditorFixture::OpenKey(const std::string& path) {
+    dialogs.QueueOpenFile(path);
+    window_->DoFileCommand(fcOpen);
+}
+
+std::string EditorFixture::OpenTinyKey(const testkeys::TinyKey& key, const std::string& name) {
+    const std::string path = testkeys::WriteTinyKey(dir, name, key);
+    OpenKey(path);
+    return path;
+}
+
+std::vector<QTreeWidgetItem*> EditorFixture::Items(TKeyTree* tree) const {
+    std::vector<QTreeWidgetItem*> items;
+    QTreeWidgetItem* root = tree->Root();
+    for (int i = 0; root && i < root->childCount(); ++i) items.push_back(root->child(i));
+    return items;
+}
+
+std::vector<QString> EditorFixture::ItemTexts(TKeyTree* tree) const {
+    std::vector<QString> texts;
+    for (QTreeWidgetItem* item : Items(tree)) texts.push_back(item->text(0));
+    return texts;
+}
+
+std::vector<int> EditorFixture::ItemData(TKeyTree* tree) const {
+    std::vector<int> data;
+    for (QTreeWidgetItem* item : Items(tree)) data.push_back(item->data(0, kNodeDataRole).toInt());
+    return data;
+}
+
+std::string EditorFixture::GridColumn(int col) const {
+    std::string codes;
+    for (int row = 0; row < window_->GridRowCount(); ++row) {
+        const std::string cell = window_->GridCell(col, row);
+        codes += cell.empty() ? std::string("_") : cell.substr(0, 1);
+    }
+    return codes;
+}
+
+std::string EditorFixture::GridRowText(int row) const {
+    std::string codes;
+    for (int col = 1; col < window_->GridColCount(); ++col) {
+        const std::string cell = window_->GridCell(col, row);
+        codes += cell.empty() ? std::string("_") : cell.substr(0, 1);
+    }
+    return codes;
+}
+
+void EditorFixture::ShowPage(QWidget* page) { window_->PageControl->setCurrentWidget(page); }

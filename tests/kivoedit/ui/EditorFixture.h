@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "platform/ScriptedDialogs.h"
+#include "tests/support/TestKeys.h"
+
+class QTreeWidgetItem;
+class TKeyTree;
+
+// The editor's forms with scripted dialogs and a temporary folder.
+class EditorFixture : public ::testing::Test {
+protected:
+    EditorFixture();
+    ~EditorFixture() override;
+
+    // Runs File/New and answers the new-key dialog with these numbers.
+    void NewKey(int taxa, int states);
+    // Runs File/Open with `path` chosen in the file dialog (after any queued answers).
+    void OpenKey(const std::string& path);
+    // Writes a tiny key into the temporary folder and opens it.
+    std::string OpenTinyKey(const testkeys::TinyKey& key, const std::string& name = "oak");
+
+    // The children of a tree's root.
+    std::vector<QTreeWidgetItem*> Items(TKeyTree* tree) const;
+    std::vector<QString> ItemTexts(TKeyTree* tree) const;
+    std::vector<int> ItemData(TKeyTree* tree) const;
+    // A grid column or row (grid coordinates) as a string of first bytes, "_" for an empty cell.
+    std::string GridColumn(int col) const;
+    std::string GridRowText(int row) const;
+    void ShowPage(QWidget* page);
+
+    TfrmKivoEditMain& window() { return *window_; }
+
+    platform::ScriptedDialogs dialogs;
+    testkeys::TempDir dir;
+
+private:
+    TfrmKivoEditMain* window_;
+};

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+#include "EditorFixture.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+testkeys::TinyKey Unknowns(int taxa, int states) {
+    testkeys::TinyKey key = testkeys::UniformKey(taxa, states, '?');
+    return key;
+}
+
+struct EntryCase {
+    const char* name;
+    int mode;
+    const char* keys;
+    const char* row0;
+    const char* row1;
+    int endCol;
+    int endRow;
+};
+
+class EntryModeTest : public EditorFixture, public ::testing::WithParamInterface<EntryCase> {};
+
+// Two taxa and three states: each accepted key stores its code and moves on by the mode;
+// refused keys neither store nor move; the last cell of the grid keeps the cursor.
+TEST_P(EntryModeTest, TypedCodesAndTheMoves) {
+    const EntryCase& c = GetParam();
+    OpenTinyKey(Unknowns(2, 3));
+    QAction* modes[] = {window().MenuBytaxon, window().MenuBycharacterstate,
+                        window().MenuIndividually};
+    modes[c.mode - 1]->trigger();
+    ASSERT_EQ(window().EntryMode(), c.mode);
+    window().show();
+    ShowPage(window().DataPage);
+    window().SetGridCurrent(1, 0);
+    QTest::keyClicks(window().DataGrid, c.keys);
+    EXPECT_EQ(GridRowText(0), c.row0);
+    EXPECT_EQ(GridRowText(1), c.row1);
+    EXPECT_EQ(window().GridCol(), c.endCol);
+    EXPECT_EQ(window().GridRow(), c.endRow);
+    EXPECT_EQ(window().Modified(), std::string(c.keys).find_first_of("1234+-*?") !=
+                                       std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EntryModeTest,
+    ::testing::Values(
+        EntryCase{"ByTaxonWrapsToTheNextRowAndStopsAtTheEnd", 1, "15a 234+-*", "+-*", "?+*", 3, 1},
+        EntryCase{"ByStateWrapsToTheNextColumnAndStopsAtTheEnd", 2, "1234+-*", "+*+", "-?*", 3,
+                  1},
+        EntryCase{"IndividuallyStaysAndKeepsTheLastCode", 3, "12-3", "*??", "???", 1, 0},
+        EntryCase{"RefusedKeysChangeNothing", 1, "5a x\b", "???", "???", 1, 0},
+        EntryCase{"QuestionMarkIsACode", 1, "+?4", "+??", "???", 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class GridTest : public EditorFixture {
+protected:
+    void OpenOaks() {
+        testkeys::TinyKey key;
+        key.taxa = {"Quercus robur", "Quercus petraea", "Quercus cerris"};
+        key.states = {"Leaves lobed", "Acorn stalked"};
+        key.rows = {"++-", "+-*"};
+        OpenTinyKey(key);
+        window().resize(750, 550);
+        window().show();
+        ShowPage(window().DataPage);
+    }
+    QPoint CellCentre(int col, int row) {
+        return window().DataGrid->visualRect(window().DataGrid->model()->index(row, col - 1))
+            .center();
+    }
+};
+
+TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
+    OpenOaks();
+    window().SetGridCurrent(2, 1);
+    QTest::keyClick(window().DataGrid, Qt::Key_Delete);
+    EXPECT_EQ(window().GridCell(2, 1), "");
+    EXPECT_TRUE(window().Modified());
+
+    // A rearrangement carries the empty cell over.
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    TKeyTree* tree = window().TaxTree;
+    window().TreeMouseDown(tree, Qt::LeftButton,
+                           tree->visualItemRect(tree->Root()->child(2)).center());
+    window().TreeDragDrop(tree, tree->visualItemRect(tree->Root()->child(0)).center());
+    dialogs.Clear();
+    ShowPage(window().DataPage);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"DataGrid reload error."});
+    EXPECT_EQ(GridColumn(1), "-++");
+    EXPECT_EQ(GridColumn(2), "*+?");
+}
+
+TEST_F(GridTest, HintNamesTheTaxonAndTheStateOfTheCell) {
+    OpenOaks();
+    window().DataGridMouseMove(CellCentre(1, 2));
+    EXPECT_EQ(window().DataGridHint(), "3. Quercus cerris\n\n1. Leaves lobed");
+    EXPECT_TRUE(window().DataGridHintShown());
+    EXPECT_EQ(QToolTip::text(), window().DataGridHint());
+
+    window().DataGridMouseMove(CellCentre(2, 0));
+    EXPECT_EQ(window().DataGridHint(), "1. Quercus robur\n\n2. Acorn stalked");
+
+    // Over the name column the hint goes.
+    QWidget* names = window().DataGrid->verticalHeader();
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), names->mapToGlobal(QPointF(10, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(names, &move);
+    EXPECT_FALSE(window().DataGridHintShown());
+}
+
+TEST_F(GridTest, LabelsFollowTheCurrentCellAndTheDataPageRenames) {
+    OpenOaks();
+    window().SetGridCurrent(2, 1);
+    EXPECT_EQ(window().LabelDataPageTax->text(), "2. Quercus petraea");
+    EXPECT_EQ(window().LabelDataPageChr->text(), "2. Acorn stalked");
+
+    window().SpeedButtonDataPageTaxEditClick();
+    EXPECT_TRUE(window().LabelDataPageTax->isHidden());
+    EXPECT_EQ(window().EditDataPageTax->text(), "Quercus petraea");
+    window().EditDataPageTax->setText("Quercus pubescens");
+    EXPECT_EQ(ItemTexts(window().TaxTree)[1], "Quercus pubescens");
+    EXPECT_EQ(window().GridCell(0, 1), "Quercus pubescens");
+
+    window().SpeedButtonDataPageChrEditClick();
+    window().EditDataPageChr->setText("Acorn on a long stalk");
+    EXPECT_EQ(ItemTexts(window().ChrTree)[1], "Acorn on a long stalk");
+    window().SetGridCurrent(1, 0);
+    EXPECT_EQ(window().EditDataPageTax->text(), "Quercus robur");
+    EXPECT_EQ(window().EditDataPageChr->text(), "Leaves lobed");
+    EXPECT_EQ(ItemTexts(window().TaxTree)[1], "Quercus pubescens");
+}
+
+TEST_F(GridTest, PastedTextIsKeptAndSavedByItsFirstCharacter) {
+    OpenOaks();
+    window().SetGridCurrent(1, 0);
+    window().DataGridPaste("-x\nsecond line");
+    EXPECT_EQ(window().GridCell(1, 0), "-x");
+    window().SetGridCurrent(1, 1);
+    window().DataGridPaste(QString::fromUtf8("中"));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(window().GridCell(1, 1), "+");
+    window().DoFileCommand(fcSave);
+    EXPECT_EQ(testkeys::ReadFile(dir.file("oak.dat")).substr(0, 3), "-+-");
+}
+
+}  // namespace

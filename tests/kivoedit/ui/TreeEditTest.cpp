@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "EditorFixture.h"
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TreeItemDelegate.h"
+
+namespace {
+
+testkeys::TinyKey Trees(int taxa, int states) {
+    testkeys::TinyKey key;
+    for (int t = 0; t < taxa; ++t) key.taxa.push_back("Taxon " + std::to_string(t + 1));
+    // State s has "+" for taxon s only, so every column can be told from the others.
+    for (int s = 0; s < states; ++s) {
+        key.states.push_back("State " + std::to_string(s + 1));
+        std::string row(static_cast<std::size_t>(taxa), '-');
+        if (s < taxa) row[static_cast<std::size_t>(s)] = '+';
+        key.rows.push_back(row);
+    }
+    return key;
+}
+
+void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+QPoint CentreOf(TKeyTree* tree, QTreeWidgetItem* item) {
+    return tree->visualItemRect(item).center();
+}
+
+// Presses on `from`, moves past the drag threshold and releases on `to`.
+void Drag(TKeyTree* tree, QPoint from, QPoint to) {
+    QWidget* viewport = tree->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 9), Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+class TreeEditTest : public EditorFixture {
+protected:
+    void OpenTrees(int taxa, int states) {
+        OpenTinyKey(Trees(taxa, states));
+        window().resize(750, 550);
+        window().show();
+    }
+    QTreeWidgetItem* Item(TKeyTree* tree, int i) { return Items(tree)[static_cast<std::size_t>(i)]; }
+};
+
+TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
+    OpenTrees(3, 2);
+    struct Case {
+        TKeyTree* tree;
+        QToolButton* edit;
+        QLineEdit* box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {window().TaxTree, window().SpeedButtonTaxEdit, window().EditTax,
+         "Taxon name cannot be more than 80 text characters in length."},
+        {window().ChrTree, window().SpeedButtonChrEdit, window().EditChr,
+         "Character state descriptions cannot be more than 80 text characters in length."},
+    };
+    for (const Case& c : cases) {
+        ShowPage(c.tree == window().TaxTree ? window().TaxPage : window().ChrPage);
+        c.edit->click();
+        dialogs.Clear();
+        c.box->setText(QString(81, 'x'));
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(c.box->text(), QString(80, 'x'));
+        EXPECT_EQ(Item(c.tree, 0)->text(0), QString(80, 'x'));
+
+        dialogs.Clear();
+        c.box->setText(QString(80, 'y'));
+        EXPECT_TRUE(dialogs.texts().empty());
+        EXPECT_EQ(Item(c.tree, 0)->text(0), QString(80, 'y'));
+    }
+}
+
+TEST_F(TreeEditTest, TextWithoutAWindows1252ByteIsRefused) {
+    OpenTrees(2, 1);
+    window().SpeedButtonTaxEditClick();
+    window().EditTax->setText(QString::fromUtf8("Abies alba é"));
+    ASSERT_TRUE(dialogs.texts().empty());
+    window().EditTax->setText(QString::fromUtf8("Abies alba é 中"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_NE(dialogs.shown()[0].text.find("U+4E2D"), std::string::npos);
+    EXPECT_EQ(window().EditTax->text(), QString::fromUtf8("Abies alba é"));
+    EXPECT_EQ(Item(window().TaxTree, 0)->text(0), QString::fromUtf8("Abies alba é"));
+
+    dialogs.Clear();
+    const QString title = window().Memo->toPlainText();
+    window().Memo->appendPlainText(QString::fromUtf8("中文"));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(window().Memo->toPlainText(), title);
+
+    window().DoFileCommand(fcSave);
+    EXPECT_EQ(testkeys::ReadFile(dir.file("oak.tax")).substr(0, 12), "Abies alba \xE9");
+}
+
+TEST_F(TreeEditTest, ReturnStepsThroughTheListAndStopsAtTheEnd) {
+    OpenTrees(3, 1);
+    ShowPage(window().TaxPage);
+    EXPECT_FALSE(window().Modified());
+    QTest::mouseClick(window().TaxTree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CentreOf(window().TaxTree, Item(window().TaxTree, 2)));
+    EXPECT_EQ(window().TaxTree->currentItem(), nullptr);  // no selection outside edit mode
+
+    window().SpeedButtonTaxEdit->click();
+    EXPECT_TRUE(window().Modified());
+    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 0));
+    QLineEdit* box = window().EditTax;
+    const char* names[] = {"Abies alba", "Picea abies", "Larix decidua"};
+    for (const char* name : names) {
+        box->setText(name);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(ItemTexts(window().TaxTree),
+              (std::vector<QString>{"Abies alba", "Picea abies", "Larix decidua"}));
+    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 2));
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 2));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 1));
+    EXPECT_EQ(box->text(), "Picea abies");
+
+    // Off clears the selection; on again starts at the first item.
+    window().SpeedButtonTaxEdit->click();
+    EXPECT_EQ(window().TaxTree->currentItem(), nullptr);
+    EXPECT_TRUE(box->isHidden());
+    window().SpeedButtonTaxEdit->click();
+    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 0));
+    EXPECT_EQ(box->text(), "Abies alba");
+}
+
+TEST_F(TreeEditTest, NewAndDeleteThenTheDataPage) {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies", "Picea", "Larix"};
+    key.states = {"Needles", "Cones"};
+    key.rows = {"+-*", "-+-"};
+    OpenTinyKey(key);
+    window().show();
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    window().TaxTree->setCurrentItem(Item(window().TaxTree, 1));
+    window().ButtonTaxNewClick();
+    EXPECT_EQ(ItemData(window().TaxTree), (std::vector<int>{0, NewNodeData, 1, 2}));
+    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 1));
+    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxTree->currentIndex()), "New. ");
+    window().EditTax->setText("Pinus");
+
+    window().TaxTree->setCurrentItem(Item(window().TaxTree, 0));
+    window().ButtonTaxDeleteClick();
+    EXPECT_EQ(ItemTexts(window().TaxTree), (std::vector<QString>{"Pinus", "Picea", "Larix"}));
+    ASSERT_NE(window().TaxTree->currentItem(), nullptr);
+    EXPECT_EQ(window().EditTax->text(), window().TaxTree->currentItem()->text(0));
+
+    EXPECT_TRUE(window().DataGridNeedsRearranging());
+    ShowPage(window().DataPage);
+    EXPECT_FALSE(window().DataGridNeedsRearranging());
+    EXPECT_EQ(window().GridRowCount(), 3);
+    EXPECT_EQ(GridRowText(0), "??");  // the new taxon
+    EXPECT_EQ(GridRowText(1), "-+");  // Picea keeps its codes
+    EXPECT_EQ(GridRowText(2), "*-");  // Larix keeps its codes
+    EXPECT_EQ(window().GridCell(0, 0), "Pinus");
+    EXPECT_EQ(ItemData(window().TaxTree), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxTree->model()->index(
+                  2, 0, window().TaxTree->model()->index(0, 0))),
+              "    3. Larix");
+}
+
+TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
+    OpenTrees(1, 1);
+    for (bool taxa : {true, false}) {
+        if (taxa) {
+            window().SpeedButtonTaxEditClick();
+        } else {
+            window().SpeedButtonChrEditClick();
+        }
+        dialogs.Clear();
+        if (taxa) {
+            window().ButtonTaxDeleteClick();
+        } else {
+            window().ButtonChrDeleteClick();
+        }
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_NE(dialogs.shown()[0].text.find(taxa ? "last taxon" : "last character state"),
+                  std::string::npos);
+        EXPECT_EQ(Items(taxa ? window().TaxTree : window().ChrTree).size(), 1u);
+    }
+    dialogs.QueueSaveFile(dir.file("one.des"));
+    window().DoFileCommand(fcSaveAs);
+    EXPECT_EQ(testkeys::FileSize(dir.file("one.dat")), 40);
+}
+
+TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
+    OpenTrees(6, 6);
+    ShowPage(window().ChrPage);
+    window().SpeedButtonChrEditClick();
+    TKeyTree* tree = window().ChrTree;
+    Drag(tree, CentreOf(tree, Item(tree, 4)), CentreOf(tree, Item(tree, 1)));
+    EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"State 1", "State 5", "State 2", "State 3",
+                                                     "State 4", "State 6"}));
+    EXPECT_EQ(ItemData(tree), (std::vector<int>{0, 4, 1, 2, 3, 5}));
+    EXPECT_EQ(tree->currentItem(), Item(tree, 1));
+    EXPECT_EQ(window().EditChr->text(), "State 5");
+
+    ShowPage(window().DataPage);
+    EXPECT_EQ(GridColumn(2), "----+-");  // the former column 5
+    EXPECT_EQ(GridColumn(3), "-+----");
+    EXPECT_EQ(GridColumn(6), "-----+");
+    EXPECT_EQ(ItemData(tree), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(TreeEditTest, DropsThatChangeNothing) {
+    OpenTrees(4, 1);
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    TKeyTree* tree = window().TaxTree;
+    const std::vector<QString> order = ItemTexts(tree);
+
+    // On the item directly below: the copy goes back where the item stood.
+    Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 2)));
+    EXPECT_EQ(ItemTexts(tree), order);
+    EXPECT_FALSE(window().DataGridNeedsRearranging());
+    // On the root, and on itself: refused.
+    EXPECT_FALSE(window().TreeDragOver(tree, CentreOf(tree, tree->Root())));
+    Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, tree->Root()));
+    Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 1)) + QPoint(2, 0));
+    EXPECT_EQ(ItemTexts(tree), order);
+
+    // On the item directly above: one place up. Below the last item: to the end.
+    Drag(tree, CentreOf(tree, Item(tree, 2)), CentreOf(tree, Item(tree, 1)));
+    EXPECT_EQ(ItemTexts(tree),
+              (std::vector<QString>{"Taxon 1", "Taxon 3", "Taxon 2", "Taxon 4"}));
+    const QRect last = tree->visualItemRect(Item(tree, 3));
+    Drag(tree, CentreOf(tree, Item(tree, 0)), QPoint(last.center().x(), last.bottom() + 30));
+    EXPECT_EQ(ItemTexts(tree),
+              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 4", "Taxon 1"}));
+
+    // Outside edit mode nothing can be dragged.
+    window().SpeedButtonTaxEditClick();
+    Drag(tree, CentreOf(tree, Item(tree, 0)), CentreOf(tree, Item(tree, 3)));
+    EXPECT_EQ(ItemTexts(tree),
+              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 4", "Taxon 1"}));
+}
+
+}  // namespace
