@@ -16,16 +16,10 @@ QFrame* Bevelled(QWidget* parent, QFrame::Shadow shadow, int width) {
     return frame;
 }
 
-QLabel* Picture(QWidget* parent, const QString& resource, const QString& fallback) {
+QLabel* Picture(QWidget* parent, const QString& resource) {
     auto* label = new QLabel(parent);
-    QPixmap picture(resource);
-    if (picture.isNull()) {
-        label->setText(fallback);
-    } else {
-        label->setPixmap(picture);
-        label->setScaledContents(true);
-    }
-    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(QPixmap(resource));
+    label->setScaledContents(true);
     return label;
 }
 
@@ -47,7 +41,7 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     BackgroundPanel->setPalette(silver);
 
-    KivoIcon = Picture(BackgroundPanel, ":/kivoedit/art/emblem.png", "KIVO");
+    KivoIcon = Picture(BackgroundPanel, ":/kivoedit/art/about.png");
     KivoIcon->setGeometry(48, 20, 105, 109);
 
     Panel1 = Bevelled(BackgroundPanel, QFrame::Sunken, 1);
@@ -56,13 +50,18 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
-    Image1 = Picture(Panel1, ":/kivoedit/art/name.png",
-                     "<span style='font-size:22pt;font-weight:bold'>KIVO Edit</span><br>3.0");
+    // The name and the credits are set in type on the panels.
+    Image1 = new QLabel("<span style='font-size:20pt;font-weight:bold;color:#223366'>KIVO Edit"
+                        "</span><br><span style='font-size:11pt'>3.0</span>",
+                        Panel1);
+    Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(10, 9, 191, 60);
 
-    Image2 = Picture(BackgroundPanel, ":/kivoedit/art/credits.png",
-                     "The KIVO developers<br>Identification keys for floras<br>"
-                     "Copyright (c) 2026 The KIVO developers");
+    Image2 = new QLabel("<b>The KIVO developers</b><br>The key editor of KIVO, the "
+                        "identification keys for floras<br>Copyright &copy; 2026 The KIVO "
+                        "developers",
+                        BackgroundPanel);
+    Image2->setAlignment(Qt::AlignCenter);
     Image2->setGeometry(4, 251 - 4 - 120, 448, 120);
 
     OKButton = new QPushButton("OK", this);

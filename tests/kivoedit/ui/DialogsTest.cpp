@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -119,6 +120,7 @@ TEST_F(SmallFormsTest, StartUpTimerClosesTheAboutBoxOnce) {
 
     window().MenuAboutClick();
     EXPECT_TRUE(frmAboutBox->isVisible());
+    EXPECT_FALSE(frmAboutBox->KivoIcon->pixmap().isNull());
     frmAboutBox->OKButton->click();
     EXPECT_FALSE(frmAboutBox->isVisible());
 }
