@@ -34,6 +34,10 @@ QPixmap Logo() { return Picture("logo.png", {120, 60}, "KIVO " KIVOWIN_VERSION);
 QPixmap Credits() { return Picture("credits.png", {448, 120}, KIVOWIN_CREDITS); }
 
 QPixmap YearStrip() {
+#ifdef KIVOWIN_HAS_ART
+    QPixmap picture(":/art/year.png");
+    if (!picture.isNull()) return picture;
+#endif
     QPixmap strip(127, 19);
     strip.fill(QColor(192, 192, 192));
     QPainter painter(&strip);
