@@ -1,5 +1,6 @@
 #include "DataGridDelegate.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 void TDataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -12,7 +13,8 @@ void TDataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                       index.data(Qt::DisplayRole).toString());
-    if (option.state & QStyle::State_HasFocus) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view && view->currentIndex() == index) {
         painter->setPen(QPen(QColor(0, 0, 0x80), 2));
         painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
     }

@@ -1,5 +1,7 @@
 #include "FAbout.h"
 
+#include "CentredForm.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -70,4 +72,9 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     arial.setPointSize(8);
     OKButton->setFont(arial);
     connect(OKButton, &QPushButton::clicked, this, &TfrmAboutBox::OKButtonClick);
+}
+
+void TfrmAboutBox::showEvent(QShowEvent* event) {
+    CentreOnOwner(this);
+    QDialog::showEvent(event);
 }

@@ -21,6 +21,9 @@ public:
     QPushButton* OKButton;
 
     void OKButtonClick() { close(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmAboutBox* frmAboutBox;

@@ -1,5 +1,7 @@
 #include "FCopyright.h"
 
+#include "CentredForm.h"
+
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,4 +64,9 @@ bool TfrmCopyright::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) Memo1->setCursorWidth(1);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmCopyright::showEvent(QShowEvent* event) {
+    CentreOnOwner(this);
+    QDialog::showEvent(event);
 }

@@ -19,6 +19,7 @@ public:
     static QStringList NoticeLines();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

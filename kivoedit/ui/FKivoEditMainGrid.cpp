@@ -86,6 +86,7 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     DataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid->setTabKeyNavigation(true);
     DataGrid->setMouseTracking(true);
+    DataGrid->setStyleSheet("QTableView { gridline-color: #909090; }");
     DataGrid->horizontalHeader()->hide();
     DataGrid->horizontalHeader()->setMinimumSectionSize(4);
     DataGrid->horizontalHeader()->setDefaultSectionSize(kCodeColumnWidth);

@@ -1,5 +1,7 @@
 #include "FOneMoment.h"
 
+#include "CentredForm.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,4 +37,9 @@ void TfrmOneMoment::closeEvent(QCloseEvent* event) { event->ignore(); }
 void TfrmOneMoment::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;  // the window is closed by its owner only
     QDialog::keyPressEvent(event);
+}
+
+void TfrmOneMoment::showEvent(QShowEvent* event) {
+    CentreOnOwner(this);
+    QDialog::showEvent(event);
 }

@@ -1,19 +1,26 @@
-#include <QApplication>
+#include <QIcon>
 
 #include "EditorForms.h"
 #include "FKivoEditMain.h"
-#include "WaitCursor.h"
 #include "platform/Busy.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/KivoApplication.h"
+#include "platform/qt/QtBusy.h"
+#include "platform/qt/QtDialogs.h"
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+int main() {
+    platform::KivoApplication application;
     QApplication::setApplicationName("KIVO Edit");
     QApplication::setApplicationDisplayName("KIVO Edit");
-    TWaitCursor waitCursor;
-    platform::SetBusyIndicator(&waitCursor);
+    QApplication::setWindowIcon(QIcon::fromTheme("io.github.kivo_key.KivoEdit"));
+    platform::QtBusyIndicator hourglass;
+    platform::SetBusyIndicator(&hourglass);
     TfrmKivoEditMain* window = CreateEditorForms();
+    platform::QtDialogs dialogs(window);
+    platform::SetDialogs(&dialogs);
     window->show();
     const int result = application.exec();
+    platform::SetDialogs(nullptr);
     DestroyEditorForms();
     platform::SetBusyIndicator(nullptr);
     return result;

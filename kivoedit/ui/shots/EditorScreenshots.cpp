@@ -1,0 +1,84 @@
+// Opens a key in the editor and saves a picture of the screen for each page, for the user
+// guide. Run it on an X display (./kivo edit-screenshots starts one under Xvfb).
+//   kivoedit-screenshots KEY.DES OUTPUT_FOLDER
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "kivoedit/ui/EditorForms.h"
+#include "kivoedit/ui/FAbout.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+bool Shoot(TfrmKivoEditMain& window, const QString& path) {
+    Settle();
+    const QRect frame = window.frameGeometry().adjusted(-8, -8, 8, 8);
+    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(),
+                                                               frame.width(), frame.height());
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kivoedit-screenshots KEY.DES OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]) + "/";
+    platform::ScriptedDialogs dialogs;
+    TfrmKivoEditMain* window = CreateEditorForms();
+    window->move(60, 40);
+    window->show();
+    window->timerAboutBoxTimer();
+    dialogs.QueueOpenFile(std::string(argv[1]));
+    window->DoFileCommand(fcOpen);
+    if (!window->KeyIsOpen()) {
+        std::fprintf(stderr, "the key did not open\n");
+        return 1;
+    }
+    bool ok = Shoot(*window, out + "kivoedit-title.png");
+
+    window->PageControl->setCurrentWidget(window->TaxPage);
+    window->SpeedButtonTaxEditClick();
+    window->TaxTree->setCurrentItem(window->TaxTree->Root()->child(3));
+    ok = Shoot(*window, out + "kivoedit-taxa.png") && ok;
+
+    window->PageControl->setCurrentWidget(window->ChrPage);
+    ok = Shoot(*window, out + "kivoedit-states.png") && ok;
+
+    window->PageControl->setCurrentWidget(window->DataPage);
+    window->SetGridCurrent(4, 2);
+    window->DataGrid->setFocus();
+    const QRect cell = window->DataGrid->visualRect(window->DataGrid->model()->index(5, 8));
+    window->DataGridMouseMove(cell.center());
+    ok = Shoot(*window, out + "kivoedit-data.png") && ok;
+
+    window->MenuAboutClick();
+    ok = Shoot(*window, out + "kivoedit-about.png") && ok;
+
+    dialogs.QueueAnswer(platform::Answer::No);
+    window->DoFileCommand(fcClose);
+    DestroyEditorForms();
+    return ok ? 0 : 1;
+}
