@@ -1,0 +1,128 @@
+// Figures of the editor's window at its limit (2000 taxa x 2000 states), driving the real
+// window on the offscreen platform: opening a key until the Data page's grid is painted,
+// rearranging the grid after a drag, saving, and the peak memory of the process.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kivoedit/ui/EditorForms.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "platform/ScriptedDialogs.h"
+#include "tools/keygen/KeyGenerator.h"
+
+namespace {
+
+constexpr int kSize = 2000;
+constexpr int kRuns = 5;
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Paints everything pending, as the screen would show it.
+void Paint(QWidget* window) {
+    window->repaint();
+    QApplication::processEvents();
+}
+
+void Report(const char* name, double value, const char* unit) {
+    std::printf("bench: %s %.4g %s\n", name, value, unit);
+}
+
+// Moves the last state before the first one, as a drag on the Character states page does.
+void DragLastStateToTheFront(TfrmKivoEditMain& window) {
+    TKeyTree* tree = window.ChrTree;
+    QTreeWidgetItem* root = tree->Root();
+    QTreeWidgetItem* last = root->child(root->childCount() - 1);
+    tree->scrollToItem(last);
+    const QPoint from = tree->visualItemRect(last).center();
+    window.TreeMouseDown(tree, Qt::LeftButton, from);
+    tree->scrollToItem(root->child(0));
+    window.TreeDragDrop(tree, tree->visualItemRect(root->child(0)).center());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    std::string folder = (std::filesystem::temp_directory_path() / "kivo-uibench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return 1;
+    keygen::KeySpec spec;
+    spec.taxa = kSize;
+    spec.states = kSize;
+    keygen::GenerateKey(folder, "big", spec);
+    const std::string path = folder + "/big.des";
+
+    platform::ScriptedDialogs dialogs;
+    TfrmKivoEditMain* window = CreateEditorForms();
+    window->resize(750, 550);
+    window->show();
+    window->timerAboutBoxTimer();
+    QApplication::processEvents();
+
+    std::vector<double> open, rearrange, save;
+    for (int run = 0; run < kRuns; ++run) {
+        open.push_back(Seconds([&] {
+            dialogs.QueueOpenFile(path);
+            window->DoFileCommand(fcOpen);
+            window->PageControl->setCurrentWidget(window->DataPage);
+            Paint(window);
+        }));
+        if (!window->KeyIsOpen() || window->GridRowCount() != kSize) {
+            std::fprintf(stderr, "the key did not open\n");
+            return 1;
+        }
+
+        window->PageControl->setCurrentWidget(window->ChrPage);
+        window->SpeedButtonChrEditClick();
+        DragLastStateToTheFront(*window);
+        if (window->ChrTree->Root()->child(0)->text(0) != "State 2000") {
+            std::fprintf(stderr, "the drag did not move the state\n");
+            return 1;
+        }
+        rearrange.push_back(Seconds([&] {
+            window->PageControl->setCurrentWidget(window->DataPage);
+            Paint(window);
+        }));
+        if (window->DataGridNeedsRearranging()) return 1;
+
+        save.push_back(Seconds([&] { window->DoFileCommand(fcSave); }));
+        if (window->Modified()) {
+            std::fprintf(stderr, "the save failed\n");
+            return 1;
+        }
+        window->DoFileCommand(fcClose);
+    }
+    DestroyEditorForms();
+
+    Report("kivoedit_open_to_grid_shown_2000x2000", Median(open), "s");
+    Report("kivoedit_rearrange_after_drag_2000x2000", Median(rearrange), "s");
+    Report("kivoedit_save_2000x2000", Median(save), "s");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("kivoedit_peak_memory_2000x2000", static_cast<double>(usage.ru_maxrss) / 1024.0, "MB");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}
