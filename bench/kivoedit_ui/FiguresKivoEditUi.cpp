@@ -53,11 +53,15 @@ void DragLastStateToTheFront(TfrmKivoEditMain& window) {
     TKeyTree* tree = window.ChrTree;
     QTreeWidgetItem* root = tree->Root();
     QTreeWidgetItem* last = root->child(root->childCount() - 1);
+    QApplication::processEvents();  // lays the page out
     tree->scrollToItem(last);
+    QApplication::processEvents();
     const QPoint from = tree->visualItemRect(last).center();
     window.TreeMouseDown(tree, Qt::LeftButton, from);
-    tree->scrollToItem(root->child(0));
-    window.TreeDragDrop(tree, tree->visualItemRect(root->child(0)).center());
+    tree->scrollToTop();
+    QApplication::processEvents();
+    const QPoint to = tree->visualItemRect(root->child(0)).center();
+    window.TreeDragDrop(tree, to);
 }
 
 }  // namespace
@@ -96,8 +100,10 @@ int main(int argc, char** argv) {
 
         window->PageControl->setCurrentWidget(window->ChrPage);
         window->SpeedButtonChrEditClick();
+        QTreeWidgetItem* states = window->ChrTree->Root();
+        const QString moved = states->child(states->childCount() - 1)->text(0);
         DragLastStateToTheFront(*window);
-        if (window->ChrTree->Root()->child(0)->text(0) != "State 2000") {
+        if (states->child(0)->text(0) != moved) {
             std::fprintf(stderr, "the drag did not move the state\n");
             return 1;
         }
