@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+
+#include "IniSettings.h"
+#include "Manage.h"
+#include "platform/Files.h"
+#include "platform/ScriptedDialogs.h"
+#include "tests/kivowin/engine/RecordingWindows.h"
+#include "tests/support/TestKeys.h"
+
+namespace {
+
+using Manage::WindowKind;
+using platform::MessageKind;
+using recording::Log;
+using recording::Only;
+
+constexpr WindowKind kEveryList[] = {WindowKind::CharScore,  WindowKind::CharActive,
+                                     WindowKind::CharHistory, WindowKind::CharDiff,
+                                     WindowKind::CharSubset, WindowKind::CharMiss,
+                                     WindowKind::CharIndex,  WindowKind::TaxMatch,
+                                     WindowKind::TaxMismatch, WindowKind::ImageForm,
+                                     WindowKind::TextForm};
+
+// Three taxa, two states: state 0 present leaves taxon 0 alone, state 1 present leaves two.
+testkeys::TinyKey SmallKey() {
+    testkeys::TinyKey key;
+    key.taxa = {"Quercus robur", "Fagus sylvatica", "Betula pendula"};
+    key.states = {"leaves lobed", "bark smooth"};
+    key.rows = {"+--", "++-"};
+    return key;
+}
+
+class ManageTest : public ::testing::Test {
+protected:
+    ManageTest() { Manage::ResetProgramState(); }
+    ~ManageTest() override {
+        Manage::ResetProgramState();
+        Manage::SetSettingsStore(nullptr);
+        Manage::SetShell(nullptr);
+    }
+
+    std::string WriteKey(const std::string& name, const testkeys::TinyKey& key = SmallKey()) {
+        return testkeys::WriteTinyKey(dir_, name, key);
+    }
+    void OpenAll() {
+        windows_.OpenQuietly({std::begin(kEveryList), std::end(kEveryList)});
+    }
+    bool IsOpen(WindowKind kind) { return Manage::IsOpen(kind); }
+
+    Log log_;
+    testkeys::TempDir dir_;
+    testkeys::CurrentDirectoryGuard cwd_;
+    platform::ScriptedDialogs dialogs_;
+    recording::FakeFrame frame_{log_};
+    recording::FakeWindows windows_{log_};
+};
+
+// ---- Refresh and scoring -------------------------------------------------------------------
+
+TEST_F(ManageTest, RefreshAfterScoreVisitsTheOpenWindowsInItsSettledOrder) {
+    Manage::OpenKey(WriteKey("oak"));
+    OpenAll();
+    log_.clear();
+    Manage::ScoreAndRefresh(1, Util::srPresent);
+    EXPECT_EQ(log_, (Log{"History.AddIndic 1", "Frame.MatchCount 2 Taxa Match",
+                         "Score.RepaintList", "Active.LoadList", "History.RepaintList",
+                         "Diff.LoadList", "Subset.LoadList", "Miss.LoadList", "Match.LoadList",
+                         "Mismatch.LoadList"}));
+}
+
+TEST_F(ManageTest, OneMatchingTaxonBringsUpTheMatchingTaxaWindowOutsideAnOr) {
+    Manage::OpenKey(WriteKey("oak"));
+    log_.clear();
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    EXPECT_EQ(log_, (Log{"Frame.MatchCount 1 Taxon Matches", "Score.RepaintList", "Match.Create",
+                         "Match.LoadList"}));
+
+    Manage::ResetKey();
+    Manage::CloseAllWindows();
+    Manage::ToggleOr();
+    log_.clear();
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    EXPECT_TRUE(Only(log_, "Match.").empty()) << "no Matching Taxa window during an OR";
+}
+
+TEST_F(ManageTest, ADeclinedSizeGuardClosesItsWindowAndTheRefreshGoesOn) {
+    Manage::OpenKey(WriteKey("oak"));
+    OpenAll();
+    windows_.Get(WindowKind::CharDiff)->closeOnLoad = true;
+    log_.clear();
+    Manage::RefreshAfterScore();
+    EXPECT_EQ(Only(log_, "Diff."), (Log{"Diff.LoadList", "Diff.Close"}));
+    EXPECT_FALSE(IsOpen(WindowKind::CharDiff));
+    EXPECT_EQ(Only(log_, "Mismatch."), Log{"Mismatch.LoadList"});
+}
+
+TEST_F(ManageTest, ScoringAddsToTheHistoryOnlyWhatIsScored) {
+    Manage::OpenKey(WriteKey("oak"));
+    windows_.OpenQuietly({WindowKind::CharHistory});
+    log_.clear();
+    Manage::ScoreAndRefresh(-1, Util::srPresent);
+    EXPECT_TRUE(log_.empty()) << "no state selected: nothing happens";
+    Manage::ScoreAndRefresh(1, Util::srPresent);
+    Manage::ScoreAndRefresh(1, Util::srAbsent);
+    Manage::ScoreAndRefresh(1, Util::srClear);
+    EXPECT_EQ(Only(log_, "History.AddIndic"), (Log{"History.AddIndic 1", "History.AddIndic 1"}));
+}
+
+TEST_F(ManageTest, OrTogglesRedrawTheSixStateWindowsOnlyWithAKeyOpen) {
+    OpenAll();
+    Manage::ToggleOr();
+    EXPECT_TRUE(log_.empty()) << "no key open";
+    Manage::OpenKey(WriteKey("oak"));
+    OpenAll();
+    log_.clear();
+    Manage::ToggleOr();
+    EXPECT_TRUE(Util::OrMode());
+    EXPECT_EQ(log_, (Log{"Score.OrButtonDraw", "Active.OrButtonDraw", "History.OrButtonDraw",
+                         "Diff.OrButtonDraw", "Subset.OrButtonDraw", "Miss.OrButtonDraw"}));
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    log_.clear();
+    Manage::ResetKey();
+    EXPECT_FALSE(Util::OrMode());
+    EXPECT_EQ(Only(log_, "Score."), (Log{"Score.OrButtonDraw", "Score.RepaintList"}));
+    EXPECT_EQ(frame_.matchingCount, "3 Taxa Match");
+}
+
+TEST_F(ManageTest, FanOutsReachTheirWindowsInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"LoadAllListsSkipsHistory", Manage::LoadAllLists,
+         {"Score.LoadList", "Active.LoadList", "Diff.LoadList", "Subset.LoadList",
+          "Miss.LoadList", "Match.LoadList", "Mismatch.LoadList"}},
+        {"ClearAllLists", Manage::ClearAllLists,
+         {"Score.ClearList", "Active.ClearList", "History.ClearList", "Diff.ClearList",
+          "Subset.ClearList", "Miss.ClearList", "Match.ClearList", "Mismatch.ClearList"}},
+        {"RepaintCharLists", Manage::RepaintCharLists,
+         {"Score.RepaintList", "Active.RepaintList", "History.RepaintList", "Diff.RepaintList",
+          "Subset.RepaintList", "Miss.RepaintList"}},
+        {"RepaintTaxonLists", Manage::RepaintTaxonLists,
+         {"Match.RepaintList", "Mismatch.RepaintList"}},
+        {"CloseAllWindowsClosesEveryNotesWindow", Manage::CloseAllWindows,
+         {"Score.Close", "Active.Close", "History.Close", "Diff.Close", "Subset.Close",
+          "Miss.Close", "Index.Close", "Match.Close", "Mismatch.Close", "Image.Close",
+          "Text.Close", "Text.Close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::CloseAllWindows();
+        OpenAll();
+        windows_.OpenQuietly({WindowKind::TextForm});  // a second notes window
+        log_.clear();
+        c.run();
+        EXPECT_EQ(log_, c.expected);
+    }
+    for (WindowKind kind : kEveryList) EXPECT_FALSE(IsOpen(kind));
+}
+
+TEST_F(ManageTest, OpenersReuseTheirWindowAndNotesAlwaysOpenANewOne) {
+    Manage::ShowCharScore();
+    Manage::ShowCharScore();
+    Manage::ShowCharSubset(2);
+    Manage::ShowCharMiss(1, "Fagus sylvatica");
+    Manage::ShowImage("Quercus robur", "QURO.JPG");
+    Manage::ShowImage("Fagus sylvatica", "FASY.JPG");
+    Manage::ShowText("Notes", "QURO.TXT");
+    Manage::ShowText("Notes", "FASY.TXT");
+    EXPECT_EQ(log_, (Log{"Score.Create", "Score.BringForward", "Subset.Create", "Subset.SetGroup 2",
+                         "Subset.LoadList", "Subset.BringForward", "Miss.Create",
+                         "Miss.SetTaxon 1 Fagus sylvatica", "Miss.LoadList", "Miss.BringForward",
+                         "Image.Create", "Image.ShowFile Quercus robur QURO.JPG",
+                         "Image.BringForward", "Image.ShowFile Fagus sylvatica FASY.JPG",
+                         "Image.BringForward", "Text.Create", "Text.ShowFile Notes QURO.TXT",
+                         "Text.Create", "Text.ShowFile Notes FASY.TXT"}));
+}
+
+// ---- Opening and closing keys --------------------------------------------------------------
+
+TEST_F(ManageTest, AcceptedKeyRunsTheOpenSequenceInOrder) {
+    const std::string path = WriteKey("oak");
+    const std::string folder = platform::FolderOf(path);
+    Manage::OpenKey(path);
+    EXPECT_TRUE(Util::KeyOpen());
+    EXPECT_EQ(frame_.caption, "KIVO - oak");
+    EXPECT_EQ(Manage::OpenKeyPath(), path);
+    EXPECT_EQ(Manage::WorkDirectory(), folder);
+    EXPECT_EQ(Manage::GetRecentKey(0), path);
+    EXPECT_EQ(platform::CurrentDirectory() + "/", folder);
+    EXPECT_EQ(Only(log_, "Frame."),
+              (Log{"Frame.MatchCount ", "Frame.UpdateKeyControls", "Frame.MatchCount ",
+                   "Frame.UpdateKeyControls", "Frame.MatchCount 3 Taxa Match",
+                   "Frame.TitlePage"}));
+    EXPECT_EQ(log_.back(), "Score.Create") << "without an index the Score window comes up";
+    EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST_F(ManageTest, AKeyWithAnIndexOpensTheIndexAndAnOpenScoreWindowStays) {
+    const std::string path = WriteKey("oak");
+    testkeys::WriteFile(dir_.file("oak.ind"), "Leaves\n1-2\n");
+    windows_.OpenQuietly({WindowKind::CharScore});
+    Manage::OpenKey(path);
+    EXPECT_EQ(Util::IndexFileName(), "oak.IND");
+    EXPECT_EQ(log_.back(), "Index.Create");
+    EXPECT_TRUE(Only(log_, "Score.Create").empty());
+}
+
+TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> prepare;  // returns the path to open
+        bool titleAccepted;
+        std::vector<platform::ScriptedDialogs::Shown> messages;
+        bool listedBefore;  // the path was a recent key before the attempt
+        bool keptInRecent;
+    };
+    const Case cases[] = {
+        {"folderMissing", [] { return std::string("/no/such/folder/OAK.DES"); },
+         true,
+         {{MessageKind::Information, "Sorry, the directory \"/no/such/folder/\" does not exist.",
+           platform::MessageButtons::Ok}},
+         true, false},
+        {"filesMissing",
+         [this] {
+             const std::string path = WriteKey("oak");
+             ::unlink(dir_.file("oak.tax").c_str());
+             ::unlink(dir_.file("oak.dat").c_str());
+             return path;
+         },
+         true,
+         {{MessageKind::Information,
+           "Sorry, one or more of the KIVO files needed for the oak key could not be found in "
+           "the subdirectory " + platform::FolderOf(dir_.file("x")) +
+               ".  Not found:  oak.TAX, oak.DAT.",
+           platform::MessageButtons::Ok}},
+         true, false},
+        {"tooLarge", [this] { return WriteKey("big", testkeys::UniformKey(1201, 1)); },
+         true,
+         {{MessageKind::Error, Util::kTooLargeMessage, platform::MessageButtons::Ok}},
+         true, true},
+        {"titleDeclined", [this] { return WriteKey("oak"); }, false, {}, false,
+         false},
+        {"noFileName", [] { return std::string("/keys/"); }, true, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::ResetProgramState();
+        dialogs_.Clear();
+        const std::string path = c.prepare();
+        Manage::AddRecentKey("/other/ASH.DES");
+        if (c.listedBefore) Manage::AddRecentKey(path);
+        frame_.titleAnswers = {c.titleAccepted};
+        Manage::OpenKey(path);
+        ASSERT_EQ(dialogs_.shown().size(), c.messages.size());
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            EXPECT_EQ(dialogs_.shown()[i].kind, c.messages[i].kind);
+            EXPECT_EQ(dialogs_.shown()[i].text, c.messages[i].text);
+        }
+        EXPECT_FALSE(Util::KeyOpen());
+        EXPECT_EQ(frame_.caption, "KIVO");
+        EXPECT_EQ(Manage::OpenKeyPath(), "");
+        EXPECT_EQ(Util::IndexFileName(), "") << "no key names are left behind";
+        EXPECT_EQ(Manage::GetRecentKey(0) == path, c.keptInRecent);
+        EXPECT_EQ(Manage::GetRecentKey(c.keptInRecent ? 1 : 0), "/other/ASH.DES");
+    }
+}
+
+TEST_F(ManageTest, ClosingAKeyEmptiesTheListsAndClosesTheKeyBoundWindows) {
+    Manage::OpenKey(WriteKey("oak"));
+    OpenAll();
+    Manage::ToggleOr();
+    log_.clear();
+    Manage::CloseKey();
+    EXPECT_FALSE(Util::OrMode());
+    EXPECT_EQ(frame_.caption, "KIVO");
+    EXPECT_EQ(frame_.matchingCount, "");
+    EXPECT_EQ(Only(log_, "Index."), Log{"Index.Close"});
+    for (WindowKind kind : {WindowKind::CharIndex, WindowKind::CharSubset, WindowKind::CharMiss,
+                            WindowKind::CharDiff, WindowKind::ImageForm}) {
+        EXPECT_FALSE(IsOpen(kind)) << recording::KindName(kind);
+    }
+    for (WindowKind kind : {WindowKind::CharScore, WindowKind::CharActive, WindowKind::CharHistory,
+                            WindowKind::TaxMatch, WindowKind::TaxMismatch, WindowKind::TextForm}) {
+        EXPECT_TRUE(IsOpen(kind)) << recording::KindName(kind);
+    }
+    EXPECT_EQ(Only(log_, "Score."), (Log{"Score.OrButtonDraw", "Score.ClearList"}));
+}
+
+TEST_F(ManageTest, AboutKeyDeclinedClosesTheOpenKey) {
+    Manage::OpenKey(WriteKey("oak"));
+    frame_.titleAnswers = {true, false};
+    Manage::AboutKey();
+    EXPECT_TRUE(Util::KeyOpen());
+    Manage::AboutKey();
+    EXPECT_FALSE(Util::KeyOpen());
+}
+
+// ---- Recent keys ---------------------------------------------------------------------------
+
+TEST_F(ManageTest, RecentKeysKeepTheSixMostRecentEachOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> added;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"sameKeyTwice", {"/k/OAK.DES", "/k/OAK.DES"}, {"/k/OAK.DES"}},
+        {"abaPutsAFirst", {"/k/A.DES", "/k/B.DES", "/k/A.DES"}, {"/k/A.DES", "/k/B.DES"}},
+        {"sevenDropTheFirst",
+         {"/k/1.DES", "/k/2.DES", "/k/3.DES", "/k/4.DES", "/k/5.DES", "/k/6.DES", "/k/7.DES"},
+         {"/k/7.DES", "/k/6.DES", "/k/5.DES", "/k/4.DES", "/k/3.DES", "/k/2.DES"}},
+        {"oldestComesBackFirst",
+         {"/k/1.DES", "/k/2.DES", "/k/3.DES", "/k/4.DES", "/k/5.DES", "/k/6.DES", "/k/1.DES"},
+         {"/k/1.DES", "/k/6.DES", "/k/5.DES", "/k/4.DES", "/k/3.DES", "/k/2.DES"}},
+        {"caseCounts", {"/k/OAK.DES", "/k/oak.des"}, {"/k/oak.des", "/k/OAK.DES"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::ResetProgramState();
+        for (const std::string& path : c.added) Manage::AddRecentKey(path);
+        std::vector<std::string> held;
+        for (int i = 0; i < Manage::kRecentKeyCount; ++i) {
+            if (!Manage::GetRecentKey(i).empty()) held.push_back(Manage::GetRecentKey(i));
+        }
+        EXPECT_EQ(held, c.expected);
+    }
+}
+
+TEST_F(ManageTest, RemovingARecentKeyClosesTheGap) {
+    for (const char* path : {"/k/C.DES", "/k/B.DES", "/k/A.DES"}) Manage::AddRecentKey(path);
+    Manage::RemoveRecentKey("/k/B.DES");
+    Manage::RemoveRecentKey("/k/NONE.DES");
+    EXPECT_EQ(Manage::GetRecentKey(0), "/k/A.DES");
+    EXPECT_EQ(Manage::GetRecentKey(1), "/k/C.DES");
+    EXPECT_EQ(Manage::GetRecentKey(2), "");
+    EXPECT_EQ(Manage::GetRecentKey(6), "");
+}
+
+TEST_F(ManageTest, RecentKeyDisplayShortensKeysOfTheCurrentFolder) {
+    Manage::AddRecentKey("/elsewhere/ASH.DES");
+    Manage::AddRecentKey(dir_.file("OAK.DES"));
+    ASSERT_TRUE(platform::SetCurrentDirectory(dir_.path()));
+    EXPECT_EQ(Manage::RecentKeyDisplay(0), "OAK.DES");
+    EXPECT_EQ(Manage::RecentKeyDisplay(1), "/elsewhere/ASH.DES");
+    EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST_F(ManageTest, ADeletedCurrentFolderIsReportedAndTheRootUsed) {
+    testkeys::TempDir doomed;
+    Manage::AddRecentKey("/OAK.DES");
+    ASSERT_TRUE(platform::SetCurrentDirectory(doomed.path()));
+    ASSERT_EQ(::rmdir(doomed.path().c_str()), 0);
+    EXPECT_EQ(Manage::RecentKeyDisplay(0), "OAK.DES");
+    EXPECT_EQ(dialogs_.texts(),
+              std::vector<std::string>{"Current default drive is invalid.  The default directory "
+                                       "will be changed to /."});
+    EXPECT_EQ(platform::CurrentDirectory(), "/");
+}
+
+// ---- Settings ------------------------------------------------------------------------------
+
+TEST_F(ManageTest, FirstStartWithoutASettingsFileOpensNothingAndSaysNothing) {
+    IniSettings settings(dir_.file("config/KIVO/KIVOWIN.INI"));
+    Manage::SetSettingsStore(&settings);
+    Manage::LoadSettings();
+    Manage::ReopenLastKey();
+    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_EQ(Manage::GetRecentKey(0), "");
+    EXPECT_FALSE(Manage::NumberMode());
+    EXPECT_FALSE(Manage::CountMode());
+    EXPECT_EQ(Manage::NameMode(), Manage::nmScientific);
+    EXPECT_FALSE(Util::KeyOpen());
+    EXPECT_TRUE(Only(log_, "Frame.TitlePage").empty());
+    EXPECT_EQ(Only(log_, "Frame.Update"),
+              (Log{"Frame.UpdateModeChecks", "Frame.UpdateRecentMenu"}));
+}
+
+TEST_F(ManageTest, SettingsSurviveARoundTripThroughTheFile) {
+    const std::string iniPath = dir_.file("config/KIVO/KIVOWIN.INI");
+    const std::string ash = WriteKey("ash");
+    const std::string oak = WriteKey("oak");
+    {
+        IniSettings settings(iniPath);
+        Manage::SetSettingsStore(&settings);
+        Manage::OpenKey(ash);
+        Manage::OpenKey(oak);
+        Manage::ToggleNumberMode();
+        Manage::SetNameMode(Manage::nmBoth);
+        Manage::SaveSettings();
+    }
+    const std::string text = testkeys::ReadFile(iniPath);
+    EXPECT_NE(text.find("[OpenKey]\nFullName=" + oak + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[History]\n0=" + oak + "\n1=" + ash + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("NumberMode=1\nCountMode=0\nNameMode=BothNames\n"), std::string::npos)
+        << text;
+
+    Manage::ResetProgramState();
+    IniSettings settings(iniPath);
+    Manage::SetSettingsStore(&settings);
+    Manage::LoadSettings();
+    EXPECT_EQ(Manage::StartKeyPath(), oak);
+    EXPECT_EQ(Manage::GetRecentKey(1), ash);
+    EXPECT_TRUE(Manage::NumberMode());
+    EXPECT_FALSE(Manage::CountMode());
+    EXPECT_EQ(Manage::NameMode(), Manage::nmBoth);
+    Manage::ReopenLastKey();
+    EXPECT_EQ(Manage::OpenKeyPath(), oak);
+}
+
+TEST_F(ManageTest, SettingsAreReadAsTheProfileReadsThem) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> values;
+        bool numberMode;
+        Manage::TNameMode nameMode;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"otherCaseNameModeIgnored", {{"Modes/NameMode", "commonnames"}}, false,
+         Manage::nmScientific, {}},
+        {"commonNames", {{"Modes/NameMode", "CommonNames"}}, false, Manage::nmCommon, {}},
+        {"booleanIsAnInteger", {{"Modes/NumberMode", "2"}}, true, Manage::nmScientific, {}},
+        {"wordIsNotABoolean", {{"Modes/NumberMode", "yes"}}, false, Manage::nmScientific, {}},
+        {"missingWorkDir",
+         {{"Directories/WorkDir", "/no/such/dir/"}},
+         false,
+         Manage::nmScientific,
+         {"Sorry, the initial working directory \"/no/such/dir/\" does not exist."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::ResetProgramState();
+        dialogs_.Clear();
+        recording::MemorySettings settings;
+        settings.values = c.values;
+        Manage::SetSettingsStore(&settings);
+        Manage::LoadSettings();
+        EXPECT_EQ(Manage::NumberMode(), c.numberMode);
+        EXPECT_EQ(Manage::NameMode(), c.nameMode);
+        EXPECT_EQ(dialogs_.texts(), c.messages);
+    }
+}
+
+TEST_F(ManageTest, ARunWithoutAnAcceptedFolderWritesAnEmptyWorkDir) {
+    recording::MemorySettings settings;
+    settings.values = {{"Directories/WorkDir", dir_.folder()}, {"History/3", "/k/OLD.DES"}};
+    Manage::SetSettingsStore(&settings);
+    Manage::LoadSettings();
+    EXPECT_EQ(Manage::GetRecentKey(0), "/k/OLD.DES") << "gaps in the history are closed";
+    Manage::SaveSettings();
+    EXPECT_EQ(settings.values.at("Directories/WorkDir"), "");
+    EXPECT_EQ(settings.values.at("OpenKey/FullName"), "");
+    EXPECT_EQ(settings.values.at("History/0"), "/k/OLD.DES");
+    EXPECT_EQ(settings.values.count("History/3"), 0u);
+    EXPECT_EQ(settings.commits, 1);
+}
+
+TEST_F(ManageTest, MatchCountTextFollowsTheCount) {
+    EXPECT_EQ(Manage::MatchCountText(), "") << "no key open";
+    Manage::OpenKey(WriteKey("oak"));
+    const struct {
+        int state;
+        Util::TScoreRequest request;
+        const char* expected;
+    } cases[] = {{-1, Util::srPresent, "3 Taxa Match"},
+                 {0, Util::srPresent, "1 Taxon Matches"},
+                 {1, Util::srAbsent, "0 Taxa Match"}};
+    for (const auto& c : cases) {
+        Manage::ScoreAndRefresh(c.state, c.request);
+        EXPECT_EQ(Manage::MatchCountText(), c.expected);
+        EXPECT_EQ(frame_.matchingCount, c.expected);
+    }
+}
+
+// ---- Shell ---------------------------------------------------------------------------------
+
+TEST_F(ManageTest, OpenDocumentHandsOnlyNonBlankTargetsToTheShell) {
+    struct RecordingShell : platform::Shell {
+        bool Open(const std::string& target) override {
+            targets.push_back(target);
+            return answer;
+        }
+        std::vector<std::string> targets;
+        bool answer = true;
+    } shell;
+    Manage::SetShell(&shell);
+    EXPECT_FALSE(Manage::OpenDocument(""));
+    EXPECT_FALSE(Manage::OpenDocument("  \t "));
+    EXPECT_TRUE(Manage::OpenDocument(" https://example.org/ "));
+    shell.answer = false;
+    EXPECT_FALSE(Manage::OpenDocument("QURO01.GIF"));
+    EXPECT_EQ(shell.targets, (std::vector<std::string>{" https://example.org/ ", "QURO01.GIF"}));
+}
+
+}  // namespace
