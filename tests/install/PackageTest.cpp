@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "InstallTestSupport.h"
@@ -14,6 +17,50 @@ using installtest::Program;
 using installtest::Programs;
 using installtest::RunProgram;
 using installtest::RunResult;
+
+// The program's executable in the build tree, wherever its room builds it.
+QString ProgramInBuildTree(const QString& name) {
+    QDirIterator it(KIVO_BUILD_DIR, {name}, QDir::Files | QDir::Executable,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+// The Debian packages that hold the shared libraries a program names as needed.
+QStringList LinkedPackages(const QString& binary) {
+    QStringList needed;
+    const RunResult dynamic = RunProgram("readelf", {"--dynamic", binary});
+    const QRegularExpression neededLine("\\(NEEDED\\)\\s+Shared library: \\[([^\\]]+)\\]");
+    for (auto it = neededLine.globalMatch(dynamic.output); it.hasNext();) {
+        needed << it.next().captured(1);
+    }
+    QStringList packages;
+    const RunResult ldd = RunProgram("ldd", {binary});
+    const QRegularExpression resolved("^\\s*(\\S+) => (\\S+) \\(",
+                                      QRegularExpression::MultilineOption);
+    for (auto it = resolved.globalMatch(ldd.output); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!needed.contains(match.captured(1))) continue;
+        // dpkg knows a file by the path its package gave it, which a merged /usr may hide
+        // behind a link in either direction.
+        const QString canonical = QFileInfo(match.captured(2)).canonicalFilePath();
+        RunResult owner;
+        for (const QString& file : {match.captured(2), canonical, canonical.mid(4)}) {
+            owner = RunProgram("dpkg-query", {"--search", file});
+            if (owner.exitCode == 0) break;
+        }
+        if (owner.exitCode != 0) continue;  // a library no package installed: nothing to declare
+        const QString package = owner.output.section(':', 0, 0).trimmed();
+        if (!packages.contains(package)) packages << package;
+    }
+    return packages;
+}
+
+// Whether a Depends field names the package (with or without a version).
+bool DependsOn(const QString& depends, const QString& package) {
+    return QRegularExpression("(^|[,|]\\s*)" + QRegularExpression::escape(package) + "(\\s|,|$)")
+        .match(depends.trimmed())
+        .hasMatch();
+}
 
 TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     QTemporaryDir out;
@@ -31,14 +78,12 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
 
     bool anyProgram = false;
-    bool anyWindowProgram = false;
     for (const Program& program : Programs()) {
         SCOPED_TRACE(program.name.toStdString());
         EXPECT_EQ(contents.output.contains(" ./usr/bin/" + program.name + "\n"), program.built)
             << contents.output.toStdString();
         anyProgram = anyProgram || program.built;
         if (program.built && !program.appId.isEmpty()) {
-            anyWindowProgram = true;
             EXPECT_TRUE(contents.output.contains("./usr/share/applications/" + program.appId +
                                                  ".desktop\n"));
             EXPECT_TRUE(contents.output.contains("./usr/share/metainfo/" + program.appId +
@@ -50,11 +95,17 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     if (anyProgram) {
         EXPECT_TRUE(depends.output.contains("libc6")) << depends.output.toStdString();
     }
-    if (anyWindowProgram) {
-        EXPECT_TRUE(depends.output.contains("libqt6widgets6")) << depends.output.toStdString();
-    }
-    if (Programs().first().built) {  // KivoWin decodes the pictures with libjpeg
-        EXPECT_TRUE(depends.output.contains("libjpeg62-turbo")) << depends.output.toStdString();
+    // Every library a built program links comes from a package that Depends names, so that
+    // installing the package pulls it in.
+    for (const Program& program : Programs()) {
+        if (!program.built) continue;
+        const QStringList packages = LinkedPackages(ProgramInBuildTree(program.name));
+        EXPECT_TRUE(packages.contains("libc6")) << program.name.toStdString();
+        for (const QString& package : packages) {
+            EXPECT_TRUE(DependsOn(depends.output, package))
+                << program.name.toStdString() << " links a library of " << package.toStdString()
+                << "; Depends: " << depends.output.toStdString();
+        }
     }
 }
 
