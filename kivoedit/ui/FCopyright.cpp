@@ -70,3 +70,10 @@ void TfrmCopyright::showEvent(QShowEvent* event) {
     CentreOnOwner(this);
     QDialog::showEvent(event);
 }
+
+// The notice follows the window on all four sides; the button stays centred below it.
+void TfrmCopyright::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Memo1->setGeometry(16, 10, width() - 41, height() - 98);
+    butClose->move((width() - butClose->width()) / 2, height() - 65);
+}

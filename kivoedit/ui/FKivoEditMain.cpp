@@ -282,7 +282,14 @@ void TfrmKivoEditMain::MenuConvertSliksClick() {
     }
 }
 
-QString TfrmKivoEditMain::HelpFilePath() { return QString::fromUtf8(KIVOEDIT_HELP_FILE); }
+QString TfrmKivoEditMain::HelpFilePath() {
+    // The help file of the build; an installed program finds the help installed beside it.
+    const QString configured = QString::fromUtf8(KIVOEDIT_HELP_FILE);
+    if (QFileInfo::exists(configured)) return configured;
+    const QString installed =
+        QCoreApplication::applicationDirPath() + "/../share/kivo/help/index.html";
+    return QFileInfo::exists(installed) ? QFileInfo(installed).canonicalFilePath() : configured;
+}
 
 void TfrmKivoEditMain::MenuSubHelpClick() {
     const QString path = HelpFilePath();

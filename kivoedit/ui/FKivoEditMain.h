@@ -185,7 +185,7 @@ private:
     void EditModeClick(TreePage& page);
     void TreeChange(TreePage& page, QTreeWidgetItem* node);
     void EditChange(TreePage& page, QLineEdit* box);
-    void EditKeyDown(TreePage& page, int key);
+    void EditKeyDown(TreePage& page, int key, Qt::KeyboardModifiers modifiers);
     void NewClick(TreePage& page);
     void DeleteClick(TreePage& page);
     void DataPageEditClick(bool taxa);

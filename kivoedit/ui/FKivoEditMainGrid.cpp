@@ -387,8 +387,8 @@ bool TfrmKivoEditMain::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove) HideDataGridHint();
     } else if (event->type() == QEvent::KeyPress &&
                (watched == EditTax || watched == EditChr)) {
-        EditKeyDown(watched == EditTax ? TaxSide() : ChrSide(),
-                    static_cast<QKeyEvent*>(event)->key());
+        auto* key = static_cast<QKeyEvent*>(event);
+        EditKeyDown(watched == EditTax ? TaxSide() : ChrSide(), key->key(), key->modifiers());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -45,6 +45,7 @@ QWidget* TfrmKivoEditMain::BuildTreePage(bool taxa) {
     page.editButton->setText("Edit");
     page.editButton->setCheckable(true);
     page.editButton->setFixedSize(48, 20);
+    page.editButton->setEnabled(false);  // until a key is created or loaded
     page.newButton = new QPushButton("New", widget);
     page.newButton->setFixedSize(48, 20);
     page.deleteButton = new QPushButton("Delete", widget);
@@ -207,11 +208,23 @@ void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
     FModified = true;
 }
 
-void TfrmKivoEditMain::EditKeyDown(TreePage& page, int key) {
+void TfrmKivoEditMain::EditKeyDown(TreePage& page, int key, Qt::KeyboardModifiers modifiers) {
     QTreeWidgetItem* selected = page.tree->currentItem();
     if (!selected || !selected->parent()) return;  // the root has no siblings
     QTreeWidgetItem* parent = selected->parent();
     const int at = parent->indexOfChild(selected);
+    if (modifiers & Qt::ControlModifier) {
+        // Ctrl+Up and Ctrl+Down move the item one place, as a drag would, from the keyboard.
+        const int to = key == Qt::Key_Up ? at - 1 : key == Qt::Key_Down ? at + 1 : -1;
+        if (to < 0 || to >= parent->childCount()) return;
+        *page.node = nullptr;
+        parent->takeChild(at);
+        parent->insertChild(to, selected);
+        page.tree->setCurrentItem(selected);
+        TreeChange(page, selected);
+        FModified = true;
+        return;
+    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
         at + 1 < parent->childCount()) {
         page.tree->setCurrentItem(parent->child(at + 1));

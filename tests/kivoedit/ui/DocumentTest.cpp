@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cerrno>
 
 #include "EditorFixture.h"
@@ -30,7 +31,11 @@ testkeys::TinyKey Oaks() {
 class DocumentTest : public EditorFixture {};
 
 TEST_F(DocumentTest, NewThreeByTwoSavedAsFirGivesTheExactFiles) {
+    EXPECT_FALSE(window().SpeedButtonTaxEdit->isEnabled());  // no key yet
+    EXPECT_FALSE(window().SpeedButtonDataPageChrEdit->isEnabled());
     NewKey(3, 2);
+    EXPECT_TRUE(window().SpeedButtonTaxEdit->isEnabled());
+    EXPECT_TRUE(window().SpeedButtonDataPageChrEdit->isEnabled());
     ASSERT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
     EXPECT_TRUE(window().Modified());

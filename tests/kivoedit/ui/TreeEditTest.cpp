@@ -251,11 +251,25 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
     EXPECT_EQ(ItemTexts(tree),
               (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 4", "Taxon 1"}));
 
+    // From the keyboard: Ctrl+Up and Ctrl+Down move the selected item one place.
+    tree->setCurrentItem(Item(tree, 2));
+    QTest::keyClick(window().EditTax, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(ItemTexts(tree),
+              (std::vector<QString>{"Taxon 3", "Taxon 4", "Taxon 2", "Taxon 1"}));
+    QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(ItemTexts(tree),
+              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon 4"}));
+    EXPECT_EQ(window().EditTax->text(), "Taxon 4");
+    window().EditTax->setText("Taxon four");
+    EXPECT_EQ(Item(tree, 3)->text(0), "Taxon four");
+
     // Outside edit mode nothing can be dragged.
     window().SpeedButtonTaxEditClick();
     Drag(tree, CentreOf(tree, Item(tree, 0)), CentreOf(tree, Item(tree, 3)));
     EXPECT_EQ(ItemTexts(tree),
-              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 4", "Taxon 1"}));
+              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon four"}));
 }
 
 }  // namespace
