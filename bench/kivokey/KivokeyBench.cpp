@@ -36,8 +36,30 @@ void CheckKey(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Kivokey({"check", key, "--json"}));
 }
 
+// 200 operations: plain scores, cycles and clears, and OR groups of three.
+std::string Script() {
+    std::string script;
+    for (int i = 0; i < 40; ++i) {
+        const int s = i * 29 % 1200 + 1;
+        script += "present " + std::to_string(s) + "\ncycle " + std::to_string(s + 1) + "\n";
+        if (i % 2 == 0) {
+            script += "or\npresent " + std::to_string(s + 2) + "\nor\n";
+        } else {
+            script += "absent " + std::to_string(s + 3) + "\nclear " + std::to_string(s) + "\nreset\n";
+        }
+    }
+    return script;
+}
+
+void Identify200(benchmark::State& state) {
+    const std::string key = Folder() + "/big.des";
+    const std::string script = Script();
+    for (auto _ : state) benchmark::DoNotOptimize(Kivokey({"identify", key}, script));
+}
+
 }  // namespace
 
+BENCHMARK(Identify200)->Name("kivokey_identify_200_operations/taxa:1200/states:1200")->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckKey)->Name("kivokey_check/taxa:1200/states:1200")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

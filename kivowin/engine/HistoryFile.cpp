@@ -6,11 +6,13 @@
 #include <climits>
 #include <cstdlib>
 
+#include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyWriter.h"
 #include "keyformat/Text.h"
+#include "platform/ErrorBox.h"
 #include "platform/Files.h"
 
 namespace HistoryFile {
@@ -64,6 +66,26 @@ Contents Parse(const std::string& text, int stateCount) {
 
 Contents Read(const std::string& path, int stateCount) {
     return Parse(keyformat::ReadTextFile(platform::ResolveCase(path), kMaxHistoryBytes), stateCount);
+}
+
+void Load(const std::string& path, const std::function<void(int state)>& addIndic) {
+    Contents contents;
+    try {
+        contents = Read(path, Util::StateCount());
+    } catch (const keyformat::FileError& error) {
+        platform::ReportFileError(error);
+        return;
+    }
+    for (const Line& line : contents.lines) {
+        switch (line.mark) {
+            case Mark::List: addIndic(line.state); break;
+            case Mark::Present: Manage::ScoreAndRefresh(line.state, Util::srPresent); break;
+            case Mark::Absent: Manage::ScoreAndRefresh(line.state, Util::srAbsent); break;
+        }
+    }
+    if (contents.failed) {
+        platform::ReportFileError(keyformat::FileError(path, contents.error));
+    }
 }
 
 std::string Format(const std::vector<int>& states) {

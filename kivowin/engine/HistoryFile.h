@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ Contents Read(const std::string& path, int stateCount);
 // present, "-" for absent, a space for unscored states and members of OR groups, which a plain
 // mark cannot express). Lines end with CR LF.
 std::string Format(const std::vector<int>& states);
+
+// Loads a file as the History window's Load does: every line in file order, a listed state
+// through `addIndic`, a "+" or "-" line through the coordination's ScoreAndRefresh as if
+// Present or Absent had been pressed. A file that cannot be read, or a line whose number is
+// not a valid integer, is reported in the error box; the lines before it stay applied.
+void Load(const std::string& path, const std::function<void(int state)>& addIndic);
 
 // Writes the file safely: a new file beside the target, then renamed over it. FileError.
 void Write(const std::string& path, const std::string& text);

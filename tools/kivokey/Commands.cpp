@@ -13,6 +13,10 @@ const char* const kUsage =
     "\n"
     "  info KEY [--json]          taxa, states, taxon layout, records per state, index,\n"
     "                             and whether KivoWin (1200) and KivoEdit (2000) open the key\n"
+    "  identify KEY [SCRIPT]      replay a scoring script (file or standard input) through the\n"
+    "                             engine; one JSON line after every operation:\n"
+    "                               present N | absent N | cycle N | clear N | or | reset |\n"
+    "                               history FILE.HIS | delete N     (N from 1; 0 = no selection)\n"
     "  sliks KEY [--out DIR] [--date \"d mmm yyyy\"]\n"
     "                             write NAME.js and NAME.html for SLIKS\n"
     "  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name\n"
@@ -28,6 +32,7 @@ int Run(const std::vector<std::string>& args, Streams io) {
     try {
         if (command == "info") return RunInfo(rest, io);
         if (command == "check") return RunCheck(rest, io);
+        if (command == "identify") return RunIdentify(rest, io);
         if (command == "sliks") return RunSliks(rest, io);
         if (command == "resave") return RunResave(rest, io);
     } catch (const keyformat::FileError& error) {

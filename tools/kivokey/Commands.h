@@ -16,6 +16,7 @@ struct Streams {
 
 int RunInfo(const std::vector<std::string>& args, Streams io);
 int RunCheck(const std::vector<std::string>& args, Streams io);
+int RunIdentify(const std::vector<std::string>& args, Streams io);
 int RunSliks(const std::vector<std::string>& args, Streams io);
 int RunResave(const std::vector<std::string>& args, Streams io);
 

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "KivokeyRun.h"
+#include "tests/support/TestKeys.h"
+
+using testkeys::TempDir;
+
+namespace {
+
+// Four taxa: state 1 separates {1,2} from {3,4}; state 2 is present in taxon 3 only; state 3
+// is absent in 1 and 2, unknown in 3, present in 4.
+testkeys::TinyKey FourTaxa() {
+    testkeys::TinyKey key = testkeys::UniformKey(4, 3);
+    key.rows = {"++--", "--+-", "--?+"};
+    return key;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+class IdentifyTest : public ::testing::Test {
+protected:
+    std::string Key() { return testkeys::WriteTinyKey(dir_, "oak", FourTaxa()); }
+    TempDir dir_;
+    testkeys::CurrentDirectoryGuard cwd_;
+};
+
+TEST_F(IdentifyTest, OrGroupScriptPrintsTheEngineAfterEveryOperation) {
+    KivokeyRun run = RunKivokey({"identify", Key()}, "or\npresent 1\nabsent 3\nor\npresent 1\nclear 3\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> expected = {
+        R"({"op": "or", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {}, "history": [], "messages": []})",
+        R"({"op": "present 1", "match_count": 2, "matching": [1, 2], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3}, "history": [1], "messages": []})",
+        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": []})",
+        R"({"op": "or", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": []})",
+        R"({"op": "present 1", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": []})",
+        R"({"op": "clear 3", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": false, "scores": {}, "history": [1, 3], "messages": []})",
+        R"({"differentiating": [2, 1, 3], "taxa_by_mismatch": [1, 2, 3, 4]})",
+    };
+    EXPECT_EQ(Lines(run.out), expected);
+}
+
+TEST_F(IdentifyTest, MessagesNoSelectionResetAndDeleteBehaveAsTheWindowsDo) {
+    KivokeyRun run = RunKivokey({"identify", Key()},
+                                "present 1\nor\nabsent 1\npresent 0\nor\nreset\ndelete 1\ncycle 9\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_NE(lines[2].find(R"("messages": ["You can only select unscored states while performing an \"Or.\""])"),
+              std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find(R"("scores": {"1": 1})"), std::string::npos) << lines[3];
+    // Reset keeps the history entries, all unscored; Delete removes one.
+    EXPECT_NE(lines[5].find(R"("match_count": 4, "matching": [1, 2, 3, 4])"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[5].find(R"("scores": {}, "history": [1])"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[6].find(R"("history": [])"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[7].find(R"("scores": {})"), std::string::npos) << lines[7];  // no state 9
+}
+
+TEST_F(IdentifyTest, HistoryReplayGoesThroughTheCoordinationLineByLine) {
+    testkeys::WriteFile(dir_.file("walk.his"), "-2\r\n 3\r\n+1\r\nx1\r\n 4\r\n+two\r\n-3\r\n");
+    testkeys::WriteFile(dir_.file("script.txt"), "present 3\nhistory walk.his\n");
+    KivokeyRun run = RunKivokey({"identify", Key(), dir_.file("script.txt")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1],
+              R"({"op": "history walk.his", "match_count": 0, "matching": [], "mismatches": [1, 1, 2, 1], "or_mode": false, "scores": {"1": 1, "2": 2, "3": 1}, "history": [3, 2, 1], "messages": [")" +
+                  dir_.file("walk.his") + R"(: Invalid numeric input"]})");
+}
+
+TEST_F(IdentifyTest, ScriptFaultsAndUnopenableKeysExitWithTwo) {
+    KivokeyRun bad = RunKivokey({"identify", Key()}, "present 1\n\npresent one\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "kivokey identify: line 3 is not an operation: present one\n");
+    KivokeyRun missing = RunKivokey({"identify", dir_.file("none.des")}, "");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Not found:  none.DES"), std::string::npos) << missing.err;
+    const std::string key = Key();
+    testkeys::WriteFile(dir_.file("oak.dat"), "");
+    KivokeyRun shortData = RunKivokey({"identify", key}, "present 1\n");
+    // The request fails on the data file: the error box's text is collected and nothing is
+    // scored; the derived lists then meet the same file error, which ends the run.
+    EXPECT_NE(shortData.out.find(R"("scores": {}, "history": [], "messages": ["oak.dat: Read beyond end of file"]})"),
+              std::string::npos) << shortData.out;
+    EXPECT_EQ(shortData.status, 2);
+    EXPECT_EQ(shortData.err, "kivokey: oak.dat: Read beyond end of file\n");
+}

@@ -1,0 +1,170 @@
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "CollectingDialogs.h"
+#include "Commands.h"
+#include "Derived.h"
+#include "HeadlessWindows.h"
+#include "HistoryFile.h"
+#include "Json.h"
+#include "Manage.h"
+#include "Util.h"
+#include "WinKey.h"
+#include "keyformat/FileError.h"
+#include "platform/ErrorBox.h"
+#include "platform/Files.h"
+
+namespace kivokey {
+
+namespace {
+
+struct Operation {
+    std::string verb;
+    int number = 0;  // from 1; 0 = no selection
+    std::string file;
+};
+
+bool ParseOperation(const std::string& line, Operation& op) {
+    std::istringstream words(line);
+    std::string extra;
+    if (!(words >> op.verb)) return false;
+    if (op.verb == "or" || op.verb == "reset") return !(words >> extra);
+    if (op.verb == "history") {
+        std::getline(words >> std::ws, op.file);
+        while (!op.file.empty() && (op.file.back() == ' ' || op.file.back() == '\r')) op.file.pop_back();
+        return !op.file.empty();
+    }
+    static const char* const numbered[] = {"present", "absent", "cycle", "clear", "delete"};
+    for (const char* verb : numbered) {
+        if (op.verb != verb) continue;
+        long long number = -1;
+        if (!(words >> number) || number < 0 || number > 1000000 || (words >> extra)) return false;
+        op.number = static_cast<int>(number);
+        return true;
+    }
+    return false;
+}
+
+// The state a number names: -1 for no selection or a number the key does not have.
+int StateOf(int number) { return number >= 1 && number <= Util::StateCount() ? number - 1 : -1; }
+
+void Apply(const Operation& op, HeadlessHistory& history, const std::string& scriptFolder) {
+    const int state = StateOf(op.number);
+    if (op.verb == "present") Manage::ScoreAndRefresh(state, Util::srPresent);
+    else if (op.verb == "absent") Manage::ScoreAndRefresh(state, Util::srAbsent);
+    else if (op.verb == "cycle") Manage::ScoreAndRefresh(state, Util::srCycle);
+    else if (op.verb == "clear") Manage::ScoreAndRefresh(state, Util::srClear);
+    else if (op.verb == "or") Manage::ToggleOr();
+    else if (op.verb == "reset") Manage::ResetKey();
+    else if (op.verb == "delete") history.Delete(state);
+    else if (op.verb == "history") {
+        const std::string path = op.file[0] == '/' ? op.file : scriptFolder + op.file;
+        HistoryFile::Load(path, [&history](int s) { history.AddIndic(s); });
+    }
+}
+
+std::vector<int> FromOne(std::vector<int> indexes) {
+    for (int& i : indexes) ++i;
+    return indexes;
+}
+
+std::string StateLine(const std::string& line, const HeadlessHistory& history,
+                      const std::vector<std::string>& messages) {
+    std::vector<int> matching, mismatches;
+    std::string scores = "{";
+    for (int t = 0; t < Util::TaxonCount(); ++t) {
+        if (Util::Matching(t)) matching.push_back(t + 1);
+        mismatches.push_back(Util::MismatchCount(t));
+    }
+    for (int s = 0; s < Util::StateCount(); ++s) {
+        if (Util::ScoreCode(s) == Util::scNone) continue;
+        scores += (scores.size() > 1 ? ", " : "") + JsonString(std::to_string(s + 1)) + ": " +
+                  std::to_string(Util::ScoreCode(s));
+    }
+    return JsonObject()
+        .Text("op", line)
+        .Int("match_count", Util::MatchCount())
+        .Raw("matching", JsonIntArray(matching))
+        .Raw("mismatches", JsonIntArray(mismatches))
+        .Bool("or_mode", Util::OrMode())
+        .Raw("scores", scores + "}")
+        .Raw("history", JsonIntArray(FromOne(history.states())))
+        .Raw("messages", JsonStringArray(messages))
+        .str();
+}
+
+// Installs the headless windows for the run and removes them again.
+class HeadlessProgram {
+public:
+    HeadlessProgram() {
+        Manage::ResetProgramState();
+        Manage::SetFrame(&frame_);
+        Manage::RegisterWindowKind(Manage::WindowKind::CharHistory, [this]() -> Manage::ChildWindow* {
+            history_ = std::make_unique<HeadlessHistory>();
+            return history_.get();
+        });
+    }
+    ~HeadlessProgram() {
+        Manage::CloseKey();
+        history_.reset();
+        Manage::UnregisterAllWindowKinds();
+        Manage::SetFrame(nullptr);
+    }
+    HeadlessHistory* history() { return history_.get(); }
+
+private:
+    HeadlessFrame frame_;
+    std::unique_ptr<HeadlessHistory> history_;
+};
+
+}  // namespace
+
+int RunIdentify(const std::vector<std::string>& args, Streams io) {
+    if (args.empty() || args.size() > 2) return io.err << "kivokey identify: KEY [SCRIPT] is needed\n", 2;
+    std::ifstream scriptFile;
+    std::string scriptFolder = Absolute(platform::CurrentDirectory() + "/");
+    if (args.size() == 2) {
+        const std::string script = Absolute(args[1]);
+        scriptFile.open(script);
+        if (!scriptFile) return io.err << "kivokey: " << script << ": cannot be read\n", 2;
+        scriptFolder = platform::FolderOf(script);
+    }
+    std::istream& script = args.size() == 2 ? scriptFile : io.in;
+
+    CollectingDialogs dialogs;
+    HeadlessProgram program;
+    Manage::OpenKey(Absolute(args[0]));
+    if (!Util::KeyOpen()) {
+        std::vector<std::string> messages = dialogs.Take();
+        io.err << "kivokey: " << (messages.empty() ? "the key could not be opened: " + args[0] : messages.back()) << "\n";
+        return 2;
+    }
+    Manage::ShowCharHistory();
+    dialogs.Take();
+    HeadlessHistory& history = *program.history();
+
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        Operation op;
+        if (!ParseOperation(line, op)) {
+            io.err << "kivokey identify: line " << number << " is not an operation: " << line << "\n";
+            return 2;
+        }
+        platform::RunCommand([&] { Apply(op, history, scriptFolder); });
+        io.out << StateLine(line, history, dialogs.Take()) << "\n";
+    }
+    const std::vector<int> differentiating = Derived::ConfirmDifferentiating() ? Derived::ListDifferentiating() : std::vector<int>{};
+    const std::vector<int> ranked = Derived::ConfirmTaxaByMismatch() ? Derived::ListTaxaByMismatch() : std::vector<int>{};
+    io.out << JsonObject()
+                  .Raw("differentiating", JsonIntArray(FromOne(differentiating)))
+                  .Raw("taxa_by_mismatch", JsonIntArray(FromOne(ranked)))
+                  .str()
+           << "\n";
+    return 0;
+}
+
+}  // namespace kivokey
