@@ -240,6 +240,7 @@ void TfrmKivoEditMain::PageControlChange() {
             FillNameColumn();
         }
         DataGridSelectCell(FGridCol, FGridRow);
+        DataGrid->setFocus();  // codes can be typed at once
     }
 }
 

@@ -240,6 +240,14 @@ void TfrmKivoEditMain::WriteKeyFiles() {
         char code = ' ';
         return cells.FirstByte(state + 1, taxon, code) ? code : ' ';
     };
-    kivoedit::WriteKeyFiles(KeyFolder(), KeyBaseName(), document, *FSaveFileSystem);
+    try {
+        kivoedit::WriteKeyFiles(KeyFolder(), KeyBaseName(), document, *FSaveFileSystem);
+    } catch (const keyformat::FileError& error) {
+        // The writer replaces the four files together or not at all.
+        throw keyformat::FileError(error.fileName(),
+                                   error.description() +
+                                       "\n\nThe key was not saved; its files on disk are as "
+                                       "they were before.");
+    }
     FModified = false;
 }

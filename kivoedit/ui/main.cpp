@@ -1,4 +1,6 @@
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include "EditorForms.h"
 #include "FKivoEditMain.h"
@@ -16,6 +18,10 @@ int main() {
     platform::QtBusyIndicator hourglass;
     platform::SetBusyIndicator(&hourglass);
     TfrmKivoEditMain* window = CreateEditorForms();
+    // Centred on the desktop.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    }
     platform::QtDialogs dialogs(window);
     platform::SetDialogs(&dialogs);
     window->show();

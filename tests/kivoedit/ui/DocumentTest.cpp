@@ -215,6 +215,7 @@ TEST_F(DocumentTest, FailedSaveLeavesTheKeyOnDiskAndStaysModified) {
     window().DoFileCommand(fcSave);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_NE(dialogs.shown()[0].text.find("The key was not saved"), std::string::npos);
     EXPECT_TRUE(window().Modified());
     EXPECT_EQ(ReadFile(dir.file("oak.des")) + ReadFile(dir.file("oak.tax")) +
                   ReadFile(dir.file("oak.dat")),
