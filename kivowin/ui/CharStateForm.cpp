@@ -1,0 +1,83 @@
+#include "CharStateForm.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FormStyle.h"
+#include "Manage.h"
+#include "keyformat/FileError.h"
+#include "platform/Busy.h"
+
+TCharStateForm::TCharStateForm(const QString& caption, QSize designSize, QWidget* parent)
+    : QWidget(parent) {
+    setWindowTitle(caption);
+    setFont(formstyle::SystemFont(13));
+    resize(designSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1 = formstyle::MakeButtonBar(this);
+    PresentButton = formstyle::MakeBarButton(
+        Panel1, 0, "&Present", "Score highlighted character state \"Present\"");
+    AbsentButton = formstyle::MakeBarButton(Panel1, 60, "&Absent",
+                                            "Score highlighted character state \"Absent\"");
+    ClearButton = formstyle::MakeBarButton(Panel1, 120, "&Clear",
+                                           "Clear scoring of highlighted character state");
+    OrButton = formstyle::MakeBarButton(Panel1, 180, "Begin &Or", QString());
+    KivoListBox = new TKivoListBox(this);
+    KivoListBox->setFont(formstyle::SystemFont(13));
+    layout->addWidget(Panel1);
+    layout->addWidget(KivoListBox);
+    setFocusProxy(KivoListBox);
+
+    connect(PresentButton, &QPushButton::clicked, this, &TCharStateForm::PresentButtonClick);
+    connect(AbsentButton, &QPushButton::clicked, this, &TCharStateForm::AbsentButtonClick);
+    connect(ClearButton, &QPushButton::clicked, this, &TCharStateForm::ClearButtonClick);
+    connect(OrButton, &QPushButton::clicked, this, &TCharStateForm::OrButtonClick);
+    connect(KivoListBox, &TKivoListBox::DblClick, this, &TCharStateForm::KivoListBoxDblClick);
+    OrButtonDraw();
+}
+
+void TCharStateForm::LoadList() {
+    platform::BusyGuard busy;
+    ClearList();
+    if (!Util::KeyOpen()) return;
+    FillList(ListedStates());
+}
+
+void TCharStateForm::FillList(const std::vector<int>& states) {
+    std::vector<std::unique_ptr<TIndicatorObj>> items;
+    items.reserve(states.size());
+    try {
+        for (int state : states) items.push_back(MakeIndicator(ikState, state));
+    } catch (const keyformat::FileError& error) {
+        KivoListBox->AssignItems(std::move(items));
+        formstyle::ShowFileError(error.fileName(), error.description());
+        return;
+    }
+    KivoListBox->AssignItems(std::move(items));
+}
+
+void TCharStateForm::ClearList() { KivoListBox->Clear(); }
+
+void TCharStateForm::RepaintList() { KivoListBox->RepaintItems(); }
+
+void TCharStateForm::OrButtonDraw() {
+    if (Util::OrMode()) {
+        OrButton->setText("End &Or");
+        OrButton->setToolTip("End selection of character states to \"Or\" together");
+    } else {
+        OrButton->setText("Begin &Or");
+        OrButton->setToolTip("Begin selection of character states to \"Or\" together");
+    }
+}
+
+void TCharStateForm::Score(Util::TScoreRequest request) {
+    Manage::ScoreAndRefresh(KivoListBox->SelectedIndic(), request);
+}
+
+void TCharStateForm::KivoListBoxDblClick() { Score(Util::srCycle); }
+void TCharStateForm::PresentButtonClick() { Score(Util::srPresent); }
+void TCharStateForm::AbsentButtonClick() { Score(Util::srAbsent); }
+void TCharStateForm::ClearButtonClick() { Score(Util::srClear); }
+void TCharStateForm::OrButtonClick() { Manage::ToggleOr(); }

@@ -1,0 +1,17 @@
+#include "FCActive.h"
+
+#include "LoadOnFirstShow.h"
+
+TCharActive::TCharActive(QWidget* parent) : TCharStateForm("Active Character States", QSize(352, 160), parent) {}
+
+std::vector<int> TCharActive::ListedStates() {
+    std::vector<int> states;
+    for (int s = 0; s < Util::StateCount(); ++s)
+        if (Util::ScoreCode(s) != Util::scNone) states.push_back(s);
+    return states;
+}
+
+void TCharActive::showEvent(QShowEvent* event) {
+    TCharStateForm::showEvent(event);
+    LoadListOnFirstShow(this, loaded_, event);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CharStateForm.h"
+
+// The Active window: the states scored present or absent or in an OR group, in index order.
+class TCharActive : public TCharStateForm {
+    Q_OBJECT
+public:
+    explicit TCharActive(QWidget* parent = nullptr);
+
+protected:
+    std::vector<int> ListedStates() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool loaded_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CharStateForm.h"
+
+// The Differentiating window: the unscored states that some but not all matching taxa may show, by ascending count. Its loading asks first on large keys and closes the window when the user declines.
+class TCharDiff : public TCharStateForm {
+    Q_OBJECT
+public:
+    explicit TCharDiff(QWidget* parent = nullptr);
+    void LoadList() override;
+
+protected:
+    std::vector<int> ListedStates() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool loaded_ = false;
+};

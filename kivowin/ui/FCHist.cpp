@@ -1,0 +1,101 @@
+#include "FCHist.h"
+
+#include <QPushButton>
+
+#include "FormStyle.h"
+#include "HistoryFile.h"
+#include "LoadOnFirstShow.h"
+#include "Manage.h"
+#include "keyformat/FileError.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+const char* const kFilter = "History List File (*.HIS)";
+
+}  // namespace
+
+TCharHistory::TCharHistory(QWidget* parent)
+    : TCharStateForm("Character State History", QSize(416, 144), parent) {
+    setFont(formstyle::SystemFont(17));
+    KivoListBox->setFont(formstyle::SystemFont(13));
+    DeleteButton = formstyle::MakeBarButton(
+        Panel1, 240, "&Delete", "Remove the highlighted character state from this window");
+    LoadButton = formstyle::MakeBarButton(Panel1, 300, "&Load", "Load a history list from a file");
+    SaveButton = formstyle::MakeBarButton(Panel1, 360, "&Save", "Save this history list to a file");
+    connect(DeleteButton, &QPushButton::clicked, this, &TCharHistory::DeleteButtonClick);
+    connect(LoadButton, &QPushButton::clicked, this, &TCharHistory::LoadButtonClick);
+    connect(SaveButton, &QPushButton::clicked, this, &TCharHistory::SaveButtonClick);
+}
+
+std::vector<int> TCharHistory::ListedStates() {
+    std::vector<int> states;
+    for (int s = 0; s < Util::StateCount(); ++s)
+        if (Util::ScoreCode(s) != Util::scNone) states.push_back(s);
+    return states;
+}
+
+void TCharHistory::showEvent(QShowEvent* event) {
+    TCharStateForm::showEvent(event);
+    LoadListOnFirstShow(this, loaded_, event);
+}
+
+void TCharHistory::AddIndic(int state) {
+    for (int position = 0; position < KivoListBox->Count(); ++position)
+        if (KivoListBox->Item(position)->Index == state) return;
+    try {
+        KivoListBox->AddItem(MakeIndicator(ikState, state));
+    } catch (const keyformat::FileError& error) {
+        formstyle::ShowFileError(error.fileName(), error.description());
+    }
+}
+
+void TCharHistory::DeleteButtonClick() {
+    const int position = KivoListBox->SelectedPosition();
+    if (position >= 0) KivoListBox->DeleteItem(position);
+}
+
+void TCharHistory::LoadButtonClick() {
+    platform::FileDialogRequest request;
+    request.title = "Load History List";
+    request.filter = kFilter;
+    request.defaultSuffix = "HIS";
+    const std::optional<std::string> path = platform::CurrentDialogs().OpenFile(request);
+    if (!path) return;
+    HistoryFile::Contents parsed;
+    try {
+        parsed = HistoryFile::Read(*path, Util::StateCount());
+    } catch (const keyformat::FileError& error) {
+        formstyle::ShowFileError(error.fileName(), error.description());
+        return;
+    }
+    for (const HistoryFile::Line& line : parsed.lines) {
+        switch (line.mark) {
+            case HistoryFile::Mark::List: AddIndic(line.state); break;
+            case HistoryFile::Mark::Present:
+                Manage::ScoreAndRefresh(line.state, Util::srPresent);
+                break;
+            case HistoryFile::Mark::Absent:
+                Manage::ScoreAndRefresh(line.state, Util::srAbsent);
+                break;
+        }
+    }
+    if (parsed.failed) formstyle::ShowFileError(*path, parsed.error);
+}
+
+void TCharHistory::SaveButtonClick() {
+    platform::FileDialogRequest request;
+    request.title = "Save History List";
+    request.filter = kFilter;
+    request.defaultSuffix = "HIS";
+    const std::optional<std::string> path = platform::CurrentDialogs().SaveFile(request);
+    if (!path) return;
+    std::vector<int> states;
+    for (int position = 0; position < KivoListBox->Count(); ++position)
+        states.push_back(KivoListBox->Item(position)->Index);
+    try {
+        HistoryFile::Write(*path, HistoryFile::Format(states));
+    } catch (const keyformat::FileError& error) {
+        formstyle::ShowFileError(error.fileName(), error.description());
+    }
+}

@@ -1,0 +1,73 @@
+#include "FCIndex.h"
+
+#include <QLabel>
+#include <QPalette>
+
+#include "FormStyle.h"
+#include "IndexEntries.h"
+#include "KivoIndexButton.h"
+#include "Manage.h"
+#include "Util.h"
+#include "keyformat/FileError.h"
+#include "platform/Dialogs.h"
+
+TCharIndex::TCharIndex(QWidget* parent) : QWidget(parent) {
+    setWindowTitle("Index to Character States");
+    setFont(formstyle::SystemFont(13));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 0));  // olive
+    setPalette(palette);
+    FormCreate();
+}
+
+void TCharIndex::FormCreate() {
+    keyformat::IndexDefinition index;
+    bool read = false;
+    if (!Util::IndexFileName().empty()) {
+        try {
+            index = keyformat::ReadIndexFile(Util::IndexFileName(), Util::StateCount());
+            read = true;
+        } catch (const keyformat::FileError& error) {
+            formstyle::ShowFileError(error.fileName(), error.description());
+        }
+    }
+    const int colwidth = index.columnWidthPixels();
+    const int gap = index.gapPixels();
+    int x = Margin;
+    for (const keyformat::IndexGroup& group : index.groups) {
+        auto* label = new QLabel(formstyle::FromKeyText(group.caption), this);
+        label->setGeometry(x, LabelTop, colwidth, ButtonHeight);
+        label->setAlignment(Qt::AlignCenter);
+        labels_.push_back(label);
+        int y = ButtonTop;
+        for (int number : group.entries) {
+            const keyformat::IndexEntry& entry = index.entries[static_cast<std::size_t>(number)];
+            auto* button = new TKivoIndexButton(formstyle::FromKeyText(entry.buttonText), this);
+            button->Entry = entry.number;
+            button->setGeometry(x, y, colwidth, ButtonHeight);
+            button->setFont(formstyle::ButtonFont());
+            connect(button, &QPushButton::clicked, this, &TCharIndex::IndexButtonClick);
+            buttons_.push_back(button);
+            y += ButtonStep;
+        }
+        x += colwidth + gap;
+    }
+    const int groups = static_cast<int>(index.groups.size());
+    const int width = groups > 0 ? 2 * Margin + (colwidth + gap) * groups - gap : 2 * Margin;
+    setFixedSize(width, ButtonTop + index.mostButtonsInAGroup() * ButtonStep);
+
+    const std::vector<std::string> problems = index.problems;
+    IndexEntries::Store(std::move(index));
+    if (read && !problems.empty()) {
+        std::string text = "The index file " + Util::IndexFileName() +
+                           " is not entirely usable; the window shows what it defines:";
+        for (const std::string& problem : problems) text += "\n" + problem;
+        platform::ShowMessage(platform::MessageKind::Warning, text);
+    }
+}
+
+void TCharIndex::IndexButtonClick() {
+    if (auto* button = qobject_cast<TKivoIndexButton*>(sender()))
+        Manage::ShowCharSubset(button->Entry);
+}

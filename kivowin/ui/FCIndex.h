@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class TKivoIndexButton;
+
+// The Index window: a column of buttons for each group of the key's index file, under the
+// group's caption; each button opens the Subset window for its entry. Built once, from the
+// file, when the window is made; its size follows from the columns and cannot be changed.
+class TCharIndex : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Margin = 10;
+    static constexpr int LabelTop = 10;
+    static constexpr int ButtonTop = 30;
+    static constexpr int ButtonHeight = 20;
+    static constexpr int ButtonStep = 26;
+
+    explicit TCharIndex(QWidget* parent = nullptr);
+
+    const std::vector<QLabel*>& Labels() const { return labels_; }
+    const std::vector<TKivoIndexButton*>& Buttons() const { return buttons_; }
+
+private:
+    void FormCreate();
+    void IndexButtonClick();
+
+    std::vector<QLabel*> labels_;
+    std::vector<TKivoIndexButton*> buttons_;
+};

@@ -1,0 +1,24 @@
+#include "FCMiss.h"
+
+#include "LoadOnFirstShow.h"
+#include "Derived.h"
+#include "FormStyle.h"
+
+TCharMiss::TCharMiss(QWidget* parent) : TCharStateForm("Mismatched States:  ", QSize(352, 160), parent),
+      BaseCaption(windowTitle()) {}
+
+void TCharMiss::ShowTaxon(int taxon, const std::string& name) {
+    setWindowTitle(BaseCaption + formstyle::FromKeyText(name));
+    Taxon = taxon;
+    LoadList();
+}
+
+std::vector<int> TCharMiss::ListedStates() {
+    if (Taxon < 0) return {};
+    return Derived::ListMismatchedStates(Taxon);
+}
+
+void TCharMiss::showEvent(QShowEvent* event) {
+    TCharStateForm::showEvent(event);
+    LoadListOnFirstShow(this, loaded_, event);
+}

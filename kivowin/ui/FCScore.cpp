@@ -1,0 +1,16 @@
+#include "FCScore.h"
+
+#include "LoadOnFirstShow.h"
+
+TCharScore::TCharScore(QWidget* parent) : TCharStateForm("Score Character States", QSize(352, 160), parent) {}
+
+std::vector<int> TCharScore::ListedStates() {
+    std::vector<int> states(static_cast<std::size_t>(Util::StateCount()));
+    for (int s = 0; s < Util::StateCount(); ++s) states[static_cast<std::size_t>(s)] = s;
+    return states;
+}
+
+void TCharScore::showEvent(QShowEvent* event) {
+    TCharStateForm::showEvent(event);
+    LoadListOnFirstShow(this, loaded_, event);
+}

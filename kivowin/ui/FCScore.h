@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CharStateForm.h"
+
+// The Score window: every state of the key, in index order.
+class TCharScore : public TCharStateForm {
+    Q_OBJECT
+public:
+    explicit TCharScore(QWidget* parent = nullptr);
+
+protected:
+    std::vector<int> ListedStates() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool loaded_ = false;
+};

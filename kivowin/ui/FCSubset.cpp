@@ -1,0 +1,52 @@
+#include "FCSubset.h"
+
+#include <QPushButton>
+
+#include "FormStyle.h"
+#include "IndexEntries.h"
+#include "Manage.h"
+#include "platform/Busy.h"
+
+TCharSubset::TCharSubset(QWidget* parent)
+    : TCharStateForm("Character State Subset", QSize(408, 120), parent) {
+    ImageButton = formstyle::MakeBarButton(Panel1, 240, "Image",
+                                           "Display image for these character states");
+    ImageButton->setEnabled(false);
+    connect(ImageButton, &QPushButton::clicked, this, &TCharSubset::ImageButtonClick);
+}
+
+void TCharSubset::ShowEntry(int entry) {
+    IndexEntry = entry;
+    LoadList();
+}
+
+void TCharSubset::LoadList() {
+    platform::BusyGuard busy;
+    ClearList();
+    if (!Util::KeyOpen()) return;
+    const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
+    if (entry != nullptr) setWindowTitle(formstyle::FromKeyText(entry->caption));
+    FillList(ListedStates());
+    ImageButton->setEnabled(entry != nullptr && entry->hasImage);
+}
+
+std::vector<int> TCharSubset::ListedStates() {
+    std::vector<int> states;
+    const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
+    if (entry == nullptr) return states;
+    const int match = Util::MatchCount();
+    for (const keyformat::IndexRange& range : entry->ranges) {
+        for (int s = range.first; s <= range.last; ++s) {
+            if (s < 0 || s >= Util::StateCount()) continue;
+            const int c = Util::StateMatchCount(s);
+            if (c != 0 && c != match) states.push_back(s);
+        }
+    }
+    return states;
+}
+
+void TCharSubset::ImageButtonClick() {
+    const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
+    if (entry == nullptr || !entry->hasImage) return;
+    Manage::ShowImage(entry->caption, entry->image);
+}

@@ -1,0 +1,105 @@
+#include "FImage.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "FormStyle.h"
+#include "JpegDecoder.h"
+#include "KeyReference.h"
+#include "TaxonForm.h"
+#include "platform/Busy.h"
+#include "platform/Dialogs.h"
+
+namespace {
+constexpr int kMostSeriesPictures = 999;
+}
+
+TImageForm::TImageForm(QWidget* parent) : QWidget(parent) {
+    setWindowTitle("Image Form");
+    setFont(formstyle::SystemFont(13));
+    resize(469, 534);
+    Panel1 = formstyle::MakeButtonBar(this);
+    NextButton = formstyle::MakeBarButton(Panel1, 0, "Next", "Display the next image");
+    PrevButton = formstyle::MakeBarButton(Panel1, 60, "Previous", "Display the previous image");
+    CloseButton = formstyle::MakeBarButton(Panel1, 120, "Close", "Close this window", 71);
+    NextButton->setEnabled(false);
+    PrevButton->setEnabled(false);
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Image1->setGeometry(0, formstyle::BarHeight, 0, 0);
+    connect(NextButton, &QPushButton::clicked, this, &TImageForm::NextButtonClick);
+    connect(PrevButton, &QPushButton::clicked, this, &TImageForm::PrevButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &TImageForm::CloseButtonClick);
+}
+
+std::string TImageForm::ImageFileName(const std::string& reference, int) {
+    return keyref::ImageFileName(reference);
+}
+
+bool TImageForm::ShowImages(const std::string& reference) {
+    BaseName = reference;
+    ImageNumber = 1;
+    const std::string name = ImageFileName(BaseName, 1);
+    series_.clear();
+    if (auto first = keyref::ResolveInKeyFolder(name)) series_.push_back(*first);
+    for (int k = 1; k <= kMostSeriesPictures; ++k) {
+        auto numbered = keyref::ResolveInKeyFolder(keyref::NumberedFileName(BaseName, k, ".JPG", true));
+        if (!numbered) break;
+        series_.push_back(*numbered);
+    }
+    if (series_.empty()) {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              TTaxonForm::ImageNotFoundMessage(name));
+        formstyle::CloseForm(this);
+        return false;
+    }
+    ShowNumber(1);
+    return true;
+}
+
+void TImageForm::ShowNumber(int number) {
+    ImageNumber = number;
+    LoadImageFile(series_[static_cast<std::size_t>(number - 1)]);
+    UpdateStepButtons();
+}
+
+void TImageForm::UpdateStepButtons() {
+    const int count = static_cast<int>(series_.size());
+    NextButton->setEnabled(ImageNumber < count);
+    PrevButton->setEnabled(ImageNumber > 1 && count > 1);
+}
+
+bool TImageForm::LoadImageFile(const std::string& path) {
+    jpeg_ = QImage();
+    pictureSize_ = QSize();
+    Image1->clear();
+    platform::BusyGuard busy;
+    const QSize area(width(), height() - Panel1->height());
+    jpeg::DecodeResult result = jpeg::DecodeJpegFile(path, area);
+    if (!result.ok()) {
+        Image1->setGeometry(0, Panel1->height(), 0, 0);
+        formstyle::ShowFileError(path, result.error);
+        return false;
+    }
+    jpeg_ = std::move(result.image);
+    pictureSize_ = result.sourceSize;
+    Image1->setPixmap(QPixmap::fromImage(jpeg_));
+    FitImage();
+    return true;
+}
+
+void TImageForm::FitImage() {
+    if (jpeg_.isNull()) return;
+    Image1->setGeometry(jpeg::FitImageRect(size(), Panel1->height(), pictureSize_));
+}
+
+void TImageForm::NextButtonClick() {
+    if (ImageNumber < static_cast<int>(series_.size())) ShowNumber(ImageNumber + 1);
+}
+
+void TImageForm::PrevButtonClick() {
+    if (ImageNumber > 1) ShowNumber(ImageNumber - 1);
+}
+
+void TImageForm::CloseButtonClick() { formstyle::CloseForm(this); }

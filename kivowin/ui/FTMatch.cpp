@@ -1,0 +1,36 @@
+#include "FTMatch.h"
+
+#include <QPushButton>
+
+#include "LoadOnFirstShow.h"
+#include "Manage.h"
+#include "Util.h"
+
+TTaxMatch::TTaxMatch(QWidget* parent) : TTaxonForm("Matching Taxa", 13, 0, parent) {
+    ImageButton->setToolTip("Display image of highlighted taxon");
+    NotesButton->setToolTip("Display notes for the highlighted taxon");
+}
+
+std::vector<int> TTaxMatch::ListedTaxa() {
+    std::vector<int> taxa;
+    for (int t = 0; t < Util::TaxonCount(); ++t)
+        if (Util::Matching(t)) taxa.push_back(t);
+    return taxa;
+}
+
+void TTaxMatch::KivoListBoxClick() {
+    if (KivoListBox->SelectedItem() == nullptr) return;
+    EnableButtonsForSelection();
+    if (ImageButton->isEnabled() && Manage::ImageFormOpen()) ImageButtonClick();
+}
+
+void TTaxMatch::ImageButtonClick() {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item == nullptr || !item->ImageName || item->ImageName->empty()) return;
+    Manage::ShowImage(ItemName(*item), *item->ImageName);
+}
+
+void TTaxMatch::showEvent(QShowEvent* event) {
+    TTaxonForm::showEvent(event);
+    LoadListOnFirstShow(this, loaded_, event);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TaxonForm.h"
+
+// The Matching Taxa window: every taxon without mismatches, in index order. While the image
+// window is open, selecting a taxon with a picture shows it there.
+class TTaxMatch : public TTaxonForm {
+    Q_OBJECT
+public:
+    explicit TTaxMatch(QWidget* parent = nullptr);
+
+protected:
+    std::vector<int> ListedTaxa() override;
+    void KivoListBoxClick() override;
+    void ImageButtonClick() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool loaded_ = false;
+};

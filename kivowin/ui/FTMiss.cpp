@@ -1,0 +1,63 @@
+#include "FTMiss.h"
+
+#include <QPushButton>
+
+#include "Derived.h"
+#include "FormStyle.h"
+#include "KeyReference.h"
+#include "LoadOnFirstShow.h"
+#include "Manage.h"
+#include "platform/Dialogs.h"
+
+TTaxMismatch::TTaxMismatch(QWidget* parent)
+    : TTaxonForm("Mismatched Character States", 17, 1, parent) {
+    Panel1->setObjectName("TopPanel");
+    ImageButton->setToolTip("Display the image(s) for the highlighted taxon");
+    NotesButton->setToolTip("Display the notes for the highlighted taxon");
+    connect(KivoListBox, &TKivoListBox::DblClick, this, &TTaxMismatch::KivoListBoxDblClick);
+}
+
+void TTaxMismatch::LoadList() {
+    if (!Derived::ConfirmTaxaByMismatch()) {
+        ClearList();
+        formstyle::CloseForm(this);
+        return;
+    }
+    TTaxonForm::LoadList();
+}
+
+std::vector<int> TTaxMismatch::ListedTaxa() { return Derived::ListTaxaByMismatch(); }
+
+void TTaxMismatch::KivoListBoxClick() {
+    EnableButtonsForSelection();
+    KivoListBoxDblClick();
+}
+
+void TTaxMismatch::KivoListBoxDblClick() {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item == nullptr) return;
+    Manage::ShowCharMiss(item->Index, ItemName(*item));
+}
+
+void TTaxMismatch::ImageButtonClick() {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item == nullptr || !item->ImageName || item->ImageName->empty()) return;
+    int k = 1;
+    std::string name = keyref::NumberedFileName(*item->ImageName, k, ".GIF", false);
+    std::optional<std::string> path = keyref::ResolveInKeyFolder(name);
+    if (!path) {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              TTaxonForm::ImageNotFoundMessage(name));
+        return;
+    }
+    while (path) {
+        Manage::ShellOpenFile(*path);
+        ++k;
+        path = keyref::ResolveInKeyFolder(keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
+    }
+}
+
+void TTaxMismatch::showEvent(QShowEvent* event) {
+    TTaxonForm::showEvent(event);
+    LoadListOnFirstShow(this, loaded_, event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TaxonForm.h"
+
+// The taxa-by-mismatch window ("Mismatched Character States"): every taxon, ascending by its
+// mismatch count. Choosing a taxon shows the states that contradict it; Image opens the
+// taxon's numbered GIF pictures in the desktop's viewer. Its loading asks first on large keys
+// and closes the window when the user declines.
+class TTaxMismatch : public TTaxonForm {
+    Q_OBJECT
+public:
+    explicit TTaxMismatch(QWidget* parent = nullptr);
+
+    void LoadList() override;
+
+protected:
+    std::vector<int> ListedTaxa() override;
+    void KivoListBoxClick() override;
+    void ImageButtonClick() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void KivoListBoxDblClick();
+
+    bool loaded_ = false;
+};

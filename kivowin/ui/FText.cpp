@@ -1,0 +1,50 @@
+#include "FText.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FormStyle.h"
+#include "keyformat/IndexFile.h"
+#include "keyformat/Text.h"
+
+TTextForm::TTextForm(QWidget* parent) : QWidget(parent) {
+    setWindowTitle("Text Form");
+    setFont(formstyle::SystemFont(13));
+    resize(592, 288);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    TopPanel = formstyle::MakeButtonBar(this);
+    CloseButton = formstyle::MakeBarButton(TopPanel, 0, "&Close", "Close this window");
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFont(formstyle::SystemFont(13));
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    layout->addWidget(TopPanel);
+    layout->addWidget(Memo1);
+    connect(CloseButton, &QPushButton::clicked, this, &TTextForm::CloseButtonClick);
+}
+
+void TTextForm::LoadFile(const std::string& path) {
+    SetNotesText(keyformat::ReadTextFile(path, MaxNotesBytes));
+}
+
+void TTextForm::SetNotesText(const std::string& bytes) {
+    // Control bytes other than tab would show as nothing or break the line layout; they are
+    // shown as the replacement character so that a file that is not text still reads as text.
+    QStringList lines;
+    for (const std::string& line : keyformat::SplitLines(bytes)) {
+        QString text = formstyle::FromKeyText(line);
+        for (QChar& c : text)
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t')) c = QChar(0xFFFD);
+        lines.push_back(text);
+    }
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TTextForm::CloseButtonClick() { formstyle::CloseForm(this); }

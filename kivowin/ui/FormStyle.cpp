@@ -1,0 +1,65 @@
+#include "FormStyle.h"
+
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+#include "platform/Win1252.h"
+
+namespace formstyle {
+
+QFont SystemFont(int pixelHeight) {
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QFont ButtonFont() {
+    QFont font = SystemFont(9);
+    font.setBold(true);
+    return font;
+}
+
+QWidget* MakeButtonBar(QWidget* form) {
+    auto* bar = new QWidget(form);
+    bar->setObjectName("Panel1");
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    bar->setPalette(palette);
+    bar->setFixedHeight(BarHeight);
+    return bar;
+}
+
+QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const QString& hint,
+                           int width) {
+    auto* button = new QPushButton(caption, bar);
+    button->setFont(ButtonFont());
+    button->setToolTip(hint);
+    button->setGeometry(left, 0, width, BarHeight);
+    button->setFocusPolicy(Qt::TabFocus);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    return button;
+}
+
+QString FromKeyText(const std::string& bytes) {
+    return QString::fromStdString(platform::Win1252ToUtf8(bytes));
+}
+
+void ShowFileError(const std::string& fileName, const std::string& description) {
+    platform::ShowMessage(platform::MessageKind::Error, fileName + ": " + description);
+}
+
+void CloseForm(QWidget* form) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        frame->close();
+    else
+        form->close();
+}
+
+}  // namespace formstyle

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+class QPushButton;
+class QWidget;
+
+// The look shared by the child windows: their fonts, the grey button bar along the top and
+// its small bold buttons.
+namespace formstyle {
+
+constexpr int BarHeight = 19;
+constexpr int ButtonWidth = 60;
+
+// The desktop's sans-serif font at a pixel height ("System" of that height).
+QFont SystemFont(int pixelHeight);
+// The buttons' font ("Small Fonts" of 9 pixels, bold).
+QFont ButtonFont();
+
+// A grey bar without bevel at the top of `form`, BarHeight pixels high, as wide as the form.
+QWidget* MakeButtonBar(QWidget* form);
+// A button of the bar at `left`, with its caption (with an "&" accelerator) and hint.
+QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const QString& hint,
+                           int width = ButtonWidth);
+
+// Key bytes (Windows-1252) as text on screen.
+QString FromKeyText(const std::string& bytes);
+
+// Shows a file error as the program's error box does: the file's name and the system's
+// description.
+void ShowFileError(const std::string& fileName, const std::string& description);
+
+// Closes a child window: its MDI frame when it has one, else the widget itself.
+void CloseForm(QWidget* form);
+
+}  // namespace formstyle

@@ -1,0 +1,129 @@
+#include "Indic.h"
+
+#include <algorithm>
+
+#include "Util.h"
+#include "keyformat/Text.h"
+
+namespace {
+
+std::string CountColumn(const TIndicatorObj& item, const TDisplayModes& modes,
+                        const TItemCounts& counts) {
+    std::string column(static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel)),
+                       ' ');
+    if (!item.IsState()) {
+        if (item.Option == 1) column += "(" + std::to_string(counts.MismatchCount) + ") ";
+    } else if (modes.CountMode) {
+        const int c = counts.StateMatchCount;
+        if (c == -1) {
+            column += "      ";
+        } else {
+            const std::string text =
+                (c == counts.MatchCount && c > 0) ? std::string("all") : std::to_string(c);
+            std::string part = "(" + text + ") ";
+            const int shortBy = 6 - static_cast<int>(part.size());
+            if (shortBy > 0) part.append(static_cast<std::size_t>(2 * shortBy), ' ');
+            column += part;
+        }
+    }
+    if (column.size() > 16) column.resize(16);
+    return column;
+}
+
+std::string MarkColumn(const TIndicatorObj& item, const TItemCounts& counts) {
+    std::string column = item.HasReference() ? ">" : "  ";
+    if (!item.IsState()) return column + " ";
+    switch (counts.ScoreCode) {
+        case 1: return column + "+";
+        case 2: return column + "-";
+        case 3: return column + "o+";
+        case 4: return column + "o-";
+        default: return column + " ";
+    }
+}
+
+std::string TaxonName(const TIndicatorObj& item, TNameDisplay mode, bool bracketAloneInBoth) {
+    const std::string name = item.Name.value_or("");
+    switch (mode) {
+        case ndCommon:
+            return item.CommonName ? *item.CommonName : "(" + name + ")";
+        case ndBoth:
+            if (item.CommonName) return name + ", " + *item.CommonName;
+            return bracketAloneInBoth ? "(" + name + ")" : name;
+        case ndScientific:
+        default:
+            return name;
+    }
+}
+
+}  // namespace
+
+void TIndicatorObj::Init(std::uint8_t kind, int index, int level, std::uint8_t option) {
+    Name.reset();
+    CommonName.reset();
+    ImageName.reset();
+    NotesName.reset();
+    Kind = kind;
+    Index = index;
+    Level = level;
+    Option = option;
+    if (kind == ikState) {
+        Name = Util::ReadStateText(index);
+        return;
+    }
+    const keyformat::TaxonParts parts = keyformat::SplitTaxonText(Util::ReadTaxonText(index));
+    Name = parts.scientific;
+    if (parts.hasCommon) CommonName = parts.common;
+    if (parts.hasImage) ImageName = parts.image;
+    if (parts.hasNotes) NotesName = parts.notes;
+}
+
+std::unique_ptr<TIndicatorObj> MakeIndicator(std::uint8_t kind, int index, int level,
+                                             std::uint8_t option) {
+    auto item = std::make_unique<TIndicatorObj>();
+    item->Init(kind, index, level, option);
+    return item;
+}
+
+std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes,
+                           const TItemCounts& counts) {
+    std::string line = CountColumn(item, modes, counts) + MarkColumn(item, counts);
+    if (modes.NumberMode) line += std::to_string(item.Index + 1) + ". ";
+    if (item.IsState())
+        line += item.Name.value_or("");
+    else
+        line += TaxonName(item, modes.NameMode, false);
+    return line;
+}
+
+std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode) {
+    if (item.IsState()) return item.Name.value_or("");
+    return TaxonName(item, nameMode, true);
+}
+
+namespace {
+
+TItemCounts CountsOf(const TIndicatorObj& item, const TDisplayModes& modes) {
+    TItemCounts counts;
+    if (item.IsState()) {
+        counts.ScoreCode = Util::ScoreCode(item.Index);
+        if (modes.CountMode) {
+            counts.StateMatchCount = Util::StateMatchCount(item.Index);
+            counts.MatchCount = Util::MatchCount();
+        }
+    } else if (item.Option == 1) {
+        counts.MismatchCount = Util::MismatchCount(item.Index);
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::string ItemText(const TIndicatorObj& item) {
+    const TDisplayModes modes = CurrentDisplayModes();
+    return FormatItemText(item, modes, CountsOf(item, modes));
+}
+
+std::string ItemName(const TIndicatorObj& item) {
+    return FormatItemName(item, CurrentDisplayModes().NameMode);
+}

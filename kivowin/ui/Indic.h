@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One entry of a list window: a taxon or a character state of the open key. Its texts are read
+// from the key once, when it is made; its score, the counts and the display modes are read each
+// time its line is formatted, so a score or a mode change needs only a repaint.
+
+enum TIndicatorKind : std::uint8_t { ikTaxon = 0, ikState = 1 };
+
+// The taxon name shown in lists and captions.
+enum TNameDisplay { ndScientific = 0, ndCommon = 1, ndBoth = 2 };
+
+// The display modes a line depends on.
+struct TDisplayModes {
+    bool NumberMode = false;
+    bool CountMode = false;
+    TNameDisplay NameMode = ndScientific;
+};
+
+// The engine's values a line depends on, for one item.
+struct TItemCounts {
+    int ScoreCode = 0;        // a state's score (0 to 4)
+    int StateMatchCount = 0;  // a state's count of matching taxa that may show it, or -1
+    int MatchCount = 0;       // matching taxa
+    int MismatchCount = 0;    // a taxon's mismatches
+};
+
+class TIndicatorObj {
+public:
+    static constexpr int MaxLevel = 16;
+
+    std::uint8_t Kind = ikTaxon;
+    int Index = 0;
+    int Level = 0;
+    std::uint8_t Option = 0;
+    std::optional<std::string> Name;
+    std::optional<std::string> CommonName;
+    std::optional<std::string> ImageName;
+    std::optional<std::string> NotesName;
+
+    // Fills the item from the open key: a state's text, or a taxon's record split into its
+    // names and references. FileError when the record cannot be read.
+    void Init(std::uint8_t kind, int index, int level, std::uint8_t option);
+
+    bool IsState() const { return Kind == ikState; }
+    bool HasReference() const { return ImageName.has_value() || NotesName.has_value(); }
+};
+
+// Made with Init; FileError leaves nothing made.
+std::unique_ptr<TIndicatorObj> MakeIndicator(std::uint8_t kind, int index, int level = 0,
+                                             std::uint8_t option = 0);
+
+// The line of the item and its caption name, from given modes and counts (bytes of the key,
+// Windows-1252).
+std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes,
+                           const TItemCounts& counts);
+std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode);
+
+// The same from the current display modes and the engine.
+std::string ItemText(const TIndicatorObj& item);
+std::string ItemName(const TIndicatorObj& item);
+
+// The display modes as the list windows see them now.
+TDisplayModes CurrentDisplayModes();

@@ -1,0 +1,157 @@
+#include "JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
+
+namespace jpeg {
+namespace {
+
+// libjpeg reports a fatal error through error_exit, which by default ends the process. Ours
+// records the message and jumps back to the decoder, which then cleans up and refuses.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void ErrorExit(j_common_ptr info) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+// Warnings are ignored except the end of the data coming too early: a cut-off file would
+// otherwise show a grey lower part as if it were the picture.
+void EmitMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) ErrorExit(info);
+}
+
+int ScaleNumerator(QSize source, QSize fitInto) {
+    if (!fitInto.isValid() || fitInto.isEmpty()) return 8;
+    for (int num = 1; num < 8; ++num) {
+        const long long w = (static_cast<long long>(source.width()) * num + 7) / 8;
+        const long long h = (static_cast<long long>(source.height()) * num + 7) / 8;
+        if (w >= fitInto.width() || h >= fitInto.height()) return num;
+    }
+    return 8;
+}
+
+void CmykToRgb(QImage& image, bool inverted) {
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* pixel = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, pixel += 4) {
+            int c = pixel[0], m = pixel[1], ye = pixel[2], k = pixel[3];
+            if (inverted) {  // Adobe writes CMYK inverted
+                pixel[0] = static_cast<uchar>(c * k / 255);
+                pixel[1] = static_cast<uchar>(m * k / 255);
+                pixel[2] = static_cast<uchar>(ye * k / 255);
+            } else {
+                pixel[0] = static_cast<uchar>((255 - c) * (255 - k) / 255);
+                pixel[1] = static_cast<uchar>((255 - m) * (255 - k) / 255);
+                pixel[2] = static_cast<uchar>((255 - ye) * (255 - k) / 255);
+            }
+            pixel[3] = 255;
+        }
+    }
+}
+
+// Runs the decompression; false with the message in `errors` on any libjpeg error. The jump
+// lands back here, and no object with a destructor is made between setjmp and a jump.
+bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned char* data,
+            std::size_t size, QSize fitInto, DecodeResult& result) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = 1024L * 1024 * 1024;
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    result.sourceSize = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    const long long pixels =
+        static_cast<long long>(info.image_width) * static_cast<long long>(info.image_height);
+    if (info.image_width == 0 || info.image_height == 0 || pixels > kMaxSourcePixels) {
+        std::snprintf(errors.message, sizeof errors.message,
+                      "The picture of %u x %u pixels is larger than this program shows",
+                      info.image_width, info.image_height);
+        return false;
+    }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+    info.scale_num = static_cast<unsigned>(ScaleNumerator(result.sourceSize, fitInto));
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
+    // The picture lives in the caller's result, so a jump out of the row loop leaves no
+    // object behind whose destructor would be skipped.
+    result.image = QImage(static_cast<int>(info.output_width),
+                          static_cast<int>(info.output_height), QImage::Format_RGBX8888);
+    if (result.image.isNull()) {
+        std::snprintf(errors.message, sizeof errors.message, "Not enough memory for the picture");
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = result.image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    if (cmyk) CmykToRgb(result.image, info.saw_Adobe_marker);
+    return true;
+}
+
+}  // namespace
+
+DecodeResult DecodeJpeg(const unsigned char* data, std::size_t size, QSize fitInto) {
+    DecodeResult result;
+    if (size == 0) {
+        result.error = "The file is empty";
+        return result;
+    }
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    std::memset(&info, 0, sizeof info);
+    std::memset(&errors, 0, sizeof errors);
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = ErrorExit;
+    errors.base.emit_message = EmitMessage;
+    if (!Decode(info, errors, data, size, fitInto, result)) {
+        result.image = QImage();
+        result.error = errors.message[0] ? errors.message : "The picture cannot be decoded";
+    }
+    jpeg_destroy_decompress(&info);
+    return result;
+}
+
+DecodeResult DecodeJpegFile(const std::string& path, QSize fitInto) {
+    std::string bytes;
+    try {
+        bytes = keyformat::ReadTextFile(path, kMaxFileBytes);
+    } catch (const keyformat::FileError& error) {
+        DecodeResult result;
+        result.error = error.description();
+        return result;
+    }
+    return DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), fitInto);
+}
+
+QRect FitImageRect(QSize client, int barHeight, QSize picture) {
+    const double w = client.width();
+    const double h = client.height() - barHeight;
+    if (picture.width() <= 0 || picture.height() <= 0 || w <= 0 || h <= 0)
+        return QRect(0, barHeight, 0, 0);
+    const double ratio = static_cast<double>(picture.height()) / picture.width();
+    int width, height;
+    if (h / w > ratio) {
+        width = static_cast<int>(w);
+        height = static_cast<int>(w * ratio);
+    } else {
+        height = static_cast<int>(h);
+        width = static_cast<int>(h / ratio);
+    }
+    return QRect(0, barHeight, width, height);
+}
+
+}  // namespace jpeg

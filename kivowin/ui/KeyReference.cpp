@@ -1,0 +1,71 @@
+#include "KeyReference.h"
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace keyref {
+namespace {
+
+std::vector<std::string> Steps(const std::string& reference) {
+    std::vector<std::string> steps;
+    std::string step;
+    for (char c : reference) {
+        if (c == '/') {
+            if (!step.empty()) steps.push_back(step);
+            step.clear();
+        } else {
+            step += c;
+        }
+    }
+    if (!step.empty()) steps.push_back(step);
+    return steps;
+}
+
+std::string Raise(const std::string& text) {
+    std::string raised = text;
+    for (char& c : raised)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return raised;
+}
+
+}  // namespace
+
+bool StaysInFolder(const std::string& reference) {
+    if (!reference.empty() && reference.front() == '/') return false;
+    for (const std::string& step : Steps(reference))
+        if (step == "..") return false;
+    return true;
+}
+
+std::optional<std::string> Resolve(const std::string& folder, const std::string& reference) {
+    if (!StaysInFolder(reference)) return std::nullopt;
+    const std::vector<std::string> steps = Steps(reference);
+    if (steps.empty()) return std::nullopt;
+    std::string path = folder.empty() ? std::string(".") : folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    for (const std::string& step : steps) {
+        if (step == ".") continue;
+        path = platform::ResolveCase(path + "/" + step);
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return path;
+}
+
+std::optional<std::string> ResolveInKeyFolder(const std::string& reference) {
+    return Resolve(platform::CurrentDirectory(), reference);
+}
+
+std::string ImageFileName(const std::string& reference) { return Raise(reference) + ".JPG"; }
+
+std::string NumberedFileName(const std::string& reference, int number, const std::string& extension,
+                             bool raise) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 2) digits = "0" + digits;
+    return (raise ? Raise(reference) : reference) + digits + extension;
+}
+
+}  // namespace keyref

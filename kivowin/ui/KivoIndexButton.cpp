@@ -1,0 +1,3 @@
+#include "KivoIndexButton.h"
+
+// The class adds only its Entry field; this unit gives it its meta-object.

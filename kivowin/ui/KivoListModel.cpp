@@ -1,0 +1,42 @@
+#include "KivoListModel.h"
+
+#include "platform/Win1252.h"
+
+int KivoListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+QVariant KivoListModel::data(const QModelIndex& index, int role) const {
+    const TIndicatorObj* item = index.isValid() ? Item(index.row()) : nullptr;
+    if (item == nullptr || role != Qt::DisplayRole) return {};
+    return QString::fromStdString(platform::Win1252ToUtf8(ItemText(*item)));
+}
+
+void KivoListModel::Add(std::unique_ptr<TIndicatorObj> item) { Insert(Count(), std::move(item)); }
+
+void KivoListModel::Insert(int position, std::unique_ptr<TIndicatorObj> item) {
+    position = std::clamp(position, 0, Count());
+    beginInsertRows(QModelIndex(), position, position);
+    items_.insert(items_.begin() + position, std::move(item));
+    endInsertRows();
+}
+
+void KivoListModel::Delete(int position) {
+    if (position < 0 || position >= Count()) return;
+    beginRemoveRows(QModelIndex(), position, position);
+    items_.erase(items_.begin() + position);
+    endRemoveRows();
+}
+
+void KivoListModel::Clear() { Assign({}); }
+
+void KivoListModel::Assign(std::vector<std::unique_ptr<TIndicatorObj>> items) {
+    beginResetModel();
+    items_ = std::move(items);
+    endResetModel();
+}
+
+const TIndicatorObj* KivoListModel::Item(int position) const {
+    if (position < 0 || position >= Count()) return nullptr;
+    return items_[static_cast<std::size_t>(position)].get();
+}

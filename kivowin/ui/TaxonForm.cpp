@@ -1,0 +1,83 @@
+#include "TaxonForm.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FText.h"
+#include "FormStyle.h"
+#include "KeyReference.h"
+#include "Manage.h"
+#include "Util.h"
+#include "keyformat/FileError.h"
+#include "platform/Busy.h"
+#include "platform/Dialogs.h"
+
+TTaxonForm::TTaxonForm(const QString& caption, int fontHeight, std::uint8_t option,
+                       QWidget* parent)
+    : QWidget(parent), option_(option) {
+    setWindowTitle(caption);
+    setFont(formstyle::SystemFont(fontHeight));
+    resize(256, 208);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1 = formstyle::MakeButtonBar(this);
+    ImageButton = formstyle::MakeBarButton(Panel1, 0, "Image", QString());
+    NotesButton = formstyle::MakeBarButton(Panel1, 60, "Notes", QString());
+    ImageButton->setEnabled(false);
+    NotesButton->setEnabled(false);
+    KivoListBox = new TKivoListBox(this);
+    KivoListBox->setFont(formstyle::SystemFont(fontHeight));
+    layout->addWidget(Panel1);
+    layout->addWidget(KivoListBox);
+    setFocusProxy(KivoListBox);
+    connect(ImageButton, &QPushButton::clicked, this, [this] { ImageButtonClick(); });
+    connect(NotesButton, &QPushButton::clicked, this, &TTaxonForm::NotesButtonClick);
+    connect(KivoListBox, &TKivoListBox::Click, this, [this] { KivoListBoxClick(); });
+}
+
+void TTaxonForm::LoadList() {
+    platform::BusyGuard busy;
+    ClearList();
+    if (!Util::KeyOpen()) return;
+    std::vector<std::unique_ptr<TIndicatorObj>> items;
+    try {
+        for (int taxon : ListedTaxa()) items.push_back(MakeIndicator(ikTaxon, taxon, 0, option_));
+    } catch (const keyformat::FileError& error) {
+        KivoListBox->AssignItems(std::move(items));
+        formstyle::ShowFileError(error.fileName(), error.description());
+        return;
+    }
+    KivoListBox->AssignItems(std::move(items));
+}
+
+void TTaxonForm::ClearList() { KivoListBox->Clear(); }
+
+void TTaxonForm::RepaintList() { KivoListBox->RepaintItems(); }
+
+void TTaxonForm::EnableButtonsForSelection() {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item == nullptr) return;
+    ImageButton->setEnabled(item->ImageName.has_value());
+    NotesButton->setEnabled(item->NotesName.has_value());
+}
+
+std::string TTaxonForm::NotesNotFoundMessage(const std::string& name) {
+    return "Sorry, the notes file \"" + name + "\" could not be found.";
+}
+
+std::string TTaxonForm::ImageNotFoundMessage(const std::string& name) {
+    return "Sorry, the image file \"" + name + "\" could not be found.";
+}
+
+void TTaxonForm::NotesButtonClick() {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item == nullptr || !item->NotesName) return;
+    const std::string name = *item->NotesName;
+    const std::optional<std::string> path = keyref::ResolveInKeyFolder(name);
+    if (!path) {
+        platform::ShowMessage(platform::MessageKind::Information, NotesNotFoundMessage(name));
+        return;
+    }
+    Manage::ShowNotes("Notes:  " + ItemName(*item), *path);
+}

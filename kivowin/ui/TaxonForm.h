@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "KivoList.h"
+
+class QPushButton;
+
+// What the two taxon windows share: a bar with Image and Notes, and a list of taxon items.
+// The buttons follow the selected taxon's references; Notes opens a notes window.
+class TTaxonForm : public QWidget {
+    Q_OBJECT
+public:
+    TTaxonForm(const QString& caption, int fontHeight, std::uint8_t option, QWidget* parent);
+
+    virtual void LoadList();
+    void ClearList();
+    void RepaintList();
+
+    TKivoListBox* KivoListBox = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* ImageButton = nullptr;
+    QPushButton* NotesButton = nullptr;
+
+    // The messages for companion files that are not there.
+    static std::string NotesNotFoundMessage(const std::string& name);
+    static std::string ImageNotFoundMessage(const std::string& name);
+
+protected:
+    // The taxa the window lists, in its order; called only while a key is open.
+    virtual std::vector<int> ListedTaxa() = 0;
+    virtual void KivoListBoxClick() = 0;
+    virtual void ImageButtonClick() = 0;
+    void EnableButtonsForSelection();
+    void NotesButtonClick();
+
+private:
+    std::uint8_t option_;
+};

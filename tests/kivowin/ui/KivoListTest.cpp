@@ -1,0 +1,114 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "KivoList.h"
+#include "KivoListModel.h"
+#include "UiFixture.h"
+#include "FormStyle.h"
+
+namespace {
+
+class KivoListTest : public UiTest {
+protected:
+    void SetUp() override {
+        testkeys::TinyKey key;
+        key.taxa = {"Abies", "Picea", "Larix"};
+        key.states = {"Leaves needles", "Leaves scales", "Cones erect", "Cones hanging"};
+        key.rows = {"+++", "---", "+--", "-++"};
+        OpenKey(key);
+    }
+
+    void Fill(TKivoListBox& list) {
+        for (int s = 0; s < Util::StateCount(); ++s) list.AddItem(MakeIndicator(ikState, s));
+    }
+};
+
+TEST_F(KivoListTest, SelectionAndEntryHeights) {
+    TKivoListBox list;
+    EXPECT_EQ(list.SelectedIndic(), -1);
+    Fill(list);
+    EXPECT_EQ(list.SelectedIndic(), -1);
+    list.SelectPosition(2);
+    EXPECT_EQ(list.SelectedIndic(), 2);
+    list.DeleteItem(0);
+    list.SelectPosition(0);
+    EXPECT_EQ(list.SelectedIndic(), 1);
+    list.Clear();
+    EXPECT_EQ(list.SelectedIndic(), -1);
+
+    list.setFont(formstyle::SystemFont(13));
+    EXPECT_EQ(list.EntryHeight(), 16);
+    list.setFont(formstyle::SystemFont(17));
+    EXPECT_EQ(list.EntryHeight(), 21);
+}
+
+TEST_F(KivoListTest, KeyboardMovesAndEnterActsAsDoubleClick) {
+    TKivoListBox list;
+    Fill(list);
+    list.show();
+    QSignalSpy clicks(&list, &TKivoListBox::Click);
+    QSignalSpy doubles(&list, &TKivoListBox::DblClick);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(doubles.count(), 0) << "Enter with nothing selected";
+    list.SelectPosition(0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.SelectedIndic(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.SelectedIndic(), 3);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(doubles.count(), 2);
+
+    const QRect second = list.visualRect(list.Model()->index(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(list.SelectedIndic(), 1);
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(doubles.count(), 3);
+}
+
+TEST_F(KivoListTest, ModelKeepsItsContract) {
+    KivoListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.Add(MakeIndicator(ikState, 0));
+    model.Insert(0, MakeIndicator(ikState, 1));
+    model.Insert(5, MakeIndicator(ikTaxon, 2));
+    ASSERT_EQ(model.Count(), 3);
+    EXPECT_EQ(model.Item(0)->Index, 1);
+    EXPECT_EQ(model.Item(2)->Kind, ikTaxon);
+    EXPECT_EQ(model.data(model.index(1)).toString(), "   Leaves needles");
+    model.Delete(1);
+    model.Delete(7);
+    EXPECT_EQ(model.Count(), 2);
+    std::vector<std::unique_ptr<TIndicatorObj>> items;
+    items.push_back(MakeIndicator(ikState, 3));
+    model.Assign(std::move(items));
+    EXPECT_EQ(model.Count(), 1);
+    model.Clear();
+    EXPECT_EQ(model.Count(), 0);
+    EXPECT_EQ(model.Item(0), nullptr);
+}
+
+TEST_F(KivoListTest, AScoreOnlyRepaintsTheLines) {
+    TKivoListBox list;
+    list.resize(300, 120);
+    Fill(list);
+    list.show();
+    const TIndicatorObj* first = list.Item(0);
+    const QImage before = list.grab().toImage();
+    QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(list.Model(), &QAbstractItemModel::dataChanged);
+
+    Util::SelectState(0, Util::srPresent);
+    list.RepaintItems();
+
+    EXPECT_EQ(list.LineAt(0), "  +Leaves needles");
+    EXPECT_EQ(list.Item(0), first) << "the item is the same, not rebuilt";
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_NE(list.grab().toImage(), before) << "the drawn line follows the score";
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <stdexcept>
+#include <string>
+
+#include "Util.h"
+#include "platform/ScriptedDialogs.h"
+#include "tests/support/TestKeys.h"
+
+// Opens tiny keys through the key store's steps for the window tests, with scripted dialogs,
+// and closes the key again after each test.
+class UiTest : public ::testing::Test {
+protected:
+    void TearDown() override { CloseKey(); }
+
+    void OpenKey(const testkeys::TinyKey& key, const std::string& name = "oak") {
+        const std::string path = testkeys::WriteTinyKey(dir_, name, key);
+        OpenKeyAt(path);
+    }
+
+    void OpenKeyAt(const std::string& path) {
+        Util::KeyPath parts = Util::SplitKeyPath(path);
+        Util::SetKeyName(parts.name);
+        if (!Util::ChangeToDirectory(parts.folder)) throw std::runtime_error("no folder");
+        if (Util::CheckKeyFiles(parts.folder).missing != 0) throw std::runtime_error("missing");
+        if (Util::OpenKeyFiles() != Util::OpenResult::Opened) throw std::runtime_error("large");
+        Util::ResetScores();
+        Util::SetKeyOpen(true);
+        Util::ResetCellCache();
+    }
+
+    static void CloseKey() {
+        if (Util::OrMode()) Util::EndOr();
+        Util::ResetScores();
+        Util::CloseKeyFiles();
+        Util::SetKeyOpen(false);
+        Util::ClearKeyNames();
+    }
+
+    testkeys::TempDir dir_;
+    testkeys::CurrentDirectoryGuard cwd_;
+    platform::ScriptedDialogs dialogs_;
+};
