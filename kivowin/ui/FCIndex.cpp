@@ -10,6 +10,7 @@
 #include "Util.h"
 #include "keyformat/FileError.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 
 TCharIndex::TCharIndex(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Index to Character States");
@@ -26,7 +27,8 @@ void TCharIndex::FormCreate() {
     bool read = false;
     if (!Util::IndexFileName().empty()) {
         try {
-            index = keyformat::ReadIndexFile(Util::IndexFileName(), Util::StateCount());
+            index = keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()),
+                                             Util::StateCount());
             read = true;
         } catch (const keyformat::FileError& error) {
             formstyle::ShowFileError(error.fileName(), error.description());

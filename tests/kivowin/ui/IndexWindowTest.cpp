@@ -1,0 +1,90 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "FCIndex.h"
+#include "FCSubset.h"
+#include "KivoIndexButton.h"
+#include "UiFixture.h"
+
+namespace {
+
+class IndexWindowTest : public UiTest {
+protected:
+    void OpenWithIndex(const std::string& index) {
+        testkeys::TinyKey key;
+        key.taxa = {"A", "B", "C", "D"};
+        key.states = {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"};
+        key.rows = {"+-+-", "++++", "+---", "----", "++--", "+++-", "-+--", "?+?-"};
+        testkeys::WriteFile(dir_.file("oak.ind"), index);
+        OpenKey(key);
+    }
+};
+
+TEST_F(IndexWindowTest, ColumnsButtonsAndWindowSizeFollowTheFile) {
+    OpenWithIndex(
+        "3 20 2\n"
+        "Leaves\n2\n  Shape|LEAF\n-2 1 3 7 7\nMargin\n4 5\n"
+        "Cones\n1\nNone here\n0 0\n"
+        "Bark\n3\nColour\n1 1\nTexture\n2 2\nSmell\n3 3\n");
+    TCharIndex index;
+    EXPECT_TRUE(dialogs_.shown().empty());
+    ASSERT_EQ(index.Labels().size(), 3u);
+    ASSERT_EQ(index.Buttons().size(), 6u);
+    const int xs[] = {10, 142, 274};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(index.Labels()[g]->geometry(), QRect(xs[g], 10, 120, 20)) << g;
+        EXPECT_EQ(index.Labels()[g]->alignment(), Qt::AlignCenter);
+    }
+    EXPECT_EQ(index.Labels()[1]->text(), "Cones");
+    const struct {
+        int x, y;
+        const char* text;
+    } buttons[] = {{10, 30, "Shape"},   {10, 56, "Margin"},   {142, 30, "None here"},
+                   {274, 30, "Colour"}, {274, 56, "Texture"}, {274, 82, "Smell"}};
+    for (int b = 0; b < 6; ++b) {
+        EXPECT_EQ(index.Buttons()[b]->geometry(), QRect(buttons[b].x, buttons[b].y, 120, 20)) << b;
+        EXPECT_EQ(index.Buttons()[b]->text(), buttons[b].text);
+        EXPECT_EQ(index.Buttons()[b]->Entry, b);
+    }
+    EXPECT_EQ(index.size(), QSize(20 + 3 * 132 - 12, 30 + 3 * 26));
+    EXPECT_EQ(index.minimumSize(), index.maximumSize()) << "not sizeable";
+}
+
+TEST_F(IndexWindowTest, SubsetListsTheUnsettledStatesOfItsRanges) {
+    OpenWithIndex("1 20 2\nLeaves\n3\nShape|LEAF\n-2 1 3 7 7\nMargin\n4 5\nNone\n0 0\n");
+    TCharIndex index;
+    TCharSubset subset;
+    subset.ShowEntry(0);
+    EXPECT_EQ(subset.windowTitle(), "Leaves:  Shape");
+    auto listed = [&subset] {
+        std::vector<int> states;
+        for (int p = 0; p < subset.KivoListBox->Count(); ++p)
+            states.push_back(subset.KivoListBox->Item(p)->Index);
+        return states;
+    };
+    EXPECT_EQ(listed(), (std::vector<int>{0, 2, 6})) << "s2 holds for all, so it is settled";
+    EXPECT_TRUE(subset.ImageButton->isEnabled());
+
+    Util::SelectState(0, Util::srPresent);  // A and C remain
+    Util::SelectState(2, Util::srAbsent);   // C remains
+    subset.LoadList();
+    EXPECT_EQ(listed(), (std::vector<int>{2})) << "absent stays listed; present and s7 are settled";
+
+    subset.ShowEntry(1);
+    EXPECT_EQ(subset.windowTitle(), "Leaves:  Margin");
+    EXPECT_FALSE(subset.ImageButton->isEnabled());
+    subset.ShowEntry(2);
+    EXPECT_EQ(subset.KivoListBox->Count(), 0);
+}
+
+TEST_F(IndexWindowTest, ProblemsOfTheFileAreShownOnceAndTheRestIsBuilt) {
+    OpenWithIndex("2 20 2\nLeaves\n1\nShape\n1 30\nCones\nmany\n");
+    TCharIndex index;
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
+    EXPECT_NE(dialogs_.shown()[0].text.find("beyond"), std::string::npos);
+    EXPECT_NE(dialogs_.shown()[0].text.find("line 7"), std::string::npos) << dialogs_.shown()[0].text;
+    EXPECT_EQ(index.Buttons().size(), 1u);
+}
+
+}  // namespace
