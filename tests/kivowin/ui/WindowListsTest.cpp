@@ -1,0 +1,149 @@
+#include <QPushButton>
+#include <QTest>
+
+#include "Derived.h"
+#include "FCActive.h"
+#include "FCDiff.h"
+#include "FCMiss.h"
+#include "FCScore.h"
+#include "FTMatch.h"
+#include "FTMiss.h"
+#include "KivoListModel.h"
+#include "UiFixture.h"
+
+namespace {
+
+template <class Form>
+std::vector<int> Listed(const Form& form) {
+    std::vector<int> indexes;
+    for (int p = 0; p < form.KivoListBox->Count(); ++p)
+        indexes.push_back(form.KivoListBox->Item(p)->Index);
+    return indexes;
+}
+
+// Four taxa, six states: enough to tell the lists apart after a few scores.
+class WindowListsTest : public UiTest {
+protected:
+    void SetUp() override {
+        testkeys::TinyKey key;
+        key.taxa = {"Abies/Fir|abal>abal.txt", "Picea", "Larix/Larch", "Pinus>pisy.txt"};
+        key.states = {"s1", "s2", "s3", "s4", "s5", "s6"};
+        key.rows = {"++--", "+-+-", "?++-", "----", "++++", "+-?+"};
+        OpenKey(key);
+    }
+};
+
+TEST_F(WindowListsTest, EachWindowListsItsStatesAfterScores) {
+    TCharScore score;
+    TCharActive active;
+    TCharDiff diff;
+    score.show();
+    active.show();
+    diff.show();
+    EXPECT_EQ(Listed(score), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(Listed(active).empty());
+    // counts over 4 matching: s1 2, s2 2, s3 3, s4 0, s5 4, s6 3 (unknown counts as may show)
+    EXPECT_EQ(Listed(diff), (std::vector<int>{0, 1, 2, 5}));
+
+    Util::SelectState(0, Util::srPresent);  // Abies, Picea remain
+    Util::SelectState(5, Util::srAbsent);   // s6 "+-?+": Abies has it, Picea remains
+    active.LoadList();
+    diff.LoadList();
+    EXPECT_EQ(Listed(active), (std::vector<int>{0, 5}));
+    EXPECT_EQ(Util::MatchCount(), 1);
+    EXPECT_TRUE(Listed(diff).empty()) << "one taxon left: nothing differentiates";
+    EXPECT_EQ(Listed(score).size(), 6u) << "the Score window is not rebuilt";
+
+    TCharMiss miss;
+    miss.ShowTaxon(0, "Abies");
+    EXPECT_EQ(miss.windowTitle(), "Mismatched States:  Abies");
+    EXPECT_EQ(Listed(miss), (std::vector<int>{5}));
+    miss.ShowTaxon(3, "Pinus");
+    EXPECT_EQ(miss.windowTitle(), "Mismatched States:  Pinus");
+    EXPECT_EQ(Listed(miss), (std::vector<int>{0, 5}));
+}
+
+TEST_F(WindowListsTest, TaxonWindowsListMatchingAndRankedTaxa) {
+    Util::SelectState(1, Util::srPresent);  // s2 "+-+-": Abies, Larix
+    TTaxMatch match;
+    TTaxMismatch ranked;
+    match.show();
+    ranked.show();
+    EXPECT_EQ(Listed(match), (std::vector<int>{0, 2}));
+    EXPECT_EQ(Listed(ranked), (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(match.KivoListBox->LineAt(0), "> Abies");
+    EXPECT_EQ(ranked.KivoListBox->LineAt(2), "(1)    Picea");
+    EXPECT_EQ(ranked.KivoListBox->EntryHeight(), 21);
+    EXPECT_EQ(match.KivoListBox->EntryHeight(), 16);
+}
+
+TEST_F(WindowListsTest, SelectingATaxonEnablesTheButtonsForItsReferences) {
+    TTaxMatch match;
+    match.show();
+    const struct {
+        int position;
+        bool image, notes;
+    } cases[] = {{0, true, true}, {1, false, false}, {3, false, true}};
+    for (const auto& c : cases) {
+        const QRect row = match.KivoListBox->visualRect(
+            match.KivoListBox->Model()->index(c.position));
+        QTest::mouseClick(match.KivoListBox->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(match.ImageButton->isEnabled(), c.image) << c.position;
+        EXPECT_EQ(match.NotesButton->isEnabled(), c.notes) << c.position;
+    }
+}
+
+TEST_F(WindowListsTest, NotesOfAMissingFileSayNotFound) {
+    TTaxMatch match;
+    match.show();
+    match.KivoListBox->SelectPosition(3);
+    match.NotesButton->setEnabled(true);
+    match.NotesButton->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].text, "Sorry, the notes file \"pisy.txt\" could not be found.");
+}
+
+class SizeGuardTest : public UiTest {};
+
+TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
+    // 11 taxa match and 500 states: the Differentiating window asks.
+    OpenKey(testkeys::UniformKey(11, 500, '+'));
+    {
+        TCharDiff diff;
+        diff.show();
+        ASSERT_EQ(dialogs_.shown().size(), 1u);
+        EXPECT_EQ(dialogs_.shown()[0].text, Derived::kDifferentiatingQuestion);
+        EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_FALSE(diff.isVisible()) << "no answer is a No: the window closes";
+    }
+    dialogs_.Clear();
+    dialogs_.QueueAnswer(platform::Answer::Yes);
+    {
+        TCharDiff diff;
+        diff.show();
+        EXPECT_TRUE(diff.isVisible());
+        EXPECT_EQ(dialogs_.shown().size(), 1u);
+    }
+    CloseKey();
+
+    // 102 taxa: the taxa-by-mismatch window asks; 101 does not.
+    dialogs_.Clear();
+    OpenKey(testkeys::UniformKey(101, 3, '+'), "small");
+    {
+        TTaxMismatch ranked;
+        ranked.show();
+        EXPECT_TRUE(dialogs_.shown().empty());
+        EXPECT_EQ(ranked.KivoListBox->Count(), 101);
+    }
+    CloseKey();
+    OpenKey(testkeys::UniformKey(102, 3, '+'), "large");
+    TTaxMismatch ranked;
+    ranked.show();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(dialogs_.shown()[0].text, Derived::kTaxaByMismatchQuestion);
+    EXPECT_FALSE(ranked.isVisible());
+    EXPECT_EQ(ranked.KivoListBox->Count(), 0);
+}
+
+}  // namespace
