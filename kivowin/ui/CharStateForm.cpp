@@ -17,8 +17,8 @@ TCharStateForm::TCharStateForm(const QString& caption, QSize designSize, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     Panel1 = formstyle::MakeButtonBar(this);
-    PresentButton = formstyle::MakeBarButton(
-        Panel1, 0, "&Present", "Score highlighted character state \"Present\"");
+    PresentButton = formstyle::MakeBarButton(Panel1, 0, "&Present",
+                                             "Score highlighted character state \"Present\"");
     AbsentButton = formstyle::MakeBarButton(Panel1, 60, "&Absent",
                                             "Score highlighted character state \"Absent\"");
     ClearButton = formstyle::MakeBarButton(Panel1, 120, "&Clear",
@@ -58,9 +58,13 @@ void TCharStateForm::FillList(const std::vector<int>& states) {
     KivoListBox->AssignItems(std::move(items));
 }
 
-void TCharStateForm::ClearList() { KivoListBox->Clear(); }
+void TCharStateForm::ClearList() {
+    KivoListBox->Clear();
+}
 
-void TCharStateForm::RepaintList() { KivoListBox->RepaintItems(); }
+void TCharStateForm::RepaintList() {
+    KivoListBox->RepaintItems();
+}
 
 void TCharStateForm::OrButtonDraw() {
     if (Util::OrMode()) {
@@ -76,8 +80,18 @@ void TCharStateForm::Score(Util::TScoreRequest request) {
     Manage::ScoreAndRefresh(KivoListBox->SelectedIndic(), request);
 }
 
-void TCharStateForm::KivoListBoxDblClick() { Score(Util::srCycle); }
-void TCharStateForm::PresentButtonClick() { Score(Util::srPresent); }
-void TCharStateForm::AbsentButtonClick() { Score(Util::srAbsent); }
-void TCharStateForm::ClearButtonClick() { Score(Util::srClear); }
-void TCharStateForm::OrButtonClick() { Manage::ToggleOr(); }
+void TCharStateForm::KivoListBoxDblClick() {
+    Score(Util::srCycle);
+}
+void TCharStateForm::PresentButtonClick() {
+    Score(Util::srPresent);
+}
+void TCharStateForm::AbsentButtonClick() {
+    Score(Util::srAbsent);
+}
+void TCharStateForm::ClearButtonClick() {
+    Score(Util::srClear);
+}
+void TCharStateForm::OrButtonClick() {
+    Manage::ToggleOr();
+}

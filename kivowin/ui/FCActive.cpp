@@ -2,7 +2,8 @@
 
 #include "LoadOnFirstShow.h"
 
-TCharActive::TCharActive(QWidget* parent) : TCharStateForm("Active Character States", QSize(352, 160), parent) {}
+TCharActive::TCharActive(QWidget* parent)
+    : TCharStateForm("Active Character States", QSize(352, 160), parent) {}
 
 std::vector<int> TCharActive::ListedStates() {
     std::vector<int> states;

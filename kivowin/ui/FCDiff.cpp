@@ -1,10 +1,11 @@
 #include "FCDiff.h"
 
-#include "LoadOnFirstShow.h"
 #include "Derived.h"
 #include "FormStyle.h"
+#include "LoadOnFirstShow.h"
 
-TCharDiff::TCharDiff(QWidget* parent) : TCharStateForm("Differentiating Character States", QSize(352, 160), parent) {}
+TCharDiff::TCharDiff(QWidget* parent)
+    : TCharStateForm("Differentiating Character States", QSize(352, 160), parent) {}
 
 void TCharDiff::LoadList() {
     if (!Derived::ConfirmDifferentiating()) {

@@ -2,7 +2,9 @@
 
 #include "CharStateForm.h"
 
-// The Differentiating window: the unscored states that some but not all matching taxa may show, by ascending count. Its loading asks first on large keys and closes the window when the user declines.
+// The Differentiating window: the unscored states that some but not all matching taxa may show, by
+// ascending count. Its loading asks first on large keys and closes the window when the user
+// declines.
 class TCharDiff : public TCharStateForm {
     Q_OBJECT
 public:

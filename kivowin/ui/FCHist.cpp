@@ -71,7 +71,9 @@ void TCharHistory::LoadButtonClick() {
     }
     for (const HistoryFile::Line& line : parsed.lines) {
         switch (line.mark) {
-            case HistoryFile::Mark::List: AddIndic(line.state); break;
+            case HistoryFile::Mark::List:
+                AddIndic(line.state);
+                break;
             case HistoryFile::Mark::Present:
                 Manage::ScoreAndRefresh(line.state, Util::srPresent);
                 break;

@@ -1,11 +1,11 @@
 #include "FCMiss.h"
 
-#include "LoadOnFirstShow.h"
 #include "Derived.h"
 #include "FormStyle.h"
+#include "LoadOnFirstShow.h"
 
-TCharMiss::TCharMiss(QWidget* parent) : TCharStateForm("Mismatched States:  ", QSize(352, 160), parent),
-      BaseCaption(windowTitle()) {}
+TCharMiss::TCharMiss(QWidget* parent)
+    : TCharStateForm("Mismatched States:  ", QSize(352, 160), parent), BaseCaption(windowTitle()) {}
 
 void TCharMiss::ShowTaxon(int taxon, const std::string& name) {
     setWindowTitle(BaseCaption + formstyle::FromKeyText(name));

@@ -2,7 +2,8 @@
 
 #include "CharStateForm.h"
 
-// The Mismatched-states window: the states scored present or absent that contradict one taxon, in index order.
+// The Mismatched-states window: the states scored present or absent that contradict one taxon, in
+// index order.
 class TCharMiss : public TCharStateForm {
     Q_OBJECT
 public:

@@ -2,7 +2,8 @@
 
 #include "LoadOnFirstShow.h"
 
-TCharScore::TCharScore(QWidget* parent) : TCharStateForm("Score Character States", QSize(352, 160), parent) {}
+TCharScore::TCharScore(QWidget* parent)
+    : TCharStateForm("Score Character States", QSize(352, 160), parent) {}
 
 std::vector<int> TCharScore::ListedStates() {
     std::vector<int> states(static_cast<std::size_t>(Util::StateCount()));

@@ -9,8 +9,8 @@
 
 TCharSubset::TCharSubset(QWidget* parent)
     : TCharStateForm("Character State Subset", QSize(408, 120), parent) {
-    ImageButton = formstyle::MakeBarButton(Panel1, 240, "Image",
-                                           "Display image for these character states");
+    ImageButton =
+        formstyle::MakeBarButton(Panel1, 240, "Image", "Display image for these character states");
     ImageButton->setEnabled(false);
     connect(ImageButton, &QPushButton::clicked, this, &TCharSubset::ImageButtonClick);
 }

@@ -44,7 +44,8 @@ bool TImageForm::ShowImages(const std::string& reference) {
     series_.clear();
     if (auto first = keyref::ResolveInKeyFolder(name)) series_.push_back(*first);
     for (int k = 1; k <= kMostSeriesPictures; ++k) {
-        auto numbered = keyref::ResolveInKeyFolder(keyref::NumberedFileName(BaseName, k, ".JPG", true));
+        auto numbered =
+            keyref::ResolveInKeyFolder(keyref::NumberedFileName(BaseName, k, ".JPG", true));
         if (!numbered) break;
         series_.push_back(*numbered);
     }
@@ -102,4 +103,6 @@ void TImageForm::PrevButtonClick() {
     if (ImageNumber > 1) ShowNumber(ImageNumber - 1);
 }
 
-void TImageForm::CloseButtonClick() { formstyle::CloseForm(this); }
+void TImageForm::CloseButtonClick() {
+    formstyle::CloseForm(this);
+}

@@ -26,7 +26,9 @@ void TTaxMismatch::LoadList() {
     TTaxonForm::LoadList();
 }
 
-std::vector<int> TTaxMismatch::ListedTaxa() { return Derived::ListTaxaByMismatch(); }
+std::vector<int> TTaxMismatch::ListedTaxa() {
+    return Derived::ListTaxaByMismatch();
+}
 
 void TTaxMismatch::KivoListBoxClick() {
     EnableButtonsForSelection();
@@ -53,7 +55,8 @@ void TTaxMismatch::ImageButtonClick() {
     while (path) {
         Manage::ShellOpenFile(*path);
         ++k;
-        path = keyref::ResolveInKeyFolder(keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
+        path = keyref::ResolveInKeyFolder(
+            keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
     }
 }
 

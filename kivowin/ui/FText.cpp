@@ -47,4 +47,6 @@ void TTextForm::SetNotesText(const std::string& bytes) {
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TTextForm::CloseButtonClick() { formstyle::CloseForm(this); }
+void TTextForm::CloseButtonClick() {
+    formstyle::CloseForm(this);
+}

@@ -5,9 +5,13 @@ namespace {
 keyformat::IndexDefinition current;
 }
 
-void Store(keyformat::IndexDefinition definition) { current = std::move(definition); }
+void Store(keyformat::IndexDefinition definition) {
+    current = std::move(definition);
+}
 
-void Clear() { current = keyformat::IndexDefinition(); }
+void Clear() {
+    current = keyformat::IndexDefinition();
+}
 
 const keyformat::IndexEntry* Entry(int number) {
     if (number < 0 || number >= static_cast<int>(current.entries.size())) return nullptr;

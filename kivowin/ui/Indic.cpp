@@ -34,11 +34,16 @@ std::string MarkColumn(const TIndicatorObj& item, const TItemCounts& counts) {
     std::string column = item.HasReference() ? ">" : "  ";
     if (!item.IsState()) return column + " ";
     switch (counts.ScoreCode) {
-        case 1: return column + "+";
-        case 2: return column + "-";
-        case 3: return column + "o+";
-        case 4: return column + "o-";
-        default: return column + " ";
+        case 1:
+            return column + "+";
+        case 2:
+            return column + "-";
+        case 3:
+            return column + "o+";
+        case 4:
+            return column + "o-";
+        default:
+            return column + " ";
     }
 }
 

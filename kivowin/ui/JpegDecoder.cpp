@@ -1,11 +1,11 @@
 #include "JpegDecoder.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-
-#include <jpeglib.h>
-#include <jerror.h>
 
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
@@ -71,7 +71,8 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
     info.mem->max_memory_to_use = 1024L * 1024 * 1024;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    result.sourceSize = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    result.sourceSize =
+        QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     const long long pixels =
         static_cast<long long>(info.image_width) * static_cast<long long>(info.image_height);
     if (info.image_width == 0 || info.image_height == 0 || pixels > kMaxSourcePixels) {
@@ -87,8 +88,8 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
     jpeg_start_decompress(&info);
     // The picture lives in the caller's result, so a jump out of the row loop leaves no
     // object behind whose destructor would be skipped.
-    result.image = QImage(static_cast<int>(info.output_width),
-                          static_cast<int>(info.output_height), QImage::Format_RGBX8888);
+    result.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                          QImage::Format_RGBX8888);
     if (result.image.isNull()) {
         std::snprintf(errors.message, sizeof errors.message, "Not enough memory for the picture");
         return false;

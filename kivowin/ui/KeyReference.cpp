@@ -59,7 +59,9 @@ std::optional<std::string> ResolveInKeyFolder(const std::string& reference) {
     return Resolve(platform::CurrentDirectory(), reference);
 }
 
-std::string ImageFileName(const std::string& reference) { return Raise(reference) + ".JPG"; }
+std::string ImageFileName(const std::string& reference) {
+    return Raise(reference) + ".JPG";
+}
 
 std::string NumberedFileName(const std::string& reference, int number, const std::string& extension,
                              bool raise) {

@@ -28,7 +28,9 @@ int TKivoListBox::SelectedPosition() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-const TIndicatorObj* TKivoListBox::SelectedItem() const { return Item(SelectedPosition()); }
+const TIndicatorObj* TKivoListBox::SelectedItem() const {
+    return Item(SelectedPosition());
+}
 
 int TKivoListBox::SelectedIndic() const {
     const TIndicatorObj* item = SelectedItem();
@@ -43,32 +45,46 @@ void TKivoListBox::SelectPosition(int position) {
     setCurrentIndex(model_->index(position));
 }
 
-void TKivoListBox::AddItem(std::unique_ptr<TIndicatorObj> item) { model_->Add(std::move(item)); }
+void TKivoListBox::AddItem(std::unique_ptr<TIndicatorObj> item) {
+    model_->Add(std::move(item));
+}
 
 void TKivoListBox::InsertItem(int position, std::unique_ptr<TIndicatorObj> item) {
     model_->Insert(position, std::move(item));
 }
 
-void TKivoListBox::DeleteItem(int position) { model_->Delete(position); }
+void TKivoListBox::DeleteItem(int position) {
+    model_->Delete(position);
+}
 
 void TKivoListBox::AssignItems(std::vector<std::unique_ptr<TIndicatorObj>> items) {
     model_->Assign(std::move(items));
 }
 
-void TKivoListBox::Clear() { model_->Clear(); }
+void TKivoListBox::Clear() {
+    model_->Clear();
+}
 
-void TKivoListBox::RepaintItems() { viewport()->update(); }
+void TKivoListBox::RepaintItems() {
+    viewport()->update();
+}
 
-int TKivoListBox::Count() const { return model_->Count(); }
+int TKivoListBox::Count() const {
+    return model_->Count();
+}
 
-const TIndicatorObj* TKivoListBox::Item(int position) const { return model_->Item(position); }
+const TIndicatorObj* TKivoListBox::Item(int position) const {
+    return model_->Item(position);
+}
 
 std::string TKivoListBox::LineAt(int position) const {
     const TIndicatorObj* item = Item(position);
     return item ? ItemText(*item) : std::string();
 }
 
-int TKivoListBox::EntryHeight() const { return KivoListDelegate::EntryHeight(font()); }
+int TKivoListBox::EntryHeight() const {
+    return KivoListDelegate::EntryHeight(font());
+}
 
 void TKivoListBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

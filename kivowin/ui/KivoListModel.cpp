@@ -12,7 +12,9 @@ QVariant KivoListModel::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(platform::Win1252ToUtf8(ItemText(*item)));
 }
 
-void KivoListModel::Add(std::unique_ptr<TIndicatorObj> item) { Insert(Count(), std::move(item)); }
+void KivoListModel::Add(std::unique_ptr<TIndicatorObj> item) {
+    Insert(Count(), std::move(item));
+}
 
 void KivoListModel::Insert(int position, std::unique_ptr<TIndicatorObj> item) {
     position = std::clamp(position, 0, Count());
@@ -28,7 +30,9 @@ void KivoListModel::Delete(int position) {
     endRemoveRows();
 }
 
-void KivoListModel::Clear() { Assign({}); }
+void KivoListModel::Clear() {
+    Assign({});
+}
 
 void KivoListModel::Assign(std::vector<std::unique_ptr<TIndicatorObj>> items) {
     beginResetModel();

@@ -12,8 +12,7 @@
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 
-TTaxonForm::TTaxonForm(const QString& caption, int fontHeight, std::uint8_t option,
-                       QWidget* parent)
+TTaxonForm::TTaxonForm(const QString& caption, int fontHeight, std::uint8_t option, QWidget* parent)
     : QWidget(parent), option_(option) {
     setWindowTitle(caption);
     setFont(formstyle::SystemFont(fontHeight));
@@ -51,9 +50,13 @@ void TTaxonForm::LoadList() {
     KivoListBox->AssignItems(std::move(items));
 }
 
-void TTaxonForm::ClearList() { KivoListBox->Clear(); }
+void TTaxonForm::ClearList() {
+    KivoListBox->Clear();
+}
 
-void TTaxonForm::RepaintList() { KivoListBox->RepaintItems(); }
+void TTaxonForm::RepaintList() {
+    KivoListBox->RepaintItems();
+}
 
 void TTaxonForm::EnableButtonsForSelection() {
     const TIndicatorObj* item = KivoListBox->SelectedItem();

@@ -83,7 +83,8 @@ TEST_F(IndexWindowTest, ProblemsOfTheFileAreShownOnceAndTheRestIsBuilt) {
     ASSERT_EQ(dialogs_.shown().size(), 1u);
     EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
     EXPECT_NE(dialogs_.shown()[0].text.find("beyond"), std::string::npos);
-    EXPECT_NE(dialogs_.shown()[0].text.find("line 7"), std::string::npos) << dialogs_.shown()[0].text;
+    EXPECT_NE(dialogs_.shown()[0].text.find("line 7"), std::string::npos)
+        << dialogs_.shown()[0].text;
     EXPECT_EQ(index.Buttons().size(), 1u);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 // JPEG bytes made with libjpeg's compressor: a picture of the given size, left half red and
 // right half blue, so a decoded picture can be checked by its colours.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "KeyReference.h"
@@ -31,8 +30,8 @@ TEST(KeyReferenceTest, ResolvesInsideTheFolderWhateverTheCase) {
         {outside.file("secret.txt").c_str(), std::nullopt},
         {"/etc/passwd", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(keyref::Resolve(dir.path(), c.reference), c.found)
-        << c.reference;
+    for (const auto& c : cases)
+        EXPECT_EQ(keyref::Resolve(dir.path(), c.reference), c.found) << c.reference;
 }
 
 TEST(KeyReferenceTest, FileNamesOfPictures) {

@@ -2,10 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "FormStyle.h"
 #include "KivoList.h"
 #include "KivoListModel.h"
 #include "UiFixture.h"
-#include "FormStyle.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "FImage.h"
 #include "FText.h"
@@ -107,7 +107,8 @@ TEST(TextFormTest, NotesAreShownAsTextThatCannotBeEditedOrSelected) {
     TTextForm form;
     using namespace std::string_literals;
     form.SetNotesText("Silver fir\r\ncaf\xe9 \x80 5\x00x\n"s);
-    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromUtf8("Silver fir\ncaf\xc3\xa9 \xe2\x82\xac 5\xef\xbf\xbdx"));
+    EXPECT_EQ(form.Memo1->toPlainText(),
+              QString::fromUtf8("Silver fir\ncaf\xc3\xa9 \xe2\x82\xac 5\xef\xbf\xbdx"));
     EXPECT_TRUE(form.Memo1->isReadOnly());
     EXPECT_EQ(form.Memo1->textInteractionFlags(), Qt::NoTextInteraction);
 }

@@ -85,8 +85,8 @@ TEST_F(WindowListsTest, SelectingATaxonEnablesTheButtonsForItsReferences) {
         bool image, notes;
     } cases[] = {{0, true, true}, {1, false, false}, {3, false, true}};
     for (const auto& c : cases) {
-        const QRect row = match.KivoListBox->visualRect(
-            match.KivoListBox->Model()->index(c.position));
+        const QRect row =
+            match.KivoListBox->visualRect(match.KivoListBox->Model()->index(c.position));
         QTest::mouseClick(match.KivoListBox->viewport(), Qt::LeftButton, {}, row.center());
         EXPECT_EQ(match.ImageButton->isEnabled(), c.image) << c.position;
         EXPECT_EQ(match.NotesButton->isEnabled(), c.notes) << c.position;
