@@ -8,15 +8,15 @@
 #include "keyformat/FileError.h"
 #include "platform/Busy.h"
 
-TCharStateForm::TCharStateForm(const QString& caption, QSize designSize, QWidget* parent)
-    : QWidget(parent) {
+TCharStateForm::TCharStateForm(Manage::WindowKind kind, const QString& caption, QSize designSize)
+    : TChildForm(kind) {
     setWindowTitle(caption);
     setFont(formstyle::SystemFont(13));
-    resize(designSize);
-    auto* layout = new QVBoxLayout(this);
+    Body = formstyle::MakeBody(this, designSize);
+    auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Panel1 = formstyle::MakeButtonBar(this);
+    Panel1 = formstyle::MakeButtonBar(Body);
     PresentButton = formstyle::MakeBarButton(Panel1, 0, "&Present",
                                              "Score highlighted character state \"Present\"");
     AbsentButton = formstyle::MakeBarButton(Panel1, 60, "&Absent",
@@ -24,10 +24,11 @@ TCharStateForm::TCharStateForm(const QString& caption, QSize designSize, QWidget
     ClearButton = formstyle::MakeBarButton(Panel1, 120, "&Clear",
                                            "Clear scoring of highlighted character state");
     OrButton = formstyle::MakeBarButton(Panel1, 180, "Begin &Or", QString());
-    KivoListBox = new TKivoListBox(this);
+    KivoListBox = new TKivoListBox(Body);
     KivoListBox->setFont(formstyle::SystemFont(13));
     layout->addWidget(Panel1);
     layout->addWidget(KivoListBox);
+    Body->setFocusProxy(KivoListBox);
     setFocusProxy(KivoListBox);
 
     connect(PresentButton, &QPushButton::clicked, this, &TCharStateForm::PresentButtonClick);

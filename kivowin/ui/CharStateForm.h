@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
+#include "ChildForm.h"
 #include "KivoList.h"
 #include "Util.h"
 
@@ -11,18 +11,19 @@ class QPushButton;
 // What the character-state windows share: the bar with Present, Absent, Clear and Or, and a
 // list of state items. A member says which states it lists; scoring requests go to the
 // coordination, which refreshes every open window.
-class TCharStateForm : public QWidget {
+class TCharStateForm : public TChildForm {
     Q_OBJECT
 public:
-    TCharStateForm(const QString& caption, QSize designSize, QWidget* parent = nullptr);
+    TCharStateForm(Manage::WindowKind kind, const QString& caption, QSize designSize);
 
     // Rebuilds the list from the engine.
-    virtual void LoadList();
-    void ClearList();
+    void LoadList() override;
+    void ClearList() override;
     // Redraws the entries; their marks and counts are read while drawing.
-    void RepaintList();
-    void OrButtonDraw();
+    void RepaintList() override;
+    void OrButtonDraw() override;
 
+    QWidget* Body = nullptr;
     TKivoListBox* KivoListBox = nullptr;
     QWidget* Panel1 = nullptr;
     QPushButton* PresentButton = nullptr;

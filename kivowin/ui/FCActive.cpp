@@ -2,8 +2,8 @@
 
 #include "LoadOnFirstShow.h"
 
-TCharActive::TCharActive(QWidget* parent)
-    : TCharStateForm("Active Character States", QSize(352, 160), parent) {}
+TCharActive::TCharActive()
+    : TCharStateForm(Manage::WindowKind::CharActive, "Active Character States", QSize(352, 160)) {}
 
 std::vector<int> TCharActive::ListedStates() {
     std::vector<int> states;

@@ -6,7 +6,7 @@
 class TCharActive : public TCharStateForm {
     Q_OBJECT
 public:
-    explicit TCharActive(QWidget* parent = nullptr);
+    TCharActive();
 
 protected:
     std::vector<int> ListedStates() override;

@@ -1,16 +1,16 @@
 #include "FCDiff.h"
 
 #include "Derived.h"
-#include "FormStyle.h"
 #include "LoadOnFirstShow.h"
 
-TCharDiff::TCharDiff(QWidget* parent)
-    : TCharStateForm("Differentiating Character States", QSize(352, 160), parent) {}
+TCharDiff::TCharDiff()
+    : TCharStateForm(Manage::WindowKind::CharDiff, "Differentiating Character States",
+                     QSize(352, 160)) {}
 
 void TCharDiff::LoadList() {
     if (!Derived::ConfirmDifferentiating()) {
         ClearList();
-        formstyle::CloseForm(this);
+        CloseWindow();
         return;
     }
     TCharStateForm::LoadList();

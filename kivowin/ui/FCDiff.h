@@ -8,7 +8,7 @@
 class TCharDiff : public TCharStateForm {
     Q_OBJECT
 public:
-    explicit TCharDiff(QWidget* parent = nullptr);
+    TCharDiff();
     void LoadList() override;
 
 protected:

@@ -15,8 +15,8 @@ const char* const kFilter = "History List File (*.HIS)";
 
 }  // namespace
 
-TCharHistory::TCharHistory(QWidget* parent)
-    : TCharStateForm("Character State History", QSize(416, 144), parent) {
+TCharHistory::TCharHistory()
+    : TCharStateForm(Manage::WindowKind::CharHistory, "Character State History", QSize(416, 144)) {
     setFont(formstyle::SystemFont(17));
     KivoListBox->setFont(formstyle::SystemFont(13));
     DeleteButton = formstyle::MakeBarButton(

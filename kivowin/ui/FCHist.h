@@ -8,10 +8,10 @@
 class TCharHistory : public TCharStateForm {
     Q_OBJECT
 public:
-    explicit TCharHistory(QWidget* parent = nullptr);
+    TCharHistory();
 
     // Appends the state unless it is listed already.
-    void AddIndic(int state);
+    void AddIndic(int state) override;
 
     QPushButton* DeleteButton = nullptr;
     QPushButton* LoadButton = nullptr;

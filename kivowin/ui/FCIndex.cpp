@@ -12,14 +12,20 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
-TCharIndex::TCharIndex(QWidget* parent) : QWidget(parent) {
+TCharIndex::TCharIndex() : TChildForm(Manage::WindowKind::CharIndex) {
     setWindowTitle("Index to Character States");
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(formstyle::SystemFont(13));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
+    Body = new QWidget(this);
+    Body->setAutoFillBackground(true);
+    QPalette palette = Body->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 0));  // olive
-    setPalette(palette);
+    Body->setPalette(palette);
     FormCreate();
+    setWidget(Body);
+    adjustSize();
+    setFixedSize(size());
 }
 
 void TCharIndex::FormCreate() {
@@ -38,14 +44,14 @@ void TCharIndex::FormCreate() {
     const int gap = index.gapPixels();
     int x = Margin;
     for (const keyformat::IndexGroup& group : index.groups) {
-        auto* label = new QLabel(formstyle::FromKeyText(group.caption), this);
+        auto* label = new QLabel(formstyle::FromKeyText(group.caption), Body);
         label->setGeometry(x, LabelTop, colwidth, ButtonHeight);
         label->setAlignment(Qt::AlignCenter);
         labels_.push_back(label);
         int y = ButtonTop;
         for (int number : group.entries) {
             const keyformat::IndexEntry& entry = index.entries[static_cast<std::size_t>(number)];
-            auto* button = new TKivoIndexButton(formstyle::FromKeyText(entry.buttonText), this);
+            auto* button = new TKivoIndexButton(formstyle::FromKeyText(entry.buttonText), Body);
             button->Entry = entry.number;
             button->setGeometry(x, y, colwidth, ButtonHeight);
             button->setFont(formstyle::ButtonFont());
@@ -57,7 +63,7 @@ void TCharIndex::FormCreate() {
     }
     const int groups = static_cast<int>(index.groups.size());
     const int width = groups > 0 ? 2 * Margin + (colwidth + gap) * groups - gap : 2 * Margin;
-    setFixedSize(width, ButtonTop + index.mostButtonsInAGroup() * ButtonStep);
+    Body->setFixedSize(width, ButtonTop + index.mostButtonsInAGroup() * ButtonStep);
 
     const std::vector<std::string> problems = index.problems;
     IndexEntries::Store(std::move(index));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
+
+#include "ChildForm.h"
 
 class QLabel;
 class TKivoIndexButton;
@@ -9,7 +10,7 @@ class TKivoIndexButton;
 // The Index window: a column of buttons for each group of the key's index file, under the
 // group's caption; each button opens the Subset window for its entry. Built once, from the
 // file, when the window is made; its size follows from the columns and cannot be changed.
-class TCharIndex : public QWidget {
+class TCharIndex : public TChildForm {
     Q_OBJECT
 public:
     static constexpr int Margin = 10;
@@ -18,7 +19,10 @@ public:
     static constexpr int ButtonHeight = 20;
     static constexpr int ButtonStep = 26;
 
-    explicit TCharIndex(QWidget* parent = nullptr);
+    TCharIndex();
+
+    // The area the labels and buttons are placed in.
+    QWidget* Body = nullptr;
 
     const std::vector<QLabel*>& Labels() const { return labels_; }
     const std::vector<TKivoIndexButton*>& Buttons() const { return buttons_; }

@@ -4,13 +4,13 @@
 #include "FormStyle.h"
 #include "LoadOnFirstShow.h"
 
-TCharMiss::TCharMiss(QWidget* parent)
-    : TCharStateForm("Mismatched States:  ", QSize(352, 160), parent), BaseCaption(windowTitle()) {}
+TCharMiss::TCharMiss()
+    : TCharStateForm(Manage::WindowKind::CharMiss, "Mismatched States:  ", QSize(352, 160)),
+      BaseCaption(windowTitle()) {}
 
-void TCharMiss::ShowTaxon(int taxon, const std::string& name) {
+void TCharMiss::SetTaxon(int taxon, const std::string& name) {
     setWindowTitle(BaseCaption + formstyle::FromKeyText(name));
     Taxon = taxon;
-    LoadList();
 }
 
 std::vector<int> TCharMiss::ListedStates() {

@@ -7,10 +7,11 @@
 class TCharMiss : public TCharStateForm {
     Q_OBJECT
 public:
-    explicit TCharMiss(QWidget* parent = nullptr);
+    TCharMiss();
 
-    // Shows the mismatches of `taxon`, captioned with its name (key bytes).
-    void ShowTaxon(int taxon, const std::string& name);
+    // The taxon whose mismatches the next loading shows, and the caption with its name (key
+    // bytes).
+    void SetTaxon(int taxon, const std::string& name) override;
 
     int Taxon = 0;
     const QString BaseCaption;

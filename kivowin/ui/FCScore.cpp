@@ -2,8 +2,8 @@
 
 #include "LoadOnFirstShow.h"
 
-TCharScore::TCharScore(QWidget* parent)
-    : TCharStateForm("Score Character States", QSize(352, 160), parent) {}
+TCharScore::TCharScore()
+    : TCharStateForm(Manage::WindowKind::CharScore, "Score Character States", QSize(352, 160)) {}
 
 std::vector<int> TCharScore::ListedStates() {
     std::vector<int> states(static_cast<std::size_t>(Util::StateCount()));

@@ -6,7 +6,7 @@
 class TCharScore : public TCharStateForm {
     Q_OBJECT
 public:
-    explicit TCharScore(QWidget* parent = nullptr);
+    TCharScore();
 
 protected:
     std::vector<int> ListedStates() override;

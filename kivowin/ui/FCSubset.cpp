@@ -7,17 +7,16 @@
 #include "Manage.h"
 #include "platform/Busy.h"
 
-TCharSubset::TCharSubset(QWidget* parent)
-    : TCharStateForm("Character State Subset", QSize(408, 120), parent) {
+TCharSubset::TCharSubset()
+    : TCharStateForm(Manage::WindowKind::CharSubset, "Character State Subset", QSize(408, 120)) {
     ImageButton =
         formstyle::MakeBarButton(Panel1, 240, "Image", "Display image for these character states");
     ImageButton->setEnabled(false);
     connect(ImageButton, &QPushButton::clicked, this, &TCharSubset::ImageButtonClick);
 }
 
-void TCharSubset::ShowEntry(int entry) {
+void TCharSubset::SetGroup(int entry) {
     IndexEntry = entry;
-    LoadList();
 }
 
 void TCharSubset::LoadList() {

@@ -8,11 +8,11 @@
 class TCharSubset : public TCharStateForm {
     Q_OBJECT
 public:
-    explicit TCharSubset(QWidget* parent = nullptr);
+    TCharSubset();
 
     void LoadList() override;
-    // Shows entry `entry` of the index.
-    void ShowEntry(int entry);
+    // The index entry the next loading shows.
+    void SetGroup(int entry) override;
 
     int IndexEntry = 0;
     QPushButton* ImageButton = nullptr;

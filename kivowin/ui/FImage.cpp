@@ -15,22 +15,28 @@ namespace {
 constexpr int kMostSeriesPictures = 999;
 }
 
-TImageForm::TImageForm(QWidget* parent) : QWidget(parent) {
+TImageForm::TImageForm() : TChildForm(Manage::WindowKind::ImageForm) {
     setWindowTitle("Image Form");
     setFont(formstyle::SystemFont(13));
-    resize(469, 534);
-    Panel1 = formstyle::MakeButtonBar(this);
+    Body = formstyle::MakeBody(this, QSize(DesignWidth, DesignHeight));
+    Panel1 = formstyle::MakeButtonBar(Body);
+    Panel1->setFixedWidth(4096);
     NextButton = formstyle::MakeBarButton(Panel1, 0, "Next", "Display the next image");
     PrevButton = formstyle::MakeBarButton(Panel1, 60, "Previous", "Display the previous image");
     CloseButton = formstyle::MakeBarButton(Panel1, 120, "Close", "Close this window", 71);
     NextButton->setEnabled(false);
     PrevButton->setEnabled(false);
-    Image1 = new QLabel(this);
+    Image1 = new QLabel(Body);
     Image1->setScaledContents(true);
     Image1->setGeometry(0, formstyle::BarHeight, 0, 0);
     connect(NextButton, &QPushButton::clicked, this, &TImageForm::NextButtonClick);
     connect(PrevButton, &QPushButton::clicked, this, &TImageForm::PrevButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &TImageForm::CloseButtonClick);
+}
+
+void TImageForm::ShowFile(const std::string& caption, const std::string& reference) {
+    setWindowTitle(formstyle::FromKeyText(caption));
+    ShowImages(reference);
 }
 
 std::string TImageForm::ImageFileName(const std::string& reference, int) {
@@ -52,7 +58,7 @@ bool TImageForm::ShowImages(const std::string& reference) {
     if (series_.empty()) {
         platform::ShowMessage(platform::MessageKind::Information,
                               TTaxonForm::ImageNotFoundMessage(name));
-        formstyle::CloseForm(this);
+        CloseWindow();
         return false;
     }
     ShowNumber(1);
@@ -76,7 +82,7 @@ bool TImageForm::LoadImageFile(const std::string& path) {
     pictureSize_ = QSize();
     Image1->clear();
     platform::BusyGuard busy;
-    const QSize area(width(), height() - Panel1->height());
+    const QSize area(Body->width(), Body->height() - Panel1->height());
     jpeg::DecodeResult result = jpeg::DecodeJpegFile(path, area);
     if (!result.ok()) {
         Image1->setGeometry(0, Panel1->height(), 0, 0);
@@ -92,7 +98,7 @@ bool TImageForm::LoadImageFile(const std::string& path) {
 
 void TImageForm::FitImage() {
     if (jpeg_.isNull()) return;
-    Image1->setGeometry(jpeg::FitImageRect(size(), Panel1->height(), pictureSize_));
+    Image1->setGeometry(jpeg::FitImageRect(Body->size(), Panel1->height(), pictureSize_));
 }
 
 void TImageForm::NextButtonClick() {
@@ -104,5 +110,5 @@ void TImageForm::PrevButtonClick() {
 }
 
 void TImageForm::CloseButtonClick() {
-    formstyle::CloseForm(this);
+    CloseWindow();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
 #include <string>
 #include <vector>
+
+#include "ChildForm.h"
 
 class QLabel;
 class QPushButton;
@@ -11,10 +12,16 @@ class QPushButton;
 // The image window: a JPEG picture of a taxon or of a group of states, fitted below the button
 // bar. Where the key has a numbered series of pictures for the reference (the reference, 01,
 // 02, ... and ".JPG"), Next and Previous step through it; otherwise they stay disabled.
-class TImageForm : public QWidget {
+class TImageForm : public TChildForm {
     Q_OBJECT
 public:
-    explicit TImageForm(QWidget* parent = nullptr);
+    static constexpr int DesignWidth = 469;
+    static constexpr int DesignHeight = 534;
+
+    TImageForm();
+
+    // Caption (key bytes) and the image reference to show.
+    void ShowFile(const std::string& caption, const std::string& reference) override;
 
     // Shows the picture of an image reference; when there is none, says so and closes the
     // window. False when the window closes.
@@ -35,6 +42,7 @@ public:
     // The files of the picture series now shown, in order.
     const std::vector<std::string>& Series() const { return series_; }
 
+    QWidget* Body = nullptr;
     QWidget* Panel1 = nullptr;
     QPushButton* NextButton = nullptr;
     QPushButton* PrevButton = nullptr;

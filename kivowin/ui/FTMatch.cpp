@@ -6,7 +6,7 @@
 #include "Manage.h"
 #include "Util.h"
 
-TTaxMatch::TTaxMatch(QWidget* parent) : TTaxonForm("Matching Taxa", 13, 0, parent) {
+TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, "Matching Taxa", 13, 0) {
     ImageButton->setToolTip("Display image of highlighted taxon");
     NotesButton->setToolTip("Display notes for the highlighted taxon");
 }
@@ -21,7 +21,8 @@ std::vector<int> TTaxMatch::ListedTaxa() {
 void TTaxMatch::KivoListBoxClick() {
     if (KivoListBox->SelectedItem() == nullptr) return;
     EnableButtonsForSelection();
-    if (ImageButton->isEnabled() && Manage::ImageFormOpen()) ImageButtonClick();
+    if (ImageButton->isEnabled() && Manage::IsOpen(Manage::WindowKind::ImageForm))
+        ImageButtonClick();
 }
 
 void TTaxMatch::ImageButtonClick() {

@@ -7,7 +7,7 @@
 class TTaxMatch : public TTaxonForm {
     Q_OBJECT
 public:
-    explicit TTaxMatch(QWidget* parent = nullptr);
+    TTaxMatch();
 
 protected:
     std::vector<int> ListedTaxa() override;

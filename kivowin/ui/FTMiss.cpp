@@ -9,8 +9,8 @@
 #include "Manage.h"
 #include "platform/Dialogs.h"
 
-TTaxMismatch::TTaxMismatch(QWidget* parent)
-    : TTaxonForm("Mismatched Character States", 17, 1, parent) {
+TTaxMismatch::TTaxMismatch()
+    : TTaxonForm(Manage::WindowKind::TaxMismatch, "Mismatched Character States", 17, 1) {
     Panel1->setObjectName("TopPanel");
     ImageButton->setToolTip("Display the image(s) for the highlighted taxon");
     NotesButton->setToolTip("Display the notes for the highlighted taxon");
@@ -20,7 +20,7 @@ TTaxMismatch::TTaxMismatch(QWidget* parent)
 void TTaxMismatch::LoadList() {
     if (!Derived::ConfirmTaxaByMismatch()) {
         ClearList();
-        formstyle::CloseForm(this);
+        CloseWindow();
         return;
     }
     TTaxonForm::LoadList();
@@ -53,7 +53,7 @@ void TTaxMismatch::ImageButtonClick() {
         return;
     }
     while (path) {
-        Manage::ShellOpenFile(*path);
+        Manage::ShellOpen(*path);
         ++k;
         path = keyref::ResolveInKeyFolder(
             keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));

@@ -9,7 +9,7 @@
 class TTaxMismatch : public TTaxonForm {
     Q_OBJECT
 public:
-    explicit TTaxMismatch(QWidget* parent = nullptr);
+    TTaxMismatch();
 
     void LoadList() override;
 

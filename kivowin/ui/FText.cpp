@@ -5,19 +5,21 @@
 #include <QVBoxLayout>
 
 #include "FormStyle.h"
+#include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
+#include "platform/ErrorBox.h"
 
-TTextForm::TTextForm(QWidget* parent) : QWidget(parent) {
+TTextForm::TTextForm() : TChildForm(Manage::WindowKind::TextForm) {
     setWindowTitle("Text Form");
     setFont(formstyle::SystemFont(13));
-    resize(592, 288);
-    auto* layout = new QVBoxLayout(this);
+    Body = formstyle::MakeBody(this, QSize(592, 288));
+    auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    TopPanel = formstyle::MakeButtonBar(this);
+    TopPanel = formstyle::MakeButtonBar(Body);
     CloseButton = formstyle::MakeBarButton(TopPanel, 0, "&Close", "Close this window");
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QPlainTextEdit(Body);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -47,6 +49,16 @@ void TTextForm::SetNotesText(const std::string& bytes) {
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+void TTextForm::ShowFile(const std::string& caption, const std::string& file) {
+    setWindowTitle(formstyle::FromKeyText(caption));
+    try {
+        LoadFile(file);
+    } catch (const keyformat::FileError& error) {
+        platform::ReportFileError(error);
+        CloseWindow();
+    }
+}
+
 void TTextForm::CloseButtonClick() {
-    formstyle::CloseForm(this);
+    CloseWindow();
 }

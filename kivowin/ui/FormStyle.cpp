@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/Win1252.h"
 
 namespace formstyle {
@@ -52,14 +53,15 @@ QString FromKeyText(const std::string& bytes) {
 }
 
 void ShowFileError(const std::string& fileName, const std::string& description) {
-    platform::ShowMessage(platform::MessageKind::Error, fileName + ": " + description);
+    platform::ReportFileError(keyformat::FileError(fileName, description));
 }
 
-void CloseForm(QWidget* form) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        frame->close();
-    else
-        form->close();
+QWidget* MakeBody(QMdiSubWindow* form, QSize designSize) {
+    auto* body = new QWidget(form);
+    body->resize(designSize);
+    form->setWidget(body);
+    form->resize(form->sizeHint().expandedTo(designSize));
+    return body;
 }
 
 }  // namespace formstyle

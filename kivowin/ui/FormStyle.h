@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <string>
 
+class QMdiSubWindow;
 class QPushButton;
 class QWidget;
 
@@ -32,7 +34,7 @@ QString FromKeyText(const std::string& bytes);
 // description.
 void ShowFileError(const std::string& fileName, const std::string& description);
 
-// Closes a child window: its MDI frame when it has one, else the widget itself.
-void CloseForm(QWidget* form);
+// The content of a child window, of its design size.
+QWidget* MakeBody(QMdiSubWindow* form, QSize designSize);
 
 }  // namespace formstyle

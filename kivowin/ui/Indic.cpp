@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Manage.h"
 #include "Util.h"
 #include "keyformat/Text.h"
 
@@ -131,4 +132,12 @@ std::string ItemText(const TIndicatorObj& item) {
 
 std::string ItemName(const TIndicatorObj& item) {
     return FormatItemName(item, CurrentDisplayModes().NameMode);
+}
+
+TDisplayModes CurrentDisplayModes() {
+    TDisplayModes modes;
+    modes.NumberMode = Manage::NumberMode();
+    modes.CountMode = Manage::CountMode();
+    modes.NameMode = static_cast<TNameDisplay>(Manage::NameMode());
+    return modes;
 }

@@ -9,23 +9,26 @@
 #include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 
-TTaxonForm::TTaxonForm(const QString& caption, int fontHeight, std::uint8_t option, QWidget* parent)
-    : QWidget(parent), option_(option) {
+TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int fontHeight,
+                       std::uint8_t option)
+    : TChildForm(kind), option_(option) {
     setWindowTitle(caption);
     setFont(formstyle::SystemFont(fontHeight));
-    resize(256, 208);
-    auto* layout = new QVBoxLayout(this);
+    Body = formstyle::MakeBody(this, QSize(256, 208));
+    auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Panel1 = formstyle::MakeButtonBar(this);
+    Panel1 = formstyle::MakeButtonBar(Body);
     ImageButton = formstyle::MakeBarButton(Panel1, 0, "Image", QString());
     NotesButton = formstyle::MakeBarButton(Panel1, 60, "Notes", QString());
     ImageButton->setEnabled(false);
     NotesButton->setEnabled(false);
-    KivoListBox = new TKivoListBox(this);
+    KivoListBox = new TKivoListBox(Body);
     KivoListBox->setFont(formstyle::SystemFont(fontHeight));
     layout->addWidget(Panel1);
     layout->addWidget(KivoListBox);
@@ -82,5 +85,11 @@ void TTaxonForm::NotesButtonClick() {
         platform::ShowMessage(platform::MessageKind::Information, NotesNotFoundMessage(name));
         return;
     }
-    Manage::ShowNotes("Notes:  " + ItemName(*item), *path);
+    try {
+        keyformat::ReadTextFile(*path, TTextForm::MaxNotesBytes);
+    } catch (const keyformat::FileError& error) {
+        platform::ReportFileError(error);
+        return;
+    }
+    Manage::ShowText("Notes:  " + ItemName(*item), *path);
 }

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
+#include "ChildForm.h"
 #include "KivoList.h"
 
 class QPushButton;
 
 // What the two taxon windows share: a bar with Image and Notes, and a list of taxon items.
 // The buttons follow the selected taxon's references; Notes opens a notes window.
-class TTaxonForm : public QWidget {
+class TTaxonForm : public TChildForm {
     Q_OBJECT
 public:
-    TTaxonForm(const QString& caption, int fontHeight, std::uint8_t option, QWidget* parent);
+    TTaxonForm(Manage::WindowKind kind, const QString& caption, int fontHeight,
+               std::uint8_t option);
 
-    virtual void LoadList();
-    void ClearList();
-    void RepaintList();
+    void LoadList() override;
+    void ClearList() override;
+    void RepaintList() override;
 
+    QWidget* Body = nullptr;
     TKivoListBox* KivoListBox = nullptr;
     QWidget* Panel1 = nullptr;
     QPushButton* ImageButton = nullptr;

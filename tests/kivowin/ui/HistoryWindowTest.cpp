@@ -18,6 +18,7 @@ std::vector<int> Listed(const TCharHistory& history) {
 class HistoryWindowTest : public UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
         testkeys::TinyKey key;
         key.taxa = {"A", "B", "C"};
         key.states = {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"};
@@ -41,8 +42,7 @@ TEST_F(HistoryWindowTest, KeepsTheOrderOfFirstScoring) {
     Score(7, Util::srPresent);
     Score(2, Util::srPresent);
     Score(5, Util::srAbsent);
-    TCharHistory history;
-    history.show();
+    auto& history = *Make<TCharHistory>();
     EXPECT_EQ(Listed(history), (std::vector<int>{1, 4, 6}));
     Score(3, Util::srPresent);
     EXPECT_EQ(Listed(history), (std::vector<int>{1, 4, 6, 2}));
@@ -64,8 +64,7 @@ TEST_F(HistoryWindowTest, KeepsTheOrderOfFirstScoring) {
 }
 
 TEST_F(HistoryWindowTest, LoadAppliesEachMarkAndSkipsWhatItCannotUse) {
-    TCharHistory history;
-    history.show();
+    auto& history = *Make<TCharHistory>();
     testkeys::WriteFile(dir_.file("RUN.HIS"),
                         " 8\r\n+1 Leaves\r\n-  2\r\n+9\r\n+0\r\nx3\r\n\r\n+3\r\n-1\r\n");
     dialogs_.QueueOpenFile(dir_.file("run.his"));
@@ -85,8 +84,7 @@ TEST_F(HistoryWindowTest, LoadAppliesEachMarkAndSkipsWhatItCannotUse) {
 }
 
 TEST_F(HistoryWindowTest, LoadDuringAnOrGroupAndABadNumber) {
-    TCharHistory history;
-    history.show();
+    auto& history = *Make<TCharHistory>();
     Score(1, Util::srPresent);
     Manage::ToggleOr();
     testkeys::WriteFile(dir_.file("OR.HIS"), "+4\n-5\n+1\n+6x\n+7\n");
@@ -103,8 +101,7 @@ TEST_F(HistoryWindowTest, LoadDuringAnOrGroupAndABadNumber) {
 }
 
 TEST_F(HistoryWindowTest, SaveWritesWhatLoadReads) {
-    TCharHistory history;
-    history.show();
+    auto& history = *Make<TCharHistory>();
     Score(6, Util::srPresent);
     Score(2, Util::srAbsent);
     Score(4, Util::srPresent);
@@ -119,8 +116,7 @@ TEST_F(HistoryWindowTest, SaveWritesWhatLoadReads) {
     EXPECT_EQ(dialogs_.fileRequests()[0].title, "Save History List");
 
     Manage::ResetKey();
-    TCharHistory again;
-    again.show();
+    auto& again = *Make<TCharHistory>();
     EXPECT_TRUE(Listed(again).empty());
     dialogs_.QueueOpenFile(dir_.file("Saved.his"));
     again.LoadButton->click();

@@ -26,7 +26,7 @@ TEST_F(IndexWindowTest, ColumnsButtonsAndWindowSizeFollowTheFile) {
         "Leaves\n2\n  Shape|LEAF\n-2 1 3 7 7\nMargin\n4 5\n"
         "Cones\n1\nNone here\n0 0\n"
         "Bark\n3\nColour\n1 1\nTexture\n2 2\nSmell\n3 3\n");
-    TCharIndex index;
+    auto& index = *Make<TCharIndex>();
     EXPECT_TRUE(dialogs_.shown().empty());
     ASSERT_EQ(index.Labels().size(), 3u);
     ASSERT_EQ(index.Buttons().size(), 6u);
@@ -46,15 +46,16 @@ TEST_F(IndexWindowTest, ColumnsButtonsAndWindowSizeFollowTheFile) {
         EXPECT_EQ(index.Buttons()[b]->text(), buttons[b].text);
         EXPECT_EQ(index.Buttons()[b]->Entry, b);
     }
-    EXPECT_EQ(index.size(), QSize(20 + 3 * 132 - 12, 30 + 3 * 26));
+    EXPECT_EQ(index.Body->size(), QSize(20 + 3 * 132 - 12, 30 + 3 * 26));
     EXPECT_EQ(index.minimumSize(), index.maximumSize()) << "not sizeable";
 }
 
 TEST_F(IndexWindowTest, SubsetListsTheUnsettledStatesOfItsRanges) {
     OpenWithIndex("1 20 2\nLeaves\n3\nShape|LEAF\n-2 1 3 7 7\nMargin\n4 5\nNone\n0 0\n");
-    TCharIndex index;
-    TCharSubset subset;
-    subset.ShowEntry(0);
+    auto& index = *Make<TCharIndex>();
+    auto& subset = *Make<TCharSubset>();
+    subset.SetGroup(0);
+    subset.LoadList();
     EXPECT_EQ(subset.windowTitle(), "Leaves:  Shape");
     auto listed = [&subset] {
         std::vector<int> states;
@@ -70,16 +71,18 @@ TEST_F(IndexWindowTest, SubsetListsTheUnsettledStatesOfItsRanges) {
     subset.LoadList();
     EXPECT_EQ(listed(), (std::vector<int>{2})) << "absent stays listed; present and s7 are settled";
 
-    subset.ShowEntry(1);
+    subset.SetGroup(1);
+    subset.LoadList();
     EXPECT_EQ(subset.windowTitle(), "Leaves:  Margin");
     EXPECT_FALSE(subset.ImageButton->isEnabled());
-    subset.ShowEntry(2);
+    subset.SetGroup(2);
+    subset.LoadList();
     EXPECT_EQ(subset.KivoListBox->Count(), 0);
 }
 
 TEST_F(IndexWindowTest, ProblemsOfTheFileAreShownOnceAndTheRestIsBuilt) {
     OpenWithIndex("2 20 2\nLeaves\n1\nShape\n1 30\nCones\nmany\n");
-    TCharIndex index;
+    auto& index = *Make<TCharIndex>();
     ASSERT_EQ(dialogs_.shown().size(), 1u);
     EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
     EXPECT_NE(dialogs_.shown()[0].text.find("beyond"), std::string::npos);

@@ -12,6 +12,7 @@ namespace {
 class KivoListTest : public UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
         testkeys::TinyKey key;
         key.taxa = {"Abies", "Picea", "Larix"};
         key.states = {"Leaves needles", "Leaves scales", "Cones erect", "Cones hanging"};

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ChildWindows.h"
+#include "Manage.h"
 #include "Util.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
@@ -14,7 +16,30 @@
 // and closes the key again after each test.
 class UiTest : public ::testing::Test {
 protected:
-    void TearDown() override { CloseKey(); }
+    void SetUp() override {
+        Manage::ResetProgramState();
+        RegisterChildWindows();
+    }
+    void TearDown() override {
+        Manage::CloseAllWindows();
+        FlushClosedWindows();
+        CloseKey();
+        Manage::UnregisterAllWindowKinds();
+        Manage::ResetProgramState();
+    }
+
+    // Closed windows are deleted later; this lets that happen now.
+    static void FlushClosedWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A window made and shown as its opener would, outside a main window.
+    template <class Form>
+    static Form* Make() {
+        auto* form = new Form;
+        form->show();
+        return form;
+    }
 
     void OpenKey(const testkeys::TinyKey& key, const std::string& name = "oak") {
         const std::string path = testkeys::WriteTinyKey(dir_, name, key);

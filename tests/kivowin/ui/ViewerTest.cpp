@@ -17,6 +17,7 @@ namespace {
 class ImageFormTest : public UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
         testkeys::TinyKey key;
         key.taxa = {"Abies|abal"};
         key.states = {"Leaves"};
@@ -27,9 +28,8 @@ protected:
 
 TEST_F(ImageFormTest, LowerCaseReferenceFindsTheUpperCaseNameAndFitsThePicture) {
     testkeys::WriteFile(dir_.file("abal.jpg"), EncodeTestJpeg(200, 100));
-    TImageForm form;
+    auto& form = *Make<TImageForm>();
     form.resize(400, 419);
-    form.show();
     ASSERT_TRUE(form.ShowImages("abal"));
     EXPECT_EQ(form.BaseName, "abal");
     EXPECT_EQ(form.ImageNumber, 1);
@@ -55,8 +55,7 @@ TEST_F(ImageFormTest, MissingOrEscapingReferencesSayNotFoundAndClose) {
     };
     for (const auto& c : cases) {
         dialogs_.Clear();
-        TImageForm form;
-        form.show();
+        auto& form = *Make<TImageForm>();
         EXPECT_FALSE(form.ShowImages(c.reference)) << c.reference;
         ASSERT_EQ(dialogs_.shown().size(), 1u) << c.reference;
         EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Information);
@@ -70,8 +69,7 @@ TEST_F(ImageFormTest, APictureThatIsNotJpegIsAnErrorAndShowsNothing) {
     QImage png(8, 8, QImage::Format_RGB32);
     png.fill(Qt::red);
     ASSERT_TRUE(png.save(QString::fromStdString(dir_.file("ABAL.JPG")), "PNG"));
-    TImageForm form;
-    form.show();
+    auto& form = *Make<TImageForm>();
     EXPECT_TRUE(form.ShowImages("abal")) << "the window stays open";
     EXPECT_TRUE(form.Jpeg().isNull());
     ASSERT_EQ(dialogs_.shown().size(), 1u);
@@ -84,8 +82,7 @@ TEST_F(ImageFormTest, NextAndPreviousStepThroughANumberedSeries) {
     testkeys::WriteFile(dir_.file("abal01.jpg"), EncodeTestJpeg(10, 20));
     testkeys::WriteFile(dir_.file("ABAL02.JPG"), EncodeTestJpeg(30, 10));
     testkeys::WriteFile(dir_.file("ABAL04.JPG"), EncodeTestJpeg(40, 10));
-    TImageForm form;
-    form.show();
+    auto& form = *Make<TImageForm>();
     ASSERT_TRUE(form.ShowImages("abal"));
     EXPECT_EQ(form.Series().size(), 3u) << "04 follows a gap and is not part of the series";
     EXPECT_TRUE(form.NextButton->isEnabled());
@@ -103,8 +100,10 @@ TEST_F(ImageFormTest, NextAndPreviousStepThroughANumberedSeries) {
     EXPECT_FALSE(form.PrevButton->isEnabled());
 }
 
-TEST(TextFormTest, NotesAreShownAsTextThatCannotBeEditedOrSelected) {
-    TTextForm form;
+class TextFormTest : public UiTest {};
+
+TEST_F(TextFormTest, NotesAreShownAsTextThatCannotBeEditedOrSelected) {
+    auto& form = *Make<TTextForm>();
     using namespace std::string_literals;
     form.SetNotesText("Silver fir\r\ncaf\xe9 \x80 5\x00x\n"s);
     EXPECT_EQ(form.Memo1->toPlainText(),
@@ -113,7 +112,7 @@ TEST(TextFormTest, NotesAreShownAsTextThatCannotBeEditedOrSelected) {
     EXPECT_EQ(form.Memo1->textInteractionFlags(), Qt::NoTextInteraction);
 }
 
-TEST(TextFormTest, FilesThatAreNotNotesAreRefused) {
+TEST_F(TextFormTest, FilesThatAreNotNotesAreRefused) {
     testkeys::TempDir dir;
     const std::string big = dir.file("BIG.TXT");
     const int fd = ::open(big.c_str(), O_CREAT | O_WRONLY, 0600);
@@ -122,7 +121,7 @@ TEST(TextFormTest, FilesThatAreNotNotesAreRefused) {
     ::close(fd);
     ::mkfifo(dir.file("PIPE").c_str(), 0600);
     for (const std::string& path : {std::string("/dev/zero"), dir.path(), big, dir.file("PIPE")}) {
-        TTextForm form;
+        auto& form = *Make<TTextForm>();
         form.SetNotesText("before");
         EXPECT_THROW(form.LoadFile(path), keyformat::FileError) << path;
         EXPECT_EQ(form.Memo1->toPlainText(), "before") << path;

@@ -25,6 +25,7 @@ std::vector<int> Listed(const Form& form) {
 class WindowListsTest : public UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
         testkeys::TinyKey key;
         key.taxa = {"Abies/Fir|abal>abal.txt", "Picea", "Larix/Larch", "Pinus>pisy.txt"};
         key.states = {"s1", "s2", "s3", "s4", "s5", "s6"};
@@ -34,12 +35,9 @@ protected:
 };
 
 TEST_F(WindowListsTest, EachWindowListsItsStatesAfterScores) {
-    TCharScore score;
-    TCharActive active;
-    TCharDiff diff;
-    score.show();
-    active.show();
-    diff.show();
+    auto& score = *Make<TCharScore>();
+    auto& active = *Make<TCharActive>();
+    auto& diff = *Make<TCharDiff>();
     EXPECT_EQ(Listed(score), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(Listed(active).empty());
     // counts over 4 matching: s1 2, s2 2, s3 3, s4 0, s5 4, s6 3 (unknown counts as may show)
@@ -54,21 +52,21 @@ TEST_F(WindowListsTest, EachWindowListsItsStatesAfterScores) {
     EXPECT_TRUE(Listed(diff).empty()) << "one taxon left: nothing differentiates";
     EXPECT_EQ(Listed(score).size(), 6u) << "the Score window is not rebuilt";
 
-    TCharMiss miss;
-    miss.ShowTaxon(0, "Abies");
+    auto& miss = *Make<TCharMiss>();
+    miss.SetTaxon(0, "Abies");
+    miss.LoadList();
     EXPECT_EQ(miss.windowTitle(), "Mismatched States:  Abies");
     EXPECT_EQ(Listed(miss), (std::vector<int>{5}));
-    miss.ShowTaxon(3, "Pinus");
+    miss.SetTaxon(3, "Pinus");
+    miss.LoadList();
     EXPECT_EQ(miss.windowTitle(), "Mismatched States:  Pinus");
     EXPECT_EQ(Listed(miss), (std::vector<int>{0, 5}));
 }
 
 TEST_F(WindowListsTest, TaxonWindowsListMatchingAndRankedTaxa) {
     Util::SelectState(1, Util::srPresent);  // s2 "+-+-": Abies, Larix
-    TTaxMatch match;
-    TTaxMismatch ranked;
-    match.show();
-    ranked.show();
+    auto& match = *Make<TTaxMatch>();
+    auto& ranked = *Make<TTaxMismatch>();
     EXPECT_EQ(Listed(match), (std::vector<int>{0, 2}));
     EXPECT_EQ(Listed(ranked), (std::vector<int>{0, 2, 1, 3}));
     EXPECT_EQ(match.KivoListBox->LineAt(0), "> Abies");
@@ -78,8 +76,7 @@ TEST_F(WindowListsTest, TaxonWindowsListMatchingAndRankedTaxa) {
 }
 
 TEST_F(WindowListsTest, SelectingATaxonEnablesTheButtonsForItsReferences) {
-    TTaxMatch match;
-    match.show();
+    auto& match = *Make<TTaxMatch>();
     const struct {
         int position;
         bool image, notes;
@@ -94,8 +91,7 @@ TEST_F(WindowListsTest, SelectingATaxonEnablesTheButtonsForItsReferences) {
 }
 
 TEST_F(WindowListsTest, NotesOfAMissingFileSayNotFound) {
-    TTaxMatch match;
-    match.show();
+    auto& match = *Make<TTaxMatch>();
     match.KivoListBox->SelectPosition(3);
     match.NotesButton->setEnabled(true);
     match.NotesButton->click();
@@ -109,8 +105,7 @@ TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
     // 11 taxa match and 500 states: the Differentiating window asks.
     OpenKey(testkeys::UniformKey(11, 500, '+'));
     {
-        TCharDiff diff;
-        diff.show();
+        auto& diff = *Make<TCharDiff>();
         ASSERT_EQ(dialogs_.shown().size(), 1u);
         EXPECT_EQ(dialogs_.shown()[0].text, Derived::kDifferentiatingQuestion);
         EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::YesNo);
@@ -119,8 +114,7 @@ TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
     dialogs_.Clear();
     dialogs_.QueueAnswer(platform::Answer::Yes);
     {
-        TCharDiff diff;
-        diff.show();
+        auto& diff = *Make<TCharDiff>();
         EXPECT_TRUE(diff.isVisible());
         EXPECT_EQ(dialogs_.shown().size(), 1u);
     }
@@ -130,15 +124,13 @@ TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
     dialogs_.Clear();
     OpenKey(testkeys::UniformKey(101, 3, '+'), "small");
     {
-        TTaxMismatch ranked;
-        ranked.show();
+        auto& ranked = *Make<TTaxMismatch>();
         EXPECT_TRUE(dialogs_.shown().empty());
         EXPECT_EQ(ranked.KivoListBox->Count(), 101);
     }
     CloseKey();
     OpenKey(testkeys::UniformKey(102, 3, '+'), "large");
-    TTaxMismatch ranked;
-    ranked.show();
+    auto& ranked = *Make<TTaxMismatch>();
     ASSERT_EQ(dialogs_.shown().size(), 1u);
     EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
     EXPECT_EQ(dialogs_.shown()[0].text, Derived::kTaxaByMismatchQuestion);
