@@ -129,7 +129,15 @@ void TfrmKivoEditMain::OpenKeyDocument() {
     if (!chosen) return;
     FKeyPath = *chosen;
     FEngKey = std::make_unique<kivoedit::TEngKivoKey>();
-    if (!FEngKey->OpenKey(FKeyPath)) {
+    bool opened = false;
+    try {
+        opened = FEngKey->OpenKey(FKeyPath);
+    } catch (...) {
+        FEngKey.reset();
+        FKeyPath.clear();
+        throw;
+    }
+    if (!opened) {
         platform::ShowMessage(platform::MessageKind::Error,
                               "KIVO key '" + FEngKey->KeyName() +
                                   "' could not be opened.  Please check that the four main "

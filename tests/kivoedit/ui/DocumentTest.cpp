@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cerrno>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "kivoedit/model/SaveFileSystem.h"
@@ -186,14 +187,39 @@ TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
     EXPECT_EQ(window().GridRowCount(), 1);
 }
 
-TEST_F(DocumentTest, MissingFilesGiveTheEngineBoxThenTheCouldNotOpenBox) {
+struct BadKeyCase {
+    const char* name;
+    std::function<void(testkeys::TempDir&)> spoil;
+    std::size_t boxes;  // the engine's own box, if any, then the window's
+};
+
+class BadKeyTest : public EditorFixture, public ::testing::WithParamInterface<BadKeyCase> {};
+
+TEST_P(BadKeyTest, KeyThatCannotBeOpenedLeavesTheWindowWithoutAKey) {
     const std::string path = testkeys::WriteTinyKey(dir, "oak", Oaks());
-    std::remove(dir.file("oak.chr").c_str());
+    GetParam().spoil(dir);
     OpenKey(path);
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].text, "KIVO key 'oak" + kCouldNotOpenTail);
+    ASSERT_EQ(dialogs.shown().size(), GetParam().boxes);
+    EXPECT_EQ(dialogs.shown().back().text, "KIVO key 'oak" + kCouldNotOpenTail);
+    EXPECT_EQ(dialogs.shown().back().kind, platform::MessageKind::Error);
     EXPECT_FALSE(window().KeyIsOpen());
+    EXPECT_TRUE(window().PageControl->isHidden());
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BadKeyTest,
+    ::testing::Values(
+        BadKeyCase{"MissingStateFile",
+                   [](testkeys::TempDir& d) { std::remove(d.file("oak.chr").c_str()); }, 2},
+        BadKeyCase{"EmptyTaxonFile",
+                   [](testkeys::TempDir& d) { testkeys::WriteFile(d.file("oak.tax"), ""); }, 1},
+        BadKeyCase{"MoreThan2000Taxa",
+                   [](testkeys::TempDir& d) {
+                       testkeys::WriteTinyKey(d, "oak", testkeys::UniformKey(2001, 1));
+                   },
+                   2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Renaming the new files over the old ones fails, as on a full or read-only disk.
 class FailingReplace : public kivoedit::SaveFileSystem {

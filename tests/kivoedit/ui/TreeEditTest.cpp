@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include "EditorFixture.h"
+#include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/TreeItemDelegate.h"
@@ -152,6 +154,8 @@ TEST_F(TreeEditTest, NewAndDeleteThenTheDataPage) {
     key.states = {"Needles", "Cones"};
     key.rows = {"+-*", "-+-"};
     OpenTinyKey(key);
+    QAbstractItemModelTester tester(window().DataGridModel,
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     window().show();
     ShowPage(window().TaxPage);
     window().SpeedButtonTaxEditClick();
