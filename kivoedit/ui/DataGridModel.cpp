@@ -23,6 +23,11 @@ DataGridCells& TDataGridModel::BeginReset() {
 
 void TDataGridModel::EndReset() { endResetModel(); }
 
+void TDataGridModel::ChangeNames(const std::function<void(DataGridCells&)>& change) {
+    change(cells_);
+    if (cells_.RowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, cells_.RowCount() - 1);
+}
+
 void TDataGridModel::SetCell(int col, int row, const std::string& text) {
     cells_.SetCell(col, row, text);
     if (col == 0) {

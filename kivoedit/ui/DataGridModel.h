@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <functional>
 
 #include "DataGridCells.h"
 
@@ -19,6 +20,9 @@ public:
     // Bulk changes: the views are told once, when the change ends.
     DataGridCells& BeginReset();
     void EndReset();
+
+    // Changes names of column 0 through `change`; the views are told once.
+    void ChangeNames(const std::function<void(DataGridCells&)>& change);
 
     // One cell, in grid coordinates; the views repaint it.
     void SetCell(int col, int row, const std::string& text);

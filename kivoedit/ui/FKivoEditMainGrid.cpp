@@ -258,14 +258,13 @@ void TfrmKivoEditMain::SpeedButtonDataPageChrEditClick() { DataPageEditClick(fal
 
 void TfrmKivoEditMain::FillNameColumn() {
     QTreeWidgetItem* root = TaxTree->Root();
-    DataGridCells& cells = DataGridModel->BeginReset();
-    for (int i = 0; root && i < root->childCount(); ++i) {
-        QTreeWidgetItem* child = root->child(i);
-        cells.SetCell(0, child->data(0, kNodeDataRole).toInt(),
-                      kivoedit::Typed(child->text(0)).value_or(std::string()));
-    }
-    DataGridModel->EndReset();
-    SetGridCurrent(FGridCol, FGridRow);
+    DataGridModel->ChangeNames([root](DataGridCells& cells) {
+        for (int i = 0; root && i < root->childCount(); ++i) {
+            QTreeWidgetItem* child = root->child(i);
+            cells.SetCell(0, child->data(0, kNodeDataRole).toInt(),
+                          kivoedit::Typed(child->text(0)).value_or(std::string()));
+        }
+    });
 }
 
 bool TfrmKivoEditMain::DataGridNeedsRearranging() const {

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "EditorFixture.h"
+#include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/KeyTree.h"
 
 namespace {
@@ -120,6 +121,19 @@ TEST_F(GridTest, HintNamesTheTaxonAndTheStateOfTheCell) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(names, &move);
     EXPECT_FALSE(window().DataGridHintShown());
+}
+
+TEST_F(GridTest, NameRenamedOnTheTaxaPageReachesTheNameColumn) {
+    OpenOaks();
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    window().EditTax->setText("Quercus ilex");
+    ASSERT_FALSE(window().DataGridNeedsRearranging());
+    ShowPage(window().DataPage);
+    EXPECT_EQ(window().GridCell(0, 0), "Quercus ilex");
+    EXPECT_EQ(window().DataGridModel->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+              "Quercus ilex");
+    EXPECT_EQ(GridColumn(1), "++-");
 }
 
 TEST_F(GridTest, LabelsFollowTheCurrentCellAndTheDataPageRenames) {
