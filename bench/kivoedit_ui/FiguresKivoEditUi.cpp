@@ -1,6 +1,7 @@
 // Figures of the editor's window at its limit (2000 taxa x 2000 states), driving the real
 // window on the offscreen platform: opening a key until the Data page's grid is painted,
-// rearranging the grid after a drag, saving, and the peak memory of the process.
+// rearranging the grid after a drag, saving, and the peak memory of the process; the same
+// figures on the sample key.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -64,11 +65,55 @@ void DragLastStateToTheFront(TfrmKivoEditMain& window) {
     window.TreeDragDrop(tree, to);
 }
 
+// Open until the grid is painted, a drag and the rearrangement it needs, and a save, each
+// kRuns times on the key at `path`; prints the medians under `label`.
+bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
+             const std::string& path, const std::string& label) {
+    std::vector<double> open, rearrange, save;
+    for (int run = 0; run < kRuns; ++run) {
+        open.push_back(Seconds([&] {
+            dialogs.QueueOpenFile(path);
+            window.DoFileCommand(fcOpen);
+            window.PageControl->setCurrentWidget(window.DataPage);
+            Paint(&window);
+        }));
+        if (!window.KeyIsOpen()) {
+            std::fprintf(stderr, "the key %s did not open\n", path.c_str());
+            return false;
+        }
+
+        window.PageControl->setCurrentWidget(window.ChrPage);
+        window.SpeedButtonChrEditClick();
+        QTreeWidgetItem* states = window.ChrTree->Root();
+        const QString moved = states->child(states->childCount() - 1)->text(0);
+        DragLastStateToTheFront(window);
+        if (states->child(0)->text(0) != moved) {
+            std::fprintf(stderr, "the drag did not move the state\n");
+            return false;
+        }
+        rearrange.push_back(Seconds([&] {
+            window.PageControl->setCurrentWidget(window.DataPage);
+            Paint(&window);
+        }));
+        if (window.DataGridNeedsRearranging()) return false;
+
+        save.push_back(Seconds([&] { window.DoFileCommand(fcSave); }));
+        if (window.Modified()) {
+            std::fprintf(stderr, "the save failed\n");
+            return false;
+        }
+        window.DoFileCommand(fcClose);
+    }
+    Report(("kivoedit_open_to_grid_shown_" + label).c_str(), Median(open), "s");
+    Report(("kivoedit_rearrange_after_drag_" + label).c_str(), Median(rearrange), "s");
+    Report(("kivoedit_save_" + label).c_str(), Median(save), "s");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::string folder = (std::filesystem::temp_directory_path() / "kivo-uibench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) return 1;
@@ -76,7 +121,11 @@ int main(int argc, char** argv) {
     spec.taxa = kSize;
     spec.states = kSize;
     keygen::GenerateKey(folder, "big", spec);
-    const std::string path = folder + "/big.des";
+    // The sample key is measured on a copy, since each run saves it.
+    for (const char* extension : {".DES", ".TAX", ".CHR", ".DAT"}) {
+        std::filesystem::copy_file(std::string(KIVO_SAMPLES_DIR) + "/TREES" + extension,
+                                   folder + "/TREES" + extension);
+    }
 
     platform::ScriptedDialogs dialogs;
     TfrmKivoEditMain* window = CreateEditorForms();
@@ -84,51 +133,16 @@ int main(int argc, char** argv) {
     window->show();
     window->timerAboutBoxTimer();
     QApplication::processEvents();
-
-    std::vector<double> open, rearrange, save;
-    for (int run = 0; run < kRuns; ++run) {
-        open.push_back(Seconds([&] {
-            dialogs.QueueOpenFile(path);
-            window->DoFileCommand(fcOpen);
-            window->PageControl->setCurrentWidget(window->DataPage);
-            Paint(window);
-        }));
-        if (!window->KeyIsOpen() || window->GridRowCount() != kSize) {
-            std::fprintf(stderr, "the key did not open\n");
-            return 1;
-        }
-
-        window->PageControl->setCurrentWidget(window->ChrPage);
-        window->SpeedButtonChrEditClick();
-        QTreeWidgetItem* states = window->ChrTree->Root();
-        const QString moved = states->child(states->childCount() - 1)->text(0);
-        DragLastStateToTheFront(*window);
-        if (states->child(0)->text(0) != moved) {
-            std::fprintf(stderr, "the drag did not move the state\n");
-            return 1;
-        }
-        rearrange.push_back(Seconds([&] {
-            window->PageControl->setCurrentWidget(window->DataPage);
-            Paint(window);
-        }));
-        if (window->DataGridNeedsRearranging()) return 1;
-
-        save.push_back(Seconds([&] { window->DoFileCommand(fcSave); }));
-        if (window->Modified()) {
-            std::fprintf(stderr, "the save failed\n");
-            return 1;
-        }
-        window->DoFileCommand(fcClose);
-    }
+    const bool measured = Measure(*window, dialogs, folder + "/TREES.DES", "sample") &&
+                          Measure(*window, dialogs, folder + "/big.des", "2000x2000");
     DestroyEditorForms();
-
-    Report("kivoedit_open_to_grid_shown_2000x2000", Median(open), "s");
-    Report("kivoedit_rearrange_after_drag_2000x2000", Median(rearrange), "s");
-    Report("kivoedit_save_2000x2000", Median(save), "s");
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    Report("kivoedit_peak_memory_2000x2000", static_cast<double>(usage.ru_maxrss) / 1024.0, "MB");
+    if (measured) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        Report("kivoedit_peak_memory_2000x2000", static_cast<double>(usage.ru_maxrss) / 1024.0,
+               "MB");
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return measured ? 0 : 1;
 }
