@@ -29,9 +29,15 @@ QPixmap Picture(const QString& name, QSize size, const QString& fallbackText) {
 
 }  // namespace
 
-QPixmap Emblem() { return Picture("emblem.png", {107, 109}, "KIVO"); }
-QPixmap Logo() { return Picture("logo.png", {120, 60}, "KIVO " KIVOWIN_VERSION); }
-QPixmap Credits() { return Picture("credits.png", {448, 120}, KIVOWIN_CREDITS); }
+QPixmap Emblem() {
+    return Picture("emblem.png", {107, 109}, "KIVO");
+}
+QPixmap Logo() {
+    return Picture("logo.png", {120, 60}, "KIVO " KIVOWIN_VERSION);
+}
+QPixmap Credits() {
+    return Picture("credits.png", {448, 120}, KIVOWIN_CREDITS);
+}
 
 QPixmap YearStrip() {
 #ifdef KIVOWIN_HAS_ART

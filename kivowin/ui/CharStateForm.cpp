@@ -11,8 +11,8 @@
 TCharStateForm::TCharStateForm(Manage::WindowKind kind, const QString& caption, QSize designSize)
     : TChildForm(kind) {
     setWindowTitle(caption);
-    setFont(formstyle::SystemFont(13));
     Body = formstyle::MakeBody(this, designSize);
+    Body->setFont(formstyle::SystemFont(13));
     auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -46,8 +46,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     QFrame* background =
         Panel(outer, "BackgroundPanel", {16, 16, 456, 251}, QFrame::Sunken, 4, silver);
     Picture(background, "KivoIcon", {48, 20, 105, 109}, artwork::Emblem());
-    QFrame* logoPanel = Panel(background, "Panel1", {182, 36, 137, 77}, QFrame::Sunken, 1,
-                              Qt::white);
+    QFrame* logoPanel =
+        Panel(background, "Panel1", {182, 36, 137, 77}, QFrame::Sunken, 1, Qt::white);
     Picture(logoPanel, "Image1", {10, 9, 120, 60}, artwork::Logo());
     Picture(background, "Image2", {4, 251 - 4 - 120, 448, 120}, artwork::Credits());
 

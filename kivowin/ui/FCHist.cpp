@@ -17,7 +17,7 @@ const char* const kFilter = "History List File (*.HIS)";
 
 TCharHistory::TCharHistory()
     : TCharStateForm(Manage::WindowKind::CharHistory, "Character State History", QSize(416, 144)) {
-    setFont(formstyle::SystemFont(17));
+    Body->setFont(formstyle::SystemFont(17));
     KivoListBox->setFont(formstyle::SystemFont(13));
     DeleteButton = formstyle::MakeBarButton(
         Panel1, 240, "&Delete", "Remove the highlighted character state from this window");

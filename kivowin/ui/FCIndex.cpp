@@ -1,6 +1,7 @@
 #include "FCIndex.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 
 #include "FormStyle.h"
@@ -16,16 +17,17 @@ TCharIndex::TCharIndex() : TChildForm(Manage::WindowKind::CharIndex) {
     setWindowTitle("Index to Character States");
     setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(formstyle::SystemFont(13));
     Body = new QWidget(this);
+    Body->setFont(formstyle::SystemFont(13));
     Body->setAutoFillBackground(true);
     QPalette palette = Body->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 0));  // olive
     Body->setPalette(palette);
     FormCreate();
     setWidget(Body);
+    // Not sizeable: the frame keeps the size of the columns, whatever frame it gets.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    setFixedSize(size());
 }
 
 void TCharIndex::FormCreate() {

@@ -17,8 +17,8 @@ constexpr int kMostSeriesPictures = 999;
 
 TImageForm::TImageForm() : TChildForm(Manage::WindowKind::ImageForm) {
     setWindowTitle("Image Form");
-    setFont(formstyle::SystemFont(13));
     Body = formstyle::MakeBody(this, QSize(DesignWidth, DesignHeight));
+    Body->setFont(formstyle::SystemFont(13));
     Panel1 = formstyle::MakeButtonBar(Body);
     Panel1->setFixedWidth(4096);
     NextButton = formstyle::MakeBarButton(Panel1, 0, "Next", "Display the next image");

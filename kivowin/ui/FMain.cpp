@@ -29,7 +29,9 @@ constexpr int kCountWidth = 130;
 
 const char* const kHelpMessage = "Apologies!  I have not yet completed the help files.";
 
-QString Text(const std::string& win1252) { return platform::ToQString(win1252); }
+QString Text(const std::string& win1252) {
+    return platform::ToQString(win1252);
+}
 
 }  // namespace
 
@@ -102,9 +104,8 @@ void TMainForm::BuildMenus() {
 
     FKeyMenu = bar->addMenu("&Key");
     FKeyMenu->setObjectName("Key1");
-    connect(FKeyMenu, &QMenu::aboutToShow, this, [this] {
-        platform::RunCommand([this] { UpdateRecentMenu(); });
-    });
+    connect(FKeyMenu, &QMenu::aboutToShow, this,
+            [this] { platform::RunCommand([this] { UpdateRecentMenu(); }); });
     AddItem(FKeyMenu, "Openkey1", "&Open", {}, &TMainForm::Openkey1Click);
     AddItem(FKeyMenu, "Reset1", "&Reset", {}, &TMainForm::Resetkey1Click);
     AddItem(FKeyMenu, "Close1", "&Close", {}, &TMainForm::Closekey1Click);
@@ -159,8 +160,8 @@ void TMainForm::BuildMenus() {
         desktop->addSeparator();
         int number = 1;
         for (QMdiSubWindow* window : windows) {
-            QAction* item = desktop->addAction(
-                QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+            QAction* item =
+                desktop->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
             item->setCheckable(true);
             item->setChecked(window == FMdiArea->activeSubWindow());
             connect(item, &QAction::triggered, window, [this, window] {
@@ -207,9 +208,8 @@ void TMainForm::BuildMenus() {
     AddItem(help, "Aboutkey1", "About &key", {}, &TMainForm::Aboutkey1Click);
 }
 
-QPushButton* TMainForm::AddButton(const QString& name, const QString& caption,
-                                  const QString& hint, int left, int top,
-                                  void (TMainForm::*handler)()) {
+QPushButton* TMainForm::AddButton(const QString& name, const QString& caption, const QString& hint,
+                                  int left, int top, void (TMainForm::*handler)()) {
     auto* button = new QPushButton(caption, FTopPanel);
     button->setObjectName(name);
     button->setToolTip(hint);
@@ -238,8 +238,8 @@ void TMainForm::BuildButtonBar() {
     AddButton("ResetButton", "Reset", "Reset the key", 3, 24, &TMainForm::Resetkey1Click);
     AddButton("MatchButton", "Match", "Display the Matching Taxa window", 66, 24,
               &TMainForm::Matching1Click);
-    AddButton("MismatchButton", "Mismatch", "Display the Mismatched Characters States window",
-              128, 24, &TMainForm::Showmismatches1Click);
+    AddButton("MismatchButton", "Mismatch", "Display the Mismatched Characters States window", 128,
+              24, &TMainForm::Showmismatches1Click);
 
     FMatchingCount = new QLabel(FTopPanel);
     FMatchingCount->setObjectName("MatchingCount");
@@ -256,7 +256,9 @@ void TMainForm::BuildButtonBar() {
     FMatchingCount->hide();
 }
 
-QAction* TMainForm::action(const QString& name) const { return findChild<QAction*>(name); }
+QAction* TMainForm::action(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 QPushButton* TMainForm::button(const QString& name) const {
     return findChild<QPushButton*>(name);
@@ -298,7 +300,9 @@ void TMainForm::SetCaption(const std::string& caption) {
     setWindowTitle(platform::PathToQString(caption));
 }
 
-void TMainForm::SetMatchingCount(const std::string& text) { FMatchingCount->setText(Text(text)); }
+void TMainForm::SetMatchingCount(const std::string& text) {
+    FMatchingCount->setText(Text(text));
+}
 
 void TMainForm::UpdateKeyControls() {
     const bool open = Util::KeyOpen();
@@ -345,7 +349,9 @@ bool TMainForm::ShowTitlePage() {
     return title.exec() == QDialog::Accepted;
 }
 
-void TMainForm::ProcessPendingEvents() { QApplication::processEvents(); }
+void TMainForm::ProcessPendingEvents() {
+    QApplication::processEvents();
+}
 
 // ---- Desktop arrangements ----------------------------------------------------------------
 
@@ -375,8 +381,12 @@ void TMainForm::ArrangeScoreWith(Manage::WindowKind lower) {
     PlaceWindow(Manage::WindowKind::CharScore, v.leftWidth, 0, v.rightWidth, v.upperHeight);
 }
 
-void TMainForm::ArrangeScoreWithActive() { ArrangeScoreWith(Manage::WindowKind::CharActive); }
-void TMainForm::ArrangeScoreWithHistory() { ArrangeScoreWith(Manage::WindowKind::CharHistory); }
+void TMainForm::ArrangeScoreWithActive() {
+    ArrangeScoreWith(Manage::WindowKind::CharActive);
+}
+void TMainForm::ArrangeScoreWithHistory() {
+    ArrangeScoreWith(Manage::WindowKind::CharHistory);
+}
 
 // ---- Commands ----------------------------------------------------------------------------
 
@@ -389,32 +399,74 @@ void TMainForm::Openkey1Click() {
     if (auto path = platform::CurrentDialogs().OpenFile(request)) Manage::OpenKey(*path);
 }
 
-void TMainForm::Resetkey1Click() { Manage::ResetKey(); }
-void TMainForm::Closekey1Click() { Manage::CloseKey(); }
-void TMainForm::Exit1Click() { close(); }
-void TMainForm::KeyHistoryClick(int index) { Manage::OpenKey(Manage::GetRecentKey(index)); }
-void TMainForm::Index1Click() { Manage::ShowCharIndex(); }
-void TMainForm::Score1Click() { Manage::ShowCharScore(); }
-void TMainForm::Active1Click() { Manage::ShowCharActive(); }
-void TMainForm::History1Click() { Manage::ShowCharHistory(); }
-void TMainForm::DiffButtonClick() { Manage::ShowCharDiff(); }
-void TMainForm::Matching1Click() { Manage::ShowMatchingTaxa(); }
-void TMainForm::Showmismatches1Click() { Manage::ShowMismatchedTaxa(); }
-void TMainForm::Scorestates1Click() { ArrangeScoreStates(); }
-void TMainForm::Scorewithactive1Click() { ArrangeScoreWithActive(); }
-void TMainForm::Scorewithhistory1Click() { ArrangeScoreWithHistory(); }
-void TMainForm::Cascadewindows1Click() { FMdiArea->cascadeSubWindows(); }
-void TMainForm::Tilewindows1Click() { FMdiArea->tileSubWindows(); }
-void TMainForm::Closeallwindows1Click() { Manage::CloseAllWindows(); }
+void TMainForm::Resetkey1Click() {
+    Manage::ResetKey();
+}
+void TMainForm::Closekey1Click() {
+    Manage::CloseKey();
+}
+void TMainForm::Exit1Click() {
+    close();
+}
+void TMainForm::KeyHistoryClick(int index) {
+    Manage::OpenKey(Manage::GetRecentKey(index));
+}
+void TMainForm::Index1Click() {
+    Manage::ShowCharIndex();
+}
+void TMainForm::Score1Click() {
+    Manage::ShowCharScore();
+}
+void TMainForm::Active1Click() {
+    Manage::ShowCharActive();
+}
+void TMainForm::History1Click() {
+    Manage::ShowCharHistory();
+}
+void TMainForm::DiffButtonClick() {
+    Manage::ShowCharDiff();
+}
+void TMainForm::Matching1Click() {
+    Manage::ShowMatchingTaxa();
+}
+void TMainForm::Showmismatches1Click() {
+    Manage::ShowMismatchedTaxa();
+}
+void TMainForm::Scorestates1Click() {
+    ArrangeScoreStates();
+}
+void TMainForm::Scorewithactive1Click() {
+    ArrangeScoreWithActive();
+}
+void TMainForm::Scorewithhistory1Click() {
+    ArrangeScoreWithHistory();
+}
+void TMainForm::Cascadewindows1Click() {
+    FMdiArea->cascadeSubWindows();
+}
+void TMainForm::Tilewindows1Click() {
+    FMdiArea->tileSubWindows();
+}
+void TMainForm::Closeallwindows1Click() {
+    Manage::CloseAllWindows();
+}
 
-void TMainForm::Counttoggle1Click() { Manage::ToggleCountMode(); }
-void TMainForm::Numbertoggle1Click() { Manage::ToggleNumberMode(); }
+void TMainForm::Counttoggle1Click() {
+    Manage::ToggleCountMode();
+}
+void TMainForm::Numbertoggle1Click() {
+    Manage::ToggleNumberMode();
+}
 void TMainForm::HandleNameMode(Manage::TNameMode mode) {
     platform::RunCommand([mode] { Manage::SetNameMode(mode); });
 }
 
-void TMainForm::WebKeyLibrary1Click() { Manage::OpenDocument(KIVOWIN_KEY_LIBRARY_URL); }
-void TMainForm::WebHomePage1Click() { Manage::OpenDocument(KIVOWIN_HOME_PAGE_URL); }
+void TMainForm::WebKeyLibrary1Click() {
+    Manage::OpenDocument(KIVOWIN_KEY_LIBRARY_URL);
+}
+void TMainForm::WebHomePage1Click() {
+    Manage::OpenDocument(KIVOWIN_HOME_PAGE_URL);
+}
 
 void TMainForm::Help2Click() {
     platform::ShowMessage(platform::MessageKind::Information, kHelpMessage);
@@ -425,4 +477,6 @@ void TMainForm::About1Click() {
     about.exec();
 }
 
-void TMainForm::Aboutkey1Click() { Manage::AboutKey(); }
+void TMainForm::Aboutkey1Click() {
+    Manage::AboutKey();
+}

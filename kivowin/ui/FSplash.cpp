@@ -61,14 +61,18 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     FTimer->start();
 }
 
-TSplashScreen::~TSplashScreen() { SplashShowing = false; }
+TSplashScreen::~TSplashScreen() {
+    SplashShowing = false;
+}
 
 void TSplashScreen::Timer1Timer() {
     FTimer->stop();
     close();
 }
 
-void TSplashScreen::mousePressEvent(QMouseEvent*) { Timer1Timer(); }
+void TSplashScreen::mousePressEvent(QMouseEvent*) {
+    Timer1Timer();
+}
 
 void TSplashScreen::closeEvent(QCloseEvent* event) {
     SplashShowing = false;

@@ -12,8 +12,8 @@
 
 TTextForm::TTextForm() : TChildForm(Manage::WindowKind::TextForm) {
     setWindowTitle("Text Form");
-    setFont(formstyle::SystemFont(13));
     Body = formstyle::MakeBody(this, QSize(592, 288));
+    Body->setFont(formstyle::SystemFont(13));
     auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

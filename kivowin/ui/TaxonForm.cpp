@@ -18,8 +18,8 @@ TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int font
                        std::uint8_t option)
     : TChildForm(kind), option_(option) {
     setWindowTitle(caption);
-    setFont(formstyle::SystemFont(fontHeight));
     Body = formstyle::MakeBody(this, QSize(256, 208));
+    Body->setFont(formstyle::SystemFont(fontHeight));
     auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

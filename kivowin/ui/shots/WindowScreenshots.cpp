@@ -1,0 +1,124 @@
+// Opens the sample key in KivoWin, scores a few states and saves a picture of the screen with
+// the list windows, the index, a picture and a notes window, for the user guide. Run it on an
+// X display (./kivo screenshots-win starts one under Xvfb).
+//   kivowin-screenshots KEY.DES OUTPUT_FOLDER
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "FMain.h"
+#include "FTMatch.h"
+#include "KivoList.h"
+#include "kivowin/engine/IniSettings.h"
+#include "kivowin/engine/Manage.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+bool Shoot(const QWidget& window, const QString& path) {
+    Settle();
+    const QRect frame = window.frameGeometry();
+    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(),
+                                                                frame.width(), frame.height());
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
+    return saved;
+}
+
+// The sub-window of a kind, for placing it.
+QMdiSubWindow* Sub(Manage::WindowKind kind) {
+    return dynamic_cast<QMdiSubWindow*>(Manage::Window(kind));
+}
+
+void Place(Manage::WindowKind kind, int x, int y, int w, int h) {
+    if (QMdiSubWindow* window = Sub(kind)) window->setGeometry(x, y, w, h);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kivowin-screenshots KEY.DES OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]) + "/";
+    platform::ScriptedDialogs dialogs;
+    const std::string ini =
+        (std::filesystem::temp_directory_path() / "kivowin-screenshots.ini").string();
+    IniSettings settings(ini);
+    Manage::SetSettingsStore(&settings);
+
+    TMainForm main;
+    main.setTitlePageHook([] { return true; });
+    main.setGeometry(0, 0, 1280, 1000);
+    main.show();
+    Settle();
+    Manage::OpenKey(argv[1]);
+    if (!Util::KeyOpen()) {
+        std::fprintf(stderr, "the key did not open\n");
+        return 1;
+    }
+    Manage::ToggleCountMode();
+    Manage::ToggleNumberMode();
+    Manage::SetNameMode(Manage::nmBoth);
+
+    // An identification under way: a tall evergreen with single needles.
+    Manage::ShowCharScore();
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    Manage::ScoreAndRefresh(6, Util::srPresent);
+    Manage::ShowCharActive();
+    Manage::ShowMatchingTaxa();
+    dialogs.QueueAnswer(platform::Answer::Yes);
+    Manage::ShowCharDiff();
+    Manage::ShowCharIndex();
+    Manage::ShowCharSubset(5);
+    Manage::ScoreAndRefresh(18, Util::srPresent);
+
+    const int top = 0;
+    Place(Manage::WindowKind::CharScore, 0, top, 520, 330);
+    Place(Manage::WindowKind::CharActive, 0, top + 330, 520, 160);
+    Place(Manage::WindowKind::CharDiff, 0, top + 490, 520, 300);
+    Place(Manage::WindowKind::TaxMatch, 520, top, 330, 250);
+    Place(Manage::WindowKind::CharSubset, 520, top + 560, 420, 230);
+    if (QMdiSubWindow* index = Sub(Manage::WindowKind::CharIndex)) index->move(340, top + 250);
+    bool ok = Shoot(main, out + "kivowin-identification.png");
+
+    // The Matching Taxa window shows the picture and the notes of the selected fir.
+    auto* match = dynamic_cast<TTaxMatch*>(Manage::Window(Manage::WindowKind::TaxMatch));
+    if (match != nullptr && match->KivoListBox->Count() > 0) {
+        match->KivoListBox->SelectPosition(0);
+        Manage::ShowImage("Pinus sylvestris, Scots pine", "PISY");
+        Manage::ShowText("Notes:  Pinus sylvestris, Scots pine", "PISY.TXT");
+        if (QMdiSubWindow* image = Sub(Manage::WindowKind::ImageForm)) image->move(800, top);
+        if (QMdiSubWindow* notes = Sub(Manage::WindowKind::TextForm)) notes->move(520, top + 560);
+    }
+    ok = Shoot(main, out + "kivowin-picture-and-notes.png") && ok;
+
+    Manage::ShowMismatchedTaxa();
+    Manage::ShowCharMiss(0, "Abies alba, silver fir");
+    Manage::ShowCharHistory();
+    Place(Manage::WindowKind::TaxMismatch, 0, top, 420, 400);
+    Place(Manage::WindowKind::CharMiss, 420, top, 420, 200);
+    Place(Manage::WindowKind::CharHistory, 420, top + 200, 420, 200);
+    ok = Shoot(main, out + "kivowin-mismatches.png") && ok;
+
+    Manage::CloseAllWindows();
+    Manage::CloseKey();
+    Manage::SetSettingsStore(nullptr);
+    std::filesystem::remove(ini);
+    return ok ? 0 : 1;
+}
