@@ -1,4 +1,4 @@
-# The HTML help: docs/user-guide.md and its pictures in docs/images/, turned into
+# The HTML help: docs/user-guide.md and its pictures in docs/screenshots/, turned into
 # help/index.html in the build tree at build time and installed beside the sample key.
 # KIVO_HELP_INDEX names the page in the build tree, KIVO_INSTALL_HELP_DIR its folder below the
 # prefix.
@@ -25,7 +25,7 @@ if(markdown_missing)
     return()
 endif()
 
-file(GLOB KIVO_GUIDE_IMAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/*.png)
+file(GLOB KIVO_GUIDE_IMAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/screenshots/*.png)
 add_custom_command(
     OUTPUT ${KIVO_HELP_INDEX}
     COMMAND ${KIVO_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/guide2html.py

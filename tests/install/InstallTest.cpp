@@ -176,11 +176,13 @@ TEST_F(InstalledTree, HelpShowsOnlyPicturesThatAreInstalled) {
     const QString html = QString::fromUtf8(ReadBytes(index));
     ASSERT_TRUE(html.contains("<h1")) << index.toStdString();
     const QRegularExpression picture("<img [^>]*src=\"([^\"]+)\"");
-    for (auto it = picture.globalMatch(html); it.hasNext();) {
+    int pictures = 0;
+    for (auto it = picture.globalMatch(html); it.hasNext(); ++pictures) {
         const QString src = it.next().captured(1);
         EXPECT_FALSE(src.contains("://") || src.startsWith('/')) << src.toStdString();
         EXPECT_TRUE(QFileInfo::exists(Installed(kHelp + "/" + src))) << src.toStdString();
     }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(InstalledTree, KivokeyOpensTheInstalledSampleKey) {
