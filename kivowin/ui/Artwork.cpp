@@ -3,12 +3,19 @@
 #include <QFont>
 #include <QPainter>
 
+#ifdef KIVOWIN_HAS_ART
+// The pictures are compiled into this static library; its resources must be registered once.
+static void RegisterPictures() { Q_INIT_RESOURCE(KivoWin); }
+#endif
+
 namespace artwork {
 namespace {
 
 // A picture of the resources, or, in a build without them, a plain panel with its name.
 QPixmap Picture(const QString& name, QSize size, const QString& fallbackText) {
 #ifdef KIVOWIN_HAS_ART
+    static const bool registered = (RegisterPictures(), true);
+    (void)registered;
     QPixmap picture(":/art/" + name);
     if (!picture.isNull()) return picture;
 #else
@@ -39,21 +46,6 @@ QPixmap Credits() {
     return Picture("credits.png", {448, 120}, KIVOWIN_CREDITS);
 }
 
-QPixmap YearStrip() {
-#ifdef KIVOWIN_HAS_ART
-    QPixmap picture(":/art/year.png");
-    if (!picture.isNull()) return picture;
-#endif
-    QPixmap strip(127, 19);
-    strip.fill(QColor(192, 192, 192));
-    QPainter painter(&strip);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(strip.rect(), Qt::AlignCenter, KIVOWIN_YEAR);
-    return strip;
-}
+QPixmap YearStrip() { return Picture("year.png", {127, 19}, KIVOWIN_YEAR); }
 
 }  // namespace artwork

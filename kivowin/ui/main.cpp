@@ -1,4 +1,6 @@
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "FAbout.h"
 #include "FMain.h"
@@ -30,6 +32,10 @@ int main() {
     QApplication::setApplicationName("KIVO");
     TMainForm mainForm;
     dialogs.setParent(&mainForm);
+    // Without a window manager a maximized window keeps its size; give it the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        mainForm.setGeometry(screen->availableGeometry());
+    }
     mainForm.showMaximized();
     {
         TAboutBox about(&mainForm);

@@ -1,0 +1,294 @@
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include "MainFormFixture.h"
+#include "platform/Files.h"
+
+namespace {
+
+using Manage::WindowKind;
+using platform::MessageKind;
+
+struct KeyControls {
+    QString caption;
+    bool countVisible;
+    QString countText;
+    bool indexEnabled;
+    QString aboutKeyText;
+    bool aboutKeyEnabled;
+};
+
+KeyControls ControlsOf(TMainForm& form) {
+    return {form.windowTitle(),
+            form.matchingCount()->isVisibleTo(&form),
+            form.matchingCount()->text(),
+            form.action("Index1")->isEnabled() && form.button("IndexButton")->isEnabled(),
+            form.action("Aboutkey1")->text(),
+            form.action("Aboutkey1")->isEnabled()};
+}
+
+void ExpectControls(TMainForm& form, const KeyControls& expected) {
+    const KeyControls shown = ControlsOf(form);
+    EXPECT_EQ(shown.caption, expected.caption);
+    EXPECT_EQ(shown.countVisible, expected.countVisible);
+    EXPECT_EQ(shown.countText, expected.countText);
+    EXPECT_EQ(shown.indexEnabled, expected.indexEnabled);
+    EXPECT_EQ(shown.aboutKeyText, expected.aboutKeyText);
+    EXPECT_EQ(shown.aboutKeyEnabled, expected.aboutKeyEnabled);
+}
+
+const KeyControls kNoKey{"KIVO", false, "", false, "About the &key", false};
+
+TEST_F(MainFormTest, CaptionsAndEnablingFollowTheThreeKeyStates) {
+    ExpectControls(*form_, kNoKey);
+
+    OpenThroughMenu(WriteKey("oak"));
+    ExpectControls(*form_, {"KIVO - oak", true, "3 Taxa Match", false, "About the oak &key", true});
+
+    const std::string ash = WriteKey("ash");
+    testkeys::WriteFile(dir_.file("ash.ind"), "Leaves\n1-2\n");
+    OpenThroughMenu(ash);
+    ExpectControls(*form_, {"KIVO - ash", true, "3 Taxa Match", true, "About the ash &key", true});
+
+    form_->action("Close1")->trigger();
+    ExpectControls(*form_, kNoKey);
+    for (const char* name : {"Score1", "Matching1", "Reset1", "Openkey1", "Differentiating1"}) {
+        EXPECT_TRUE(form_->action(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainFormTest, MatchingCountShowsTheMatchesAfterEveryScore) {
+    OpenThroughMenu(WriteKey("oak"));
+    const struct {
+        int state;
+        Util::TScoreRequest request;
+        const char* text;
+    } cases[] = {{1, Util::srPresent, "2 Taxa Match"},
+                 {0, Util::srPresent, "1 Taxon Matches"},
+                 {1, Util::srAbsent, "0 Taxa Match"},
+                 {1, Util::srClear, "1 Taxon Matches"}};
+    for (const auto& c : cases) {
+        Manage::ScoreAndRefresh(c.state, c.request);
+        EXPECT_EQ(form_->matchingCount()->text(), c.text);
+    }
+    form_->button("ResetButton")->click();
+    EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa Match");
+}
+
+TEST_F(MainFormTest, EveryFailedOpenShowsItsMessageThroughTheOpenCommand) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> prepare;
+        bool acceptTitle;
+        MessageKind kind;
+        std::string message;  // empty: no message
+    };
+    const Case cases[] = {
+        {"folderMissing", [] { return std::string("/no/such/folder/OAK.DES"); }, true,
+         MessageKind::Information, "Sorry, the directory \"/no/such/folder/\" does not exist."},
+        {"filesMissing",
+         [this] {
+             const std::string path = WriteKey("oak");
+             ::unlink(dir_.file("oak.chr").c_str());
+             return path;
+         },
+         true, MessageKind::Information,
+         "Sorry, one or more of the KIVO files needed for the oak key could not be found in the "
+         "subdirectory " + dir_.folder() + ".  Not found:  oak.CHR."},
+        {"tooLarge",
+         [this] { return testkeys::WriteTinyKey(dir_, "big", testkeys::UniformKey(3, 1201)); },
+         true, MessageKind::Error, Util::kTooLargeMessage},
+        {"titleDeclined", [this] { return WriteKey("ash"); }, false, MessageKind::Information, ""},
+        {"emptyTaxonFile",
+         [this] {
+             const std::string path = WriteKey("elm");
+             testkeys::WriteFile(dir_.file("elm.tax"), "");
+             return path;
+         },
+         true, MessageKind::Error, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.Clear();
+        const std::string path = c.prepare();
+        OpenThroughMenu(path, c.acceptTitle);
+        ExpectControls(*form_, kNoKey);
+        EXPECT_EQ(Manage::GetRecentKey(0) == path, false);
+        if (std::string(c.name) == "emptyTaxonFile") {
+            // A file error of the store reaches the error box; the program goes on.
+            ASSERT_EQ(dialogs_.shown().size(), 1u);
+            EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Error);
+            EXPECT_NE(dialogs_.shown()[0].text.find("elm.tax"), std::string::npos)
+                << dialogs_.shown()[0].text;
+        } else if (c.message.empty()) {
+            EXPECT_TRUE(dialogs_.shown().empty());
+        } else {
+            ASSERT_EQ(dialogs_.shown().size(), 1u);
+            EXPECT_EQ(dialogs_.shown()[0].kind, c.kind);
+            EXPECT_EQ(dialogs_.shown()[0].text, c.message);
+        }
+    }
+    EXPECT_EQ(dialogs_.fileRequests().back().title, "Open Key");
+    EXPECT_EQ(dialogs_.fileRequests().back().filter, "KIVO keys (*.des)");
+}
+
+TEST_F(MainFormTest, CancellingTheOpenDialogChangesNothing) {
+    OpenThroughMenu(WriteKey("oak"));
+    dialogs_.QueueOpenFile(std::nullopt);
+    form_->action("Openkey1")->trigger();
+    EXPECT_EQ(form_->windowTitle(), "KIVO - oak");
+}
+
+// The captions of the recent-key items that are shown, in menu order.
+QStringList RecentItems(TMainForm& form) {
+    emit form.keyMenu()->aboutToShow();
+    QStringList shown;
+    for (int i = 0; i < Manage::kRecentKeyCount; ++i) {
+        QAction* item = form.action(QString("KeyHistory%1").arg(i));
+        if (item->isVisible()) shown << item->text();
+    }
+    return shown;
+}
+
+TEST_F(MainFormTest, RecentKeyMenuHidesTheOpenKeyAndNumbersFromOne) {
+    const std::string a = WriteKey("a");
+    const std::string b = WriteKey("b");
+    OpenThroughMenu(a);
+    OpenThroughMenu(b);
+    OpenThroughMenu(a);
+    EXPECT_EQ(RecentItems(*form_), QStringList{"&1  b.des"}) << "A open and first, B second";
+    EXPECT_TRUE(form_->action("KeyHistoryLine")->isVisible());
+
+    form_->action("Close1")->trigger();
+    EXPECT_EQ(RecentItems(*form_), (QStringList{"&1  a.des", "&2  b.des"}));
+
+    for (const char* name : {"c", "d", "e", "f", "g"}) OpenThroughMenu(WriteKey(name));
+    EXPECT_EQ(RecentItems(*form_),
+              (QStringList{"&1  f.des", "&2  e.des", "&3  d.des", "&4  c.des", "&5  a.des"}))
+        << "seven keys keep six, the open one hidden";
+    EXPECT_FALSE(form_->action("KeyHistory0")->isVisible());
+
+    AnswerNextDialog([](QDialog& title) { title.accept(); });
+    form_->action("KeyHistory2")->trigger();  // the item of index 2 shows the number 2
+    EXPECT_EQ(form_->windowTitle(), "KIVO - e");
+}
+
+TEST_F(MainFormTest, RecentKeysOfAnotherFolderShowTheirWholePath) {
+    testkeys::TempDir other;
+    testkeys::TinyKey key = testkeys::UniformKey(2, 2);
+    const std::string elsewhere = testkeys::WriteTinyKey(other, "pine", key);
+    OpenThroughMenu(elsewhere);
+    OpenThroughMenu(WriteKey("oak"));
+    EXPECT_EQ(RecentItems(*form_), QStringList{"&1  " + QString::fromStdString(elsewhere)});
+}
+
+TEST_F(MainFormTest, ModeItemsCarryTheirCheckMarks) {
+    QAction* both = form_->action("Bothnames1");
+    both->trigger();
+    both->trigger();
+    EXPECT_TRUE(both->isChecked());
+    EXPECT_FALSE(form_->action("Scientificonly1")->isChecked());
+    EXPECT_FALSE(form_->action("Commononly1")->isChecked());
+    EXPECT_EQ(Manage::NameMode(), Manage::nmBoth);
+
+    form_->action("Counttoggle1")->trigger();
+    EXPECT_TRUE(Manage::CountMode());
+    EXPECT_TRUE(form_->action("Counttoggle1")->isChecked());
+    form_->action("Counttoggle1")->trigger();
+    EXPECT_FALSE(form_->action("Counttoggle1")->isChecked());
+
+    const struct {
+        const char* name;
+        QKeySequence shortcut;
+    } shortcuts[] = {{"Index1", Qt::Key_F2},       {"Score1", Qt::Key_F3},
+                     {"Matching1", Qt::Key_F4},    {"Scorestates1", Qt::Key_F5},
+                     {"Scorewithactive1", Qt::Key_F6}, {"Scorewithhistory1", Qt::Key_F7},
+                     {"Counttoggle1", Qt::Key_F8}, {"Numbertoggle1", Qt::Key_F9},
+                     {"Scientificonly1", Qt::Key_F11}, {"Commononly1", Qt::Key_F12},
+                     {"Help2", Qt::Key_F1}};
+    for (const auto& s : shortcuts) EXPECT_EQ(form_->action(s.name)->shortcut(), s.shortcut) << s.name;
+}
+
+TEST_F(MainFormTest, SettingsAreLoadedWhenTheWindowIsFirstShown) {
+    form_.reset();
+    settings_.values = {{"Modes/CountMode", "1"}, {"Modes/NameMode", "CommonNames"}};
+    form_ = std::make_unique<TMainForm>();
+    EXPECT_FALSE(form_->action("Counttoggle1")->isChecked());
+    form_->show();
+    EXPECT_TRUE(form_->action("Counttoggle1")->isChecked());
+    EXPECT_TRUE(form_->action("Commononly1")->isChecked());
+    EXPECT_FALSE(form_->action("Scientificonly1")->isChecked());
+    form_->close();
+    EXPECT_EQ(settings_.commits, 1) << "closing the window writes the settings";
+    EXPECT_EQ(settings_.values.at("Modes/NameMode"), "CommonNames");
+}
+
+TEST_F(MainFormTest, HelpApologises) {
+    form_->action("Help2")->trigger();
+    EXPECT_EQ(dialogs_.texts(),
+              std::vector<std::string>{"Apologies!  I have not yet completed the help files."});
+    EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Information);
+}
+
+// ---- Desktop arrangements --------------------------------------------------------------------
+
+TEST_F(MainFormTest, DesktopArrangementsPlaceTheWindowsFromTheLayoutValues) {
+    SetClientSize(1000, 700);
+    ASSERT_EQ(form_->clientArea()->size(), QSize(1000, 700));
+    const LayoutValues& v = form_->layout();
+    ASSERT_EQ(v.leftWidth, 333);
+    ASSERT_EQ(v.rightWidth, 663);
+    ASSERT_EQ(v.fullHeight, 651);
+    ASSERT_EQ(v.upperHeight, 325);
+    ASSERT_EQ(v.lowerHeight, 326);
+
+    struct Case {
+        const char* name;
+        const char* item;
+        WindowKind lower;
+        bool split;
+    };
+    const Case cases[] = {{"F5", "Scorestates1", WindowKind::CharScore, false},
+                          {"F6", "Scorewithactive1", WindowKind::CharActive, true},
+                          {"F7", "Scorewithhistory1", WindowKind::CharHistory, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::CloseAllWindows();
+        if (c.split) {
+            Manage::ShowCharActive();
+            SubWindow(WindowKind::CharActive)->showMinimized();
+        }
+        form_->action(c.item)->trigger();
+        EXPECT_EQ(SubWindow(WindowKind::TaxMatch)->geometry(), QRect(0, 0, 333, 651));
+        if (c.split) {
+            EXPECT_EQ(SubWindow(WindowKind::CharScore)->geometry(), QRect(333, 0, 663, 325));
+            EXPECT_EQ(SubWindow(c.lower)->geometry(), QRect(333, 325, 663, 326));
+            EXPECT_FALSE(SubWindow(c.lower)->isMinimized());
+        } else {
+            EXPECT_EQ(SubWindow(WindowKind::CharScore)->geometry(), QRect(333, 0, 663, 651));
+        }
+        EXPECT_EQ(form_->mdiArea()->activeSubWindow(), SubWindow(WindowKind::CharScore))
+            << "the Score window ends on top";
+    }
+}
+
+TEST_F(MainFormTest, ClosingAChildWindowUnregistersIt) {
+    form_->button("ScoreButton")->click();
+    ASSERT_TRUE(Manage::IsOpen(WindowKind::CharScore));
+    SubWindow(WindowKind::CharScore)->close();
+    EXPECT_FALSE(Manage::IsOpen(WindowKind::CharScore));
+    form_->button("MatchButton")->click();
+    form_->action("Closeallwindows1")->trigger();
+    EXPECT_FALSE(Manage::IsOpen(WindowKind::TaxMatch));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form_->mdiArea()->subWindowList().isEmpty());
+}
+
+}  // namespace
