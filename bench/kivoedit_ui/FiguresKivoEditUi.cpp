@@ -67,8 +67,8 @@ void DragLastStateToTheFront(TfrmKivoEditMain& window) {
 
 // Open until the grid is painted, a drag and the rearrangement it needs, and a save, each
 // kRuns times on the key at `path`; prints the medians under `label`.
-bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
-             const std::string& path, const std::string& label) {
+bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const std::string& path,
+             const std::string& label) {
     std::vector<double> open, rearrange, save;
     for (int run = 0; run < kRuns; ++run) {
         open.push_back(Seconds([&] {

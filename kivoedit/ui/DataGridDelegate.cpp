@@ -7,8 +7,8 @@ void TDataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     painter->save();
     const QVariant fill = index.data(Qt::BackgroundRole);
-    painter->fillRect(option.rect, fill.isValid() ? fill.value<QColor>()
-                                                  : option.palette.color(QPalette::Base));
+    painter->fillRect(option.rect,
+                      fill.isValid() ? fill.value<QColor>() : option.palette.color(QPalette::Base));
     painter->setPen(Qt::black);
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,

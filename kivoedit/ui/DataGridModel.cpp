@@ -21,7 +21,9 @@ DataGridCells& TDataGridModel::BeginReset() {
     return cells_;
 }
 
-void TDataGridModel::EndReset() { endResetModel(); }
+void TDataGridModel::EndReset() {
+    endResetModel();
+}
 
 void TDataGridModel::ChangeNames(const std::function<void(DataGridCells&)>& change) {
     change(cells_);
@@ -41,11 +43,16 @@ void TDataGridModel::SetCell(int col, int row, const std::string& text) {
 QColor TDataGridModel::CodeColour(const std::string& text) {
     if (text.empty()) return QColor(Qt::white);
     switch (text[0]) {
-        case '+': return QColor(0xAA, 0xFF, 0xAA);
-        case '-': return QColor(0xFF, 0xAA, 0xAA);
-        case '*': return QColor(0xFF, 0xFF, 0x88);
-        case '?': return QColor(0xDD, 0xDD, 0xDD);
-        default: return QColor();
+        case '+':
+            return QColor(0xAA, 0xFF, 0xAA);
+        case '-':
+            return QColor(0xFF, 0xAA, 0xAA);
+        case '*':
+            return QColor(0xFF, 0xFF, 0x88);
+        case '?':
+            return QColor(0xDD, 0xDD, 0xDD);
+        default:
+            return QColor();
     }
 }
 
@@ -62,7 +69,8 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
     const int col = index.column() + 1;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return Shown(cells_.Cell(col, index.row()));
+        case Qt::EditRole:
+            return Shown(cells_.Cell(col, index.row()));
         case Qt::BackgroundRole: {
             char code;
             const std::string text =
@@ -70,7 +78,8 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
             QColor colour = CodeColour(text);
             return colour.isValid() ? QVariant(colour) : QVariant();
         }
-        default: return QVariant();
+        default:
+            return QVariant();
     }
 }
 

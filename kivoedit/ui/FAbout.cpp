@@ -1,11 +1,11 @@
 #include "FAbout.h"
 
-#include "CentredForm.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include "CentredForm.h"
 
 TfrmAboutBox* frmAboutBox = nullptr;
 
@@ -53,16 +53,18 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
     // The name and the credits are set in type on the panels.
-    Image1 = new QLabel("<span style='font-size:20pt;font-weight:bold;color:#223366'>KIVO Edit"
-                        "</span><br><span style='font-size:11pt'>3.0</span>",
-                        Panel1);
+    Image1 = new QLabel(
+        "<span style='font-size:20pt;font-weight:bold;color:#223366'>KIVO Edit"
+        "</span><br><span style='font-size:11pt'>3.0</span>",
+        Panel1);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(10, 9, 191, 60);
 
-    Image2 = new QLabel("<b>The KIVO developers</b><br>The key editor of KIVO, the "
-                        "identification keys for floras<br>Copyright &copy; 2026 The KIVO "
-                        "developers",
-                        BackgroundPanel);
+    Image2 = new QLabel(
+        "<b>The KIVO developers</b><br>The key editor of KIVO, the "
+        "identification keys for floras<br>Copyright &copy; 2026 The KIVO "
+        "developers",
+        BackgroundPanel);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setGeometry(4, 251 - 4 - 120, 448, 120);
 

@@ -1,10 +1,10 @@
 #include "FCopyright.h"
 
-#include "CentredForm.h"
-
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "CentredForm.h"
 
 TfrmCopyright* frmCopyright = nullptr;
 
@@ -56,7 +56,9 @@ QStringList TfrmCopyright::NoticeLines() {
     };
 }
 
-void TfrmCopyright::HideCaret() { Memo1->setCursorWidth(0); }
+void TfrmCopyright::HideCaret() {
+    Memo1->setCursorWidth(0);
+}
 
 bool TfrmCopyright::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo1) {

@@ -136,8 +136,8 @@ void TfrmKivoEditMain::BuildMenus() {
 
     QMenu* sliks = menuBar()->addMenu("&SLIKS");
     sliks->setObjectName("MenuSLIKS");
-    MenuConvertSliks = add(sliks, "MenuConvertSliks", "&Convert to SLIKS",
-                           [this] { MenuConvertSliksClick(); });
+    MenuConvertSliks =
+        add(sliks, "MenuConvertSliks", "&Convert to SLIKS", [this] { MenuConvertSliksClick(); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
@@ -162,16 +162,23 @@ void TfrmKivoEditMain::RunGuarded(const std::function<void()>& action) {
 bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
     try {
         switch (command) {
-            case fcReset: ResetEditorState(); return true;
+            case fcReset:
+                ResetEditorState();
+                return true;
             case fcNew:
                 if (QueryCloseKey()) NewKeyDocument();
                 return true;
             case fcOpen:
                 if (QueryCloseKey()) OpenKeyDocument();
                 return true;
-            case fcSave: SaveKey(); return true;
-            case fcSaveAs: SaveKeyAs(); return true;
-            case fcClose: return QueryCloseKey();
+            case fcSave:
+                SaveKey();
+                return true;
+            case fcSaveAs:
+                SaveKeyAs();
+                return true;
+            case fcClose:
+                return QueryCloseKey();
             case fcExit:
                 if (QueryCloseKey()) close();
                 return true;
@@ -195,10 +202,18 @@ std::string TfrmKivoEditMain::KeyBaseName() const {
     return name.substr(0, name.find('.'));
 }
 
-std::string TfrmKivoEditMain::DesFileName() const { return KeyFolder() + KeyBaseName() + ".des"; }
-std::string TfrmKivoEditMain::TaxFileName() const { return KeyFolder() + KeyBaseName() + ".tax"; }
-std::string TfrmKivoEditMain::ChrFileName() const { return KeyFolder() + KeyBaseName() + ".chr"; }
-std::string TfrmKivoEditMain::DatFileName() const { return KeyFolder() + KeyBaseName() + ".dat"; }
+std::string TfrmKivoEditMain::DesFileName() const {
+    return KeyFolder() + KeyBaseName() + ".des";
+}
+std::string TfrmKivoEditMain::TaxFileName() const {
+    return KeyFolder() + KeyBaseName() + ".tax";
+}
+std::string TfrmKivoEditMain::ChrFileName() const {
+    return KeyFolder() + KeyBaseName() + ".chr";
+}
+std::string TfrmKivoEditMain::DatFileName() const {
+    return KeyFolder() + KeyBaseName() + ".dat";
+}
 
 void TfrmKivoEditMain::SetCaption() {
     setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + kivoedit::Shown(KeyBaseName())
@@ -272,7 +287,8 @@ void TfrmKivoEditMain::MenuConvertSliksClick() {
         platform::ShowMessage(
             platform::MessageKind::Information,
             "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
-            "HTML file \"" + name + ".html\" and a javascript file \"" + name +
+            "HTML file \"" +
+                name + ".html\" and a javascript file \"" + name +
                 ".js\".\n\nThese files are located in " + KeyFolder() + ".");
     } else {
         platform::ShowMessage(platform::MessageKind::Error,

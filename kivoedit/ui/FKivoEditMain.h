@@ -130,9 +130,9 @@ public:
     void PageControlChange();
     bool DataGridKeyPress(QChar typed);  // true when the key was taken
     void DataGridKeyUp();
-    void DataGridClear();                // the Delete key: the cell becomes empty
+    void DataGridClear();  // the Delete key: the cell becomes empty
     void DataGridPaste(const QString& text);
-    void DataGridMouseMove(QPoint at);   // grid viewport coordinates
+    void DataGridMouseMove(QPoint at);  // grid viewport coordinates
     void DataGridExit();
     void DataGridSelectCell(int col, int row);
     const QString& DataGridHint() const { return FHintText; }

@@ -39,7 +39,9 @@ QTreeWidgetItem* AddChild(QTreeWidgetItem* root, const QString& text, int data) 
     return item;
 }
 
-std::string Bytes(const QString& text) { return kivoedit::Typed(text).value_or(std::string()); }
+std::string Bytes(const QString& text) {
+    return kivoedit::Typed(text).value_or(std::string());
+}
 
 }  // namespace
 
@@ -82,8 +84,11 @@ bool TfrmKivoEditMain::QueryCloseKey() {
                 if (saved) CloseKeyDocument();
                 return saved;
             }
-            case platform::Answer::No: CloseKeyDocument(); return true;
-            default: return false;
+            case platform::Answer::No:
+                CloseKeyDocument();
+                return true;
+            default:
+                return false;
         }
     }
     CloseKeyDocument();
@@ -91,8 +96,8 @@ bool TfrmKivoEditMain::QueryCloseKey() {
 }
 
 void TfrmKivoEditMain::EnableEditButtons() {
-    for (QToolButton* button : {SpeedButtonTaxEdit, SpeedButtonChrEdit,
-                                SpeedButtonDataPageTaxEdit, SpeedButtonDataPageChrEdit}) {
+    for (QToolButton* button : {SpeedButtonTaxEdit, SpeedButtonChrEdit, SpeedButtonDataPageTaxEdit,
+                                SpeedButtonDataPageChrEdit}) {
         button->setEnabled(true);
         button->setChecked(false);
     }

@@ -36,11 +36,20 @@ constexpr int kRowHeight = 18;
 // A typed code key and the code it stores; 0 for a key the grid does not take.
 char CodeOfKey(QChar typed) {
     switch (typed.unicode()) {
-        case '+': case '1': return '+';
-        case '-': case '2': return '-';
-        case '*': case '3': return '*';
-        case '?': case '4': return '?';
-        default: return 0;
+        case '+':
+        case '1':
+            return '+';
+        case '-':
+        case '2':
+            return '-';
+        case '*':
+        case '3':
+            return '*';
+        case '?':
+        case '4':
+            return '?';
+        default:
+            return 0;
     }
 }
 
@@ -128,8 +137,12 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     return page;
 }
 
-int TfrmKivoEditMain::GridColCount() const { return DataGridModel->Cells().ColCount(); }
-int TfrmKivoEditMain::GridRowCount() const { return DataGridModel->Cells().RowCount(); }
+int TfrmKivoEditMain::GridColCount() const {
+    return DataGridModel->Cells().ColCount();
+}
+int TfrmKivoEditMain::GridRowCount() const {
+    return DataGridModel->Cells().RowCount();
+}
 std::string TfrmKivoEditMain::GridCell(int col, int row) const {
     return DataGridModel->Cells().Cell(col, row);
 }
@@ -210,8 +223,8 @@ void TfrmKivoEditMain::DataGridMouseMove(QPoint at) {
     if (col == FHintCol && row == FHintRow) return;
     FHintCol = col;
     FHintRow = row;
-    FHintText = QString::number(row + 1) + ". " + TaxNodeText(row) + "\n\n" +
-                QString::number(col) + ". " + ChrNodeText(col - 1);
+    FHintText = QString::number(row + 1) + ". " + TaxNodeText(row) + "\n\n" + QString::number(col) +
+                ". " + ChrNodeText(col - 1);
     if (KeyIsOpen() && row >= 0 && col >= 1) {
         const QPoint client = DataGrid->viewport()->mapTo(this, at);
         QToolTip::showText(mapToGlobal(client + QPoint(20, 20)), FHintText, DataGrid);
@@ -226,7 +239,9 @@ void TfrmKivoEditMain::HideDataGridHint() {
     FHintShown = false;
 }
 
-void TfrmKivoEditMain::DataGridExit() { FHintCol = -1; }
+void TfrmKivoEditMain::DataGridExit() {
+    FHintCol = -1;
+}
 
 void TfrmKivoEditMain::DataGridSelectCell(int col, int row) {
     if (FDataPageChrEdit) {
@@ -253,8 +268,12 @@ void TfrmKivoEditMain::DataPageEditClick(bool taxa) {
     DataGridSelectCell(FGridCol, FGridRow);
 }
 
-void TfrmKivoEditMain::SpeedButtonDataPageTaxEditClick() { DataPageEditClick(true); }
-void TfrmKivoEditMain::SpeedButtonDataPageChrEditClick() { DataPageEditClick(false); }
+void TfrmKivoEditMain::SpeedButtonDataPageTaxEditClick() {
+    DataPageEditClick(true);
+}
+void TfrmKivoEditMain::SpeedButtonDataPageChrEditClick() {
+    DataPageEditClick(false);
+}
 
 void TfrmKivoEditMain::FillNameColumn() {
     QTreeWidgetItem* root = TaxTree->Root();
@@ -278,8 +297,8 @@ bool TfrmKivoEditMain::DataGridNeedsRearranging() const {
         }
         return false;
     };
-    return GridRowCount() != taxa || outOfPlace(taxRoot, taxa) ||
-           GridColCount() != states + 1 || outOfPlace(chrRoot, states);
+    return GridRowCount() != taxa || outOfPlace(taxRoot, taxa) || GridColCount() != states + 1 ||
+           outOfPlace(chrRoot, states);
 }
 
 void TfrmKivoEditMain::RearrangeDataGrid() {
@@ -384,8 +403,7 @@ bool TfrmKivoEditMain::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == DataGrid->verticalHeader()) {
         if (event->type() == QEvent::MouseMove) HideDataGridHint();
-    } else if (event->type() == QEvent::KeyPress &&
-               (watched == EditTax || watched == EditChr)) {
+    } else if (event->type() == QEvent::KeyPress && (watched == EditTax || watched == EditChr)) {
         auto* key = static_cast<QKeyEvent*>(event);
         EditKeyDown(watched == EditTax ? TaxSide() : ChrSide(), key->key(), key->modifiers());
     }

@@ -53,9 +53,9 @@ QWidget* TfrmKivoEditMain::BuildTreePage(bool taxa) {
     page.edit = new QLineEdit(widget);
     page.tree = new TKeyTree(widget);
     page.tree->setItemDelegate(new TTreeItemDelegate(page.tree));
-    for (QWidget* hidden : {static_cast<QWidget*>(page.newButton),
-                            static_cast<QWidget*>(page.deleteButton),
-                            static_cast<QWidget*>(page.edit)}) {
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(page.newButton), static_cast<QWidget*>(page.deleteButton),
+          static_cast<QWidget*>(page.edit)}) {
         KeepPlaceWhenHidden(hidden);
     }
     layout->addWidget(page.editButton, 0, 0);
@@ -90,8 +90,9 @@ QWidget* TfrmKivoEditMain::BuildTreePage(bool taxa) {
         page.node = &FChrNode;
         page.overLengthMessage =
             "Character state descriptions cannot be more than 80 text characters in length.";
-        page.lastItemMessage = "A key needs at least one character state, so the last "
-                               "character state cannot be deleted.";
+        page.lastItemMessage =
+            "A key needs at least one character state, so the last "
+            "character state cannot be deleted.";
     }
     page.editButton->setObjectName(taxa ? "SpeedButtonTaxEdit" : "SpeedButtonChrEdit");
     page.edit->setObjectName(taxa ? "EditTax" : "EditChr");
@@ -118,22 +119,46 @@ void TfrmKivoEditMain::ConnectTree(TKeyTree* tree, bool taxa) {
     page->edit->installEventFilter(this);
 }
 
-TfrmKivoEditMain::TreePage& TfrmKivoEditMain::TaxSide() { return *FTaxPage; }
-TfrmKivoEditMain::TreePage& TfrmKivoEditMain::ChrSide() { return *FChrPage; }
+TfrmKivoEditMain::TreePage& TfrmKivoEditMain::TaxSide() {
+    return *FTaxPage;
+}
+TfrmKivoEditMain::TreePage& TfrmKivoEditMain::ChrSide() {
+    return *FChrPage;
+}
 TfrmKivoEditMain::TreePage& TfrmKivoEditMain::PageOf(const TKeyTree* tree) {
     return tree == TaxTree ? *FTaxPage : *FChrPage;
 }
 
-void TfrmKivoEditMain::SpeedButtonTaxEditClick() { EditModeClick(TaxSide()); }
-void TfrmKivoEditMain::SpeedButtonChrEditClick() { EditModeClick(ChrSide()); }
-void TfrmKivoEditMain::ButtonTaxNewClick() { NewClick(TaxSide()); }
-void TfrmKivoEditMain::ButtonChrNewClick() { NewClick(ChrSide()); }
-void TfrmKivoEditMain::ButtonTaxDeleteClick() { DeleteClick(TaxSide()); }
-void TfrmKivoEditMain::ButtonChrDeleteClick() { DeleteClick(ChrSide()); }
-void TfrmKivoEditMain::TaxTreeChange(QTreeWidgetItem* node) { TreeChange(TaxSide(), node); }
-void TfrmKivoEditMain::ChrTreeChange(QTreeWidgetItem* node) { TreeChange(ChrSide(), node); }
-void TfrmKivoEditMain::EditTaxChange(QLineEdit* box) { EditChange(TaxSide(), box); }
-void TfrmKivoEditMain::EditChrChange(QLineEdit* box) { EditChange(ChrSide(), box); }
+void TfrmKivoEditMain::SpeedButtonTaxEditClick() {
+    EditModeClick(TaxSide());
+}
+void TfrmKivoEditMain::SpeedButtonChrEditClick() {
+    EditModeClick(ChrSide());
+}
+void TfrmKivoEditMain::ButtonTaxNewClick() {
+    NewClick(TaxSide());
+}
+void TfrmKivoEditMain::ButtonChrNewClick() {
+    NewClick(ChrSide());
+}
+void TfrmKivoEditMain::ButtonTaxDeleteClick() {
+    DeleteClick(TaxSide());
+}
+void TfrmKivoEditMain::ButtonChrDeleteClick() {
+    DeleteClick(ChrSide());
+}
+void TfrmKivoEditMain::TaxTreeChange(QTreeWidgetItem* node) {
+    TreeChange(TaxSide(), node);
+}
+void TfrmKivoEditMain::ChrTreeChange(QTreeWidgetItem* node) {
+    TreeChange(ChrSide(), node);
+}
+void TfrmKivoEditMain::EditTaxChange(QLineEdit* box) {
+    EditChange(TaxSide(), box);
+}
+void TfrmKivoEditMain::EditChrChange(QLineEdit* box) {
+    EditChange(ChrSide(), box);
+}
 
 void TfrmKivoEditMain::UpdateEditControls() {
     for (TreePage* page : {FTaxPage.get(), FChrPage.get()}) {

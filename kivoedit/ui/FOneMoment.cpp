@@ -1,11 +1,11 @@
 #include "FOneMoment.h"
 
-#include "CentredForm.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+
+#include "CentredForm.h"
 
 TfrmOneMoment* frmOneMoment = nullptr;
 
@@ -32,7 +32,9 @@ TfrmOneMoment::TfrmOneMoment(QWidget* parent) : QDialog(parent) {
     Gauge->setPalette(bar);
 }
 
-void TfrmOneMoment::closeEvent(QCloseEvent* event) { event->ignore(); }
+void TfrmOneMoment::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 void TfrmOneMoment::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;  // the window is closed by its owner only

@@ -59,7 +59,9 @@ void TKeyTree::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TKeyTree::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TKeyTree::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void TKeyTree::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && dragging_) {
@@ -71,11 +73,18 @@ void TKeyTree::keyPressEvent(QKeyEvent* event) {
         // Outside edit mode the selection stays where it is; keys that do not move it (Tab)
         // still reach the window.
         switch (event->key()) {
-            case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-            case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
                 event->accept();
                 return;
-            default: break;
+            default:
+                break;
         }
         if (!event->text().isEmpty() && event->text()[0].isPrint()) {
             event->accept();  // no keyboard search either

@@ -1,11 +1,10 @@
 #include "TextCodec.h"
 
+#include <QList>
 #include <cstdio>
 
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-
-#include <QList>
 
 namespace kivoedit {
 

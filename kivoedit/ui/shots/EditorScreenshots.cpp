@@ -31,7 +31,7 @@ bool Shoot(TfrmKivoEditMain& window, const QString& path) {
     Settle();
     const QRect frame = window.frameGeometry().adjusted(-8, -8, 8, 8);
     QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(),
-                                                               frame.width(), frame.height());
+                                                                frame.width(), frame.height());
     const bool saved = shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
     return saved;

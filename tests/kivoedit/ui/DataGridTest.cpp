@@ -102,10 +102,14 @@ struct ColourCase {
 
 TEST(DataGridModel, CodeColours) {
     const ColourCase cases[] = {
-        {"+", QColor(0xAA, 0xFF, 0xAA)}, {"-", QColor(0xFF, 0xAA, 0xAA)},
-        {"*", QColor(0xFF, 0xFF, 0x88)}, {"?", QColor(0xDD, 0xDD, 0xDD)},
-        {"", QColor(Qt::white)},          {"+x", QColor(0xAA, 0xFF, 0xAA)},
-        {"x", QColor()},                  {" ", QColor()},
+        {"+", QColor(0xAA, 0xFF, 0xAA)},
+        {"-", QColor(0xFF, 0xAA, 0xAA)},
+        {"*", QColor(0xFF, 0xFF, 0x88)},
+        {"?", QColor(0xDD, 0xDD, 0xDD)},
+        {"", QColor(Qt::white)},
+        {"+x", QColor(0xAA, 0xFF, 0xAA)},
+        {"x", QColor()},
+        {" ", QColor()},
     };
     for (const ColourCase& c : cases) {
         EXPECT_EQ(TDataGridModel::CodeColour(c.text), c.colour) << "text '" << c.text << "'";
@@ -118,13 +122,11 @@ TEST(GaugePercent, SevenEighthsForReadingAndHalvesToEven) {
         int percent;
     };
     const Case cases[] = {
-        {0, 10, 0},   {7, 1, 88},   {8, 1, 100},  {7, 2, 44}, {14, 2, 88},
-        {1, 5, 2},    {3, 5, 8},    {70, 10, 88}, {80, 10, 100},
-        {14000, 2000, 88}, {16000, 2000, 100},
+        {0, 10, 0}, {7, 1, 88},   {8, 1, 100},   {7, 2, 44},        {14, 2, 88},        {1, 5, 2},
+        {3, 5, 8},  {70, 10, 88}, {80, 10, 100}, {14000, 2000, 88}, {16000, 2000, 100},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GaugePercent(c.counter, c.taxa), c.percent)
-            << c.counter << " of " << 8 * c.taxa;
+        EXPECT_EQ(GaugePercent(c.counter, c.taxa), c.percent) << c.counter << " of " << 8 * c.taxa;
     }
 }
 
@@ -133,9 +135,9 @@ TEST(TreeItemDelegate, PrefixesLineUpTheFullStops) {
         int data;
         const char* prefix;
     };
-    const Case cases[] = {{0, "    1. "},   {6, "    7. "},   {8, "    9. "}, {9, "  10. "},
-                          {98, "  99. "},   {122, "123. "},   {998, "999. "},
-                          {1999, "2000. "}, {NewNodeData, "New. "}};
+    const Case cases[] = {{0, "    1. "}, {6, "    7. "},   {8, "    9. "},
+                          {9, "  10. "},  {98, "  99. "},   {122, "123. "},
+                          {998, "999. "}, {1999, "2000. "}, {NewNodeData, "New. "}};
     for (const Case& c : cases) {
         EXPECT_EQ(TTreeItemDelegate::NodePrefix(c.data).toStdString(), c.prefix) << c.data;
     }

@@ -30,19 +30,18 @@ TEST_P(NewKeyFilter, JudgesTheTypedCharacterAgainstTheWholeBox) {
     EXPECT_EQ(TfrmNewKeyDialog::EditKeyPress(QString(c.text), QChar(c.typed)), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NewKeyFilter,
-    ::testing::Values(KeyCase{"ZeroIntoEmptyBox", "", u'0', false},
-                      KeyCase{"DigitIntoEmptyBox", "", u'1', true},
-                      KeyCase{"ZeroAfterADigit", "1", u'0', true},
-                      KeyCase{"ThirdDigit", "99", u'9', true},
-                      KeyCase{"FourthDigit", "100", u'5', false},
-                      KeyCase{"BackspaceInFullBox", "999", u'\b', true},
-                      KeyCase{"BackspaceInEmptyBox", "", u'\b', true},
-                      KeyCase{"Letter", "1", u'a', false},
-                      KeyCase{"Minus", "", u'-', false},
-                      KeyCase{"ArabicIndicDigit", "", u'\u0663', false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NewKeyFilter,
+                         ::testing::Values(KeyCase{"ZeroIntoEmptyBox", "", u'0', false},
+                                           KeyCase{"DigitIntoEmptyBox", "", u'1', true},
+                                           KeyCase{"ZeroAfterADigit", "1", u'0', true},
+                                           KeyCase{"ThirdDigit", "99", u'9', true},
+                                           KeyCase{"FourthDigit", "100", u'5', false},
+                                           KeyCase{"BackspaceInFullBox", "999", u'\b', true},
+                                           KeyCase{"BackspaceInEmptyBox", "", u'\b', true},
+                                           KeyCase{"Letter", "1", u'a', false},
+                                           KeyCase{"Minus", "", u'-', false},
+                                           KeyCase{"ArabicIndicDigit", "", u'\u0663', false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class NewKeyDialogTest : public EditorFixture {};
 

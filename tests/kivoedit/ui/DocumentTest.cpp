@@ -56,6 +56,24 @@ TEST_F(DocumentTest, NewThreeByTwoSavedAsFirGivesTheExactFiles) {
     EXPECT_EQ(dialogs.fileRequests()[0].initialPath, "");
 }
 
+TEST_F(DocumentTest, UnchangedKeySavesBackByteForByte) {
+    testkeys::TinyKey key = Oaks();
+    key.taxa[1] =
+        "Quercus petr\xE6"
+        "a \x81 \"sessile\"";   // every byte survives the window
+    key.rows = {"++ ", "+#?"};  // and so do odd code bytes
+    const std::string path = testkeys::WriteTinyKey(dir, "oak", key);
+    std::string before;
+    for (const char* ext : {".des", ".tax", ".chr", ".dat"})
+        before += ReadFile(dir.file("oak") + ext);
+    OpenKey(path);
+    window().DoFileCommand(fcSave);
+    std::string after;
+    for (const char* ext : {".des", ".tax", ".chr", ".dat"})
+        after += ReadFile(dir.file("oak") + ext);
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(DocumentTest, OpenedKeyFillsThePagesAndSavesUnderItsBaseName) {
     OpenTinyKey(Oaks(), "oak.old");
     ASSERT_TRUE(window().KeyIsOpen());
@@ -116,12 +134,11 @@ TEST_P(OpenAgainTest, ModifiedKeyAsksToSaveBeforeOpening) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, OpenAgainTest,
-    ::testing::Values(QueryCase{"Cancel", Answer::Cancel, true, false, false},
-                      QueryCase{"No", Answer::No, false, false, true},
-                      QueryCase{"Yes", Answer::Yes, false, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, OpenAgainTest,
+                         ::testing::Values(QueryCase{"Cancel", Answer::Cancel, true, false, false},
+                                           QueryCase{"No", Answer::No, false, false, true},
+                                           QueryCase{"Yes", Answer::Yes, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, CancelledSaveAsStopsThePendingCommand) {
     NewKey(2, 2);
@@ -278,9 +295,9 @@ TEST_F(DocumentTest, SliksConversionWhileAKeyIsOpenIsRefused) {
     NewKey(2, 2);
     dialogs.Clear();
     window().MenuConvertSliksClick();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
-                                   "Please close the key in the editor before converting a key "
-                                   "to SLIKS."});
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"Please close the key in the editor before converting a key "
+                                       "to SLIKS."});
     EXPECT_TRUE(dialogs.fileRequests().empty());
     EXPECT_EQ(window().KeyPath(), "$$$UnnamedKey$$$");
 }
@@ -302,7 +319,8 @@ TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
     EXPECT_EQ(dialogs.shown()[0].text,
               "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
               "HTML file \"oak.big.html\" and a javascript file \"oak.big.js\".\n\nThese files "
-              "are located in " + dir.folder() + ".");
+              "are located in " +
+                  dir.folder() + ".");
     EXPECT_GT(FileSize(dir.file("oak.big.js")), 0);
     EXPECT_GT(FileSize(dir.file("oak.big.html")), 0);
     EXPECT_FALSE(window().KeyIsOpen());

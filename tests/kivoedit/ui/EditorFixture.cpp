@@ -15,7 +15,9 @@ EditorFixture::EditorFixture() : window_(CreateEditorForms()) {
     window_->OpenHelpFile = [](const QString&) {};
 }
 
-EditorFixture::~EditorFixture() { DestroyEditorForms(); }
+EditorFixture::~EditorFixture() {
+    DestroyEditorForms();
+}
 
 void EditorFixture::NewKey(int taxa, int states) {
     // The dialog runs modally; its answer is typed once its loop has started.
@@ -75,4 +77,6 @@ std::string EditorFixture::GridRowText(int row) const {
     return codes;
 }
 
-void EditorFixture::ShowPage(QWidget* page) { window_->PageControl->setCurrentWidget(page); }
+void EditorFixture::ShowPage(QWidget* page) {
+    window_->PageControl->setCurrentWidget(page);
+}

@@ -51,16 +51,15 @@ TEST_P(EntryModeTest, TypedCodesAndTheMoves) {
     EXPECT_EQ(GridRowText(1), c.row1);
     EXPECT_EQ(window().GridCol(), c.endCol);
     EXPECT_EQ(window().GridRow(), c.endRow);
-    EXPECT_EQ(window().Modified(), std::string(c.keys).find_first_of("1234+-*?") !=
-                                       std::string::npos);
+    EXPECT_EQ(window().Modified(),
+              std::string(c.keys).find_first_of("1234+-*?") != std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, EntryModeTest,
     ::testing::Values(
         EntryCase{"ByTaxonWrapsToTheNextRowAndStopsAtTheEnd", 1, "15a 234+-*", "+-*", "?+*", 3, 1},
-        EntryCase{"ByStateWrapsToTheNextColumnAndStopsAtTheEnd", 2, "1234+-*", "+*+", "-?*", 3,
-                  1},
+        EntryCase{"ByStateWrapsToTheNextColumnAndStopsAtTheEnd", 2, "1234+-*", "+*+", "-?*", 3, 1},
         EntryCase{"IndividuallyStaysAndKeepsTheLastCode", 3, "12-3", "*??", "???", 1, 0},
         EntryCase{"RefusedKeysChangeNothing", 1, "5a x\b", "???", "???", 1, 0},
         EntryCase{"QuestionMarkIsACode", 1, "+?4", "+??", "???", 1, 1}),
@@ -79,7 +78,8 @@ protected:
         ShowPage(window().DataPage);
     }
     QPoint CellCentre(int col, int row) {
-        return window().DataGrid->visualRect(window().DataGrid->model()->index(row, col - 1))
+        return window()
+            .DataGrid->visualRect(window().DataGrid->model()->index(row, col - 1))
             .center();
     }
 };

@@ -58,7 +58,9 @@ protected:
         window().resize(750, 550);
         window().show();
     }
-    QTreeWidgetItem* Item(TKeyTree* tree, int i) { return Items(tree)[static_cast<std::size_t>(i)]; }
+    QTreeWidgetItem* Item(TKeyTree* tree, int i) {
+        return Items(tree)[static_cast<std::size_t>(i)];
+    }
 };
 
 TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
@@ -181,8 +183,8 @@ TEST_F(TreeEditTest, NewAndDeleteThenTheDataPage) {
     EXPECT_EQ(GridRowText(2), "*-");  // Larix keeps its codes
     EXPECT_EQ(window().GridCell(0, 0), "Pinus");
     EXPECT_EQ(ItemData(window().TaxTree), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxTree->model()->index(
-                  2, 0, window().TaxTree->model()->index(0, 0))),
+    EXPECT_EQ(TTreeItemDelegate::DrawnText(
+                  window().TaxTree->model()->index(2, 0, window().TaxTree->model()->index(0, 0))),
               "    3. Larix");
 }
 
@@ -248,23 +250,19 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
 
     // On the item directly above: one place up. Below the last item: to the end.
     Drag(tree, CentreOf(tree, Item(tree, 2)), CentreOf(tree, Item(tree, 1)));
-    EXPECT_EQ(ItemTexts(tree),
-              (std::vector<QString>{"Taxon 1", "Taxon 3", "Taxon 2", "Taxon 4"}));
+    EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 1", "Taxon 3", "Taxon 2", "Taxon 4"}));
     const QRect last = tree->visualItemRect(Item(tree, 3));
     Drag(tree, CentreOf(tree, Item(tree, 0)), QPoint(last.center().x(), last.bottom() + 30));
-    EXPECT_EQ(ItemTexts(tree),
-              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 4", "Taxon 1"}));
+    EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 4", "Taxon 1"}));
 
     // From the keyboard: Ctrl+Up and Ctrl+Down move the selected item one place.
     tree->setCurrentItem(Item(tree, 2));
     QTest::keyClick(window().EditTax, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(ItemTexts(tree),
-              (std::vector<QString>{"Taxon 3", "Taxon 4", "Taxon 2", "Taxon 1"}));
+    EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 4", "Taxon 2", "Taxon 1"}));
     QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
     QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
     QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(ItemTexts(tree),
-              (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon 4"}));
+    EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon 4"}));
     EXPECT_EQ(window().EditTax->text(), "Taxon 4");
     window().EditTax->setText("Taxon four");
     EXPECT_EQ(Item(tree, 3)->text(0), "Taxon four");
