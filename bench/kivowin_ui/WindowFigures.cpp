@@ -1,6 +1,7 @@
-// Figures of the KivoWin list windows at the program's limit (1200 taxa x 1200 states), driven
-// on the offscreen platform. Each figure is the median (and where it matters the 99th
-// percentile) of repeated runs, printed as "bench: NAME VALUE UNIT".
+// Figures of the KivoWin list windows at the program's limit (1200 taxa x 1200 states) and on
+// the sample key, driven on the offscreen platform in the real main window. Each figure is the
+// median (and for scoring the 99th percentile) of repeated runs, printed as
+// "bench: NAME VALUE UNIT".
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,25 +16,41 @@
 
 #include "FCDiff.h"
 #include "FCScore.h"
+#include "FMain.h"
 #include "Util.h"
-#include "platform/ScriptedDialogs.h"
+#include "kivowin/engine/IniSettings.h"
+#include "kivowin/engine/Manage.h"
+#include "platform/Dialogs.h"
 #include "tools/keygen/KeyGenerator.h"
 
 namespace {
+
+// Every size guard is answered Yes, every file dialog cancelled.
+class AnswerYes : public platform::Dialogs {
+public:
+    platform::Answer Message(platform::MessageKind, const std::string&,
+                             platform::MessageButtons buttons) override {
+        return buttons == platform::MessageButtons::Ok ? platform::Answer::Ok
+                                                       : platform::Answer::Yes;
+    }
+    std::optional<std::string> OpenFile(const platform::FileDialogRequest&) override { return {}; }
+    std::optional<std::string> SaveFile(const platform::FileDialogRequest&) override { return {}; }
+};
 
 struct Figures {
     double median = 0;
     double p99 = 0;
 };
 
-Figures Measure(int runs, const std::function<void()>& before, const std::function<void()>& work) {
+Figures Measure(int runs, const std::function<void(int)>& work,
+                const std::function<void(int)>& before = {}) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {
-        before();
+        if (before) before(i);
         QElapsedTimer timer;
         timer.start();
-        work();
+        work(i);
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
@@ -48,81 +65,137 @@ void Print(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-void OpenKey(const std::string& folder, const std::string& name) {
-    Util::CloseKeyFiles();
-    Util::KeyPath path = Util::SplitKeyPath(folder + name + ".des");
-    Util::SetKeyName(path.name);
-    if (!Util::ChangeToDirectory(path.folder) || Util::CheckKeyFiles(path.folder).missing ||
-        Util::OpenKeyFiles() != Util::OpenResult::Opened) {
-        std::fprintf(stderr, "cannot open the generated key\n");
+void Paint() {
+    QApplication::processEvents();
+}
+
+template <class Form>
+Form* Find(Manage::WindowKind kind) {
+    return dynamic_cast<Form*>(Manage::Window(kind));
+}
+
+void OpenEveryListWindow() {
+    Manage::ShowCharScore();
+    Manage::ShowCharActive();
+    Manage::ShowCharHistory();
+    Manage::ShowCharDiff();
+    Manage::ShowCharSubset(0);
+    Manage::ShowCharMiss(0, "Taxon 1");
+    Manage::ShowMatchingTaxa();
+    Manage::ShowMismatchedTaxa();
+    Paint();
+}
+
+// Figures for one key: `tag` names it in the figures.
+void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag,
+                bool windowsOnly) {
+    // Opening the key until the Score window is shown and painted.
+    const Figures open = Measure(windowsOnly ? 10 : 5, [&](int) {
+        Manage::CloseAllWindows();
+        Paint();
+        Manage::OpenKey(path);
+        Paint();
+    });
+    Print("kivowin_ui_open_key_to_score_" + tag, open.median);
+    if (!Util::KeyOpen()) {
+        std::fprintf(stderr, "the key %s did not open\n", path.c_str());
         std::exit(1);
     }
-    Util::ResetScores();
-    Util::SetKeyOpen(true);
-    Util::ResetCellCache();
+    const int states = Util::StateCount();
+    auto* score = Find<TCharScore>(Manage::WindowKind::CharScore);
+    if (score == nullptr) Manage::ShowCharScore();
+    score = Find<TCharScore>(Manage::WindowKind::CharScore);
+
+    if (!windowsOnly) {
+        const Figures load = Measure(20, [&](int) {
+            score->LoadList();
+            score->KivoListBox->viewport()->repaint();
+        });
+        Print("kivowin_ui_score_loadlist_" + tag, load.median);
+
+        // One scoring change and the Score window's repaint, no other window open.
+        Manage::CloseAllWindows();
+        Manage::ShowCharScore();
+        score = Find<TCharScore>(Manage::WindowKind::CharScore);
+        Paint();
+        const Figures repaint = Measure(200, [&](int i) {
+            Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
+            score->KivoListBox->viewport()->repaint();
+        });
+        Print("kivowin_ui_score_change_repaint_" + tag, repaint.median);
+
+        // The Differentiating window rebuilt after a scoring change (its guard answered Yes):
+        // the counts of every state are computed afresh.
+        Manage::CloseAllWindows();
+        Manage::ShowCharDiff();
+        auto* diff = Find<TCharDiff>(Manage::WindowKind::CharDiff);
+        Paint();
+        const Figures reload = Measure(
+            20,
+            [&](int) {
+                diff->LoadList();
+                diff->KivoListBox->viewport()->repaint();
+            },
+            [&](int i) {
+                Util::SelectState((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
+            });
+        Print("kivowin_ui_differentiating_reload_" + tag, reload.median);
+        Manage::ResetKey();
+    }
+
+    // One scoring request with all eight list windows open, refresh and paint included.
+    // Present and clear alternate so that most taxa keep matching (the costly case).
+    OpenEveryListWindow();
+    int openWindows = 0;
+    using Manage::WindowKind;
+    for (WindowKind kind : {WindowKind::CharScore, WindowKind::CharActive, WindowKind::CharHistory,
+                            WindowKind::CharDiff, WindowKind::CharSubset, WindowKind::CharMiss,
+                            WindowKind::TaxMatch, WindowKind::TaxMismatch})
+        openWindows += Manage::IsOpen(kind);
+    if (openWindows != 8) std::fprintf(stderr, "only %d list windows are open\n", openWindows);
+    const Figures request = Measure(200, [&](int i) {
+        Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
+        Paint();
+    });
+    Print("kivowin_ui_score_request_all_windows_" + tag, request.median);
+    Print("kivowin_ui_score_request_all_windows_" + tag + "_p99", request.p99);
+    Manage::CloseAllWindows();
+    Manage::CloseKey();
+    Paint();
+    (void)main;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::ScriptedDialogs dialogs;
+    AnswerYes dialogs;
+    platform::SetDialogs(&dialogs);
 
     std::string root = (std::filesystem::temp_directory_path() / "kivo-uibench-XXXXXX").string();
     if (::mkdtemp(root.data()) == nullptr) return 1;
-    const std::string folder = root + "/";
+    IniSettings settings(root + "/KIVOWIN.INI");
+    Manage::SetSettingsStore(&settings);
     keygen::KeySpec spec;
     spec.taxa = Util::MaxItems;
     spec.states = Util::MaxItems;
-    keygen::GenerateKey(folder, "bench", spec);
-    OpenKey(folder, "bench");
+    spec.withIndex = true;
+    keygen::GenerateKey(root + "/", "bench", spec);
 
-    TCharScore score;
-    score.resize(352, 600);
-    score.show();
-    QApplication::processEvents();
-
-    const Figures load = Measure(
-        20, [] {},
-        [&] {
-            score.LoadList();
-            score.KivoListBox->viewport()->repaint();
-        });
-    Print("kivowin_ui_score_loadlist_1200", load.median);
-
-    // One scoring change and the Score window's repaint of its visible lines.
-    int next = 0;
-    const Figures repaint = Measure(
-        200, [] {},
-        [&] {
-            Util::SelectState(next, Util::srCycle);
-            next = (next + 37) % Util::MaxItems;
-            score.RepaintList();
-            score.KivoListBox->viewport()->repaint();
-        });
-    Print("kivowin_ui_score_change_repaint_1200", repaint.median);
-    Print("kivowin_ui_score_change_repaint_1200_p99", repaint.p99);
-
-    Util::ResetScores();
-    for (int s = 0; s < 3; ++s) Util::SelectState(s * 7, Util::srPresent);
-    TCharDiff diff;
-    diff.resize(352, 600);
-    dialogs.QueueAnswer(platform::Answer::Yes);
-    diff.show();
-    QApplication::processEvents();
-    const Figures reload = Measure(
-        20, [&] { dialogs.QueueAnswer(platform::Answer::Yes); },
-        [&] {
-            Util::ResetCellCache();
-            diff.LoadList();
-            diff.KivoListBox->viewport()->repaint();
-        });
-    Print("kivowin_ui_differentiating_reload_1200", reload.median);
-
-    Util::CloseKeyFiles();
-    Util::SetKeyOpen(false);
+    {
+        TMainForm main;
+        main.setTitlePageHook([] { return true; });
+        main.resize(1280, 1000);
+        main.show();
+        Paint();
+        KeyFigures(main, root + "/bench.des", "1200", false);
+#ifdef KIVO_SAMPLE_KEY
+        KeyFigures(main, KIVO_SAMPLE_KEY, "sample", true);
+#endif
+    }
+    Manage::SetSettingsStore(nullptr);
+    platform::SetDialogs(nullptr);
     std::filesystem::remove_all(root);
     return 0;
 }
