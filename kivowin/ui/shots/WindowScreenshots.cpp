@@ -116,6 +116,22 @@ int main(int argc, char** argv) {
     Place(Manage::WindowKind::CharHistory, 420, top + 200, 420, 200);
     ok = Shoot(main, out + "kivowin-mismatches.png") && ok;
 
+    // The same tree again with an OR group: needles in bundles of two or of five.
+    Manage::CloseAllWindows();
+    Manage::ResetKey();
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    Manage::ScoreAndRefresh(6, Util::srPresent);
+    main.ArrangeScoreWithActive();
+    Manage::ToggleOr();
+    Manage::ScoreAndRefresh(18, Util::srPresent);
+    Manage::ScoreAndRefresh(19, Util::srPresent);
+    ok = Shoot(main, out + "kivowin-or-group.png") && ok;
+
+    // Ending the group, then the orange-red flaking bark leaves one taxon, whose window comes up.
+    Manage::ToggleOr();
+    Manage::ScoreAndRefresh(12, Util::srPresent);
+    ok = Shoot(main, out + "kivowin-one-taxon.png") && ok;
+
     Manage::CloseAllWindows();
     Manage::CloseKey();
     Manage::SetSettingsStore(nullptr);
