@@ -1,5 +1,7 @@
 #include "FormStyle.h"
 
+#include "FormBody.h"
+
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
@@ -57,7 +59,7 @@ void ShowFileError(const std::string& fileName, const std::string& description) 
 }
 
 QWidget* MakeBody(QMdiSubWindow* form, QSize designSize) {
-    auto* body = new QWidget(form);
+    auto* body = new FormBody(form);
     body->resize(designSize);
     form->setWidget(body);
     form->resize(form->sizeHint().expandedTo(designSize));
