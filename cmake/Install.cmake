@@ -55,10 +55,35 @@ endfunction()
 kivo_install_desktop_files(KivoWin ${KIVO_WIN_ID} kivo)
 kivo_install_desktop_files(KivoEdit ${KIVO_EDIT_ID} kivo-edit)
 
-# The manual page of the command-line tool.
-if(TARGET kivokey AND EXISTS ${PROJECT_SOURCE_DIR}/docs/kivokey.1)
-    install(FILES ${PROJECT_SOURCE_DIR}/docs/kivokey.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+# Manual pages, compressed at build time as Debian keeps them.
+find_program(KIVO_GZIP gzip REQUIRED)
+set(KIVO_MAN_PAGES)
+foreach(program KivoWin KivoEdit kivokey)
+    set(page ${PROJECT_SOURCE_DIR}/docs/${program}.1)
+    if(TARGET ${program} AND EXISTS ${page})
+        set(packed ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+        add_custom_command(
+            OUTPUT ${packed}
+            COMMAND ${CMAKE_COMMAND} -E copy ${page} ${PROJECT_BINARY_DIR}/man/${program}.1
+            COMMAND ${KIVO_GZIP} -9nf ${PROJECT_BINARY_DIR}/man/${program}.1
+            DEPENDS ${page}
+            VERBATIM)
+        list(APPEND KIVO_MAN_PAGES ${packed})
+        install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+endforeach()
+
+# The package's change log, which Debian wants beside the copyright.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PROJECT_BINARY_DIR}/doc/changelog @ONLY)
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/doc/changelog.gz
+    COMMAND ${KIVO_GZIP} -9nkf ${PROJECT_BINARY_DIR}/doc/changelog
+    DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog
+    VERBATIM)
+add_custom_target(kivo_install_docs ALL
+                  DEPENDS ${KIVO_MAN_PAGES} ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kivo)
 
 # The user guide as HTML help, made from docs/user-guide.md at build time.
 include(${CMAKE_CURRENT_LIST_DIR}/UserGuide.cmake)

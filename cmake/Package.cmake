@@ -6,11 +6,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The KIVO authors")
 set(CPACK_PACKAGE_CONTACT "KIVO maintainers <maintainers@kivo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive identification key for floras")
+# The long description, one line each below 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "KIVO identifies plants with a multi-access key: score the character states of a specimen as
-present or absent, in any order, and watch the matching taxa narrow down. KIVO Edit writes the
-keys and converts them to the SLIKS browser format; kivokey checks, converts and batch-identifies
-keys on the command line. A sample key of trees comes with the programs.")
+    "KIVO identifies plants with a multi-access key: score the character states
+of a specimen as present or absent, in any order, and watch the matching taxa
+narrow down. KIVO Edit writes the keys and converts them to the SLIKS browser
+format; kivokey checks, converts and batch-identifies keys on the command line.
+A sample key of trees of Central Europe comes with the programs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -185,10 +185,21 @@ TEST_F(InstalledTree, HelpShowsOnlyPicturesThatAreInstalled) {
     EXPECT_GT(pictures, 0);
 }
 
+TEST_F(InstalledTree, ManualPagesAreInstalledCompressed) {
+    for (const Program& program : Programs()) {
+        SCOPED_TRACE(program.name.toStdString());
+        const QString source = QString(KIVO_SOURCE_DIR) + "/docs/" + program.name + ".1";
+        const QString page = Installed("share/man/man1/" + program.name + ".1.gz");
+        ASSERT_EQ(QFileInfo::exists(page), program.built && QFileInfo::exists(source));
+        if (!QFileInfo::exists(page)) continue;
+        const RunResult unpacked = RunProgram("gzip", {"--decompress", "--stdout", page});
+        EXPECT_EQ(unpacked.exitCode, 0);
+        EXPECT_EQ(unpacked.output.toUtf8(), ReadBytes(source));
+    }
+}
+
 TEST_F(InstalledTree, KivokeyOpensTheInstalledSampleKey) {
     if (!KIVO_HAS_KIVOKEY) GTEST_SKIP() << "this build makes no kivokey";
-    EXPECT_EQ(QFileInfo::exists(Installed("share/man/man1/kivokey.1")),
-              QFileInfo::exists(QString(KIVO_SOURCE_DIR) + "/docs/kivokey.1"));
     const QString key = Installed(kSamples + "/TREES.DES");
     const RunResult info = RunProgram(Installed("bin/kivokey"), {"info", key});
     EXPECT_EQ(info.exitCode, 0) << info.output.toStdString();

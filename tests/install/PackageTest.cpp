@@ -92,6 +92,7 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     }
     EXPECT_TRUE(contents.output.contains("./usr/share/kivo/samples/TREES.DES\n"));
     EXPECT_TRUE(contents.output.contains("./usr/share/doc/kivo/copyright\n"));
+    EXPECT_TRUE(contents.output.contains("./usr/share/doc/kivo/changelog.gz\n"));
     if (anyProgram) {
         EXPECT_TRUE(depends.output.contains("libc6")) << depends.output.toStdString();
     }
