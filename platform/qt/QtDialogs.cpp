@@ -43,7 +43,7 @@ std::optional<std::string> Chosen(const QString& path) {
 }  // namespace
 
 Answer QtDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons) {
-    QMessageBox box(Icon(kind), Caption(kind), ToQString(text), QMessageBox::NoButton,
+    QMessageBox box(Icon(kind), Caption(kind), MessageToQString(text), QMessageBox::NoButton,
                     Owner(parent_));
     switch (buttons) {
         case MessageButtons::Ok:

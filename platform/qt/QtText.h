@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,16 @@ inline QString ToQString(const std::string& win1252) {
 // Nothing when the text holds a character that Windows-1252 has no byte for.
 inline std::optional<std::string> FromQString(const QString& text) {
     return Utf8ToWin1252(text.toStdString());
+}
+
+// A message that may carry file paths: the file system's names are UTF-8, the key's texts are
+// Windows-1252. A text that reads as UTF-8 with characters beyond ASCII is taken as UTF-8
+// (Windows-1252 text almost never does); any other text as Windows-1252.
+inline QString MessageToQString(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    if (!utf8.hasError()) return decoded;
+    return ToQString(text);
 }
 
 inline QString PathToQString(const std::string& path) { return QFile::decodeName(path.c_str()); }

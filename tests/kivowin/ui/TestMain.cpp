@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
 
-// One offscreen application for every window test.
+#include "platform/qt/KivoApplication.h"
+
+// One offscreen application for every window test: the programs' own application object, so
+// that its event-loop error box is under test too.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
+    platform::KivoApplication application;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
