@@ -15,7 +15,7 @@ TEST(KeyReferenceTest, ResolvesInsideTheFolderWhateverTheCase) {
     ::mkdir(dir.file("pics").c_str(), 0700);
     testkeys::WriteFile(dir.file("pics/Fir.txt"), "x");
     struct {
-        const char* reference;
+        std::string reference;
         std::optional<std::string> found;
     } cases[] = {
         {"ABCO.JPG", dir.file("abco.jpg")},
@@ -27,7 +27,7 @@ TEST(KeyReferenceTest, ResolvesInsideTheFolderWhateverTheCase) {
         {"../secret.txt", std::nullopt},
         {"pics/../../secret.txt", std::nullopt},
         {"pics/..", std::nullopt},
-        {outside.file("secret.txt").c_str(), std::nullopt},
+        {outside.file("secret.txt"), std::nullopt},
         {"/etc/passwd", std::nullopt},
     };
     for (const auto& c : cases)
