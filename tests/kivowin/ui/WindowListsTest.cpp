@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QPushButton>
 #include <QTest>
 
@@ -136,6 +139,48 @@ TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
     EXPECT_EQ(dialogs_.shown()[0].text, Derived::kTaxaByMismatchQuestion);
     EXPECT_FALSE(ranked.isVisible());
     EXPECT_EQ(ranked.KivoListBox->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class NotesReferenceTest : public UiTest {};
+
+TEST_F(NotesReferenceTest, NotesOutsideTheKeyFolderAreNotFound) {
+    const std::string outside = dir_.file("../kivo-outside-notes.txt");
+    testkeys::WriteFile(outside, "not the key's");
+    testkeys::TinyKey key;
+    key.taxa = {"A>../kivo-outside-notes.txt", "B>" + outside, "C>NOTES/C.TXT"};
+    key.states = {"s1"};
+    key.rows = {"+++"};
+    OpenKey(key);
+    ::mkdir(dir_.file("notes").c_str(), 0700);
+    testkeys::WriteFile(dir_.file("notes/c.txt"), "C's notes");
+    auto& match = *Make<TTaxMatch>();
+    const struct {
+        int position;
+        std::string message;  // empty: the notes window opens
+    } cases[] = {
+        {0, "Sorry, the notes file \"../kivo-outside-notes.txt\" could not be found."},
+        {1, "Sorry, the notes file \"" + outside + "\" could not be found."},
+        {2, ""},
+    };
+    for (const auto& c : cases) {
+        dialogs_.Clear();
+        match.KivoListBox->SelectPosition(c.position);
+        match.NotesButton->setEnabled(true);
+        match.NotesButton->click();
+        if (c.message.empty()) {
+            EXPECT_TRUE(dialogs_.shown().empty()) << c.position;
+            EXPECT_TRUE(Manage::IsOpen(Manage::WindowKind::TextForm));
+        } else {
+            ASSERT_EQ(dialogs_.shown().size(), 1u) << c.position;
+            EXPECT_EQ(dialogs_.shown()[0].text, c.message);
+            EXPECT_FALSE(Manage::IsOpen(Manage::WindowKind::TextForm));
+        }
+    }
+    ::unlink(outside.c_str());
 }
 
 }  // namespace
