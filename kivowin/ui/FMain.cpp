@@ -214,8 +214,10 @@ QPushButton* TMainForm::AddButton(const QString& name, const QString& caption, c
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setGeometry(left, top, 60, 18);
+    // The 8-pixel bitmap font of the buttons has no scalable counterpart that stays legible;
+    // the desktop's sans-serif at 10 pixels, bold, fills the same 18-pixel buttons.
     QFont small = button->font();
-    small.setPixelSize(8 + 2);
+    small.setPixelSize(10);
     small.setBold(true);
     button->setFont(small);
     button->setFocusPolicy(Qt::NoFocus);

@@ -4,9 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <cerrno>
-#include <fstream>
 
+#include "keyformat/IndexFile.h"
 #include "kivowin/engine/Util.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
@@ -49,18 +48,25 @@ std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, i
 }
 
 std::vector<std::string> ReadTitleLines(const std::string& path) {
+    std::string text;
+    try {
+        // A regular file only: a folder or a pipe named like the title file is an error,
+        // never a wait.
+        text = keyformat::ReadTextFile(path);
+    } catch (const keyformat::FileError& error) {
+        platform::ReportFileError(error);
+        return {};
+    }
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        platform::ReportFileError(keyformat::FileError::FromErrno(path, errno));
-        return lines;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
-    if (in.bad()) platform::ReportFileError(keyformat::FileError::FromErrno(path, errno));
     return lines;
 }
 

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -97,6 +100,20 @@ TEST_F(MainFormTest, AnEmptyTitleFileGivesNoLines) {
     TKeyTitle page(form_.get());
     EXPECT_TRUE(page.lineLabels().empty());
     EXPECT_EQ(page.windowTitle(), "oak KEY");
+}
+
+TEST_F(MainFormTest, AnUnreadableTitleFileIsReportedAndThePageStillShows) {
+    const std::string path = WriteKey("oak");
+    OpenThroughMenu(path);
+    ASSERT_EQ(::unlink(dir_.file("oak.des").c_str()), 0);
+    ASSERT_EQ(::mkdir(dir_.file("oak.des").c_str(), 0700), 0);
+    dialogs_.Clear();
+    TKeyTitle page(form_.get());
+    EXPECT_TRUE(page.lineLabels().empty());
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(dialogs_.shown()[0].text, "oak.des: Is a directory");
+    ::rmdir(dir_.file("oak.des").c_str());
 }
 
 TEST(SplashTest, EndsOnItsTimerOrAClick) {
