@@ -14,5 +14,5 @@ std::vector<int> TCharActive::ListedStates() {
 
 void TCharActive::showEvent(QShowEvent* event) {
     TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }

@@ -22,5 +22,5 @@ std::vector<int> TCharDiff::ListedStates() {
 
 void TCharDiff::showEvent(QShowEvent* event) {
     TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }

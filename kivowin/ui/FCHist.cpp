@@ -37,7 +37,7 @@ std::vector<int> TCharHistory::ListedStates() {
 
 void TCharHistory::showEvent(QShowEvent* event) {
     TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }
 
 void TCharHistory::AddIndic(int state) {

@@ -20,5 +20,5 @@ std::vector<int> TCharMiss::ListedStates() {
 
 void TCharMiss::showEvent(QShowEvent* event) {
     TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }

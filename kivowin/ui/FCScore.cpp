@@ -13,5 +13,5 @@ std::vector<int> TCharScore::ListedStates() {
 
 void TCharScore::showEvent(QShowEvent* event) {
     TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }

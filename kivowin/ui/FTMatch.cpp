@@ -33,5 +33,5 @@ void TTaxMatch::ImageButtonClick() {
 
 void TTaxMatch::showEvent(QShowEvent* event) {
     TTaxonForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }

@@ -62,5 +62,5 @@ void TTaxMismatch::ImageButtonClick() {
 
 void TTaxMismatch::showEvent(QShowEvent* event) {
     TTaxonForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_, event);
+    LoadListOnFirstShow(this, loaded_);
 }

@@ -52,7 +52,8 @@ TEST_F(IndexWindowTest, ColumnsButtonsAndWindowSizeFollowTheFile) {
 
 TEST_F(IndexWindowTest, SubsetListsTheUnsettledStatesOfItsRanges) {
     OpenWithIndex("1 20 2\nLeaves\n3\nShape|LEAF\n-2 1 3 7 7\nMargin\n4 5\nNone\n0 0\n");
-    auto& index = *Make<TCharIndex>();
+    Make<TCharIndex>()->CloseWindow();  // the entries it read outlive it
+    FlushClosedWindows();
     auto& subset = *Make<TCharSubset>();
     subset.SetGroup(0);
     subset.LoadList();
