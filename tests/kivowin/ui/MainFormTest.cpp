@@ -292,3 +292,39 @@ TEST_F(MainFormTest, ClosingAChildWindowUnregistersIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFormTest, DesktopMenuListsTheOpenWindowsWithTheActiveOneChecked) {
+    form_->button("MatchButton")->click();
+    form_->button("ScoreButton")->click();
+    QMenu* desktop = form_->findChild<QMenu*>("Desktop1");
+    emit desktop->aboutToShow();
+    QStringList listed;
+    QString checked;
+    for (QAction* item : desktop->actions().mid(6)) {
+        if (item->isSeparator()) continue;
+        listed << item->text();
+        if (item->isChecked()) checked = item->text();
+    }
+    EXPECT_EQ(listed, (QStringList{"&1 Match", "&2 Score"}));
+    EXPECT_EQ(checked, "&2 Score");
+}
+
+TEST_F(MainFormTest, WebItemsOpenTheirAddressesThroughTheShell) {
+    struct RecordingShell : platform::Shell {
+        bool Open(const std::string& target) override {
+            targets.push_back(target);
+            return true;
+        }
+        std::vector<std::string> targets;
+    } shell;
+    Manage::SetShell(&shell);
+    form_->action("WebKeyLibrary1")->trigger();
+    form_->action("WebHomePage1")->trigger();
+    Manage::SetShell(nullptr);
+    EXPECT_EQ(shell.targets,
+              (std::vector<std::string>{KIVOWIN_TEST_KEY_LIBRARY_URL, KIVOWIN_TEST_HOME_PAGE_URL}));
+}
+
+}  // namespace
