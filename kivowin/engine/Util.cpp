@@ -108,39 +108,35 @@ TCellCode ConflictingCell(int code) {
     return code == scPresent || code == scOrPresent ? ccAbsent : ccPresent;
 }
 
-// The passes below run once per score change over every taxon; they are written without
-// branches on the cell, whose values follow no pattern.
+// Outside an OR group a taxon matches exactly when it has no mismatch, so after the counts of
+// one state change, Matching follows from Mismatches: a taxon whose count has just become 1
+// stops matching, one whose count has just become 0 matches again. Written as two plain passes
+// so that the compiler vectorizes them; they run once per score change over every taxon.
+void AddConflicts(TCellCode conflict, int step, const CellRow& row) {
+    const int n = store.taxonCount;
+    const TCellCode* __restrict cells = row.data();
+    int* __restrict mismatches = engine.mismatches.data();
+    for (int t = 0; t < n; ++t) mismatches[t] += step * (cells[t] == conflict);
+    bool* __restrict matching = engine.matching.data();
+    int count = 0;
+    for (int t = 0; t < n; ++t) {
+        matching[t] = mismatches[t] == 0;
+        count += mismatches[t] == 0;
+    }
+    engine.matchCount = count;
+}
+
 void AddScore(int s, int code, const CellRow& row) {
     if (engine.scoreCode[s] != scNone) return;
     engine.scoreCode[s] = static_cast<std::uint8_t>(code);
-    const TCellCode conflict = ConflictingCell(code);
-    int lost = 0;
-    for (int t = 0; t < store.taxonCount; ++t) {
-        const int hit = row[t] == conflict;
-        const int count = engine.mismatches[t] + hit;
-        engine.mismatches[t] = count;
-        const bool becameOne = hit & (count == 1);
-        engine.matching[t] = engine.matching[t] & !becameOne;
-        lost += becameOne;
-    }
-    engine.matchCount -= lost;
+    AddConflicts(ConflictingCell(code), +1, row);
 }
 
 void RemoveScore(int s, const CellRow& row) {
     const int code = engine.scoreCode[s];
     if (code == scNone) return;
     engine.scoreCode[s] = scNone;
-    const TCellCode conflict = ConflictingCell(code);
-    int gained = 0;
-    for (int t = 0; t < store.taxonCount; ++t) {
-        const int hit = row[t] == conflict;
-        const int count = engine.mismatches[t] - hit;
-        engine.mismatches[t] = count;
-        const bool becameZero = hit & (count == 0);
-        engine.matching[t] = engine.matching[t] | becameZero;
-        gained += becameZero;
-    }
-    engine.matchCount += gained;
+    AddConflicts(ConflictingCell(code), -1, row);
 }
 
 void CountMatches() {
