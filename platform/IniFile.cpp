@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,10 +154,13 @@ std::string KivoSettingsPath() {
     std::string base;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
         base = config;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         base = std::string(home) + "/.config";
+    } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir) {
+        // Never a relative path: opening a key changes the current directory.
+        base = std::string(user->pw_dir) + "/.config";
     } else {
-        base = ".config";
+        base = "/tmp";
     }
     if (base.back() != '/') base += '/';
     return base + "KIVO/KIVOWIN.INI";
