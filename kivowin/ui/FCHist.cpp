@@ -62,27 +62,7 @@ void TCharHistory::LoadButtonClick() {
     request.defaultSuffix = "HIS";
     const std::optional<std::string> path = platform::CurrentDialogs().OpenFile(request);
     if (!path) return;
-    HistoryFile::Contents parsed;
-    try {
-        parsed = HistoryFile::Read(*path, Util::StateCount());
-    } catch (const keyformat::FileError& error) {
-        formstyle::ShowFileError(error.fileName(), error.description());
-        return;
-    }
-    for (const HistoryFile::Line& line : parsed.lines) {
-        switch (line.mark) {
-            case HistoryFile::Mark::List:
-                AddIndic(line.state);
-                break;
-            case HistoryFile::Mark::Present:
-                Manage::ScoreAndRefresh(line.state, Util::srPresent);
-                break;
-            case HistoryFile::Mark::Absent:
-                Manage::ScoreAndRefresh(line.state, Util::srAbsent);
-                break;
-        }
-    }
-    if (parsed.failed) formstyle::ShowFileError(*path, parsed.error);
+    HistoryFile::Load(*path, [this](int state) { AddIndic(state); });
 }
 
 void TCharHistory::SaveButtonClick() {
