@@ -63,8 +63,11 @@ bool OpenAndRead(const std::vector<std::string>& parts, kivoedit::TEngKivoKey& e
     const std::string& data = parts[3];
     const long long perState = keyformat::RecordsPerState(engine.TaxonCount());
     const long long records = static_cast<long long>(data.size()) / 40;
-    for (int s = 0; s < engine.StateCount(); ++s) {
-        for (int t = 0; t < engine.TaxonCount(); ++t) {
+    // Cells in state order lie in ascending records: after the first that the data file does
+    // not hold, none is held.
+    bool pastEnd = false;
+    for (int s = 0; s < engine.StateCount() && !pastEnd; ++s) {
+        for (int t = 0; t < engine.TaxonCount() && !pastEnd; ++t) {
             const long long record = s * perState + t / 40;
             try {
                 const char code = engine.GetCellCode(s, t);
@@ -72,6 +75,7 @@ bool OpenAndRead(const std::vector<std::string>& parts, kivoedit::TEngKivoKey& e
                            std::to_string(s) + "," + std::to_string(t));
             } catch (const keyformat::FileError&) {
                 FUZZ_CHECK(record >= records, "a cell the data file holds reads");
+                pastEnd = true;
             }
         }
     }
