@@ -52,6 +52,17 @@ public:
         int groupCount = std::max(0, (*head)[0]);
         result_.columnUnits = std::max(0, (*head)[1]);
         result_.gapUnits = std::max(0, (*head)[2]);
+        if (result_.columnUnits > kMaxIndexUnits || result_.gapUnits > kMaxIndexUnits) {
+            Note("line 1: a column width or gap over " + std::to_string(kMaxIndexUnits) +
+                 " units; " + std::to_string(kMaxIndexUnits) + " is used");
+            result_.columnUnits = std::min(result_.columnUnits, kMaxIndexUnits);
+            result_.gapUnits = std::min(result_.gapUnits, kMaxIndexUnits);
+        }
+        if (groupCount > kMaxIndexGroups) {
+            Note("line 1: " + std::to_string(groupCount) + " groups; only the first " +
+                 std::to_string(kMaxIndexGroups) + " are shown");
+            groupCount = kMaxIndexGroups;
+        }
         for (int g = 0; g < groupCount && ParseGroup(g); ++g) {
         }
         return Finish();

@@ -8,6 +8,10 @@ namespace keyformat {
 constexpr int kMaxIndexButtons = 201;    // in all groups together
 constexpr int kMaxRangesPerButton = 6;
 constexpr int kIndexUnitPixels = 6;      // column width and gap are given in units of 6 pixels
+// Beyond these a window could not be laid out: wider columns or gaps, and more groups (a group
+// may have no buttons), are cut down to them.
+constexpr int kMaxIndexUnits = 1000;
+constexpr int kMaxIndexGroups = kMaxIndexButtons;
 
 // A range of states, as 0-based indexes, both ends included.
 struct IndexRange {

@@ -104,3 +104,34 @@ TEST(IndexFileTest, ReadIndexFileReportsUnreadableFilesAsFileErrors) {
     testkeys::WriteFile(dir.file("ok.ind"), "1 10 1\r\nG\r\n1\r\nB\r\n1 2\r\n");
     EXPECT_EQ(ReadIndexFile(dir.file("ok.ind"), 10).entries.size(), 1u);
 }
+
+// A column width of a billion units overflowed the window's pixel sizes, and a file of many
+// empty groups made a window wider than any window can be.
+TEST(IndexFileTest, HugeColumnWidthOrGroupCountNoLongerOverflowsTheWindowSize) {
+    const struct {
+        const char* name;
+        std::string text;
+        int columnPixels, gapPixels;
+        std::size_t groups;
+        const char* problem;
+    } cases[] = {
+        {"huge width", "1 999999999 1\nG\n1\nA\n1 1\n", 6000, 6, 1,
+         "line 1: a column width or gap over 1000 units; 1000 is used"},
+        {"huge gap", "1 4 2147483647\nG\n0\n", 24, 6000, 1,
+         "line 1: a column width or gap over 1000 units; 1000 is used"},
+        {"many empty groups", "300000 1 1\n" + [] {
+             std::string groups;
+             for (int g = 0; g < 300000; ++g) groups += "G\n0\n";
+             return groups;
+         }(), 6, 6, 201, "line 1: 300000 groups; only the first 201 are shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IndexDefinition index = Parse(c.text);
+        EXPECT_EQ(index.columnWidthPixels(), c.columnPixels);
+        EXPECT_EQ(index.gapPixels(), c.gapPixels);
+        EXPECT_EQ(index.groups.size(), c.groups);
+        ASSERT_FALSE(index.problems.empty());
+        EXPECT_EQ(index.problems[0], c.problem);
+    }
+}
