@@ -211,8 +211,10 @@ std::string ReadTextFile(const std::string& path, long long maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw FileError::FromErrno(path, errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        int error = S_ISDIR(info.st_mode) ? EISDIR : (errno ? errno : EINVAL);
+    const bool statFailed = ::fstat(fd, &info) != 0;
+    if (statFailed || !S_ISREG(info.st_mode)) {
+        // errno speaks only for a failed fstat; for a device or pipe it is stale.
+        int error = statFailed ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         throw FileError::FromErrno(path, error);
     }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "keyformat/FileError.h"
@@ -133,5 +137,29 @@ TEST(IndexFileTest, HugeColumnWidthOrGroupCountNoLongerOverflowsTheWindowSize) {
         EXPECT_EQ(index.groups.size(), c.groups);
         ASSERT_FALSE(index.problems.empty());
         EXPECT_EQ(index.problems[0], c.problem);
+    }
+}
+
+// Reading a device or a pipe reported whatever error an earlier call had left in errno, such as
+// "No such file or directory" for a notes file that is a link to /dev/zero.
+TEST(IndexFileTest, ReadTextFileOfADeviceOrPipeSaysInvalidArgumentNotAnEarlierError) {
+    testkeys::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    for (const std::string& path : {std::string("/dev/zero"), dir.file("pipe")}) {
+        SCOPED_TRACE(path);
+        errno = ENOENT;
+        try {
+            ReadTextFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.description(), std::strerror(EINVAL));
+        }
+    }
+    errno = ENOENT;
+    try {
+        ReadTextFile(dir.path());
+        ADD_FAILURE() << "read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.description(), std::strerror(EISDIR));
     }
 }
