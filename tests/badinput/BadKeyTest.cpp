@@ -247,6 +247,27 @@ TEST_F(BadKeyTest, EachProgramSaysWhatIsWrongAndStillOpensAGoodKey) {
     RecordProperty("rows", static_cast<int>(rows.size()));
 }
 
+// Bytes that are no Windows-1252 text are shown as their code points and written back as the
+// same bytes: an editor save loses nothing of them.
+TEST_F(BadKeyTest, TextsNotWindows1252SurviveAnEditorSaveByteForByte) {
+    TempDir dir;
+    testkeys::TinyKey key;
+    key.taxa = {"Quercus \x81\x8D\x8F\x90\x9D", "Quercus \xC3\x97 hybrida", "\xFF\xFE\xFD"};
+    key.states = {"Leaves \xE2\x80\xA8 lobed", "\x7F\x80"};
+    key.rows = {"++-", "+-?"};
+    const std::string path = testkeys::WriteTinyKey(dir, "K", key);
+    const std::string taxa = Get(dir.file("K.tax")), states = Get(dir.file("K.chr"));
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(dir.file("K.tax").c_str(), &before), 0);
+    const badinput::Outcome outcome = badinput::OpenAndSaveInKivoEdit(path);
+    EXPECT_TRUE(outcome.opened);
+    ASSERT_EQ(::stat(dir.file("K.tax").c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino) << "the save wrote a new file";
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages.front();
+    EXPECT_EQ(Get(dir.file("K.tax")), taxa);
+    EXPECT_EQ(Get(dir.file("K.chr")), states);
+}
+
 TEST_F(BadKeyTest, UnreadableFileIsReportedByName) {
     if (::geteuid() == 0) GTEST_SKIP() << "running as root: every file is readable";
     const struct {

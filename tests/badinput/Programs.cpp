@@ -46,6 +46,8 @@ private:
 
 void CreatePrograms() {
     kivoWin = new TMainForm;
+    kivoWin->resize(1200, 900);
+    kivoWin->show();  // child windows load their lists when first shown
     kivoEdit = CreateEditorForms();
     kivoEdit->OpenHelpFile = [](const QString&) {};
 }
@@ -81,6 +83,17 @@ Outcome OpenInKivoWin(const std::string& path) {
     return outcome;
 }
 
+bool OpenKeyInKivoWin(const std::string& path) {
+    TitlePageAnswer answer;
+    platform::RunCommand([&] { Manage::OpenKey(path); });
+    return Util::KeyOpen();
+}
+
+void CloseKeyInKivoWin() {
+    platform::RunCommand([] { Manage::CloseKey(); });
+    Manage::CloseAllWindows();
+}
+
 Outcome OpenInKivoEdit(const std::string& path) {
     platform::ScriptedDialogs dialogs;
     Outcome outcome;
@@ -91,6 +104,20 @@ Outcome OpenInKivoEdit(const std::string& path) {
         outcome.taxa = kivoEdit->TaxTree->Root() ? kivoEdit->TaxTree->Root()->childCount() : 0;
         outcome.states = kivoEdit->ChrTree->Root() ? kivoEdit->ChrTree->Root()->childCount() : 0;
         dialogs.QueueAnswer(platform::Answer::No);  // nothing to save, should it ask
+        kivoEdit->DoFileCommand(fcClose);
+    }
+    outcome.messages = dialogs.texts();
+    return outcome;
+}
+
+Outcome OpenAndSaveInKivoEdit(const std::string& path) {
+    platform::ScriptedDialogs dialogs;
+    Outcome outcome;
+    dialogs.QueueOpenFile(path);
+    kivoEdit->DoFileCommand(fcOpen);
+    outcome.opened = kivoEdit->KeyIsOpen();
+    if (outcome.opened) {
+        kivoEdit->DoFileCommand(fcSave);
         kivoEdit->DoFileCommand(fcClose);
     }
     outcome.messages = dialogs.texts();

@@ -18,8 +18,15 @@ struct Outcome {
 // would. Error boxes of escaped file errors are collected like the other messages.
 Outcome OpenInKivoWin(const std::string& path);
 
+// KivoWin with the key left open for what the row does next; false when it did not open.
+bool OpenKeyInKivoWin(const std::string& path);
+void CloseKeyInKivoWin();
+
 // KivoEdit: File/Open with the path chosen in the file dialog.
 Outcome OpenInKivoEdit(const std::string& path);
+
+// KivoEdit: File/Open, then File/Save over the same key; what the user saw on the way.
+Outcome OpenAndSaveInKivoEdit(const std::string& path);
 
 // kivokey info KEY --json: the taxa it reports, or its error line, without the final line break, when it fails.
 Outcome OpenInKivokey(const std::string& path);
