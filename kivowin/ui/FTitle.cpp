@@ -1,5 +1,7 @@
 #include "FTitle.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -35,13 +37,16 @@ std::string ShownLine(std::string line) {
 }  // namespace
 
 std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, int panelHeight) {
-    const int n = static_cast<int>(lines.size());
+    // Lines beyond one per pixel of the panel would all lie on top of each other; a title
+    // file of a million lines must not make a million labels.
+    const std::size_t most = static_cast<std::size_t>(std::max(1, panelHeight - 10));
+    const int n = static_cast<int>(std::min(lines.size(), most));
     int step = kLineStep;
     if (n > 0 && panelHeight - 10 < n * kLineStep) step = (panelHeight - 10) / n;
     std::vector<TitleLine> laid;
     int top = (panelHeight - n * step) / 2;
-    for (const std::string& line : lines) {
-        laid.push_back(TitleLine{top, ShownLine(line)});
+    for (int i = 0; i < n; ++i) {
+        laid.push_back(TitleLine{top, ShownLine(lines[static_cast<std::size_t>(i)])});
         top += step;
     }
     return laid;

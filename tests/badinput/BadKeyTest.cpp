@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Programs.h"
+#include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
 #include "tools/keygen/KeyGenerator.h"
 
@@ -266,6 +267,23 @@ TEST_F(BadKeyTest, TextsNotWindows1252SurviveAnEditorSaveByteForByte) {
     EXPECT_TRUE(outcome.messages.empty()) << outcome.messages.front();
     EXPECT_EQ(Get(dir.file("K.tax")), taxa);
     EXPECT_EQ(Get(dir.file("K.chr")), states);
+}
+
+// A title file of a million lines made a million labels, all but a few hundred of them on top
+// of each other: the title page took minutes and hundreds of megabytes to come up.
+TEST_F(BadKeyTest, TitleOfAMillionLinesShowsOnlyTheLinesThePageCanHold) {
+    TempDir dir;
+    const std::string path = testkeys::WriteTinyKey(dir, "K", testkeys::UniformKey(3, 2));
+    std::string title;
+    for (int line = 0; line < 1000000; ++line) title += "A line of the title\r\n";
+    Put(dir.file("K.des"), title);
+    platform::ScriptedDialogs dialogs;
+    ASSERT_TRUE(badinput::OpenKeyInKivoWin(path));
+    EXPECT_TRUE(dialogs.texts().empty());
+    EXPECT_GT(badinput::LastTitlePageLines(), 0);
+    EXPECT_LE(badinput::LastTitlePageLines(), 431) << "no more lines than the page has pixels";
+    badinput::CloseKeyInKivoWin();
+    ExpectGoodKeyOpens(badinput::OpenInKivoWin);
 }
 
 TEST_F(BadKeyTest, UnreadableFileIsReportedByName) {

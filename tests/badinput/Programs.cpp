@@ -22,6 +22,7 @@ namespace badinput {
 namespace {
 
 TMainForm* kivoWin = nullptr;
+int titlePageLines = -1;
 TfrmKivoEditMain* kivoEdit = nullptr;
 
 // Clicks OK on the title page whenever one is up, for as long as it lives.
@@ -31,6 +32,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* title = qobject_cast<TKeyTitle*>(widget); title && title->isVisible()) {
+                    titlePageLines = static_cast<int>(title->lineLabels().size());
                     title->okButton()->click();
                 }
             }
@@ -82,6 +84,8 @@ Outcome OpenInKivoWin(const std::string& path) {
     outcome.messages = dialogs.texts();
     return outcome;
 }
+
+int LastTitlePageLines() { return titlePageLines; }
 
 bool OpenKeyInKivoWin(const std::string& path) {
     TitlePageAnswer answer;

@@ -18,6 +18,9 @@ struct Outcome {
 // would. Error boxes of escaped file errors are collected like the other messages.
 Outcome OpenInKivoWin(const std::string& path);
 
+// Lines the last title page showed (its labels), -1 before any.
+int LastTitlePageLines();
+
 // KivoWin with the key left open for what the row does next; false when it did not open.
 bool OpenKeyInKivoWin(const std::string& path);
 void CloseKeyInKivoWin();
