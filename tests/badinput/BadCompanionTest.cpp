@@ -1,5 +1,5 @@
 // Bad companion files of a key, one row each: notes, pictures, history lists and index files,
-// each through the window that reads it. After every row a good key still opens.
+// each through the window that reads it (index files through kivokey check as well). After every row a good key still opens.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "FCHist.h"
 #include "FCIndex.h"
 #include "FImage.h"
@@ -314,6 +316,17 @@ TEST_F(BadCompanionTest, IndexFilesWithAFaultShowWhatTheyDefineAndSayWhatIsWrong
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{head + row.problems});
         EXPECT_LT(index->width(), 16777215);
         badinput::CloseKeyInKivoWin();
+
+        // kivokey check names the same problems, one line each.
+        std::istringstream in;
+        std::ostringstream out, err;
+        kivokey::Run({"check", path}, {in, out, err});
+        std::vector<std::string> lines;
+        std::istringstream report(out.str());
+        for (std::string line; std::getline(report, line);) {
+            if (line.rfind("index: ", 0) == 0) lines.push_back(line);
+        }
+        EXPECT_EQ(lines, std::vector<std::string>{"index: K.IND: " + row.problems}) << err.str();
     }
 }
 
