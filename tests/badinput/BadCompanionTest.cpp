@@ -1,5 +1,6 @@
 // Bad companion files of a key, one row each: notes, pictures, history lists and index files,
-// each through the window that reads it (index files through kivokey check as well). After every row a good key still opens.
+// each through the window that reads it (index files through kivokey check as well). After every
+// row a good key still opens.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
@@ -110,7 +111,8 @@ protected:
         // After each row a good key still opens, with no message.
         TempDir good;
         platform::ScriptedDialogs dialogs;
-        EXPECT_TRUE(badinput::OpenKeyInKivoWin(testkeys::WriteTinyKey(good, "GOOD", KeyWithTaxon("Abies"))));
+        EXPECT_TRUE(badinput::OpenKeyInKivoWin(
+            testkeys::WriteTinyKey(good, "GOOD", KeyWithTaxon("Abies"))));
         EXPECT_EQ(Util::TaxonCount(), 3);
         EXPECT_TRUE(dialogs.texts().empty());
         badinput::CloseKeyInKivoWin();
@@ -133,23 +135,42 @@ TEST_F(BadCompanionTest, NotesReferencesThatNameNoReadableFileOpenNoWindow) {
         testkeys::WriteFile(dir + "/../outside.txt", "outside the key");
     };
     const std::vector<NotesRow> rows = {
-        {"Absolute", "an absolute path", "/etc/hostname", nullptr,
+        {"Absolute",
+         "an absolute path",
+         "/etc/hostname",
+         nullptr,
          {"Sorry, the notes file \"/etc/hostname\" could not be found."}},
-        {"ClimbsOut", "climbs out of the key's folder with \"..\"", "../outside.txt", parentFile,
+        {"ClimbsOut",
+         "climbs out of the key's folder with \"..\"",
+         "../outside.txt",
+         parentFile,
          {"Sorry, the notes file \"../outside.txt\" could not be found."}},
-        {"ClimbsOutLater", "climbs out after a step down", "sub/../../outside.txt",
-         [&](const std::string& dir) { parentFile(dir); ::mkdir((dir + "/sub").c_str(), 0755); },
+        {"ClimbsOutLater",
+         "climbs out after a step down",
+         "sub/../../outside.txt",
+         [&](const std::string& dir) {
+             parentFile(dir);
+             ::mkdir((dir + "/sub").c_str(), 0755);
+         },
          {"Sorry, the notes file \"sub/../../outside.txt\" could not be found."}},
-        {"Directory", "names a directory", "notes",
+        {"Directory",
+         "names a directory",
+         "notes",
          [](const std::string& dir) { ::mkdir((dir + "/notes").c_str(), 0755); },
          {"{dir}/notes: Is a directory"}},
-        {"LinkToDevice", "is a link to /dev/zero", "zero.txt",
+        {"LinkToDevice",
+         "is a link to /dev/zero",
+         "zero.txt",
          [](const std::string& dir) { ::symlink("/dev/zero", (dir + "/zero.txt").c_str()); },
          {"{dir}/zero.txt: Invalid argument"}},
-        {"Fifo", "is a named pipe that nobody writes", "pipe.txt",
+        {"Fifo",
+         "is a named pipe that nobody writes",
+         "pipe.txt",
          [](const std::string& dir) { ::mkfifo((dir + "/pipe.txt").c_str(), 0644); },
          {"{dir}/pipe.txt: Invalid argument"}},
-        {"OverFourMegabytes", "is a file of 5 MB", "big.txt",
+        {"OverFourMegabytes",
+         "is a file of 5 MB",
+         "big.txt",
          [](const std::string& dir) {
              testkeys::WriteFile(dir + "/big.txt", "");
              ASSERT_EQ(::truncate((dir + "/big.txt").c_str(), 5 * 1024 * 1024), 0);
@@ -171,8 +192,8 @@ TEST_F(BadCompanionTest, NotesReferencesThatNameNoReadableFileOpenNoWindow) {
         const QRect first = match->KivoListBox->visualRect(match->KivoListBox->Model()->index(0));
         QTest::mouseClick(match->KivoListBox->viewport(), Qt::LeftButton, {}, first.center());
         ASSERT_TRUE(match->NotesButton->isEnabled())
-            << match->KivoListBox->Count() << " " << first.x() << "," << first.y() << " " << first.width()
-            << " visible " << match->isVisible();
+            << match->KivoListBox->Count() << " " << first.x() << "," << first.y() << " "
+            << first.width() << " visible " << match->isVisible();
         match->NotesButton->click();
         EXPECT_EQ(dialogs.texts(), Filled(row.messages, dir));
         EXPECT_EQ(Manage::Window(Manage::WindowKind::TextForm), nullptr) << "no notes window";
@@ -190,7 +211,8 @@ TEST_F(BadCompanionTest, PicturesThatAreNoUsableJpegAreRefusedWithTheReason) {
         std::string bytes;
         std::string message;
     } rows[] = {
-        {"PngNamedJpg", "is a PNG picture", Png(), "{dir}/PIC.JPG: Not a JPEG file: starts with 0x89 0x50"},
+        {"PngNamedJpg", "is a PNG picture", Png(),
+         "{dir}/PIC.JPG: Not a JPEG file: starts with 0x89 0x50"},
         {"Truncated", "is cut off in the middle", jpeg.substr(0, jpeg.size() / 2),
          "{dir}/PIC.JPG: Premature end of JPEG file"},
         {"ZeroBytes", "is empty", "", "{dir}/PIC.JPG: The file is empty"},
@@ -223,13 +245,22 @@ TEST_F(BadCompanionTest, HistoryListsStopAtABadNumberAndKeepWhatCameBefore) {
         std::string scores;  // the score of each state afterwards: . + -
         std::vector<std::string> messages;
     } rows[] = {
-        {"BadNumber", "a number with a letter in it", "+1\r\n-2x\r\n+3\r\n", "+..",
+        {"BadNumber",
+         "a number with a letter in it",
+         "+1\r\n-2x\r\n+3\r\n",
+         "+..",
          {"{dir}/K.HIS: Invalid numeric input"}},
-        {"HugeNumber", "a number beyond any integer", "-2\r\n+99999999999999999999\r\n", ".-.",
+        {"HugeNumber",
+         "a number beyond any integer",
+         "-2\r\n+99999999999999999999\r\n",
+         ".-.",
          {"{dir}/K.HIS: Invalid numeric input"}},
         {"NegativeNumber", "a negative state number, skipped", "+-2\r\n-3\r\n", "..-", {}},
         {"EmptyLine", "an empty line between two, skipped", "+1\r\n\r\n-3\r\n", "+.-", {}},
-        {"Binary", "binary bytes", std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16), "...",
+        {"Binary",
+         "binary bytes",
+         std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16),
+         "...",
          {"{dir}/K.HIS: Invalid numeric input"}},
     };
     for (const auto& row : rows) {
@@ -264,7 +295,8 @@ std::string Buttons(int count) {
 }
 
 TEST_F(BadCompanionTest, IndexFilesWithAFaultShowWhatTheyDefineAndSayWhatIsWrong) {
-    const std::string head = "The index file K.IND is not entirely usable; the window shows what it defines:\n";
+    const std::string head =
+        "The index file K.IND is not entirely usable; the window shows what it defines:\n";
     const std::string rest = "; the rest of the file is not used";
     const struct {
         const char* name;
@@ -287,21 +319,24 @@ TEST_F(BadCompanionTest, IndexFilesWithAFaultShowWhatTheyDefineAndSayWhatIsWrong
          "line 7: the last state of a range expected" + rest},
         {"TooFewPairs", "fewer pairs than the count says", "1 20 2\nG\n1\nA\n-2 1 1 2\n", 0,
          "line 5: 2 pairs of state numbers expected" + rest},
-        {"NumberTooLarge", "a state number beyond any integer", "1 20 2\nG\n1\nA\n1 99999999999\n", 0,
-         "line 5: the states of a button expected" + rest},
+        {"NumberTooLarge", "a state number beyond any integer", "1 20 2\nG\n1\nA\n1 99999999999\n",
+         0, "line 5: the states of a button expected" + rest},
         {"RangeBeyondStates", "a range past the key's last state", "1 20 2\nG\n1\nA\n2 9\n", 1,
          "line 5: the range 2 to 9 reaches beyond the states 1 to 3 of the key"},
-        {"SevenRanges", "a button of 7 ranges", "1 20 2\nG\n1\nA\n-7 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n", 1,
-         "line 5: a button has 7 ranges; only the first 6 are used"},
-        {"Buttons202", "202 buttons", "2 20 2\nG\n101\n" + Buttons(101) + "H\n101\n" + Buttons(101), 201,
-         "more than 201 buttons; only the first 201 are shown"},
+        {"SevenRanges", "a button of 7 ranges", "1 20 2\nG\n1\nA\n-7 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n",
+         1, "line 5: a button has 7 ranges; only the first 6 are used"},
+        {"Buttons202", "202 buttons", "2 20 2\nG\n101\n" + Buttons(101) + "H\n101\n" + Buttons(101),
+         201, "more than 201 buttons; only the first 201 are shown"},
         {"HugeColumnWidth", "a column width of a billion units", "1 999999999 2\nG\n1\nA\n1 1\n", 1,
          "line 1: a column width or gap over 1000 units; 1000 is used"},
-        {"ManyEmptyGroups", "300000 groups without buttons", "300000 20 2\n" + [] {
-             std::string groups;
-             for (int g = 0; g < 300000; ++g) groups += "G\n0\n";
-             return groups;
-         }(), 0, "line 1: 300000 groups; only the first 201 are shown"},
+        {"ManyEmptyGroups", "300000 groups without buttons",
+         "300000 20 2\n" +
+             [] {
+                 std::string groups;
+                 for (int g = 0; g < 300000; ++g) groups += "G\n0\n";
+                 return groups;
+             }(),
+         0, "line 1: 300000 groups; only the first 201 are shown"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.name) + ": an index file with " + row.fault);

@@ -1,11 +1,11 @@
 // Bad key files, one row each: which file, what is wrong with it, and what each program shows.
 // After every row each program must still open a good key.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "Programs.h"
@@ -39,24 +39,35 @@ const std::string kLongName97(97, 'n');
 
 std::string Missing(const std::string& file) {
     return "Sorry, one or more of the KIVO files needed for the K key could not be found in the "
-           "subdirectory {dir}/.  Not found:  " + file + ".";
+           "subdirectory {dir}/.  Not found:  " +
+           file + ".";
 }
 std::string EditorMissing(const std::string& file) {
     return "Sorry, one or more of the KIVO files needed for the K key could not be found.\n\n"
-           "Not found:  {dir}/" + file + ".";
+           "Not found:  {dir}/" +
+           file + ".";
 }
 std::string CouldNotOpen(const std::string& name = "K") {
-    return "KIVO key '" + name + "' could not be opened.  Please check that the four main files "
+    return "KIVO key '" + name +
+           "' could not be opened.  Please check that the four main files "
            "(.des, .tax, .chr, and .dat) are present in the same folder.";
 }
 const std::string kTooLarge =
     "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
     "opened.";
-std::string NotLoaded(const std::string& error) { return error + "\n\nThe key could not be loaded."; }
+std::string NotLoaded(const std::string& error) {
+    return error + "\n\nThe key could not be loaded.";
+}
 
-void Put(const std::string& path, const std::string& bytes) { testkeys::WriteFile(path, bytes); }
-std::string Get(const std::string& path) { return testkeys::ReadFile(path); }
-void Remove(const std::string& path) { ASSERT_EQ(::unlink(path.c_str()), 0) << path; }
+void Put(const std::string& path, const std::string& bytes) {
+    testkeys::WriteFile(path, bytes);
+}
+std::string Get(const std::string& path) {
+    return testkeys::ReadFile(path);
+}
+void Remove(const std::string& path) {
+    ASSERT_EQ(::unlink(path.c_str()), 0) << path;
+}
 void Directory(const std::string& path) {
     Remove(path);
     ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path;
@@ -76,120 +87,222 @@ void Generated(const std::string& dir, int taxa, int states) {
 std::vector<KeyRow> Rows() {
     const std::vector<std::string> none;
     return {
-        {"TitleMissing", "K.des", "does not exist", [](const std::string& d) { Remove(d + "/K.des"); },
-         {false, -1, {Missing("K.DES")}}, {false, -1, {EditorMissing("K.des"), CouldNotOpen()}},
+        {"TitleMissing",
+         "K.des",
+         "does not exist",
+         [](const std::string& d) { Remove(d + "/K.des"); },
+         {false, -1, {Missing("K.DES")}},
+         {false, -1, {EditorMissing("K.des"), CouldNotOpen()}},
          {false, -1, {"kivokey: " + Missing("K.DES")}}},
-        {"TaxonMissing", "K.tax", "does not exist", [](const std::string& d) { Remove(d + "/K.tax"); },
-         {false, -1, {Missing("K.TAX")}}, {false, -1, {EditorMissing("K.tax"), CouldNotOpen()}},
+        {"TaxonMissing",
+         "K.tax",
+         "does not exist",
+         [](const std::string& d) { Remove(d + "/K.tax"); },
+         {false, -1, {Missing("K.TAX")}},
+         {false, -1, {EditorMissing("K.tax"), CouldNotOpen()}},
          {false, -1, {"kivokey: " + Missing("K.TAX")}}},
-        {"StateMissing", "K.chr", "does not exist", [](const std::string& d) { Remove(d + "/K.chr"); },
-         {false, -1, {Missing("K.CHR")}}, {false, -1, {EditorMissing("K.chr"), CouldNotOpen()}},
+        {"StateMissing",
+         "K.chr",
+         "does not exist",
+         [](const std::string& d) { Remove(d + "/K.chr"); },
+         {false, -1, {Missing("K.CHR")}},
+         {false, -1, {EditorMissing("K.chr"), CouldNotOpen()}},
          {false, -1, {"kivokey: " + Missing("K.CHR")}}},
-        {"DataMissing", "K.dat", "does not exist", [](const std::string& d) { Remove(d + "/K.dat"); },
-         {false, -1, {Missing("K.DAT")}}, {false, -1, {EditorMissing("K.dat"), CouldNotOpen()}},
+        {"DataMissing",
+         "K.dat",
+         "does not exist",
+         [](const std::string& d) { Remove(d + "/K.dat"); },
+         {false, -1, {Missing("K.DAT")}},
+         {false, -1, {EditorMissing("K.dat"), CouldNotOpen()}},
          {false, -1, {"kivokey: " + Missing("K.DAT")}}},
 
-        {"TitleEmpty", "K.des", "is empty: a title page without lines",
+        {"TitleEmpty",
+         "K.des",
+         "is empty: a title page without lines",
          [](const std::string& d) { Put(d + "/K.des", ""); },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
-        {"TaxonEmpty", "K.tax", "is empty: no record to tell the layout by",
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"TaxonEmpty",
+         "K.tax",
+         "is empty: no record to tell the layout by",
          [](const std::string& d) { Put(d + "/K.tax", ""); },
-         {false, -1, {"K.tax: Read beyond end of file"}}, {false, -1, {CouldNotOpen()}},
+         {false, -1, {"K.tax: Read beyond end of file"}},
+         {false, -1, {CouldNotOpen()}},
          {false, -1, {"kivokey: K.tax: Read beyond end of file"}}},
-        {"StateEmpty", "K.chr", "is empty: a key without states",
+        {"StateEmpty",
+         "K.chr",
+         "is empty: a key without states",
          [](const std::string& d) { Put(d + "/K.chr", ""); },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
-        {"DataEmpty", "K.dat", "is empty: no cell can be read",
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"DataEmpty",
+         "K.dat",
+         "is empty: no cell can be read",
          [](const std::string& d) { Put(d + "/K.dat", ""); },
          {true, 3, {"K.dat: Read beyond end of file"}},
-         {false, -1, {NotLoaded("{dir}/K.dat: Read beyond end of file")}}, {true, -1, none}},
+         {false, -1, {NotLoaded("{dir}/K.dat: Read beyond end of file")}},
+         {true, -1, none}},
 
-        {"TitlePartialLine", "K.des", "ends inside a line, without a line break",
+        {"TitlePartialLine",
+         "K.des",
+         "ends inside a line, without a line break",
          [](const std::string& d) { Put(d + "/K.des", "A tiny key\r\nlast line"); },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
-        {"TaxonPartialRecord", "K.tax", "ends with 17 bytes of a record after the end marker",
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"TaxonPartialRecord",
+         "K.tax",
+         "ends with 17 bytes of a record after the end marker",
          [](const std::string& d) { Put(d + "/K.tax", Get(d + "/K.tax") + "Quercus partialis"); },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
-        {"StatePartialRecord", "K.chr", "ends with 9 bytes of a record",
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"StatePartialRecord",
+         "K.chr",
+         "ends with 9 bytes of a record",
          [](const std::string& d) { Put(d + "/K.chr", Get(d + "/K.chr") + "Leaves so"); },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
-        {"DataPartialRecord", "K.dat", "ends with 3 bytes of a record",
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"DataPartialRecord",
+         "K.dat",
+         "ends with 3 bytes of a record",
          [](const std::string& d) { Put(d + "/K.dat", Get(d + "/K.dat") + "+-+"); },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
-        {"DataOneRecordShort", "K.dat", "holds one state's record where two are needed",
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"DataOneRecordShort",
+         "K.dat",
+         "holds one state's record where two are needed",
          [](const std::string& d) { Put(d + "/K.dat", Get(d + "/K.dat").substr(0, 40)); },
          {true, 3, {"K.dat: Read beyond end of file"}},
-         {false, -1, {NotLoaded("{dir}/K.dat: Read beyond end of file")}}, {true, -1, none}},
+         {false, -1, {NotLoaded("{dir}/K.dat: Read beyond end of file")}},
+         {true, -1, none}},
 
-        {"Taxa1201", "K.tax", "holds 1201 taxa", [](const std::string& d) { Generated(d, 1201, 2); },
-         {false, -1, {kTooLarge}}, {true, 1201, none}, {true, -1, none}},
-        {"States1201", "K.chr", "holds 1201 states", [](const std::string& d) { Generated(d, 3, 1201); },
-         {false, -1, {kTooLarge}}, {true, 3, none}, {true, -1, none}},
-        {"Taxa2001", "K.tax", "holds 2001 taxa", [](const std::string& d) { Generated(d, 2001, 2); },
-         {false, -1, {kTooLarge}}, {false, -1, {kTooLarge, CouldNotOpen()}}, {true, -1, none}},
-        {"States2001", "K.chr", "holds 2001 states", [](const std::string& d) { Generated(d, 3, 2001); },
-         {false, -1, {kTooLarge}}, {false, -1, {kTooLarge, CouldNotOpen()}}, {true, -1, none}},
+        {"Taxa1201",
+         "K.tax",
+         "holds 1201 taxa",
+         [](const std::string& d) { Generated(d, 1201, 2); },
+         {false, -1, {kTooLarge}},
+         {true, 1201, none},
+         {true, -1, none}},
+        {"States1201",
+         "K.chr",
+         "holds 1201 states",
+         [](const std::string& d) { Generated(d, 3, 1201); },
+         {false, -1, {kTooLarge}},
+         {true, 3, none},
+         {true, -1, none}},
+        {"Taxa2001",
+         "K.tax",
+         "holds 2001 taxa",
+         [](const std::string& d) { Generated(d, 2001, 2); },
+         {false, -1, {kTooLarge}},
+         {false, -1, {kTooLarge, CouldNotOpen()}},
+         {true, -1, none}},
+        {"States2001",
+         "K.chr",
+         "holds 2001 states",
+         [](const std::string& d) { Generated(d, 3, 2001); },
+         {false, -1, {kTooLarge}},
+         {false, -1, {kTooLarge, CouldNotOpen()}},
+         {true, -1, none}},
 
         // Four 40-byte records, the last beginning with "$": read as two 80-byte records, the
         // second taken for the end marker, so one taxon is left.
-        {"ShortTaxonLastBeginsWithDollar", "K.tax", "short-name records, the last text beginning with \"$\"",
+        {"ShortTaxonLastBeginsWithDollar",
+         "K.tax",
+         "short-name records, the last text beginning with \"$\"",
          [](const std::string& d) {
              Put(d + "/K.tax", Record("Abies alba", 40) + Record("Acer campestre", 40) +
                                    Record("Betula pendula", 40) + Record("$Dollar tree", 40));
              Put(d + "/K.dat", std::string(40, '+') + std::string(40, '-'));
          },
-         {true, 1, none}, {true, 1, none}, {true, -1, none}},
+         {true, 1, none},
+         {true, 1, none},
+         {true, -1, none}},
 
-        {"TitleIsADirectory", "K.des", "is a directory",
+        {"TitleIsADirectory",
+         "K.des",
+         "is a directory",
          [](const std::string& d) { Directory(d + "/K.des"); },
-         {true, 3, {"K.des: Is a directory"}}, {false, -1, {CouldNotOpen()}}, {true, -1, none}},
-        {"TaxonIsADirectory", "K.tax", "is a directory",
+         {true, 3, {"K.des: Is a directory"}},
+         {false, -1, {CouldNotOpen()}},
+         {true, -1, none}},
+        {"TaxonIsADirectory",
+         "K.tax",
+         "is a directory",
          [](const std::string& d) { Directory(d + "/K.tax"); },
-         {false, -1, {"K.tax: Is a directory"}}, {false, -1, {CouldNotOpen()}},
+         {false, -1, {"K.tax: Is a directory"}},
+         {false, -1, {CouldNotOpen()}},
          {false, -1, {"kivokey: K.tax: Is a directory"}}},
-        {"DataIsADirectory", "K.dat", "is a directory",
+        {"DataIsADirectory",
+         "K.dat",
+         "is a directory",
          [](const std::string& d) { Directory(d + "/K.dat"); },
-         {false, -1, {"K.dat: Is a directory"}}, {false, -1, {CouldNotOpen()}},
+         {false, -1, {"K.dat: Is a directory"}},
+         {false, -1, {CouldNotOpen()}},
          {false, -1, {"kivokey: K.dat: Is a directory"}}},
-        {"DataIsADevice", "K.dat", "is a link to /dev/zero",
+        {"DataIsADevice",
+         "K.dat",
+         "is a link to /dev/zero",
          [](const std::string& d) {
              Remove(d + "/K.dat");
              ASSERT_EQ(::symlink("/dev/zero", (d + "/K.dat").c_str()), 0);
          },
-         {false, -1, {"K.dat: Invalid argument"}}, {false, -1, {CouldNotOpen()}},
+         {false, -1, {"K.dat: Invalid argument"}},
+         {false, -1, {CouldNotOpen()}},
          {false, -1, {"kivokey: K.dat: Invalid argument"}}},
 
         // KivoWin keeps a file name to 100 characters: a 97-character name loses the last
         // letters of every extension, and the files are not found.
-        {"KeyName97Characters", "K.des", "a key name of 97 characters", nullptr,
-         {false, -1, {"Sorry, one or more of the KIVO files needed for the " + kLongName97 +
-                      " key could not be found in the subdirectory {dir}/.  Not found:  " +
-                      kLongName97 + ".DE, " + kLongName97 + ".TA, " + kLongName97 + ".CH, " +
-                      kLongName97 + ".DA."}},
+        {"KeyName97Characters",
+         "K.des",
+         "a key name of 97 characters",
+         nullptr,
+         {false,
+          -1,
+          {"Sorry, one or more of the KIVO files needed for the " + kLongName97 +
+           " key could not be found in the subdirectory {dir}/.  Not found:  " + kLongName97 +
+           ".DE, " + kLongName97 + ".TA, " + kLongName97 + ".CH, " + kLongName97 + ".DA."}},
          {true, 3, none},
-         {false, -1, {"kivokey: Sorry, one or more of the KIVO files needed for the " + kLongName97 +
-                      " key could not be found in the subdirectory {dir}/.  Not found:  " +
-                      kLongName97 + ".DE, " + kLongName97 + ".TA, " + kLongName97 + ".CH, " +
-                      kLongName97 + ".DA."}},
+         {false,
+          -1,
+          {"kivokey: Sorry, one or more of the KIVO files needed for the " + kLongName97 +
+           " key could not be found in the subdirectory {dir}/.  Not found:  " + kLongName97 +
+           ".DE, " + kLongName97 + ".TA, " + kLongName97 + ".CH, " + kLongName97 + ".DA."}},
          kLongName97},
-        {"KeyName96Characters", "K.des", "a key name of 96 characters, the longest KivoWin takes",
-         nullptr, {true, 3, none}, {true, 3, none}, {true, -1, none}, kLongName96},
+        {"KeyName96Characters",
+         "K.des",
+         "a key name of 96 characters, the longest KivoWin takes",
+         nullptr,
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none},
+         kLongName96},
 
         // Bytes that Windows-1252 leaves undefined, and UTF-8: shown as their code points.
-        {"TextsNotWindows1252", "K.tax", "texts holding undefined bytes and UTF-8",
+        {"TextsNotWindows1252",
+         "K.tax",
+         "texts holding undefined bytes and UTF-8",
          [](const std::string& d) {
              Put(d + "/K.tax", Record("Quercus \x81\x8D\x8F\x90\x9D", 80) +
-                                   Record("Quercus \xC3\x97 hybrida", 80) + Record("\xFF\xFE\xFD", 80) +
-                                   std::string(80, '$'));
+                                   Record("Quercus \xC3\x97 hybrida", 80) +
+                                   Record("\xFF\xFE\xFD", 80) + std::string(80, '$'));
              Put(d + "/K.chr", Record("Leaves \xE2\x80\xA8 lobed", 80) + Record("\x7F\x80", 80));
          },
-         {true, 3, none}, {true, 3, none}, {true, -1, none}},
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
     };
 }
 
 std::string Filled(std::string text, const std::string& dir, const std::string& name) {
     for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir);
-    for (std::size_t at; (at = text.find("{name}")) != std::string::npos;) text.replace(at, 6, name);
+    for (std::size_t at; (at = text.find("{name}")) != std::string::npos;)
+        text.replace(at, 6, name);
     return text;
 }
 
@@ -258,7 +371,8 @@ TEST_F(BadKeyTest, TextsNotWindows1252SurviveAnEditorSaveByteForByte) {
     key.rows = {"++-", "+-?"};
     const std::string path = testkeys::WriteTinyKey(dir, "K", key);
     const std::string taxa = Get(dir.file("K.tax")), states = Get(dir.file("K.chr"));
-    struct stat before {}, after {};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(::stat(dir.file("K.tax").c_str(), &before), 0);
     const badinput::Outcome outcome = badinput::OpenAndSaveInKivoEdit(path);
     EXPECT_TRUE(outcome.opened);

@@ -85,7 +85,9 @@ Outcome OpenInKivoWin(const std::string& path) {
     return outcome;
 }
 
-int LastTitlePageLines() { return titlePageLines; }
+int LastTitlePageLines() {
+    return titlePageLines;
+}
 
 bool OpenKeyInKivoWin(const std::string& path) {
     TitlePageAnswer answer;
@@ -136,7 +138,8 @@ Outcome OpenInKivokey(const std::string& path) {
     outcome.opened = status == 0;
     const std::string report = out.str();
     const std::size_t taxa = report.find("\"taxa\": ");
-    if (outcome.opened && taxa != std::string::npos) outcome.taxa = std::stoi(report.substr(taxa + 8));
+    if (outcome.opened && taxa != std::string::npos)
+        outcome.taxa = std::stoi(report.substr(taxa + 8));
     std::string line = err.str();
     if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty()) outcome.messages.push_back(line);

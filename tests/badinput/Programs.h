@@ -8,7 +8,7 @@ namespace badinput {
 
 struct Outcome {
     bool opened = false;
-    int taxa = -1;   // counts of the open key, -1 when none opened
+    int taxa = -1;  // counts of the open key, -1 when none opened
     int states = -1;
     std::vector<std::string> messages;  // every box shown, in order (kivokey: its error line)
 };
@@ -31,7 +31,8 @@ Outcome OpenInKivoEdit(const std::string& path);
 // KivoEdit: File/Open, then File/Save over the same key; what the user saw on the way.
 Outcome OpenAndSaveInKivoEdit(const std::string& path);
 
-// kivokey info KEY --json: the taxa it reports, or its error line, without the final line break, when it fails.
+// kivokey info KEY --json: the taxa it reports, or its error line, without the final line break,
+// when it fails.
 Outcome OpenInKivokey(const std::string& path);
 
 // Called once by the test's main, with the application running: makes the main windows.

@@ -46,8 +46,9 @@ bool OpenAndRead(const std::vector<std::string>& parts, kivoedit::TEngKivoKey& e
         FUZZ_CHECK(engine.TaxonCount() > kivoedit::TEngKivoKey::MaxItems ||
                        engine.StateCount() > kivoedit::TEngKivoKey::MaxItems,
                    "a key with its files refused only for its size");
-        FUZZ_CHECK(dialogs.shown().size() == 1 && dialogs.shown()[0].text == kivoedit::kKeyTooLargeMessage,
-                   "too large is said");
+        FUZZ_CHECK(
+            dialogs.shown().size() == 1 && dialogs.shown()[0].text == kivoedit::kKeyTooLargeMessage,
+            "too large is said");
         return false;
     }
     FUZZ_CHECK(dialogs.shown().empty(), dialogs.texts().front());
@@ -71,7 +72,8 @@ bool OpenAndRead(const std::vector<std::string>& parts, kivoedit::TEngKivoKey& e
             const long long record = s * perState + t / 40;
             try {
                 const char code = engine.GetCellCode(s, t);
-                FUZZ_CHECK(record < records && code == data[static_cast<std::size_t>(record * 40 + t % 40)],
+                FUZZ_CHECK(record < records &&
+                               code == data[static_cast<std::size_t>(record * 40 + t % 40)],
                            std::to_string(s) + "," + std::to_string(t));
             } catch (const keyformat::FileError&) {
                 FUZZ_CHECK(record >= records, "a cell the data file holds reads");

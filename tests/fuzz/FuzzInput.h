@@ -40,7 +40,7 @@ private:
 
 }  // namespace fuzzinput
 
-#define FUZZ_CHECK(condition, detail) \
-    do { \
+#define FUZZ_CHECK(condition, detail)                              \
+    do {                                                           \
         if (!(condition)) ::fuzzinput::Fail(#condition, (detail)); \
     } while (false)

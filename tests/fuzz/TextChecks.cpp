@@ -14,8 +14,11 @@ bool ValidUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-                                : (lead >> 3) == 0x1E ? 3 : 4;
+        const std::size_t extra = lead < 0x80           ? 0
+                                  : (lead >> 5) == 0x6  ? 1
+                                  : (lead >> 4) == 0xE  ? 2
+                                  : (lead >> 3) == 0x1E ? 3
+                                                        : 4;
         if (extra == 4 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) return false;
         for (std::size_t k = 1; k <= extra; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
@@ -64,7 +67,8 @@ void CheckIndex(const keyformat::IndexDefinition& index, int stateCount) {
     for (std::size_t g = 0; g < index.groups.size(); ++g) {
         for (int number : index.groups[g].entries) {
             FUZZ_CHECK(number >= 0 && number < static_cast<int>(index.entries.size()), "");
-            FUZZ_CHECK(index.entries[static_cast<std::size_t>(number)].group == static_cast<int>(g), "");
+            FUZZ_CHECK(index.entries[static_cast<std::size_t>(number)].group == static_cast<int>(g),
+                       "");
             ++listed;
         }
     }

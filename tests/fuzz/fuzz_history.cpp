@@ -26,11 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             states.push_back(line.state);
         }
         // No key is open, so every state is written unscored; it must read back as listed.
-        const HistoryFile::Contents again = HistoryFile::Parse(HistoryFile::Format(states), stateCount);
+        const HistoryFile::Contents again =
+            HistoryFile::Parse(HistoryFile::Format(states), stateCount);
         FUZZ_CHECK(!again.failed && again.lines.size() == states.size(), "saved form reads back");
         for (std::size_t i = 0; i < states.size(); ++i) {
-            FUZZ_CHECK(again.lines[i].state == states[i] && again.lines[i].mark == HistoryFile::Mark::List,
-                       std::to_string(i));
+            FUZZ_CHECK(
+                again.lines[i].state == states[i] && again.lines[i].mark == HistoryFile::Mark::List,
+                std::to_string(i));
         }
     }
     return 0;

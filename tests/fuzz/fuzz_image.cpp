@@ -11,7 +11,8 @@
 #include "JpegDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QSize kAreas[] = {QSize(640, 440), QSize(1, 1), QSize(4000, 3000), QSize(300, -20)};
+    static const QSize kAreas[] = {QSize(640, 440), QSize(1, 1), QSize(4000, 3000),
+                                   QSize(300, -20)};
     const QSize area = kAreas[size > 0 ? data[size - 1] % 4 : 0];
     const jpeg::DecodeResult result = jpeg::DecodeJpeg(data, size, area);
     if (!result.ok()) {
@@ -21,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize source = result.sourceSize;
     const QSize image = result.image.size();
     FUZZ_CHECK(source.width() > 0 && source.height() > 0, "");
-    FUZZ_CHECK(static_cast<long long>(source.width()) * source.height() <= jpeg::kMaxSourcePixels, "");
-    FUZZ_CHECK(image.width() <= source.width() && image.height() <= source.height(), "never enlarged");
+    FUZZ_CHECK(static_cast<long long>(source.width()) * source.height() <= jpeg::kMaxSourcePixels,
+               "");
+    FUZZ_CHECK(image.width() <= source.width() && image.height() <= source.height(),
+               "never enlarged");
     FUZZ_CHECK(image.width() * 8 >= source.width() && image.height() * 8 >= source.height(),
                "reduced at most 8 times");
 
@@ -30,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int bar = 41;
         const QRect fit = jpeg::FitImageRect(client, bar, source);
         FUZZ_CHECK(fit.x() == 0 && fit.y() == bar && fit.width() >= 0 && fit.height() >= 0, "");
-        FUZZ_CHECK(fit.width() <= client.width() && fit.y() + fit.height() <= std::max(client.height(), bar),
+        FUZZ_CHECK(fit.width() <= client.width() &&
+                       fit.y() + fit.height() <= std::max(client.height(), bar),
                    "inside the window");
         // The proportions hold to within the rounding of one pixel.
         const long long skew = std::llabs(static_cast<long long>(fit.width()) * source.height() -
                                           static_cast<long long>(fit.height()) * source.width());
-        FUZZ_CHECK(fit.isEmpty() || skew <= std::max(source.width(), source.height()), "proportions");
+        FUZZ_CHECK(fit.isEmpty() || skew <= std::max(source.width(), source.height()),
+                   "proportions");
     }
     return 0;
 }

@@ -13,11 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int stateCount : {0, 7, 1200}) {
         const keyformat::IndexDefinition index = keyformat::ParseIndex(lines, stateCount);
         textchecks::CheckIndex(index, stateCount);
-        for (const keyformat::IndexEntry& entry : index.entries) textchecks::CheckShownText(entry.caption);
+        for (const keyformat::IndexEntry& entry : index.entries)
+            textchecks::CheckShownText(entry.caption);
         // The window lays its columns out from these; they must be sizes a window can have.
         FUZZ_CHECK(index.columnWidthPixels() >= 0 && index.gapPixels() >= 0, "");
-        const long long width = static_cast<long long>(index.columnWidthPixels() + index.gapPixels()) *
-                                static_cast<long long>(index.groups.size());
+        const long long width =
+            static_cast<long long>(index.columnWidthPixels() + index.gapPixels()) *
+            static_cast<long long>(index.groups.size());
         FUZZ_CHECK(width <= 16777215, "a window width of " + std::to_string(width) + " pixels");
     }
     return 0;

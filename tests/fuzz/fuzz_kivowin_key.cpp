@@ -142,13 +142,26 @@ void Score(const std::string& script, const CellModel& cells) {
         const Snapshot before = Take();
         try {
             switch (op) {
-                case 0: case 1: case 2: case 3:
+                case 0:
+                case 1:
+                case 2:
+                case 3:
                     Util::SelectState(state, static_cast<Util::TScoreRequest>(op));
                     break;
-                case 4: Util::BeginOr(); usedOr = true; break;
-                case 5: Util::EndOr(); break;
-                case 6: DeriveLists(Util::TaxonCount() > 0 ? index % Util::TaxonCount() : 0); break;
-                default: Util::ResetScores(); usedOr = Util::OrMode(); break;
+                case 4:
+                    Util::BeginOr();
+                    usedOr = true;
+                    break;
+                case 5:
+                    Util::EndOr();
+                    break;
+                case 6:
+                    DeriveLists(Util::TaxonCount() > 0 ? index % Util::TaxonCount() : 0);
+                    break;
+                default:
+                    Util::ResetScores();
+                    usedOr = Util::OrMode();
+                    break;
             }
         } catch (const keyformat::FileError&) {
             FUZZ_CHECK(Take() == before, "a failed scoring leaves the engine as it was");
@@ -203,7 +216,8 @@ void ReadKey(const std::vector<std::string>& parts) {
         for (int t = 0; t < Util::TaxonCount() && !pastEnd; ++t) {
             const int expected = cells.At(s, t);
             try {
-                FUZZ_CHECK(Util::GetCell(s, t) == expected, std::to_string(s) + "," + std::to_string(t));
+                FUZZ_CHECK(Util::GetCell(s, t) == expected,
+                           std::to_string(s) + "," + std::to_string(t));
             } catch (const keyformat::FileError&) {
                 FUZZ_CHECK(expected < 0, "a cell the data file holds reads");
                 pastEnd = true;
@@ -212,16 +226,19 @@ void ReadKey(const std::vector<std::string>& parts) {
     }
 
     try {
-        const std::string title = keyformat::ReadTextFile(platform::ResolveCase(Util::TitleFileName()));
+        const std::string title =
+            keyformat::ReadTextFile(platform::ResolveCase(Util::TitleFileName()));
         textchecks::CheckLines(title);
-        for (const std::string& line : keyformat::SplitLines(title)) textchecks::CheckShownText(line);
+        for (const std::string& line : keyformat::SplitLines(title))
+            textchecks::CheckShownText(line);
     } catch (const keyformat::FileError&) {
     }
     FUZZ_CHECK(Util::IndexFileName().empty() == (parts.size() < 5), "index named when present");
     if (!Util::IndexFileName().empty()) {
         try {
             textchecks::CheckIndex(
-                keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()), Util::StateCount()),
+                keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()),
+                                         Util::StateCount()),
                 Util::StateCount());
         } catch (const keyformat::FileError&) {
         }

@@ -24,11 +24,14 @@ struct EditorDocument {
 // The document as the editor holds it after opening; false when a cell cannot be read.
 bool ReadDocument(kivoedit::TEngKivoKey& engine, EditorDocument& document) {
     document.data.titleLines = engine.ReadTitleLines();
-    for (int t = 0; t < engine.TaxonCount(); ++t) document.data.taxa.push_back(engine.GetTaxonName(t));
-    for (int s = 0; s < engine.StateCount(); ++s) document.data.states.push_back(engine.GetStateText(s));
+    for (int t = 0; t < engine.TaxonCount(); ++t)
+        document.data.taxa.push_back(engine.GetTaxonName(t));
+    for (int s = 0; s < engine.StateCount(); ++s)
+        document.data.states.push_back(engine.GetStateText(s));
     try {
         for (int s = 0; s < engine.StateCount(); ++s) {
-            for (int t = 0; t < engine.TaxonCount(); ++t) document.cells += engine.GetCellCode(s, t);
+            for (int t = 0; t < engine.TaxonCount(); ++t)
+                document.cells += engine.GetCellCode(s, t);
         }
     } catch (const keyformat::FileError&) {
         return false;
@@ -44,10 +47,12 @@ void CheckKivoWinReads(const std::string& folder, const EditorDocument& saved) {
     if (Util::OpenKeyFiles() != Util::OpenResult::Opened) return;  // over KivoWin's limits
     FUZZ_CHECK(Util::TaxonCount() == static_cast<int>(saved.data.taxa.size()), "taxon count");
     for (int t = 0; t < Util::TaxonCount(); ++t) {
-        FUZZ_CHECK(Util::ReadTaxonText(t) == saved.data.taxa[static_cast<std::size_t>(t)], std::to_string(t));
+        FUZZ_CHECK(Util::ReadTaxonText(t) == saved.data.taxa[static_cast<std::size_t>(t)],
+                   std::to_string(t));
     }
     for (int s = 0; s < Util::StateCount(); ++s) {
-        FUZZ_CHECK(Util::ReadStateText(s) == saved.data.states[static_cast<std::size_t>(s)], std::to_string(s));
+        FUZZ_CHECK(Util::ReadStateText(s) == saved.data.states[static_cast<std::size_t>(s)],
+                   std::to_string(s));
     }
     Util::CloseKeyFiles();
     Util::ClearKeyNames();
@@ -79,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditorDocument second;
     {
         kivoedit::TEngKivoKey engine;
-        FUZZ_CHECK(engine.OpenKey(out + "/R.des"), dialogs.texts().empty() ? "" : dialogs.texts().front());
+        FUZZ_CHECK(engine.OpenKey(out + "/R.des"),
+                   dialogs.texts().empty() ? "" : dialogs.texts().front());
         FUZZ_CHECK(ReadDocument(engine, second), "every saved cell reads");
         engine.CloseKey();
     }

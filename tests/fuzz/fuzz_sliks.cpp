@@ -35,11 +35,14 @@ void CheckScript(const std::string& js) {
                 FUZZ_CHECK(i < js.size(), "a string runs to the end of the script");
                 const char d = js[i];
                 if (d == '"') break;
-                FUZZ_CHECK(d != '\r' && d != '\n', "a line break inside a string: " + js.substr(i > 60 ? i - 60 : 0, 80));
+                FUZZ_CHECK(d != '\r' && d != '\n',
+                           "a line break inside a string: " + js.substr(i > 60 ? i - 60 : 0, 80));
                 if (d == '\\') {
                     FUZZ_CHECK(i + 1 < js.size(), "a backslash ends the script");
-                    if (js[i + 1] == '\r' && i + 2 < js.size() && js[i + 2] == '\n') i += 2;
-                    else ++i;
+                    if (js[i + 1] == '\r' && i + 2 < js.size() && js[i + 2] == '\n')
+                        i += 2;
+                    else
+                        ++i;
                 }
                 ++i;
             }
@@ -48,9 +51,11 @@ void CheckScript(const std::string& js) {
         }
         if (c == '[') ++depth;
         if (c == ']') FUZZ_CHECK(--depth >= 0, "a bracket closes nothing");
-        const bool allowed = c == ' ' || c == '\r' || c == '\n' || c == '=' || c == ',' || c == '[' ||
-                             c == ']' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        FUZZ_CHECK(allowed, "unexpected byte outside a string: " + js.substr(i > 60 ? i - 60 : 0, 80));
+        const bool allowed = c == ' ' || c == '\r' || c == '\n' || c == '=' || c == ',' ||
+                             c == '[' || c == ']' || (c >= 'a' && c <= 'z') ||
+                             (c >= '0' && c <= '9');
+        FUZZ_CHECK(allowed,
+                   "unexpected byte outside a string: " + js.substr(i > 60 ? i - 60 : 0, 80));
         ++i;
     }
     FUZZ_CHECK(depth == 0, "brackets left open");
@@ -77,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckScript(js);
     if (const char* out = std::getenv("KIVO_FUZZ_SLIKS_OUT")) {
         const std::string input(reinterpret_cast<const char*>(data), size);
-        std::ofstream keep(std::string(out) + "/" + std::to_string(std::hash<std::string>{}(input)) + ".js",
-                           std::ios::binary);
+        std::ofstream keep(
+            std::string(out) + "/" + std::to_string(std::hash<std::string>{}(input)) + ".js",
+            std::ios::binary);
         keep << js;
     }
     ::unlink(script.c_str());
