@@ -120,6 +120,10 @@ TEST_F(InstalledTree, MetainfoValidatesAndNamesItsDesktopEntry) {
         if (!program.built) continue;
         const RunResult check = RunProgram("appstreamcli", {"validate", "--no-net", metainfo});
         EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        // Errors fail the validation; warnings and hints are held to the same bar.
+        for (const QString& line : check.output.split('\n')) {
+            EXPECT_FALSE(line.startsWith("W:") || line.startsWith("I:")) << line.toStdString();
+        }
         const QString text = QString::fromUtf8(ReadBytes(metainfo));
         EXPECT_TRUE(text.contains("<id>" + program.appId + "</id>"));
         EXPECT_TRUE(text.contains(">" + program.appId + ".desktop</launchable>"));
