@@ -266,11 +266,7 @@ void TfrmKivoEditMain::MenuConvertSliksClick() {
                               "SLIKS.");
         return;
     }
-    platform::FileDialogRequest request;
-    request.title = "Open KIVO key";
-    request.filter = "KIVO keys (*.des)";
-    request.defaultSuffix = "des";
-    auto chosen = platform::CurrentDialogs().OpenFile(request);
+    auto chosen = ChooseKeyFile();
     if (!chosen) return;
     FKeyPath = *chosen;
     struct Release {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "TreePage.h"
@@ -169,6 +170,8 @@ private:
     bool QueryCloseKey();
     void NewKeyDocument();
     void OpenKeyDocument();
+    // The open dialog for a key's title file; nothing when the user cancels.
+    std::optional<std::string> ChooseKeyFile();
     bool SaveKey();
     bool SaveKeyAs();
     void CloseKeyDocument();

@@ -125,12 +125,16 @@ void TfrmKivoEditMain::NewKeyDocument() {
     PageControl->show();
 }
 
-void TfrmKivoEditMain::OpenKeyDocument() {
+std::optional<std::string> TfrmKivoEditMain::ChooseKeyFile() {
     platform::FileDialogRequest request;
     request.title = "Open KIVO key";
     request.filter = "KIVO keys (*.des)";
     request.defaultSuffix = "des";
-    auto chosen = platform::CurrentDialogs().OpenFile(request);
+    return platform::CurrentDialogs().OpenFile(request);
+}
+
+void TfrmKivoEditMain::OpenKeyDocument() {
+    auto chosen = ChooseKeyFile();
     if (!chosen) return;
     FKeyPath = *chosen;
     FEngKey = std::make_unique<kivoedit::TEngKivoKey>();
