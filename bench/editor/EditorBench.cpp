@@ -1,7 +1,6 @@
 // Figures of KivoEdit's model at its limit (2000 x 2000) and on a small key: opening a key and
 // reading everything the editor loads, saving a key, and converting a key to SLIKS.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,32 +8,17 @@
 
 #include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "tools/keygen/GeneratedKeys.h"
 #include "tools/keygen/KeyGenerator.h"
 
 namespace {
 
-std::string& BenchRoot() {
-    static std::string root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kivo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return pattern;
-    }();
-    return root;
+keygen::GeneratedKeys& Keys() {
+    static keygen::GeneratedKeys keys;
+    return keys;
 }
 
-std::string KeyFolder(int taxa, int states) {
-    std::string folder =
-        BenchRoot() + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
-    if (!std::filesystem::exists(folder)) {
-        std::filesystem::create_directories(folder);
-        keygen::KeySpec spec;
-        spec.taxa = taxa;
-        spec.states = states;
-        keygen::GenerateKey(folder, "bench", spec);
-    }
-    return folder;
-}
+std::string KeyFolder(int taxa, int states) { return Keys().Folder(taxa, states); }
 
 // Open, then every taxon text, state text and cell, as loading a key into the editor reads them.
 void OpenAndReadAllCells(benchmark::State& state) {
@@ -68,7 +52,7 @@ void WriteKey(benchmark::State& state) {
     document.taxa = content.taxa;
     document.states = content.states;
     document.cell = content.cell;
-    const std::string folder = BenchRoot() + "/save" + std::to_string(n) + "x" + std::to_string(m);
+    const std::string folder = Keys().root() + "/save" + std::to_string(n) + "x" + std::to_string(m);
     std::filesystem::create_directories(folder);
     for (auto _ : state) kivoedit::WriteKeyFiles(folder, "saved", document);
 }
@@ -95,7 +79,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchRoot(), ignored);
     return 0;
 }

@@ -1,37 +1,21 @@
 // Figures of the identification core at KivoWin's limit (1200 x 1200) and on a small key.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Derived.h"
 #include "Util.h"
-#include "tools/keygen/KeyGenerator.h"
+#include "tools/keygen/GeneratedKeys.h"
 
 namespace {
 
-std::string& BenchRoot() {
-    static std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kivo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return pattern;
-    }();
-    return root;
+keygen::GeneratedKeys& Keys() {
+    static keygen::GeneratedKeys keys;
+    return keys;
 }
 
-std::string KeyFolder(int taxa, int states) {
-    std::string folder = BenchRoot() + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
-    if (!std::filesystem::exists(folder)) {
-        std::filesystem::create_directories(folder);
-        keygen::KeySpec spec;
-        spec.taxa = taxa;
-        spec.states = states;
-        keygen::GenerateKey(folder, "bench", spec);
-    }
-    return folder;
-}
+std::string KeyFolder(int taxa, int states) { return Keys().Folder(taxa, states); }
 
 void OpenKey(int taxa, int states) {
     std::string folder = KeyFolder(taxa, states);
@@ -115,7 +99,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Util::CloseKeyFiles();
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchRoot(), ignored);
     return 0;
 }

@@ -1,28 +1,18 @@
 // Figures of kivokey on a key at KivoWin's limit (1200 x 1200), run in-process.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "Commands.h"
-#include "tools/keygen/KeyGenerator.h"
+#include "tools/keygen/GeneratedKeys.h"
 
 namespace {
 
-const std::string& Folder() {
-    static std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kivo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        keygen::KeySpec spec;
-        spec.taxa = 1200;
-        spec.states = 1200;
-        keygen::GenerateKey(pattern, "big", spec);
-        return pattern;
-    }();
-    return folder;
+std::string Folder() {
+    static keygen::GeneratedKeys keys;
+    return keys.Folder(1200, 1200);
 }
 
 int Kivokey(const std::vector<std::string>& args, const std::string& input = "") {
@@ -32,7 +22,7 @@ int Kivokey(const std::vector<std::string>& args, const std::string& input = "")
 }
 
 void CheckKey(benchmark::State& state) {
-    const std::string key = Folder() + "/big.des";
+    const std::string key = Folder() + "bench.des";
     for (auto _ : state) benchmark::DoNotOptimize(Kivokey({"check", key, "--json"}));
 }
 
@@ -52,7 +42,7 @@ std::string Script() {
 }
 
 void Identify200(benchmark::State& state) {
-    const std::string key = Folder() + "/big.des";
+    const std::string key = Folder() + "bench.des";
     const std::string script = Script();
     for (auto _ : state) benchmark::DoNotOptimize(Kivokey({"identify", key}, script));
 }
@@ -66,7 +56,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
     return 0;
 }
