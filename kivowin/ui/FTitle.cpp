@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "keyformat/IndexFile.h"
+#include "keyformat/Text.h"
 #include "kivowin/engine/Util.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
@@ -62,17 +63,8 @@ std::vector<std::string> ReadTitleLines(const std::string& path) {
         platform::ReportFileError(error);
         return {};
     }
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    // Line breaks of every kind, a lone CR among them, as the editor reads the same file.
+    return keyformat::SplitLines(text);
 }
 
 TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {

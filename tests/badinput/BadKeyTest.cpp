@@ -400,6 +400,18 @@ TEST_F(BadKeyTest, TitleOfAMillionLinesShowsOnlyTheLinesThePageCanHold) {
     ExpectGoodKeyOpens(badinput::OpenInKivoWin);
 }
 
+// A title file whose lines end with a lone CR showed one line with the CRs inside it, where
+// the editor shows the same file as separate lines.
+TEST_F(BadKeyTest, TitleWithCarriageReturnLineBreaksShowsOneLabelPerLine) {
+    TempDir dir;
+    const std::string path = testkeys::WriteTinyKey(dir, "K", testkeys::UniformKey(3, 2));
+    Put(dir.file("K.des"), "Trees\rof the parks\r\nand woods\n");
+    platform::ScriptedDialogs dialogs;
+    ASSERT_TRUE(badinput::OpenKeyInKivoWin(path));
+    EXPECT_EQ(badinput::LastTitlePageLines(), 3);
+    badinput::CloseKeyInKivoWin();
+}
+
 TEST_F(BadKeyTest, UnreadableFileIsReportedByName) {
     if (::geteuid() == 0) GTEST_SKIP() << "running as root: every file is readable";
     const struct {
