@@ -2,11 +2,13 @@
 // the engine's counts against the data file's bytes. The input holds the files of the key in
 // the order title, taxon, state, data, index, then a scoring script, separated by the part
 // separator; a part that is not there is a file that is missing.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Derived.h"
+#include "FTitle.h"
 #include "FuzzInput.h"
 #include "TextChecks.h"
 #include "Util.h"
@@ -225,13 +227,18 @@ void ReadKey(const std::vector<std::string>& parts) {
         }
     }
 
-    try {
-        const std::string title =
-            keyformat::ReadTextFile(platform::ResolveCase(Util::TitleFileName()));
-        textchecks::CheckLines(title);
-        for (const std::string& line : keyformat::SplitLines(title))
-            textchecks::CheckShownText(line);
-    } catch (const keyformat::FileError&) {
+    // The title page: its lines as the window reads them, laid out inside its panel.
+    const std::vector<std::string> title =
+        ReadTitleLines(platform::ResolveCase(Util::TitleFileName()));
+    for (const int panel : {431, 12}) {
+        const std::vector<TitleLine> laid = LayoutTitleLines(title, panel);
+        FUZZ_CHECK(laid.size() <= std::min<std::size_t>(title.size(), std::max(1, panel - 10)),
+                   std::to_string(laid.size()) + " labels");
+        for (const TitleLine& line : laid) {
+            FUZZ_CHECK(line.top >= 0 && line.top < panel, std::to_string(line.top));
+            FUZZ_CHECK(line.text.find_first_of("\r\n") == std::string::npos, line.text);
+            textchecks::CheckShownText(line.text);
+        }
     }
     FUZZ_CHECK(Util::IndexFileName().empty() == (parts.size() < 5), "index named when present");
     if (!Util::IndexFileName().empty()) {
