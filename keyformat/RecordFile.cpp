@@ -23,6 +23,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         recordCount_ = other.recordCount_;
         size_ = other.size_;
         data_ = other.data_;
+        copy_ = std::move(other.copy_);  // the buffer moves with its bytes: data_ stays valid
         open_ = other.open_;
         other.data_ = nullptr;
         other.size_ = 0;
@@ -55,7 +56,26 @@ void RecordFile::Open(const std::string& path, int recordSize) {
     }
     std::size_t size = static_cast<std::size_t>(info.st_size);
     const char* data = nullptr;
-    if (size > 0) {
+    if (size > 0 && size <= kCopyLimit) {
+        // Read whole: a mapping of a file that is cut short later faults with SIGBUS.
+        std::vector<char> bytes(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, bytes.data() + done, size - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                const int error = errno;
+                ::close(fd);
+                throw FileError::FromErrno(path, error);
+            }
+            if (got == 0) break;  // shorter than fstat said: only what is there counts
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        size = done;
+        copy_ = std::move(bytes);
+        data = done > 0 ? copy_.data() : nullptr;
+    } else if (size > 0) {
         void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapped == MAP_FAILED) {
             int error = errno;
@@ -74,7 +94,9 @@ void RecordFile::Open(const std::string& path, int recordSize) {
 }
 
 void RecordFile::Close() {
-    if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
+    if (data_ != nullptr && copy_.empty()) ::munmap(const_cast<char*>(data_), size_);
+    copy_.clear();
+    copy_.shrink_to_fit();
     data_ = nullptr;
     size_ = 0;
     recordCount_ = 0;

@@ -2,15 +2,20 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace keyformat {
 
 // A file of fixed-size records numbered from 0, with no header. A partial record at the end
-// is not counted. The file is mapped into memory when opened, so a record read costs a copy,
-// not a system call; reading a record that does not exist raises FileError as a short read
-// of the file would.
+// is not counted. The file is read into memory when opened (mapped, when it is larger than any
+// key's file can be), so a record read costs a copy, not a system call, and a file changed or
+// cut short on disk while it is open is still read as it was; reading a record that does not
+// exist raises FileError as a short read of the file would.
 class RecordFile {
 public:
+    // Files up to this size are read whole; a key's largest file is a few megabytes.
+    static constexpr std::size_t kCopyLimit = 64u * 1024 * 1024;
+
     RecordFile() = default;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -40,6 +45,7 @@ private:
     long long recordCount_ = 0;
     std::size_t size_ = 0;
     const char* data_ = nullptr;
+    std::vector<char> copy_;  // the file's bytes, unless it is mapped
     bool open_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Programs.h"
+#include "kivowin/engine/Util.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
 #include "tools/keygen/KeyGenerator.h"
@@ -410,6 +411,24 @@ TEST_F(BadKeyTest, TitleWithCarriageReturnLineBreaksShowsOneLabelPerLine) {
     ASSERT_TRUE(badinput::OpenKeyInKivoWin(path));
     EXPECT_EQ(badinput::LastTitlePageLines(), 3);
     badinput::CloseKeyInKivoWin();
+}
+
+// A key copied over the open one (cp writes the files in place) shortened the data file under
+// the open key: the next cell read killed KivoWin with SIGBUS. The open key now reads as it
+// was when it was opened.
+TEST_F(BadKeyTest, KeyFilesCutShortWhileTheKeyIsOpenNoLongerKillKivoWin) {
+    TempDir dir;
+    const std::string path = testkeys::WriteTinyKey(dir, "K", testkeys::UniformKey(3, 2));
+    platform::ScriptedDialogs dialogs;
+    ASSERT_TRUE(badinput::OpenKeyInKivoWin(path));
+    ASSERT_EQ(::truncate(dir.file("K.dat").c_str(), 0), 0);
+    ASSERT_EQ(::truncate(dir.file("K.chr").c_str(), 0), 0);
+    badinput::ScoreInKivoWin(0);
+    EXPECT_EQ(Util::ScoreCode(0), Util::scPresent);
+    EXPECT_EQ(Util::MatchCount(), 3);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+    badinput::CloseKeyInKivoWin();
+    ExpectGoodKeyOpens(badinput::OpenInKivoWin);
 }
 
 TEST_F(BadKeyTest, UnreadableFileIsReportedByName) {

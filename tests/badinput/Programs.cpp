@@ -95,6 +95,13 @@ bool OpenKeyInKivoWin(const std::string& path) {
     return Util::KeyOpen();
 }
 
+void ScoreInKivoWin(int state) {
+    platform::RunCommand([state] {
+        for (int s = 0; s < Util::StateCount(); ++s) Util::ReadStateText(s);
+        Manage::ScoreAndRefresh(state, Util::srPresent);
+    });
+}
+
 void CloseKeyInKivoWin() {
     platform::RunCommand([] { Manage::CloseKey(); });
     Manage::CloseAllWindows();

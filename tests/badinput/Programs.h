@@ -24,6 +24,8 @@ int LastTitlePageLines();
 // KivoWin with the key left open for what the row does next; false when it did not open.
 bool OpenKeyInKivoWin(const std::string& path);
 void CloseKeyInKivoWin();
+// Reads every text of the open key and scores the state present, as the windows do.
+void ScoreInKivoWin(int state);
 
 // KivoEdit: File/Open with the path chosen in the file dialog.
 Outcome OpenInKivoEdit(const std::string& path);
