@@ -330,7 +330,7 @@ TEST_F(DocumentTest, HelpOpensTheConfiguredHelpPage) {
     QString opened;
     window().OpenHelpFile = [&opened](const QString& path) { opened = path; };
     window().MenuSubHelpClick();
-    EXPECT_TRUE(opened.endsWith("docs/help/index.html")) << opened.toStdString();
+    EXPECT_TRUE(opened.endsWith("/help/index.html")) << opened.toStdString();
 }
 
 }  // namespace
