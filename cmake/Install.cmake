@@ -55,6 +55,9 @@ endfunction()
 kivo_install_desktop_files(KivoWin ${KIVO_WIN_ID} kivo)
 kivo_install_desktop_files(KivoEdit ${KIVO_EDIT_ID} kivo-edit)
 
+# The same icons inside the programs, for their windows.
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopIdentity.cmake)
+
 # Manual pages, compressed at build time as Debian keeps them.
 find_program(KIVO_GZIP gzip REQUIRED)
 set(KIVO_MAN_PAGES)

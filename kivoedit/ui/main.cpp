@@ -1,11 +1,11 @@
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 #include "EditorForms.h"
 #include "FKivoEditMain.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/KivoApplication.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
@@ -14,7 +14,7 @@ int main() {
     platform::KivoApplication application;
     QApplication::setApplicationName("KIVO Edit");
     QApplication::setApplicationDisplayName("KIVO Edit");
-    QApplication::setWindowIcon(QIcon::fromTheme("io.github.kivo_key.KivoEdit"));
+    platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     platform::QtBusyIndicator hourglass;
     platform::SetBusyIndicator(&hourglass);
     TfrmKivoEditMain* window = CreateEditorForms();

@@ -8,6 +8,7 @@
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "platform/ErrorBox.h"
+#include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/KivoApplication.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
@@ -15,6 +16,7 @@
 
 int main() {
     platform::KivoApplication application;
+    platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     platform::QtDialogs dialogs;
     platform::SetDialogs(&dialogs);
     platform::QtBusyIndicator busy;

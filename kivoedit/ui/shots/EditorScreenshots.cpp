@@ -17,6 +17,7 @@
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/DesktopIdentity.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ bool Shoot(TfrmKivoEditMain& window, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     if (argc != 3) {
         std::fprintf(stderr, "usage: kivoedit-screenshots KEY.DES OUTPUT_FOLDER\n");
         return 2;

@@ -18,6 +18,7 @@
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/DesktopIdentity.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void Place(Manage::WindowKind kind, int x, int y, int w, int h) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     if (argc != 3) {
         std::fprintf(stderr, "usage: kivowin-screenshots KEY.DES OUTPUT_FOLDER\n");
         return 2;
