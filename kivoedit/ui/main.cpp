@@ -23,6 +23,7 @@ int main() {
         window->move(screen->availableGeometry().center() - window->rect().center());
     }
     platform::QtDialogs dialogs(window);
+    dialogs.setDefaultFolder(platform::QtDialogs::DocumentsFolder());
     platform::SetDialogs(&dialogs);
     window->show();
     const int result = application.exec();

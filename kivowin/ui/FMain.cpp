@@ -4,12 +4,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "ChildWindows.h"
@@ -392,12 +395,24 @@ void TMainForm::ArrangeScoreWithHistory() {
 
 // ---- Commands ----------------------------------------------------------------------------
 
+// Before the program knows the folder of any key (on its first run) the Open dialog starts in
+// the user's documents folder, as desktop programs do; afterwards in the current directory,
+// which opening a key makes the key's folder.
+bool TMainForm::KnowsAKeyFolder() {
+    return !Manage::WorkDirectory().empty() || !Manage::GetRecentKey(0).empty();
+}
+
+std::string TMainForm::DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return platform::PathFromQString(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
 void TMainForm::Openkey1Click() {
     platform::FileDialogRequest request;
     request.title = "Open Key";
     request.filter = "KIVO keys (*.des)";
     request.defaultSuffix = "des";
-    request.initialPath = platform::CurrentDirectory();
+    request.initialPath = KnowsAKeyFolder() ? platform::CurrentDirectory() : DocumentsFolder();
     if (auto path = platform::CurrentDialogs().OpenFile(request)) Manage::OpenKey(*path);
 }
 

@@ -1,8 +1,11 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "QtText.h"
 
@@ -68,24 +71,39 @@ Answer QtDialogs::Message(MessageKind kind, const std::string& text, MessageButt
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request) {
-    QFileDialog dialog(Owner(parent_), ToQString(request.title), PathToQString(request.initialPath),
+    QFileDialog dialog(Owner(parent_), ToQString(request.title), StartFolder(request.initialPath),
                        Filter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly);
     if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(ToQString(request.defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return Chosen(dialog.selectedFiles().first());
+    return Remember(Chosen(dialog.selectedFiles().first()));
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request) {
-    QFileDialog dialog(Owner(parent_), ToQString(request.title), PathToQString(request.initialPath),
+    QFileDialog dialog(Owner(parent_), ToQString(request.title), StartFolder(request.initialPath),
                        Filter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(ToQString(request.defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return Chosen(dialog.selectedFiles().first());
+    return Remember(Chosen(dialog.selectedFiles().first()));
+}
+
+std::string QtDialogs::DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return PathFromQString(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
+QString QtDialogs::StartFolder(const std::string& initialPath) const {
+    if (!initialPath.empty() || defaultFolder_.empty()) return PathToQString(initialPath);
+    return PathToQString(lastFolder_.empty() ? defaultFolder_ : lastFolder_);
+}
+
+std::optional<std::string> QtDialogs::Remember(std::optional<std::string> chosen) {
+    if (chosen) lastFolder_ = PathFromQString(QFileInfo(PathToQString(*chosen)).absolutePath());
+    return chosen;
 }
 
 }  // namespace platform

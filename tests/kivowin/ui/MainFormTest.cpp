@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -325,6 +326,37 @@ TEST_F(MainFormTest, WebItemsOpenTheirAddressesThroughTheShell) {
     Manage::SetShell(nullptr);
     EXPECT_EQ(shell.targets,
               (std::vector<std::string>{KIVOWIN_TEST_KEY_LIBRARY_URL, KIVOWIN_TEST_HOME_PAGE_URL}));
+}
+
+// Points the desktop's documents folder at a folder of the test for its lifetime.
+class DocumentsFolderGuard {
+public:
+    explicit DocumentsFolderGuard(const testkeys::TempDir& dir)
+        : old_(qgetenv("XDG_CONFIG_HOME")), folder_(dir.file("Papers")) {
+        mkdir(folder_.c_str(), 0755);
+        testkeys::WriteFile(dir.file("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + folder_ + "\"\n");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.folder()));
+    }
+    ~DocumentsFolderGuard() { qputenv("XDG_CONFIG_HOME", old_); }
+    const std::string& folder() const { return folder_; }
+
+private:
+    QByteArray old_;
+    std::string folder_;
+};
+
+TEST_F(MainFormTest, OpenDialogStartsInTheDocumentsFolderUntilAKeyFolderIsKnown) {
+    const DocumentsFolderGuard documents(dir_);
+    dialogs_.QueueOpenFile(std::nullopt);
+    form_->action("Openkey1")->trigger();
+    ASSERT_FALSE(dialogs_.fileRequests().empty());
+    EXPECT_EQ(dialogs_.fileRequests().back().initialPath, documents.folder());
+
+    OpenThroughMenu(WriteKey("oak"));
+    dialogs_.QueueOpenFile(std::nullopt);
+    form_->action("Openkey1")->trigger();
+    EXPECT_EQ(dialogs_.fileRequests().back().initialPath, platform::CurrentDirectory());
+    EXPECT_NE(platform::CurrentDirectory(), documents.folder());
 }
 
 }  // namespace
