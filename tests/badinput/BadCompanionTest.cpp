@@ -2,7 +2,6 @@
 // each through the window that reads it (index files through kivokey check as well). After every
 // row a good key still opens.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/kivowin/ui/JpegTestFiles.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -48,42 +48,9 @@ std::vector<std::string> Filled(const std::vector<std::string>& texts, const std
     return out;
 }
 
-// JPEG bytes of a small picture, made with libjpeg.
-std::string Jpeg(int width, int height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 0x80);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
-}
-
 // A real JPEG whose frame header claims width x height.
 std::string JpegClaiming(int width, int height) {
-    std::string bytes = Jpeg(16, 16);
-    const std::size_t frame = bytes.find("\xFF\xC0");
-    bytes[frame + 5] = static_cast<char>(height >> 8);
-    bytes[frame + 6] = static_cast<char>(height & 0xFF);
-    bytes[frame + 7] = static_cast<char>(width >> 8);
-    bytes[frame + 8] = static_cast<char>(width & 0xFF);
-    return bytes;
+    return WithFrameSize(EncodeTestJpeg(16, 16), width, height);
 }
 
 std::string Png() {
@@ -204,7 +171,7 @@ TEST_F(BadCompanionTest, NotesReferencesThatNameNoReadableFileOpenNoWindow) {
 // ---- Pictures -----------------------------------------------------------------------------
 
 TEST_F(BadCompanionTest, PicturesThatAreNoUsableJpegAreRefusedWithTheReason) {
-    const std::string jpeg = Jpeg(40, 30);
+    const std::string jpeg = EncodeTestJpeg(40, 30);
     const struct {
         const char* name;
         const char* fault;
