@@ -1,9 +1,5 @@
 #include "IndexFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -13,6 +9,7 @@
 
 #include "FileError.h"
 #include "Text.h"
+#include "TextFile.h"
 
 namespace keyformat {
 
@@ -205,39 +202,6 @@ private:
 
 IndexDefinition ParseIndex(const std::vector<std::string>& lines, int stateCount) {
     return IndexParser(lines, stateCount).Parse();
-}
-
-std::string ReadTextFile(const std::string& path, long long maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw FileError::FromErrno(path, errno);
-    struct stat info {};
-    const bool statFailed = ::fstat(fd, &info) != 0;
-    if (statFailed || !S_ISREG(info.st_mode)) {
-        // errno speaks only for a failed fstat; for a device or pipe it is stale.
-        int error = statFailed ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        throw FileError::FromErrno(path, error);
-    }
-    if (info.st_size > maxBytes) {
-        ::close(fd);
-        throw FileError::FromErrno(path, EFBIG);
-    }
-    std::string content(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < content.size()) {
-        ssize_t got = ::read(fd, &content[done], content.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            int error = errno;
-            ::close(fd);
-            throw FileError::FromErrno(path, error);
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    content.resize(done);
-    return content;
 }
 
 IndexDefinition ReadIndexFile(const std::string& path, int stateCount) {

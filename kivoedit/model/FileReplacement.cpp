@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "keyformat/FileError.h"
-#include "keyformat/IndexFile.h"
+#include "keyformat/TextFile.h"
 #include "platform/Files.h"
 
 namespace kivoedit {

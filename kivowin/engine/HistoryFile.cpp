@@ -9,9 +9,9 @@
 #include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"
-#include "keyformat/IndexFile.h"
 #include "keyformat/KeyWriter.h"
 #include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
 

@@ -201,8 +201,11 @@ void ScoreState(int s, TScoreRequest request) {
         else if (c == scAbsent) request = srClear;
         else return;
     }
+    // AddScore and RemoveScore keep MatchCount; only the rescoring of a dissolved group
+    // leaves it to be counted.
     if (request == srClear && (c == scOrPresent || c == scOrAbsent)) {
         DissolveOrGroup(s);
+        CountMatches();
     } else {
         const bool changes = (request == srPresent && c != scPresent) ||
                              (request == srAbsent && c != scAbsent) ||
@@ -220,7 +223,6 @@ void ScoreState(int s, TScoreRequest request) {
             RemoveScore(s, row);
         }
     }
-    CountMatches();
 }
 
 void CountOrMatches() {

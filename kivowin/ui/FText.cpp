@@ -6,8 +6,8 @@
 
 #include "FormStyle.h"
 #include "keyformat/FileError.h"
-#include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "platform/ErrorBox.h"
 
 TTextForm::TTextForm() : TChildForm(Manage::WindowKind::TextForm) {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "kivowin/engine/Util.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "keyformat/FileError.h"
-#include "keyformat/IndexFile.h"
+#include "keyformat/TextFile.h"
 
 namespace jpeg {
 namespace {

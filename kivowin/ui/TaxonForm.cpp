@@ -9,7 +9,7 @@
 #include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"
-#include "keyformat/IndexFile.h"
+#include "keyformat/TextFile.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"

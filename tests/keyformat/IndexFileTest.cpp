@@ -9,6 +9,7 @@
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "tests/support/TestKeys.h"
 
 using namespace keyformat;

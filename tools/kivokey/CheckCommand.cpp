@@ -20,7 +20,7 @@ int RunCheck(const std::vector<std::string>& args, Streams io) {
     CollectingDialogs dialogs;
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened) return io.err << "kivokey: " << opening.message << "\n", 2;
-    std::vector<Problem> problems = CheckOpenKey(opening.folder);
+    std::vector<Problem> problems = CheckOpenKey();
     CloseWinKey();
     if (json) {
         std::string list = "[";

@@ -36,23 +36,19 @@ public:
 
     void FileSizes() {
         const int taxonRecord = Util::LongNames() ? 80 : 40;
-        const struct {
-            const std::string& name;
-            int record;
-        } files[] = {{Util::TaxonFileName(), taxonRecord},
-                     {Util::StateFileName(), keyformat::kStateRecordSize},
-                     {Util::DataFileName(), keyformat::kDataRecordSize}};
-        for (const auto& f : files) {
-            RecordFile file;
-            file.Open(platform::ResolveCase(f.name), f.record);
-            if (file.byteSize() % f.record != 0) {
-                Add("size", OnDisk(f.name) + " ends with a partial record of " +
-                                std::to_string(file.byteSize() % f.record) + " bytes");
+        RecordFile taxa, states;
+        taxa.Open(platform::ResolveCase(Util::TaxonFileName()), taxonRecord);
+        states.Open(platform::ResolveCase(Util::StateFileName()), keyformat::kStateRecordSize);
+        // The data file stays open for the pass over the codes.
+        data_.Open(platform::ResolveCase(Util::DataFileName()), keyformat::kDataRecordSize);
+        for (const RecordFile* file : {&taxa, &states, &data_}) {
+            const long long partial = file->byteSize() % file->recordSize();
+            if (partial != 0) {
+                Add("size", platform::NameOf(file->path()) + " ends with a partial record of " +
+                                std::to_string(partial) + " bytes");
             }
         }
-        RecordFile data;
-        data.Open(platform::ResolveCase(Util::DataFileName()), keyformat::kDataRecordSize);
-        dataRecords_ = data.recordCount();
+        dataRecords_ = data_.recordCount();
         const long long needed = static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
         if (Util::TaxonCount() > 0 && dataRecords_ < needed) {
             Add("size", OnDisk(Util::DataFileName()) + " holds " + std::to_string(dataRecords_) +
@@ -95,13 +91,11 @@ public:
         plus_.assign(static_cast<std::size_t>(taxa) * words, 0);
         minus_.assign(static_cast<std::size_t>(taxa) * words, 0);
         words_ = words;
-        RecordFile data;
-        data.Open(platform::ResolveCase(Util::DataFileName()), keyformat::kDataRecordSize);
         for (int s = 0; s < states; ++s) {
             bool anyHas = false, anyLacks = false;
             for (int t = 0; t < taxa; ++t) {
                 auto position = keyformat::CellPositionOf(s, t, Util::RecordsPerState());
-                const char byte = data.RecordData(position.record)[position.offset];
+                const char byte = data_.RecordData(position.record)[position.offset];
                 if (!keyformat::IsCodeByte(byte)) {
                     Add("code", StateName(s) + ", " + TaxonName(t) + ": code byte " + Describe(byte) +
                                     " is not one of + - * ? and reads as unknown", t, s);
@@ -190,6 +184,7 @@ private:
     }
 
     std::vector<Problem>& problems_;
+    RecordFile data_;
     long long dataRecords_ = 0;
     std::vector<std::uint64_t> plus_, minus_;
     std::size_t words_ = 0;
@@ -197,7 +192,7 @@ private:
 
 }  // namespace
 
-std::vector<Problem> CheckOpenKey(const std::string&) {
+std::vector<Problem> CheckOpenKey() {
     std::vector<Problem> problems;
     Checker checker(problems);
     checker.FileSizes();

@@ -16,6 +16,6 @@ struct Problem {
 };
 
 // Reads the key in the current directory whose file names are Util's, opened in the store.
-std::vector<Problem> CheckOpenKey(const std::string& folder);
+std::vector<Problem> CheckOpenKey();
 
 }  // namespace kivokey
