@@ -96,13 +96,7 @@ constexpr std::array<TCellCode, 256> kCellOfByte = [] {
 }();
 
 // The cells of one state for every taxon, in taxon order: one record read per 40 taxa.
-void ReadStateRow(int state, CellRow& row) {
-    for (int t = 0; t < store.taxonCount; t += keyformat::kTaxaPerRecord) {
-        const auto* record = reinterpret_cast<const unsigned char*>(DataRecordFor(state, t));
-        const int end = std::min(store.taxonCount, t + keyformat::kTaxaPerRecord);
-        for (int u = t; u < end; ++u) row[u] = kCellOfByte[record[u - t]];
-    }
-}
+void ReadStateRow(int state, CellRow& row) { ReadStateCells(state, row.data()); }
 
 TCellCode ConflictingCell(int code) {
     return code == scPresent || code == scOrPresent ? ccAbsent : ccPresent;
@@ -369,6 +363,14 @@ std::string ReadStateText(int state) {
 TCellCode GetCell(int state, int taxon) {
     const char* record = DataRecordFor(state, taxon);
     return keyformat::CellFromByte(record[taxon % keyformat::kTaxaPerRecord]);
+}
+
+void ReadStateCells(int state, TCellCode* cells) {
+    for (int t = 0; t < store.taxonCount; t += keyformat::kTaxaPerRecord) {
+        const auto* record = reinterpret_cast<const unsigned char*>(DataRecordFor(state, t));
+        const int end = std::min(store.taxonCount, t + keyformat::kTaxaPerRecord);
+        for (int u = t; u < end; ++u) cells[u] = kCellOfByte[record[u - t]];
+    }
 }
 
 void ResetCellCache() {

@@ -65,6 +65,8 @@ void OpenTaxonFile(const std::string& name);
 std::string ReadTaxonText(int taxon);  // trailing spaces removed; FileError past the end
 std::string ReadStateText(int state);
 TCellCode GetCell(int state, int taxon);
+// The cells of one state for every taxon, in taxon order, into cells[0 .. TaxonCount()).
+void ReadStateCells(int state, TCellCode* cells);
 void ResetCellCache();
 
 bool KeyOpen();

@@ -35,31 +35,36 @@ protected:
 };
 
 TEST_F(IdentifyTest, OrGroupScriptPrintsTheEngineAfterEveryOperation) {
-    KivokeyRun run = RunKivokey({"identify", Key()}, "or\npresent 1\nabsent 3\nor\npresent 1\nclear 3\n");
+    KivokeyRun run =
+        RunKivokey({"identify", Key()}, "or\npresent 1\nabsent 3\nor\npresent 1\nclear 3\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
-        R"({"op": "or", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {}, "history": [], "messages": []})",
-        R"({"op": "present 1", "match_count": 2, "matching": [1, 2], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3}, "history": [1], "messages": []})",
-        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": []})",
-        R"({"op": "or", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": []})",
-        R"({"op": "present 1", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": []})",
-        R"({"op": "clear 3", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": false, "scores": {}, "history": [1, 3], "messages": []})",
+        R"({"op": "or", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {}, "history": [], "messages": [], "best": [[1, 2, 2], [2, 1, 3], [3, 2, 3]]})",
+        R"({"op": "present 1", "match_count": 2, "matching": [1, 2], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3}, "history": [1], "messages": [], "best": []})",
+        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]]})",
+        R"({"op": "or", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]]})",
+        R"({"op": "present 1", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]]})",
+        R"({"op": "clear 3", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": false, "scores": {}, "history": [1, 3], "messages": [], "best": [[1, 2, 2], [2, 1, 3], [3, 2, 3]]})",
         R"({"differentiating": [2, 1, 3], "taxa_by_mismatch": [1, 2, 3, 4]})",
     };
     EXPECT_EQ(Lines(run.out), expected);
 }
 
 TEST_F(IdentifyTest, MessagesNoSelectionResetAndDeleteBehaveAsTheWindowsDo) {
-    KivokeyRun run = RunKivokey({"identify", Key()},
-                                "present 1\nor\nabsent 1\npresent 0\nor\nreset\ndelete 1\ncycle 9\n");
+    KivokeyRun run = RunKivokey(
+        {"identify", Key()}, "present 1\nor\nabsent 1\npresent 0\nor\nreset\ndelete 1\ncycle 9\n");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_NE(lines[2].find(R"("messages": ["You can only select unscored states while performing an \"Or.\""])"),
-              std::string::npos) << lines[2];
+    EXPECT_NE(
+        lines[2].find(
+            R"("messages": ["You can only select unscored states while performing an \"Or.\""])"),
+        std::string::npos)
+        << lines[2];
     EXPECT_NE(lines[3].find(R"("scores": {"1": 1})"), std::string::npos) << lines[3];
     // Reset keeps the history entries, all unscored; Delete removes one.
-    EXPECT_NE(lines[5].find(R"("match_count": 4, "matching": [1, 2, 3, 4])"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[5].find(R"("match_count": 4, "matching": [1, 2, 3, 4])"), std::string::npos)
+        << lines[5];
     EXPECT_NE(lines[5].find(R"("scores": {}, "history": [1])"), std::string::npos) << lines[5];
     EXPECT_NE(lines[6].find(R"("history": [])"), std::string::npos) << lines[6];
     EXPECT_NE(lines[7].find(R"("scores": {})"), std::string::npos) << lines[7];  // no state 9
@@ -72,9 +77,10 @@ TEST_F(IdentifyTest, HistoryReplayGoesThroughTheCoordinationLineByLine) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1],
-              R"({"op": "history walk.his", "match_count": 0, "matching": [], "mismatches": [1, 1, 2, 1], "or_mode": false, "scores": {"1": 1, "2": 2, "3": 1}, "history": [3, 2, 1], "messages": [")" +
-                  dir_.file("walk.his") + R"(: Invalid numeric input"]})");
+    EXPECT_EQ(
+        lines[1],
+        R"({"op": "history walk.his", "match_count": 0, "matching": [], "mismatches": [1, 1, 2, 1], "or_mode": false, "scores": {"1": 1, "2": 2, "3": 1}, "history": [3, 2, 1], "messages": [")" +
+            dir_.file("walk.his") + R"(: Invalid numeric input"], "best": []})");
 }
 
 TEST_F(IdentifyTest, ScriptFaultsAndUnopenableKeysExitWithTwo) {
@@ -89,8 +95,54 @@ TEST_F(IdentifyTest, ScriptFaultsAndUnopenableKeysExitWithTwo) {
     KivokeyRun shortData = RunKivokey({"identify", key}, "present 1\n");
     // The request fails on the data file: the error box's text is collected and nothing is
     // scored; the derived lists then meet the same file error, which ends the run.
-    EXPECT_NE(shortData.out.find(R"("scores": {}, "history": [], "messages": ["oak.dat: Read beyond end of file"]})"),
-              std::string::npos) << shortData.out;
+    EXPECT_NE(
+        shortData.out.find(
+            R"("scores": {}, "history": [], "messages": ["oak.dat: Read beyond end of file"], "best": []})"),
+        std::string::npos)
+        << shortData.out;
     EXPECT_EQ(shortData.status, 2);
     EXPECT_EQ(shortData.err, "kivokey: oak.dat: Read beyond end of file\n");
+}
+
+TEST_F(IdentifyTest, CompareAndDescribePrintTheTaxonViewsWithNumbersFromOne) {
+    const std::string key = Key();
+    KivokeyRun compare = RunKivokey({"compare", key, "2", "4"});
+    ASSERT_EQ(compare.status, 0) << compare.err;
+    EXPECT_EQ(compare.out,
+              R"({"taxa": [2, 4], "differing": [[1, "+", "-"], [3, "-", "+"]], "one_unknown": []})"
+              "\n");
+    KivokeyRun plain = RunKivokey({"describe", key, "3"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, R"({"taxon": 3, "groups": [{"heading": "", "states": [[2, "+"]]}]})"
+                         "\n");
+    // With an index file the states come under its headings.
+    testkeys::WriteFile(dir_.file("oak.ind"), "1 20 2\nAll\n2\nFirst\n1 1\nOthers\n2 3\n");
+    KivokeyRun headed = RunKivokey({"describe", key, "4"});
+    ASSERT_EQ(headed.status, 0) << headed.err;
+    EXPECT_EQ(headed.out,
+              R"({"taxon": 4, "groups": [{"heading": "All:  Others", "states": [[3, "+"]]}]})"
+              "\n");
+}
+
+TEST_F(IdentifyTest, CompareAndDescribeRefuseTaxaTheKeyDoesNotHave) {
+    const std::string key = Key();
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"compare", key, "1", "5"}, "kivokey compare: the key has no taxon 5 (1 to 4)\n"},
+        {{"compare", key, "0", "1"}, "kivokey compare: the key has no taxon 0 (1 to 4)\n"},
+        {{"compare", key, "1"}, "kivokey compare: KEY and two taxon numbers are needed\n"},
+        {{"describe", key, "x"}, "kivokey describe: the key has no taxon x (1 to 4)\n"},
+        {{"describe", key}, "kivokey describe: KEY and a taxon number are needed\n"},
+    };
+    for (const auto& c : cases) {
+        KivokeyRun run = RunKivokey(c.args);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    KivokeyRun missing = RunKivokey({"describe", dir_.file("none.des"), "1"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Not found:"), std::string::npos) << missing.err;
 }

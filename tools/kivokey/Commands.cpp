@@ -17,6 +17,12 @@ const char* const kUsage =
     "                             engine; one JSON line after every operation:\n"
     "                               present N | absent N | cycle N | clear N | or | reset |\n"
     "                               history FILE.HIS | delete N     (N from 1; 0 = no selection)\n"
+    "                             each line also gives \"best\", the states worth scoring next,\n"
+    "                             as [[state, left if present, left if absent], ...]\n"
+    "  compare KEY A B            the states where taxa A and B differ (one present, the other\n"
+    "                             absent), then those unknown for one of them, with both cells\n"
+    "  describe KEY T             taxon T's present and variable states, under the index's\n"
+    "                             headings when the key has an index\n"
     "  sliks KEY [--out DIR] [--date \"d mmm yyyy\"]\n"
     "                             write NAME.js and NAME.html for SLIKS\n"
     "  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name\n"
@@ -35,6 +41,8 @@ int Run(const std::vector<std::string>& args, Streams io) {
         if (command == "identify") return RunIdentify(rest, io);
         if (command == "sliks") return RunSliks(rest, io);
         if (command == "resave") return RunResave(rest, io);
+        if (command == "compare") return RunCompare(rest, io);
+        if (command == "describe") return RunDescribe(rest, io);
     } catch (const keyformat::FileError& error) {
         io.err << "kivokey: " << error.fileName() << ": " << error.description() << "\n";
         return 2;

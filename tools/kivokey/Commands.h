@@ -19,6 +19,8 @@ int RunCheck(const std::vector<std::string>& args, Streams io);
 int RunIdentify(const std::vector<std::string>& args, Streams io);
 int RunSliks(const std::vector<std::string>& args, Streams io);
 int RunResave(const std::vector<std::string>& args, Streams io);
+int RunCompare(const std::vector<std::string>& args, Streams io);
+int RunDescribe(const std::vector<std::string>& args, Streams io);
 
 // The whole command line after the program name.
 int Run(const std::vector<std::string>& args, Streams io);

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "BestStates.h"
 #include "CollectingDialogs.h"
 #include "Commands.h"
 #include "Derived.h"
@@ -33,7 +34,8 @@ bool ParseOperation(const std::string& line, Operation& op) {
     if (op.verb == "or" || op.verb == "reset") return !(words >> extra);
     if (op.verb == "history") {
         std::getline(words >> std::ws, op.file);
-        while (!op.file.empty() && (op.file.back() == ' ' || op.file.back() == '\r')) op.file.pop_back();
+        while (!op.file.empty() && (op.file.back() == ' ' || op.file.back() == '\r'))
+            op.file.pop_back();
         return !op.file.empty();
     }
     static const char* const numbered[] = {"present", "absent", "cycle", "clear", "delete"};
@@ -48,17 +50,26 @@ bool ParseOperation(const std::string& line, Operation& op) {
 }
 
 // The state a number names: -1 for no selection or a number the key does not have.
-int StateOf(int number) { return number >= 1 && number <= Util::StateCount() ? number - 1 : -1; }
+int StateOf(int number) {
+    return number >= 1 && number <= Util::StateCount() ? number - 1 : -1;
+}
 
 void Apply(const Operation& op, HeadlessHistory& history, const std::string& scriptFolder) {
     const int state = StateOf(op.number);
-    if (op.verb == "present") Manage::ScoreAndRefresh(state, Util::srPresent);
-    else if (op.verb == "absent") Manage::ScoreAndRefresh(state, Util::srAbsent);
-    else if (op.verb == "cycle") Manage::ScoreAndRefresh(state, Util::srCycle);
-    else if (op.verb == "clear") Manage::ScoreAndRefresh(state, Util::srClear);
-    else if (op.verb == "or") Manage::ToggleOr();
-    else if (op.verb == "reset") Manage::ResetKey();
-    else if (op.verb == "delete") history.Delete(state);
+    if (op.verb == "present")
+        Manage::ScoreAndRefresh(state, Util::srPresent);
+    else if (op.verb == "absent")
+        Manage::ScoreAndRefresh(state, Util::srAbsent);
+    else if (op.verb == "cycle")
+        Manage::ScoreAndRefresh(state, Util::srCycle);
+    else if (op.verb == "clear")
+        Manage::ScoreAndRefresh(state, Util::srClear);
+    else if (op.verb == "or")
+        Manage::ToggleOr();
+    else if (op.verb == "reset")
+        Manage::ResetKey();
+    else if (op.verb == "delete")
+        history.Delete(state);
     else if (op.verb == "history") {
         const std::string path = op.file[0] == '/' ? op.file : scriptFolder + op.file;
         HistoryFile::Load(path, [&history](int s) { history.AddIndic(s); });
@@ -68,6 +79,22 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
 std::vector<int> FromOne(std::vector<int> indexes) {
     for (int& i : indexes) ++i;
     return indexes;
+}
+
+// The Best list as [[state, yes, no], ...], states from 1. A data file that cannot be read
+// leaves it empty; the request's own message has said so, and the closing lists end the run.
+std::string BestList() {
+    std::vector<BestStates::Outcome> best;
+    try {
+        best = BestStates::ListBest();
+    } catch (const keyformat::FileError&) {
+    }
+    std::string out = "[";
+    for (const BestStates::Outcome& o : best) {
+        out += (out.size() > 1 ? ", [" : "[") + std::to_string(o.state + 1) + ", " +
+               std::to_string(o.yes) + ", " + std::to_string(o.no) + "]";
+    }
+    return out + "]";
 }
 
 std::string StateLine(const std::string& line, const HeadlessHistory& history,
@@ -92,6 +119,7 @@ std::string StateLine(const std::string& line, const HeadlessHistory& history,
         .Raw("scores", scores + "}")
         .Raw("history", JsonIntArray(FromOne(history.states())))
         .Raw("messages", JsonStringArray(messages))
+        .Raw("best", BestList())
         .str();
 }
 
@@ -101,10 +129,11 @@ public:
     HeadlessProgram() {
         Manage::ResetProgramState();
         Manage::SetFrame(&frame_);
-        Manage::RegisterWindowKind(Manage::WindowKind::CharHistory, [this]() -> Manage::ChildWindow* {
-            history_ = std::make_unique<HeadlessHistory>();
-            return history_.get();
-        });
+        Manage::RegisterWindowKind(Manage::WindowKind::CharHistory,
+                                   [this]() -> Manage::ChildWindow* {
+                                       history_ = std::make_unique<HeadlessHistory>();
+                                       return history_.get();
+                                   });
     }
     ~HeadlessProgram() {
         Manage::CloseKey();
@@ -122,7 +151,8 @@ private:
 }  // namespace
 
 int RunIdentify(const std::vector<std::string>& args, Streams io) {
-    if (args.empty() || args.size() > 2) return io.err << "kivokey identify: KEY [SCRIPT] is needed\n", 2;
+    if (args.empty() || args.size() > 2)
+        return io.err << "kivokey identify: KEY [SCRIPT] is needed\n", 2;
     std::ifstream scriptFile;
     std::string scriptFolder = Absolute(platform::CurrentDirectory() + "/");
     if (args.size() == 2) {
@@ -138,7 +168,9 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
     Manage::OpenKey(Absolute(args[0]));
     if (!Util::KeyOpen()) {
         std::vector<std::string> messages = dialogs.Take();
-        io.err << "kivokey: " << (messages.empty() ? "the key could not be opened: " + args[0] : messages.back()) << "\n";
+        io.err << "kivokey: "
+               << (messages.empty() ? "the key could not be opened: " + args[0] : messages.back())
+               << "\n";
         return 2;
     }
     Manage::ShowCharHistory();
@@ -151,14 +183,17 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         Operation op;
         if (!ParseOperation(line, op)) {
-            io.err << "kivokey identify: line " << number << " is not an operation: " << line << "\n";
+            io.err << "kivokey identify: line " << number << " is not an operation: " << line
+                   << "\n";
             return 2;
         }
         platform::RunCommand([&] { Apply(op, history, scriptFolder); });
         io.out << StateLine(line, history, dialogs.Take()) << "\n";
     }
-    const std::vector<int> differentiating = Derived::ConfirmDifferentiating() ? Derived::ListDifferentiating() : std::vector<int>{};
-    const std::vector<int> ranked = Derived::ConfirmTaxaByMismatch() ? Derived::ListTaxaByMismatch() : std::vector<int>{};
+    const std::vector<int> differentiating =
+        Derived::ConfirmDifferentiating() ? Derived::ListDifferentiating() : std::vector<int>{};
+    const std::vector<int> ranked =
+        Derived::ConfirmTaxaByMismatch() ? Derived::ListTaxaByMismatch() : std::vector<int>{};
     io.out << JsonObject()
                   .Raw("differentiating", JsonIntArray(FromOne(differentiating)))
                   .Raw("taxa_by_mismatch", JsonIntArray(FromOne(ranked)))

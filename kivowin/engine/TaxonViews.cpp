@@ -1,0 +1,111 @@
+#include "TaxonViews.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Busy.h"
+#include "platform/Files.h"
+
+namespace TaxonViews {
+
+const char* const kNotInIndexHeading = "Not in the index";
+
+namespace {
+
+bool InRange(int taxon) {
+    return taxon >= 0 && taxon < Util::TaxonCount();
+}
+
+bool Known(Util::TCellCode cell) {
+    return cell != Util::ccUnknown;
+}
+
+bool Opposite(Util::TCellCode a, Util::TCellCode b) {
+    return (a == Util::ccPresent && b == Util::ccAbsent) ||
+           (a == Util::ccAbsent && b == Util::ccPresent);
+}
+
+// For every state, the number of the narrowest index entry holding it, or -1.
+std::vector<int> HeadingOfEachState(const keyformat::IndexDefinition& index, int stateCount) {
+    std::vector<int> heading(static_cast<std::size_t>(stateCount), -1);
+    std::vector<long long> width(static_cast<std::size_t>(stateCount),
+                                 std::numeric_limits<long long>::max());
+    for (std::size_t e = 0; e < index.entries.size(); ++e) {
+        const keyformat::IndexEntry& entry = index.entries[e];
+        long long size = 0;
+        for (const auto& range : entry.ranges) size += range.last - range.first + 1;
+        for (const auto& range : entry.ranges) {
+            for (int s = std::max(0, range.first); s <= range.last && s < stateCount; ++s) {
+                if (size < width[s]) {
+                    width[s] = size;
+                    heading[s] = static_cast<int>(e);
+                }
+            }
+        }
+    }
+    return heading;
+}
+
+}  // namespace
+
+char CellCharacter(Util::TCellCode cell) {
+    switch (cell) {
+        case Util::ccPresent:
+            return '+';
+        case Util::ccAbsent:
+            return '-';
+        case Util::ccBoth:
+            return '*';
+        default:
+            return '?';
+    }
+}
+
+Comparison CompareTaxa(int first, int second) {
+    platform::BusyGuard busy;
+    Comparison result;
+    if (!Util::KeyOpen() || !InRange(first) || !InRange(second)) return result;
+    for (int s = 0; s < Util::StateCount(); ++s) {
+        const StateCells cells{s, Util::GetCell(s, first), Util::GetCell(s, second)};
+        if (Opposite(cells.first, cells.second)) {
+            result.differing.push_back(cells);
+        } else if (Known(cells.first) != Known(cells.second)) {
+            result.oneUnknown.push_back(cells);
+        }
+    }
+    return result;
+}
+
+std::vector<DescriptionGroup> DescribeTaxon(int taxon, const keyformat::IndexDefinition& index) {
+    platform::BusyGuard busy;
+    std::vector<DescriptionGroup> groups;
+    if (!Util::KeyOpen() || !InRange(taxon)) return groups;
+    const bool headed = !index.entries.empty();
+    const std::vector<int> heading =
+        headed ? HeadingOfEachState(index, Util::StateCount()) : std::vector<int>{};
+    int current = -2;  // no group yet
+    for (int s = 0; s < Util::StateCount(); ++s) {
+        const Util::TCellCode cell = Util::GetCell(s, taxon);
+        if (cell != Util::ccPresent && cell != Util::ccBoth) continue;
+        const int h = headed ? heading[s] : -1;
+        if (groups.empty() || h != current) {
+            std::string text;
+            if (headed) text = h < 0 ? kNotInIndexHeading : index.entries[h].caption;
+            groups.push_back({std::move(text), {}});
+            current = h;
+        }
+        groups.back().states.push_back({s, cell, Util::ccUnknown});
+    }
+    return groups;
+}
+
+std::vector<DescriptionGroup> DescribeTaxon(int taxon) {
+    keyformat::IndexDefinition index;
+    if (Util::KeyOpen() && !Util::IndexFileName().empty()) {
+        index = keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()),
+                                         Util::StateCount());
+    }
+    return DescribeTaxon(taxon, index);
+}
+
+}  // namespace TaxonViews
