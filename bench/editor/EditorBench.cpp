@@ -1,11 +1,12 @@
 // Figures of KivoEdit's model at its limit (2000 x 2000) and on a small key: opening a key and
-// reading everything the editor loads, saving a key, and converting a key to SLIKS.
+// reading everything the editor loads, saving a key, checking it, and converting it to SLIKS.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "tools/keygen/GeneratedKeys.h"
@@ -65,6 +66,28 @@ void ExportSliks(benchmark::State& state) {
     for (auto _ : state) key.ExportSliks(folder, {2026, 12, 22});
 }
 
+// The author's key check over a whole key held in memory: texts, cells, separation of every pair.
+void CheckKey(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    keygen::KeySpec spec;
+    spec.taxa = n;
+    spec.states = m;
+    std::string cells;
+    keyformat::KeyContent content = keygen::MakeKeyContent(spec, cells);
+    kivoedit::KeyCheckSubject subject;
+    subject.taxonTexts = content.taxa;
+    subject.stateTexts = content.states;
+    subject.longNames = true;
+    subject.readableStates = m;
+    subject.cellByte = [&content](int taxon, int s) { return content.cell(s, taxon); };
+    subject.folder = KeyFolder(n, m);
+    for (auto _ : state) {
+        std::vector<kivoedit::KeyProblem> problems;
+        kivoedit::CheckKey(subject, problems);
+        benchmark::DoNotOptimize(problems.size());
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({2000, 2000})->Args({35, 100})->ArgNames({"taxa", "states"});
 }
@@ -73,6 +96,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(OpenAndReadAllCells)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportSliks)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

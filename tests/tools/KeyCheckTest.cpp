@@ -78,7 +78,18 @@ TEST_F(KeyCheckTest, FindsEachKindOfProblem) {
          {"size"}, "ends with a partial record of 4 bytes"},
         {"index problems", [](TinyKey&) {}, [](const TempDir& d) {
              testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nFar|GONE\n2 9\n"); },
-         {"index", "picture"}, "the range 2 to 9 reaches beyond the states 1 to 3"},
+         {"index", "picture", "index"}, "the range 2 to 9 reaches beyond the states 1 to 3"},
+        {"states in no index button", [](TinyKey&) {}, [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nNear\n1 2\n"); },
+         {"index"}, "oak.ind: state 3 (Bark scaly) is in no index button"},
+        {"duplicate taxon name", [](TinyKey& k) { k.taxa[2] = "abies alba/other fir"; }, nullptr, {"duplicate"},
+         "taxon 3 (abies alba) has the name of taxon 1"},
+        {"duplicate state text", [](TinyKey& k) { k.states[2] = "NEEDLES FLAT"; }, nullptr, {"duplicate"},
+         "state 3 (NEEDLES FLAT) has the text of state 1"},
+        {"state with no known cell", [](TinyKey& k) { k.states.push_back("Leaves red"); k.rows.push_back("???"); },
+         nullptr, {"unknown", "separates-nothing"}, "state 4 (Leaves red): no taxon's cell is known"},
+        {"taxon with no known cell", [](TinyKey& k) { k.rows = {"+-?", "-+?", "-+?"}; }, nullptr,
+         {"unknown", "pair", "pair"}, "taxon 3 (Pinus sylvestris): no cell of it is known"},
     };
     for (const auto& c : cases) {
         TempDir keys;

@@ -1,0 +1,225 @@
+#include "kivoedit/model/KeyCheck.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <algorithm>
+#include <map>
+
+#include "keyformat/KeyFiles.h"
+#include "keyformat/Text.h"
+#include "platform/Files.h"
+
+namespace kivoedit {
+
+namespace {
+
+std::string Num(int index) { return std::to_string(index + 1); }
+
+// Lower-case, blanks at either end dropped: two names that differ only so are the same name.
+std::string NameKey(const std::string& name) {
+    std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    std::string key = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return key;
+}
+
+// A reference that stays inside the key's folder: relative, and no ".." part.
+bool Inside(const std::string& name) {
+    if (name.empty() || name[0] == '/') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (name.substr(start, end == std::string::npos ? std::string::npos : end - start) == "..") return false;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Describe(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= 0x21 && b < 0x7F) return std::string("\"") + byte + "\"";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", b);
+    return hex;
+}
+
+class Checker {
+public:
+    Checker(const KeyCheckSubject& key, std::vector<KeyProblem>& problems) : key_(key), problems_(problems) {}
+
+    void Run() {
+        Texts();
+        DuplicateNames();
+        CellsAndSeparation();
+        Pairs();
+        Index();
+        Companions();
+    }
+
+private:
+    int Taxa() const { return static_cast<int>(key_.taxonTexts.size()); }
+    int States() const { return static_cast<int>(key_.stateTexts.size()); }
+
+    void Add(const std::string& kind, const std::string& message, int taxon = -1, int state = -1,
+             int otherTaxon = -1) {
+        problems_.push_back({kind, message, taxon, otherTaxon, state});
+    }
+
+    std::string ScientificName(int t) const { return keyformat::SplitTaxonText(key_.taxonTexts[t]).scientific; }
+    std::string TaxonName(int t) const { return "taxon " + Num(t) + " (" + ScientificName(t) + ")"; }
+    std::string StateName(int s) const { return "state " + Num(s) + " (" + key_.stateTexts[s] + ")"; }
+
+    void Texts() {
+        const int taxonWidth = key_.longNames ? 80 : 40;
+        for (int t = 0; t < Taxa(); ++t) {
+            const std::string& text = key_.taxonTexts[t];
+            if (static_cast<int>(text.size()) >= taxonWidth) {
+                Add("text", TaxonName(t) + " fills its whole " + std::to_string(taxonWidth) +
+                                "-character record and may have been cut", t);
+            }
+            if (!text.empty() && text[0] == keyformat::kLongNameMarker) {
+                Add("text", TaxonName(t) + " begins with \"$\"; a short-name key is then read as a long-name one", t);
+            }
+        }
+        for (int s = 0; s < States(); ++s) {
+            if (key_.stateTexts[s].size() >= 80) {
+                Add("text", StateName(s) + " fills its whole 80-character record and may have been cut", -1, s);
+            }
+        }
+    }
+
+    // A taxon or state named as an earlier one (blank names are left to the author's other checks).
+    void DuplicateNames() {
+        std::map<std::string, int> taxa, states;
+        for (int t = 0; t < Taxa(); ++t) {
+            const std::string key = NameKey(ScientificName(t));
+            if (key.empty()) continue;
+            auto [first, isNew] = taxa.emplace(key, t);
+            if (!isNew) Add("duplicate", TaxonName(t) + " has the name of taxon " + Num(first->second), t, -1, first->second);
+        }
+        for (int s = 0; s < States(); ++s) {
+            const std::string key = NameKey(key_.stateTexts[s]);
+            if (key.empty()) continue;
+            auto [first, isNew] = states.emplace(key, s);
+            if (!isNew) Add("duplicate", StateName(s) + " has the text of state " + Num(first->second), -1, s);
+        }
+    }
+
+    void CellsAndSeparation() {
+        const int taxa = Taxa(), states = key_.readableStates;
+        words_ = (static_cast<std::size_t>(states) + 63) / 64;
+        plus_.assign(static_cast<std::size_t>(taxa) * words_, 0);
+        minus_.assign(static_cast<std::size_t>(taxa) * words_, 0);
+        std::vector<bool> taxonKnown(static_cast<std::size_t>(taxa), false);
+        for (int s = 0; s < states; ++s) {
+            bool anyHas = false, anyLacks = false, anyKnown = false;
+            for (int t = 0; t < taxa; ++t) {
+                const char byte = key_.cellByte(t, s);
+                if (!keyformat::IsCodeByte(byte)) {
+                    Add("code", StateName(s) + ", " + TaxonName(t) + ": code byte " + Describe(byte) +
+                                    " is not one of + - * ? and reads as unknown", t, s);
+                }
+                const auto cell = keyformat::CellFromByte(byte);
+                anyHas |= cell == keyformat::ccPresent || cell == keyformat::ccBoth;
+                anyLacks |= cell == keyformat::ccAbsent;
+                if (cell != keyformat::ccUnknown) anyKnown = true, taxonKnown[t] = true;
+                const std::uint64_t bit = std::uint64_t{1} << (s % 64);
+                if (cell == keyformat::ccPresent) plus_[t * words_ + s / 64] |= bit;
+                if (cell == keyformat::ccAbsent) minus_[t * words_ + s / 64] |= bit;
+            }
+            if (taxa > 0 && !anyKnown) Add("unknown", StateName(s) + ": no taxon's cell is known", -1, s);
+            if (taxa > 0 && !anyHas) Add("separates-nothing", StateName(s) + ": no taxon has it", -1, s);
+            else if (taxa > 0 && !anyLacks) Add("separates-nothing", StateName(s) + ": every taxon may have it", -1, s);
+        }
+        for (int t = 0; t < taxa && states > 0; ++t) {
+            if (!taxonKnown[t]) Add("unknown", TaxonName(t) + ": no cell of it is known", t);
+        }
+    }
+
+    // Two taxa are separated by a state where one is "+" and the other "-": a bitset per taxon,
+    // so that a pair costs a few words, not a pass over the states.
+    void Pairs() {
+        const int taxa = Taxa();
+        for (int a = 0; a < taxa; ++a) {
+            const std::uint64_t* plusA = &plus_[a * words_];
+            const std::uint64_t* minusA = &minus_[a * words_];
+            for (int b = a + 1; b < taxa; ++b) {
+                const std::uint64_t* plusB = &plus_[b * words_];
+                const std::uint64_t* minusB = &minus_[b * words_];
+                std::uint64_t separated = 0;
+                for (std::size_t w = 0; w < words_ && !separated; ++w) {
+                    separated = (plusA[w] & minusB[w]) | (minusA[w] & plusB[w]);
+                }
+                if (!separated) Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": no state separates them", a, -1, b);
+            }
+        }
+    }
+
+    void Index() {
+        if (key_.index == nullptr) return;
+        const keyformat::IndexDefinition& index = *key_.index;
+        for (const std::string& problem : index.problems) Add("index", key_.indexFileName + ": " + problem);
+        for (const keyformat::IndexEntry& entry : index.entries) {
+            if (entry.hasImage) Picture(entry.image, "index button \"" + entry.caption + "\"", -1);
+        }
+        if (!index.entries.empty()) StatesInNoButton(index);
+    }
+
+    // Runs of states that no button of the index opens, one line a run.
+    void StatesInNoButton(const keyformat::IndexDefinition& index) {
+        std::vector<bool> covered(static_cast<std::size_t>(States()), false);
+        for (const keyformat::IndexEntry& entry : index.entries) {
+            for (const keyformat::IndexRange& range : entry.ranges) {
+                for (int s = std::max(range.first, 0); s <= range.last && s < States(); ++s) covered[s] = true;
+            }
+        }
+        for (int s = 0; s < States();) {
+            if (covered[s]) { ++s; continue; }
+            int last = s;
+            while (last + 1 < States() && !covered[last + 1]) ++last;
+            const std::string which = last == s ? StateName(s) + " is" : "states " + Num(s) + "-" + Num(last) + " are";
+            Add("index", key_.indexFileName + ": " + which + " in no index button", -1, s);
+            s = last + 1;
+        }
+    }
+
+    void Companions() {
+        for (int t = 0; t < Taxa(); ++t) {
+            keyformat::TaxonParts parts = keyformat::SplitTaxonText(key_.taxonTexts[t]);
+            if (parts.hasNotes && !Inside(parts.notes)) {
+                Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is not in the key's folder", t);
+            } else if (parts.hasNotes && !Exists(parts.notes)) {
+                Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is missing", t);
+            }
+            if (parts.hasImage) Picture(parts.image, TaxonName(t), t);
+        }
+    }
+
+    // Pictures are the reference in upper case with ".JPG", or a numbered ".GIF" series.
+    void Picture(const std::string& reference, const std::string& owner, int taxon) {
+        std::string upper = reference;
+        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (!Inside(reference)) {
+            Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder", taxon);
+        } else if (!Exists(upper + ".JPG") && !Exists(reference + "01.GIF")) {
+            Add("picture", owner + ": neither " + upper + ".JPG nor " + reference + "01.GIF exists", taxon);
+        }
+    }
+
+    bool Exists(const std::string& name) const { return platform::FileExists(key_.folder + name); }
+
+    const KeyCheckSubject& key_;
+    std::vector<KeyProblem>& problems_;
+    std::vector<std::uint64_t> plus_, minus_;
+    std::size_t words_ = 0;
+};
+
+}  // namespace
+
+void CheckKey(const KeyCheckSubject& subject, std::vector<KeyProblem>& problems) {
+    Checker(subject, problems).Run();
+}
+
+}  // namespace kivoedit
