@@ -319,14 +319,16 @@ TEST_F(BadCompanionTest, IndexFilesWithAFaultShowWhatTheyDefineAndSayWhatIsWrong
         EXPECT_LT(index->width(), 16777215);
         badinput::CloseKeyInKivoWin();
 
-        // kivokey check names the same problems, one line each.
+        // kivokey check names the same problems, one line each (besides the states the
+        // shortened index leaves in no button).
         std::istringstream in;
         std::ostringstream out, err;
         kivokey::Run({"check", path}, {in, out, err});
         std::vector<std::string> lines;
         std::istringstream report(out.str());
         for (std::string line; std::getline(report, line);) {
-            if (line.rfind("index: ", 0) == 0) lines.push_back(line);
+            const bool uncovered = line.find(" in no index button") != std::string::npos;
+            if (line.rfind("index: ", 0) == 0 && !uncovered) lines.push_back(line);
         }
         EXPECT_EQ(lines, std::vector<std::string>{"index: K.IND: " + row.problems}) << err.str();
     }
