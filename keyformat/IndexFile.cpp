@@ -50,12 +50,14 @@ public:
         result_.columnUnits = std::max(0, (*head)[1]);
         result_.gapUnits = std::max(0, (*head)[2]);
         if (result_.columnUnits > kMaxIndexUnits || result_.gapUnits > kMaxIndexUnits) {
+            result_.overLimits = true;
             Note("line 1: a column width or gap over " + std::to_string(kMaxIndexUnits) +
                  " units; " + std::to_string(kMaxIndexUnits) + " is used");
             result_.columnUnits = std::min(result_.columnUnits, kMaxIndexUnits);
             result_.gapUnits = std::min(result_.gapUnits, kMaxIndexUnits);
         }
         if (groupCount > kMaxIndexGroups) {
+            result_.overLimits = true;
             Note("line 1: " + std::to_string(groupCount) + " groups; only the first " +
                  std::to_string(kMaxIndexGroups) + " are shown");
             groupCount = kMaxIndexGroups;
@@ -69,9 +71,10 @@ private:
     bool ParseGroup(int g) {
         const std::string* caption = NextLine("the caption of group " + std::to_string(g + 1));
         if (!caption) return false;
-        result_.groups.push_back({*caption, {}});
+        result_.groups.push_back({*caption, {}, lineNumber_ - 1, -1});
         auto count = NextIntegers(1, "the number of buttons of group " + std::to_string(g + 1));
         if (!count) return false;
+        result_.groups.back().countLine = lineNumber_ - 1;
         for (int b = 0; b < (*count)[0]; ++b) {
             if (!ParseButton(g)) return false;
         }
@@ -81,16 +84,22 @@ private:
     bool ParseButton(int g) {
         const std::string* line = NextLine("a button text");
         if (!line) return false;
+        const int textLine = lineNumber_ - 1;
         auto numbers = NextIntegers(1, "the states of a button");
         if (!numbers) return false;
         std::vector<IndexRange> ranges;
+        rangesCut_ = false;
         if (!RangesOf(*numbers, ranges)) return false;
         if (static_cast<int>(result_.entries.size()) >= kMaxIndexButtons) {
             tooManyButtons_ = true;
+            result_.overLimits = true;
             return true;
         }
         IndexEntry entry = MakeEntry(g, *line);
         entry.ranges = std::move(ranges);
+        entry.textLine = textLine;
+        entry.rangeLine = lineNumber_ - 1;
+        entry.rangesAsWritten = !rangesCut_;
         result_.groups[static_cast<std::size_t>(g)].entries.push_back(entry.number);
         result_.entries.push_back(std::move(entry));
         return true;
@@ -126,6 +135,7 @@ private:
                 return Fault(std::to_string(wanted) + " pairs of state numbers");
             }
             if (wanted > kMaxRangesPerButton) {
+                result_.overLimits = true;
                 Note("line " + std::to_string(lineNumber_) + ": a button has " +
                      std::to_string(wanted) + " ranges; only the first " +
                      std::to_string(kMaxRangesPerButton) + " are used");
@@ -140,6 +150,8 @@ private:
     void AddRange(int first, int last, std::vector<IndexRange>& ranges) {
         IndexRange range{std::max(first, 1) - 1, std::min(last, stateCount_) - 1};
         if (first < 1 || last > stateCount_) {
+            rangesCut_ = true;
+            result_.beyondStates = true;
             Note("line " + std::to_string(lineNumber_) + ": the range " + std::to_string(first) +
                  " to " + std::to_string(last) + " reaches beyond the states 1 to " +
                  std::to_string(stateCount_) + " of the key");
@@ -181,6 +193,7 @@ private:
     void Note(const std::string& problem) { result_.problems.push_back(problem); }
 
     IndexDefinition Finish() {
+        result_.linesRead = static_cast<int>(next_);
         if (tooManyButtons_) {
             result_.problems.push_back("more than " + std::to_string(kMaxIndexButtons) +
                                        " buttons; only the first " +
@@ -194,6 +207,7 @@ private:
     std::size_t next_ = 0;
     int lineNumber_ = 0;
     bool tooManyButtons_ = false;
+    bool rangesCut_ = false;
     bool endReached_ = false;
     IndexDefinition result_;
 };

@@ -28,11 +28,18 @@ struct IndexEntry {
     std::string image;        // image reference (the text after the first "|")
     bool hasImage = false;
     std::vector<IndexRange> ranges;
+    // Where the button stands in the file (line indexes from 0), and whether `ranges` say
+    // exactly what its range line says (no range was cut to the key's states).
+    int textLine = -1;
+    int rangeLine = -1;
+    bool rangesAsWritten = true;
 };
 
 struct IndexGroup {
     std::string caption;
     std::vector<int> entries;  // numbers of its buttons, in file order
+    int captionLine = -1;      // line indexes from 0
+    int countLine = -1;
 };
 
 // What an index file defines. Anything over the limits, a range beyond the key's last state,
@@ -44,7 +51,10 @@ struct IndexDefinition {
     std::vector<IndexGroup> groups;
     std::vector<IndexEntry> entries;
     std::vector<std::string> problems;
-    bool complete = true;  // false when reading stopped at a grammar fault
+    bool complete = true;       // false when reading stopped at a grammar fault
+    bool overLimits = false;    // something over the limits was left out or cut down
+    bool beyondStates = false;  // a range reached beyond the key's states and was cut
+    int linesRead = 0;          // the lines the definition was read from
 
     int columnWidthPixels() const { return columnUnits * kIndexUnitPixels; }
     int gapPixels() const { return gapUnits * kIndexUnitPixels; }

@@ -12,7 +12,8 @@ KeySaveNames SaveNames(const std::string& folder, const std::string& baseName) {
         return base + keyformat::KeyFileName(baseName, kind, keyformat::ExtensionCase::Lower);
     };
     return {name(keyformat::KeyFileKind::Title), name(keyformat::KeyFileKind::Taxon),
-            name(keyformat::KeyFileKind::State), name(keyformat::KeyFileKind::Data)};
+            name(keyformat::KeyFileKind::State), name(keyformat::KeyFileKind::Data),
+            name(keyformat::KeyFileKind::Index)};
 }
 
 KeyFileBytes BuildKeyFiles(const KeyDocumentData& key) {
@@ -38,6 +39,7 @@ void WriteKeyFiles(const std::string& folder, const std::string& baseName,
     files.push_back({names.taxon, std::move(bytes.taxon)});
     files.push_back({names.state, std::move(bytes.state)});
     files.push_back({names.data, std::move(bytes.data)});
+    if (key.index) files.push_back({names.index, *key.index});
     ReplaceFilesTogether(files, fileSystem);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,19 @@ struct KeyDocumentData {
     // order): the first character of the cell's text, or a space for an empty cell. Called
     // once for every cell, states outer, taxa inner.
     std::function<char(int state, int taxon)> cell;
+    // The bytes of the index file, written with the other four; nothing leaves the index file
+    // alone (a key without an index gets none).
+    std::optional<std::string> index;
 };
 
-// The four files a save writes: folder + baseName + ".des", ".tax", ".chr" and ".dat". The
-// folder may end with "/" or not; an empty folder is the current directory.
+// The files a save writes: folder + baseName + ".des", ".tax", ".chr", ".dat" and ".ind".
+// The folder may end with "/" or not; an empty folder is the current directory.
 struct KeySaveNames {
     std::string title;
     std::string taxon;
     std::string state;
     std::string data;
+    std::string index;
 };
 KeySaveNames SaveNames(const std::string& folder, const std::string& baseName);
 
@@ -42,10 +47,11 @@ struct KeyFileBytes {
 };
 KeyFileBytes BuildKeyFiles(const KeyDocumentData& key);
 
-// Saves the key as the four files of SaveNames(folder, baseName), replacing the old ones all
-// together or not at all (see ReplaceFilesTogether): after a failure the key on disk is
-// exactly as it was before, and keyformat::FileError names the file that failed. The index
-// file and every other file of the folder are left alone.
+// Saves the key as the four files of SaveNames(folder, baseName), and the index file when
+// `key.index` holds one, replacing the old ones all together or not at all (see
+// ReplaceFilesTogether): after a failure the key on disk is exactly as it was before, and
+// keyformat::FileError names the file that failed. Every other file of the folder is left
+// alone, the index file too when `key.index` is empty.
 void WriteKeyFiles(const std::string& folder, const std::string& baseName,
                    const KeyDocumentData& key, SaveFileSystem& fileSystem = SaveFileSystem::Real());
 

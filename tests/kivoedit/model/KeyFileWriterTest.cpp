@@ -244,24 +244,57 @@ const Fault kFaults[] = {
      }},
 };
 
-TEST_F(WriteKeyFilesTest, InterruptedSaveLeavesTheOldKeyExactlyAsItWas) {
-    for (const Fault& fault : kFaults) {
-        SCOPED_TRACE(fault.name);
-        TempDir folder;
-        testkeys::WriteTinyKey(folder, "oak", testkeys::UniformKey(45, 3, '-'));
-        testkeys::WriteFile(folder.file("oak.ind"), "index");
-        const auto before = Snapshot(folder);
-        FaultyFileSystem fs;
-        fault.arrange(fs, kivoedit::BuildKeyFiles(key));
-        try {
-            kivoedit::WriteKeyFiles(folder.path(), "oak", key, fs);
-            ADD_FAILURE() << "the save reported success";
-        } catch (const keyformat::FileError& error) {
-            EXPECT_EQ(error.fileName(), folder.file(fault.failingFile));
-            EXPECT_FALSE(error.description().empty());
-        }
-        EXPECT_EQ(Snapshot(folder), before);
+// Saves `key` over a key "oak" with an index file through a file system that fails as
+// `fault` arranges: the error names the failing file and every file is as it was.
+void ExpectFailedSaveChangesNothing(const KeyDocumentData& key, const Fault& fault) {
+    SCOPED_TRACE(fault.name);
+    TempDir folder;
+    testkeys::WriteTinyKey(folder, "oak", testkeys::UniformKey(45, 3, '-'));
+    testkeys::WriteFile(folder.file("oak.ind"), "index");
+    const auto before = Snapshot(folder);
+    FaultyFileSystem fs;
+    fault.arrange(fs, kivoedit::BuildKeyFiles(key));
+    try {
+        kivoedit::WriteKeyFiles(folder.path(), "oak", key, fs);
+        ADD_FAILURE() << "the save reported success";
+    } catch (const keyformat::FileError& error) {
+        EXPECT_EQ(error.fileName(), folder.file(fault.failingFile));
+        EXPECT_FALSE(error.description().empty());
     }
+    EXPECT_EQ(Snapshot(folder), before);
+}
+
+TEST_F(WriteKeyFilesTest, InterruptedSaveLeavesTheOldKeyExactlyAsItWas) {
+    for (const Fault& fault : kFaults) ExpectFailedSaveChangesNothing(key, fault);
+}
+
+// A key with an index saves five files together: the index replaces the old one in its own
+// case, and a failure at any of the five leaves all of them as they were.
+TEST_F(WriteKeyFilesTest, IndexIsSavedWithTheOtherFourOrNotAtAll) {
+    key.index = std::string("1 20 2\r\nCones\r\n1\r\nShape\r\n1 2\r\n");
+    testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(45, 3, '-'));
+    testkeys::WriteFile(dir.file("OAK.IND"), "old index");
+    kivoedit::WriteKeyFiles(dir.path(), "oak", key);
+    auto files = Snapshot(dir);
+    EXPECT_EQ(Names(files), (std::vector<std::string>{"OAK.IND", "oak.chr", "oak.dat", "oak.des",
+                                                      "oak.tax"}));
+    EXPECT_EQ(files["OAK.IND"], *key.index);
+
+    const Fault faults[] = {
+        {"CreatingTheIndexFile", "oak.ind", [](FaultyFileSystem& fs, auto&) { fs.failCreate = 5; }},
+        {"FlushingTheIndexFile", "oak.ind", [](FaultyFileSystem& fs, auto&) { fs.failSync = 5; }},
+        {"RenamingTheIndexFileAfterFourWereReplaced", "oak.ind",
+         [](FaultyFileSystem& fs, auto&) { fs.failReplace = 5; }},
+        {"RenamingTheDataFileBeforeTheIndex", "oak.dat",
+         [](FaultyFileSystem& fs, auto&) { fs.failReplace = 4; }},
+    };
+    for (const Fault& fault : faults) ExpectFailedSaveChangesNothing(key, fault);
+}
+
+TEST_F(WriteKeyFilesTest, KeyWithoutAnIndexGetsNone) {
+    kivoedit::WriteKeyFiles(dir.path(), "fir", key);
+    EXPECT_EQ(Names(Snapshot(dir)),
+              (std::vector<std::string>{"fir.chr", "fir.dat", "fir.des", "fir.tax"}));
 }
 
 TEST_F(WriteKeyFilesTest, InterruptedFirstSaveLeavesNoFiles) {

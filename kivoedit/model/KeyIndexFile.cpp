@@ -1,0 +1,74 @@
+#include "KeyIndexFile.h"
+
+#include "keyformat/FileError.h"
+#include "keyformat/TextFile.h"
+#include "platform/Files.h"
+
+namespace kivoedit {
+
+namespace {
+
+std::string Listed(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) text += "\n" + problem;
+    return text;
+}
+
+}  // namespace
+
+KeyIndexFile KeyIndexFile::Load(const std::string& path, int stateCount) {
+    KeyIndexFile file;
+    if (!platform::FileExists(path)) return file;
+    const std::string found = platform::ResolveCase(path);
+    const std::string name = platform::NameOf(found);
+    std::string bytes;
+    try {
+        bytes = keyformat::ReadTextFile(found);
+    } catch (const keyformat::FileError& error) {
+        file.status_ = Status::Unreadable;
+        file.message_ = "The index file " + name + " could not be read (" + error.description() +
+                        "). It is kept as it is and is not rewritten when the key is saved.";
+        return file;
+    }
+    std::vector<std::string> problems;
+    file.index_ = CharacterIndex::Read(bytes, stateCount, &problems);
+    if (!file.index_) {
+        file.status_ = Status::Unreadable;
+        file.keptBytes_ = std::move(bytes);
+        file.message_ = "The index file " + name +
+                        " cannot be edited here: it breaks the index format or its limits. It "
+                        "is kept as it is and is not rewritten when the key is saved." +
+                        Listed(problems);
+        return file;
+    }
+    file.status_ = Status::Editable;
+    if (!problems.empty()) {
+        file.message_ = "The index file " + name +
+                        " names states beyond the last state of the key. When the key is "
+                        "saved, those ranges are cut to the key's states." +
+                        Listed(problems);
+    }
+    return file;
+}
+
+KeyIndexFile KeyIndexFile::Made(CharacterIndex index) {
+    KeyIndexFile file;
+    file.status_ = Status::Editable;
+    file.index_ = std::move(index);
+    return file;
+}
+
+std::optional<std::string> KeyIndexFile::BytesToSave(bool savedUnderNewName) const {
+    switch (status_) {
+        case Status::Editable:
+            return index_->Bytes();
+        case Status::Unreadable:
+            if (savedUnderNewName && keptBytes_) return keptBytes_;
+            return std::nullopt;
+        case Status::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kivoedit
