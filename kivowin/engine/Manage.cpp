@@ -33,9 +33,10 @@ Frame* frame = nullptr;
 int index(WindowKind kind) { return static_cast<int>(kind); }
 
 // The windows a fan-out visits, in their settled order.
-constexpr WindowKind kStateWindows[] = {WindowKind::CharScore,   WindowKind::CharActive,
-                                        WindowKind::CharHistory, WindowKind::CharDiff,
-                                        WindowKind::CharSubset,  WindowKind::CharMiss};
+constexpr WindowKind kStateWindows[] = {
+    WindowKind::CharScore, WindowKind::CharActive, WindowKind::CharHistory,
+    WindowKind::CharDiff,  WindowKind::CharSubset, WindowKind::CharMiss,
+    WindowKind::CharBest,  WindowKind::CharCompare, WindowKind::CharDescribe};
 constexpr WindowKind kTaxonWindows[] = {WindowKind::TaxMatch, WindowKind::TaxMismatch};
 
 // Calls `op` on the window of `kind` when it is open. The window is looked up afresh each
@@ -133,6 +134,22 @@ void ShowCharMiss(int taxon, const std::string& name) {
     });
 }
 
+void ShowCharBest() { Open(WindowKind::CharBest); }
+
+void ShowTaxonComparison(int first, int second, const std::string& caption) {
+    OpenPrepared(WindowKind::CharCompare, [first, second, &caption](ChildWindow& w) {
+        w.SetTaxonPair(first, second, caption);
+        IfOpen(WindowKind::CharCompare, [](ChildWindow& again) { again.LoadList(); });
+    });
+}
+
+void ShowTaxonDescription(int taxon, const std::string& name) {
+    OpenPrepared(WindowKind::CharDescribe, [taxon, &name](ChildWindow& w) {
+        w.SetTaxon(taxon, name);
+        IfOpen(WindowKind::CharDescribe, [](ChildWindow& again) { again.LoadList(); });
+    });
+}
+
 void ShowImage(const std::string& caption, const std::string& file) {
     OpenPrepared(WindowKind::ImageForm,
                  [&caption, &file](ChildWindow& w) { w.ShowFile(caption, file); });
@@ -175,7 +192,8 @@ void CloseAllWindows() {
         WindowKind::CharScore,  WindowKind::CharActive, WindowKind::CharHistory,
         WindowKind::CharDiff,   WindowKind::CharSubset, WindowKind::CharMiss,
         WindowKind::CharIndex,  WindowKind::TaxMatch,   WindowKind::TaxMismatch,
-        WindowKind::ImageForm};
+        WindowKind::ImageForm,  WindowKind::CharBest,   WindowKind::CharCompare,
+        WindowKind::CharDescribe};
     for (WindowKind kind : kOrder) IfOpen(kind, [](ChildWindow& w) { w.CloseWindow(); });
     // Every notes window goes, not only the newest.
     while (ChildWindow* notes = Window(WindowKind::TextForm)) {
@@ -203,6 +221,10 @@ void RefreshAfterScore() {
     IfOpen(WindowKind::CharDiff, [](ChildWindow& w) { w.LoadList(); });
     IfOpen(WindowKind::CharSubset, [](ChildWindow& w) { w.LoadList(); });
     IfOpen(WindowKind::CharMiss, [](ChildWindow& w) { w.LoadList(); });
+    IfOpen(WindowKind::CharBest, [](ChildWindow& w) { w.LoadList(); });
+    // The two taxon views do not depend on the scores; only their marks change.
+    IfOpen(WindowKind::CharCompare, [](ChildWindow& w) { w.RepaintList(); });
+    IfOpen(WindowKind::CharDescribe, [](ChildWindow& w) { w.RepaintList(); });
     if (Util::MatchCount() == 1 && !Util::OrMode()) ShowMatchingTaxa();
     IfOpen(WindowKind::TaxMatch, [](ChildWindow& w) { w.LoadList(); });
     IfOpen(WindowKind::TaxMismatch, [](ChildWindow& w) { w.LoadList(); });

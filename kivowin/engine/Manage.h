@@ -26,9 +26,12 @@ enum class WindowKind {
     TaxMatch,     // "Matching Taxa"
     TaxMismatch,  // "Mismatched Character States": every taxon ranked by mismatches
     ImageForm,    // "Image Form"
-    TextForm      // "Text Form"
+    TextForm,     // "Text Form"
+    CharBest,     // "Best Character States": the states worth scoring next
+    CharCompare,  // "Compare:  " + two taxa's names: the states that tell them apart
+    CharDescribe  // "Description:  " + a taxon's name: its present and variable states
 };
-constexpr int kWindowKindCount = 11;
+constexpr int kWindowKindCount = 14;
 
 // What the coordination asks of a child window. The contract every window keeps:
 //
@@ -63,6 +66,9 @@ public:
     // Mismatched-states window: the taxon it shows; its caption becomes
     // "Mismatched States:  " followed by `name` (Windows-1252 text).
     virtual void SetTaxon(int /*taxon*/, const std::string& /*name*/) {}
+    // Comparison window: the two taxa it compares; its caption becomes "Compare:  " followed
+    // by `caption` (Windows-1252 text).
+    virtual void SetTaxonPair(int /*first*/, int /*second*/, const std::string& /*caption*/) {}
     // Image and notes windows: the caption (Windows-1252) and the file to show.
     virtual void ShowFile(const std::string& /*caption*/, const std::string& /*file*/) {}
 
@@ -124,13 +130,18 @@ void ShowCharHistory();
 void ShowCharDiff();
 void ShowCharSubset(int group);
 void ShowCharMiss(int taxon, const std::string& name);
+void ShowCharBest();
+// The comparison of two taxa; `caption` names both ("A / B").
+void ShowTaxonComparison(int first, int second, const std::string& caption);
+// The description of one taxon (the description window's SetTaxon).
+void ShowTaxonDescription(int taxon, const std::string& name);
 void ShowImage(const std::string& caption, const std::string& file);
 // Always a new notes window.
 void ShowText(const std::string& caption, const std::string& file);
 
 // ---- Fan-outs (each only to the open windows) --------------------------------------------
 
-void RepaintCharLists();   // Score, Active, History, Diff, Subset, Miss
+void RepaintCharLists();   // Score, Active, History, Diff, Subset, Miss, Best, Compare, Describe
 void RepaintTaxonLists();  // Matching Taxa, taxa-by-mismatch
 void RepaintAllLists();
 void ClearAllLists();

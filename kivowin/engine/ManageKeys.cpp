@@ -238,9 +238,10 @@ void CloseKey() {
     UpdateMatchCount();
     if (frame() != nullptr) frame()->UpdateKeyControls();
     ClearAllLists();
-    constexpr WindowKind kClosing[] = {WindowKind::CharIndex, WindowKind::CharSubset,
-                                       WindowKind::CharMiss, WindowKind::CharDiff,
-                                       WindowKind::ImageForm};
+    constexpr WindowKind kClosing[] = {WindowKind::CharIndex,   WindowKind::CharSubset,
+                                       WindowKind::CharMiss,    WindowKind::CharDiff,
+                                       WindowKind::ImageForm,   WindowKind::CharCompare,
+                                       WindowKind::CharDescribe};
     for (WindowKind kind : kClosing) {
         if (ChildWindow* window = Window(kind)) window->CloseWindow();
     }

@@ -499,4 +499,34 @@ TEST_F(ManageTest, OpenDocumentHandsOnlyNonBlankTargetsToTheShell) {
     EXPECT_EQ(shell.targets, (std::vector<std::string>{" https://example.org/ ", "QURO01.GIF"}));
 }
 
+
+TEST_F(ManageTest, TheIdentificationToolWindowsFollowScoringAndTheKey) {
+    Manage::OpenKey(WriteKey("oak"));
+    Manage::ShowTaxonComparison(0, 2, "Quercus robur / Betula pendula");
+    Manage::ShowTaxonDescription(1, "Fagus sylvatica");
+    Manage::ShowCharBest();
+    EXPECT_EQ(log_.back(), "Best.Create");
+    EXPECT_EQ(Only(log_, "Compare."),
+              (Log{"Compare.Create", "Compare.SetTaxonPair 0 2 Quercus robur / Betula pendula",
+                   "Compare.LoadList", "Compare.BringForward"}));
+    EXPECT_EQ(Only(log_, "Describe."),
+              (Log{"Describe.Create", "Describe.SetTaxon 1 Fagus sylvatica", "Describe.LoadList",
+                   "Describe.BringForward"}));
+    log_.clear();
+    Manage::ScoreAndRefresh(1, Util::srPresent);
+    EXPECT_EQ(log_, (Log{"Frame.MatchCount 2 Taxa Match", "Score.RepaintList", "Best.LoadList",
+                         "Compare.RepaintList", "Describe.RepaintList"}));
+    log_.clear();
+    Manage::ToggleOr();
+    EXPECT_EQ(log_, (Log{"Score.OrButtonDraw", "Best.OrButtonDraw", "Compare.OrButtonDraw",
+                         "Describe.OrButtonDraw"}));
+    Manage::ToggleOr();
+    log_.clear();
+    Manage::CloseKey();
+    EXPECT_FALSE(IsOpen(WindowKind::CharCompare)) << "the views belong to the closed key";
+    EXPECT_FALSE(IsOpen(WindowKind::CharDescribe));
+    EXPECT_TRUE(IsOpen(WindowKind::CharBest)) << "Best stays, as Active does";
+    EXPECT_EQ(Only(log_, "Best."), Log{"Best.ClearList"});
+}
+
 }  // namespace

@@ -14,7 +14,8 @@ namespace recording {
 
 inline const char* KindName(Manage::WindowKind kind) {
     static const char* const kNames[] = {"Score", "Active", "History", "Diff",  "Subset", "Miss",
-                                         "Index", "Match",  "Mismatch", "Image", "Text"};
+                                         "Index", "Match",  "Mismatch", "Image", "Text",
+                                         "Best",  "Compare", "Describe"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -36,6 +37,9 @@ public:
     void SetGroup(int group) override { Note("SetGroup " + std::to_string(group)); }
     void SetTaxon(int taxon, const std::string& name) override {
         Note("SetTaxon " + std::to_string(taxon) + " " + name);
+    }
+    void SetTaxonPair(int first, int second, const std::string& caption) override {
+        Note("SetTaxonPair " + std::to_string(first) + " " + std::to_string(second) + " " + caption);
     }
     void ShowFile(const std::string& caption, const std::string& file) override {
         Note("ShowFile " + caption + " " + file);
