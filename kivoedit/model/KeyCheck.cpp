@@ -13,6 +13,9 @@ namespace kivoedit {
 
 namespace {
 
+// A new key, all unknown, has every pair unseparated: beyond this many the rest are counted.
+constexpr long long kMostListedPairs = 10000;
+
 std::string Num(int index) { return std::to_string(index + 1); }
 
 // Lower-case, blanks at either end dropped: two names that differ only so are the same name.
@@ -142,6 +145,7 @@ private:
     // so that a pair costs a few words, not a pass over the states.
     void Pairs() {
         const int taxa = Taxa();
+        long long pairs = 0;
         for (int a = 0; a < taxa; ++a) {
             const std::uint64_t* plusA = &plus_[a * words_];
             const std::uint64_t* minusA = &minus_[a * words_];
@@ -152,8 +156,14 @@ private:
                 for (std::size_t w = 0; w < words_ && !separated; ++w) {
                     separated = (plusA[w] & minusB[w]) | (minusA[w] & plusB[w]);
                 }
-                if (!separated) Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": no state separates them", a, -1, b);
+                if (separated) continue;
+                if (++pairs <= kMostListedPairs) {
+                    Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": no state separates them", a, -1, b);
+                }
             }
+        }
+        if (pairs > kMostListedPairs) {
+            Add("pair", std::to_string(pairs - kMostListedPairs) + " more pairs of taxa that no state separates");
         }
     }
 
