@@ -3,9 +3,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 constexpr int kDragThreshold = 8;
+constexpr int kAutoScrollMargin = 16;    // pixels from the viewport's top or bottom edge
+constexpr int kAutoScrollIntervalMs = 50;
 }
 
 TKeyTree::TKeyTree(QWidget* parent) : QTreeWidget(parent) {
@@ -18,6 +21,8 @@ TKeyTree::TKeyTree(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setUniformRowHeights(true);
+    autoScroll_.setInterval(kAutoScrollIntervalMs);
+    connect(&autoScroll_, &QTimer::timeout, this, &TKeyTree::AutoScrollTick);
 }
 
 void TKeyTree::PrepareDrag(QPoint from) {
@@ -41,17 +46,44 @@ void TKeyTree::mouseMoveEvent(QMouseEvent* event) {
         dragging_ = true;
     }
     if (dragging_) {
-        const bool accepted = onDragOver && onDragOver(at);
-        viewport()->setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+        FollowDrag(at);
+        UpdateAutoScroll(at);
     }
     event->accept();
 }
 
+void TKeyTree::FollowDrag(QPoint at) {
+    dragAt_ = at;
+    const bool accepted = onDragOver && onDragOver(at);
+    viewport()->setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void TKeyTree::UpdateAutoScroll(QPoint at) {
+    const int height = viewport()->height();
+    autoScrollStep_ = at.y() < kAutoScrollMargin ? -1 : at.y() >= height - kAutoScrollMargin ? 1 : 0;
+    if (autoScrollStep_ == 0) autoScroll_.stop();
+    else if (!autoScroll_.isActive()) autoScroll_.start();
+}
+
+void TKeyTree::AutoScrollTick() {
+    if (!dragging_ || autoScrollStep_ == 0) {
+        autoScroll_.stop();
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + autoScrollStep_ * bar->singleStep());
+    FollowDrag(dragAt_);  // the item under the pointer has changed
+}
+
+void TKeyTree::EndDrag() {
+    armed_ = dragging_ = false;
+    autoScroll_.stop();
+    viewport()->unsetCursor();
+}
+
 void TKeyTree::mouseReleaseEvent(QMouseEvent* event) {
     const bool drop = dragging_ && event->button() == Qt::LeftButton;
-    armed_ = false;
-    dragging_ = false;
-    viewport()->unsetCursor();
+    EndDrag();
     if (drop) {
         const QPoint at = event->position().toPoint();
         if (onDragOver && onDragOver(at) && onDragDrop) onDragDrop(at);
@@ -65,8 +97,7 @@ void TKeyTree::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TKeyTree::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && dragging_) {
-        armed_ = dragging_ = false;
-        viewport()->unsetCursor();
+        EndDrag();
         return;
     }
     if (canChangeSelection && !canChangeSelection()) {

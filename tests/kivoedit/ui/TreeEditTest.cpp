@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -272,6 +273,38 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
     Drag(tree, CentreOf(tree, Item(tree, 0)), CentreOf(tree, Item(tree, 3)));
     EXPECT_EQ(ItemTexts(tree),
               (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon four"}));
+}
+
+// Held at the bottom edge of a long list, a drag scrolls it, so the item lands beyond the rows
+// that were visible when the drag began; moving back off the edge stops the scrolling.
+TEST_F(TreeEditTest, DragNearTheEdgeOfALongListScrollsIt) {
+    OpenTrees(310, 1);
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    TKeyTree* tree = window().TaxTree;
+    QWidget* viewport = tree->viewport();
+    const QPoint edge(viewport->width() / 2, viewport->height() - 4);
+    const int lastVisible = tree->indexAt(edge).row();
+    ASSERT_LT(lastVisible, 100);
+
+    const QPoint from = CentreOf(tree, Item(tree, 0));
+    SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 9), Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, edge, Qt::LeftButton);
+    QTest::qWait(600);
+    const QPoint middle(edge.x(), viewport->height() / 2);
+    SendMouse(viewport, QEvent::MouseMove, middle, Qt::LeftButton);
+    const int scrolled = tree->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);  // off the edge: still
+    SendMouse(viewport, QEvent::MouseMove, edge, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, edge, Qt::NoButton);
+
+    const std::vector<QString> texts = ItemTexts(tree);
+    const auto moved = std::find(texts.begin(), texts.end(), QString("Taxon 1")) - texts.begin();
+    EXPECT_GT(moved, lastVisible);
+    EXPECT_TRUE(window().Modified());
 }
 
 }  // namespace
