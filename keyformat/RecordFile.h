@@ -7,45 +7,53 @@
 namespace keyformat {
 
 // A file of fixed-size records numbered from 0, with no header. A partial record at the end
-// is not counted. The file is read into memory when opened (mapped, when it is larger than any
-// key's file can be), so a record read costs a copy, not a system call, and a file changed or
-// cut short on disk while it is open is still read as it was; reading a record that does not
-// exist raises FileError as a short read of the file would.
+// is not counted. The records a caller needs are copied into memory when the file is opened,
+// never mapped: a record read costs a copy, not a system call, and a file changed or cut short
+// on disk while it is open is still read as it was. The record count is the file's size when
+// it was opened, so a file far larger than any key's still counts as too large without being
+// read; reading a record that was not read in (past the end, past the records asked for, or
+// gone when the file was read) raises FileError as a short read of the file would.
 class RecordFile {
 public:
-    // Files up to this size are read whole; a key's largest file is a few megabytes.
-    static constexpr std::size_t kCopyLimit = 64u * 1024 * 1024;
+    // The most bytes read in from one file; a key's largest file is 4 MB.
+    static constexpr std::size_t kReadLimit = 8u * 1024 * 1024;
+    // Passed as `recordsNeeded`: as many records as the read limit allows.
+    static constexpr long long kAsManyAsFit = -1;
 
     RecordFile() = default;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&& other) noexcept;
-    ~RecordFile();
+    ~RecordFile() = default;
 
-    // Opens the file for reading; raises FileError (name and system description) on failure,
-    // a directory among them.
-    void Open(const std::string& path, int recordSize);
+    // Opens the file and reads in its first `recordsNeeded` records (at most kReadLimit
+    // bytes); raises FileError (name and system description) on failure, a directory among them.
+    void Open(const std::string& path, int recordSize, long long recordsNeeded = kAsManyAsFit);
     void Close();
 
     bool isOpen() const { return open_; }
     const std::string& path() const { return path_; }
     int recordSize() const { return recordSize_; }
+    // Whole records in the file when it was opened.
     long long recordCount() const { return recordCount_; }
-    long long byteSize() const { return static_cast<long long>(size_); }
+    // Records read in: those that Read and RecordData give.
+    long long loadedRecords() const { return loadedRecords_; }
+    // The file's size in bytes when it was opened.
+    long long byteSize() const { return byteSize_; }
 
-    // Copies record `index` into `buffer` (recordSize bytes); FileError past the end.
+    // Copies record `index` into `buffer` (recordSize bytes); FileError past the loaded records.
     void Read(long long index, char* buffer) const;
-    // The record's bytes in place; valid until Close. FileError past the end.
+    // The record's bytes in place; valid until Close. FileError past the loaded records.
     const char* RecordData(long long index) const;
 
 private:
     std::string path_;
     int recordSize_ = 0;
     long long recordCount_ = 0;
-    std::size_t size_ = 0;
-    const char* data_ = nullptr;
-    std::vector<char> copy_;  // the file's bytes, unless it is mapped
+    long long loadedRecords_ = 0;
+    long long byteSize_ = 0;
+    std::vector<char> bytes_;
     bool open_ = false;
 };
 

@@ -29,7 +29,10 @@ TaxonLayout OpenTaxonFile(const std::string& path, RecordFile& file) {
     file.Open(path, kShortTaxonRecordSize);
     TaxonLayout layout;
     try {
-        layout.longNames = IsLongNameLayout(file.RecordData(file.recordCount() - 1));
+        // A file too large to read in whole holds more taxa than any key in either layout.
+        const long long last = file.recordCount() - 1;
+        const bool loaded = last < file.loadedRecords() || file.recordCount() == 0;
+        layout.longNames = loaded && IsLongNameLayout(file.RecordData(last));
         if (layout.longNames) file.Open(path, kLongTaxonRecordSize);
     } catch (...) {
         file.Close();

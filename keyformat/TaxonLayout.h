@@ -20,7 +20,8 @@ bool IsLongNameLayout(const char* lastShortRecord);
 int TaxonCountFromRecords(bool longNames, long long records);
 
 // Opens `path` as a taxon file: reads its last 40 bytes to tell the layouts apart and leaves
-// `file` open with the layout's record size. An empty file raises FileError (no last record).
+// `file` open with the layout's record size. An empty file raises FileError (no last record);
+// one larger than RecordFile reads in counts as the short layout (either way too many taxa).
 TaxonLayout OpenTaxonFile(const std::string& path, RecordFile& file);
 
 int StateCountFromRecords(long long records);

@@ -109,12 +109,22 @@ bool TEngKivoKey::OpenFiles() {
     } catch (const keyformat::FileError&) {
     }
     try {
-        ChrFile.Open(platform::ResolveCase(GetChrFileName()), keyformat::kStateRecordSize);
+        ChrFile.Open(platform::ResolveCase(GetChrFileName()), keyformat::kStateRecordSize,
+                     MaxItems + 1);
         FOpenedFiles.set(kfChr);
     } catch (const keyformat::FileError&) {
     }
     try {
-        DatFile.Open(platform::ResolveCase(GetDatFileName()), keyformat::kDataRecordSize);
+        // Only the records the counts use are read in, once both counts are known.
+        long long needed = keyformat::RecordFile::kAsManyAsFit;
+        if (FOpenedFiles.test(kfTax) && FOpenedFiles.test(kfChr)) {
+            const int taxa = keyformat::TaxonCountFromRecords(!FShortNames, TaxFile.recordCount());
+            const int states = keyformat::StateCountFromRecords(ChrFile.recordCount());
+            if (taxa <= MaxItems && states <= MaxItems) {
+                needed = static_cast<long long>(states) * keyformat::RecordsPerState(taxa);
+            }
+        }
+        DatFile.Open(platform::ResolveCase(GetDatFileName()), keyformat::kDataRecordSize, needed);
         FOpenedFiles.set(kfDat);
     } catch (const keyformat::FileError&) {
     }

@@ -324,19 +324,22 @@ void OpenTaxonFile(const std::string& name) {
 OpenResult OpenKeyFiles() {
     try {
         OpenTaxonFile(store.taxonFile);
-        store.states.Open(platform::ResolveCase(store.stateFile), keyformat::kStateRecordSize);
-        store.data.Open(platform::ResolveCase(store.dataFile), keyformat::kDataRecordSize);
+        store.states.Open(platform::ResolveCase(store.stateFile), keyformat::kStateRecordSize,
+                          MaxItems + 1);
+        if (!platform::FileExists(store.indexFile)) store.indexFile.clear();
+        store.stateCount = keyformat::StateCountFromRecords(store.states.recordCount());
+        if (store.taxonCount > MaxItems || store.stateCount > MaxItems) {
+            CloseKeyFiles();
+            return OpenResult::TooLarge;
+        }
+        store.recordsPerState = keyformat::RecordsPerState(store.taxonCount);
+        // Only the records the counts use are read in: a longer data file costs nothing more.
+        store.data.Open(platform::ResolveCase(store.dataFile), keyformat::kDataRecordSize,
+                        static_cast<long long>(store.stateCount) * store.recordsPerState);
     } catch (...) {
         CloseKeyFiles();
         throw;
     }
-    if (!platform::FileExists(store.indexFile)) store.indexFile.clear();
-    store.stateCount = keyformat::StateCountFromRecords(store.states.recordCount());
-    if (store.taxonCount > MaxItems || store.stateCount > MaxItems) {
-        CloseKeyFiles();
-        return OpenResult::TooLarge;
-    }
-    store.recordsPerState = keyformat::RecordsPerState(store.taxonCount);
     store.dataReads = 0;
     return OpenResult::Opened;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -126,6 +127,79 @@ TEST(RecordFileTest, ReadsFixedRecordsAndRefusesReadsPastTheEnd) {
     EXPECT_THROW(file.Read(-1, buffer), FileError);
     file.Close();
     EXPECT_THROW(file.Read(0, buffer), FileError);
+}
+
+TEST(RecordFileTest, ReadsInOnlyTheRecordsAskedForAndCountsTheWholeFile) {
+    TempDir dir;
+    const long long huge = 100LL * 1024 * 1024;  // sparse: far over the read limit, no disk used
+    const long long fit = static_cast<long long>(RecordFile::kReadLimit) / 40;
+    const struct {
+        const char* name;
+        long long bytes;
+        long long needed;
+        long long count, loaded;
+    } cases[] = {
+        {"as many as fit, small file", 400, RecordFile::kAsManyAsFit, 10, 10},
+        {"fewer than the file holds", 400, 3, 10, 3},
+        {"more than the file holds", 400, 50, 10, 10},
+        {"none: only the size", 400, 0, 10, 0},
+        {"huge file, as many as fit", huge, RecordFile::kAsManyAsFit, huge / 40, fit},
+        {"huge file, a few", huge, 7, huge / 40, 7},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file("case.dat");
+        WriteFile(path, std::string(400, '+'));
+        ASSERT_EQ(::truncate(path.c_str(), c.bytes), 0);
+        RecordFile file;
+        file.Open(path, 40, c.needed);
+        EXPECT_EQ(file.recordCount(), c.count) << c.name;
+        EXPECT_EQ(file.loadedRecords(), c.loaded) << c.name;
+        EXPECT_EQ(file.byteSize(), c.bytes) << c.name;
+        char buffer[40];
+        if (c.loaded > 0) EXPECT_NO_THROW(file.Read(c.loaded - 1, buffer)) << c.name;
+        EXPECT_THROW(file.Read(c.loaded, buffer), FileError) << c.name;
+    }
+}
+
+TEST(RecordFileTest, AFileCutShortOrRewrittenAfterOpeningIsReadAsItWas) {
+    TempDir dir;
+    const std::string path = dir.file("k.dat");
+    const std::string records = std::string(40, '+') + std::string(40, '-') + std::string(40, '*');
+    // Over the size that used to be mapped: the cut would have faulted on the next read.
+    const long long padded = 65LL * 1024 * 1024;
+    const struct {
+        const char* name;
+        long long size;
+        long long cutTo;
+    } cases[] = {{"small, cut to nothing", 120, 0},
+                 {"small, cut to one record", 120, 40},
+                 {"padded, cut to nothing", padded, 0},
+                 {"padded, cut inside the records", padded, 50}};
+    for (const auto& c : cases) {
+        WriteFile(path, records);
+        ASSERT_EQ(::truncate(path.c_str(), c.size), 0);
+        RecordFile file;
+        file.Open(path, 40, 3);
+        ASSERT_EQ(::truncate(path.c_str(), c.cutTo), 0);
+        char buffer[40];
+        file.Read(2, buffer);
+        EXPECT_EQ(std::string(buffer, 40), std::string(40, '*')) << c.name;
+        file.Read(0, buffer);
+        EXPECT_EQ(std::string(buffer, 40), std::string(40, '+')) << c.name;
+    }
+}
+
+TEST(TaxonLayoutTest, ATaxonFileTooLargeToReadInCountsAsTooManyTaxa) {
+    TempDir dir;
+    const std::string path = dir.file("huge.tax");
+    WriteFile(path, PadRecord("Abies", 80));
+    const long long size = 2 * static_cast<long long>(RecordFile::kReadLimit) + 40;
+    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+    RecordFile file;
+    TaxonLayout layout = OpenTaxonFile(path, file);
+    EXPECT_FALSE(layout.longNames);
+    EXPECT_EQ(layout.taxonCount, size / 40);
+    EXPECT_LE(file.loadedRecords() * 40, static_cast<long long>(RecordFile::kReadLimit));
 }
 
 TEST(TextTest, EachProgramTrimsRecordsItsOwnWay) {

@@ -31,11 +31,13 @@ public:
 
     void FileSizes() {
         const int taxonRecord = Util::LongNames() ? 80 : 40;
+        const long long needed = static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
+        // Only the sizes of the taxon and state files are wanted here: none of their records.
         RecordFile taxa, states;
-        taxa.Open(platform::ResolveCase(Util::TaxonFileName()), taxonRecord);
-        states.Open(platform::ResolveCase(Util::StateFileName()), keyformat::kStateRecordSize);
+        taxa.Open(platform::ResolveCase(Util::TaxonFileName()), taxonRecord, 0);
+        states.Open(platform::ResolveCase(Util::StateFileName()), keyformat::kStateRecordSize, 0);
         // The data file stays open for the pass over the codes.
-        data_.Open(platform::ResolveCase(Util::DataFileName()), keyformat::kDataRecordSize);
+        data_.Open(platform::ResolveCase(Util::DataFileName()), keyformat::kDataRecordSize, needed);
         for (const RecordFile* file : {&taxa, &states, &data_}) {
             const long long partial = file->byteSize() % file->recordSize();
             if (partial != 0) {
@@ -44,7 +46,6 @@ public:
             }
         }
         dataRecords_ = data_.recordCount();
-        const long long needed = static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
         if (Util::TaxonCount() > 0 && dataRecords_ < needed) {
             Add("size", OnDisk(Util::DataFileName()) + " holds " + std::to_string(dataRecords_) +
                             " records; " + std::to_string(Util::StateCount()) + " states of " +
@@ -58,7 +59,7 @@ public:
     // The states whose records are all there; the rest were reported with the sizes.
     int ReadableStates() const {
         if (Util::TaxonCount() == 0) return Util::StateCount();
-        return static_cast<int>(std::min<long long>(Util::StateCount(), dataRecords_ / Util::RecordsPerState()));
+        return static_cast<int>(std::min<long long>(Util::StateCount(), data_.loadedRecords() / Util::RecordsPerState()));
     }
 
     // The author's checks over the key as the store reads it.

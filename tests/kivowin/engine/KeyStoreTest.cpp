@@ -148,6 +148,48 @@ TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
                                             "copy of KIVO.  The key cannot be opened."));
 }
 
+TEST_F(EngineTest, KeyFilesCutShortUnderAnOpenKeyScoreAsBefore) {
+    // Two taxa; state 1 is present in taxon 1 only. Data files padded far beyond what the counts
+    // use were once mapped, and a cut then ended the program at the next read.
+    TinyKey key = UniformKey(2, 2);
+    key.rows = {"+-", "++"};
+    const long long padded = 65LL * 1024 * 1024;
+    const struct {
+        const char* file;
+        long long size;  // -1: as written
+        long long cutTo;
+    } cases[] = {{"oak.dat", padded, 0},
+                 {"oak.dat", padded, 40},
+                 {"oak.dat", -1, 0},
+                 {"oak.tax", -1, 0},
+                 {"oak.chr", -1, 0}};
+    for (const auto& c : cases) {
+        testkeys::TempDir keys;
+        const std::string path = testkeys::WriteTinyKey(keys, "oak", key);
+        const std::string file = keys.file(c.file);
+        if (c.size >= 0) ASSERT_EQ(::truncate(file.c_str(), c.size), 0);
+        ASSERT_EQ(OpenPath(path), OpenResult::Opened) << c.file;
+        ASSERT_EQ(::truncate(file.c_str(), c.cutTo), 0);
+        SelectState(0, srPresent);
+        EXPECT_EQ(MatchCount(), 1) << c.file << " cut to " << c.cutTo;
+        EXPECT_EQ(ReadTaxonText(1).empty(), false) << c.file;
+        EXPECT_EQ(ReadStateText(1).empty(), false) << c.file;
+        EXPECT_EQ(GetCell(1, 1), keyformat::ccPresent) << c.file;
+        Close();
+    }
+}
+
+TEST_F(EngineTest, ADataFileLongerThanTheCountsNeedIsReadOnlyAsFarAsTheyGo) {
+    TinyKey key = UniformKey(3, 2);
+    key.rows = {"+-?", "-+*"};
+    testkeys::WriteTinyKey(dir_, "oak", key);
+    ASSERT_EQ(::truncate(dir_.file("oak.dat").c_str(), 1LL << 30), 0);  // sparse
+    ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
+    EXPECT_EQ(GetCell(1, 2), keyformat::ccBoth);
+    // The records the counts need are two; nothing beyond them was read in.
+    EXPECT_THROW(GetCell(2, 0), keyformat::FileError);
+}
+
 TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
     const struct {
         const char* name;
