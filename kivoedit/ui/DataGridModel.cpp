@@ -1,5 +1,7 @@
 #include "DataGridModel.h"
 
+#include <algorithm>
+
 #include "platform/Win1252.h"
 
 namespace {
@@ -14,30 +16,56 @@ QString Shown(const std::string& text) {
 
 }  // namespace
 
-TDataGridModel::TDataGridModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-DataGridCells& TDataGridModel::BeginReset() {
-    beginResetModel();
-    return cells_;
+TDataGridModel::TDataGridModel(kivoedit::KeyDocument* document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+    document_->AddObserver(this);
+    rows_ = std::max(document_->TaxonCount(), 1);
+    cols_ = std::max(document_->StateCount(), 1);
 }
 
-void TDataGridModel::EndReset() {
+TDataGridModel::~TDataGridModel() {
+    document_->RemoveObserver(this);
+}
+
+bool TDataGridModel::Inside(int col, int row) const {
+    return row >= 0 && row < document_->TaxonCount() && col >= 1 &&
+           col <= document_->StateCount();
+}
+
+void TDataGridModel::ListsChanged() {
+    if (inBatch_) {
+        resetPending_ = true;
+    } else {
+        ResetNow();
+    }
+}
+
+void TDataGridModel::ResetNow() {
+    resetPending_ = false;
+    beginResetModel();
+    rows_ = std::max(document_->TaxonCount(), 1);
+    cols_ = std::max(document_->StateCount(), 1);
     endResetModel();
 }
 
-void TDataGridModel::ChangeNames(const std::function<void(DataGridCells&)>& change) {
-    change(cells_);
-    if (cells_.RowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, cells_.RowCount() - 1);
+void TDataGridModel::BatchEnded() {
+    inBatch_ = false;
+    if (resetPending_) ResetNow();
 }
 
-void TDataGridModel::SetCell(int col, int row, const std::string& text) {
-    cells_.SetCell(col, row, text);
-    if (col == 0) {
-        emit headerDataChanged(Qt::Vertical, row, row);
-    } else if (row >= 0 && row < cells_.RowCount() && col < cells_.ColCount()) {
-        const QModelIndex at = index(row, col - 1);
-        emit dataChanged(at, at, {Qt::DisplayRole, Qt::BackgroundRole});
-    }
+void TDataGridModel::ItemTextChanged(kivoedit::KeySide side, int index) {
+    if (side != kivoedit::KeySide::Taxa || resetPending_ || index < 0 || index >= rows_) return;
+    emit headerDataChanged(Qt::Vertical, index, index);
+}
+
+void TDataGridModel::CellsChanged(const kivoedit::CellRect& rect) {
+    if (resetPending_ || rect.states <= 0 || rect.taxa <= 0) return;
+    const int top = std::max(rect.taxon, 0);
+    const int left = std::max(rect.state, 0);
+    const int bottom = std::min(rect.taxon + rect.taxa, rows_) - 1;
+    const int right = std::min(rect.state + rect.states, cols_) - 1;
+    if (top > bottom || left > right) return;
+    emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::BackgroundRole});
 }
 
 QColor TDataGridModel::CodeColour(const std::string& text) {
@@ -57,24 +85,27 @@ QColor TDataGridModel::CodeColour(const std::string& text) {
 }
 
 int TDataGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : cells_.RowCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int TDataGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : cells_.ColCount() - 1;
+    return parent.isValid() ? 0 : cols_;
 }
 
 QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return QVariant();
     const int col = index.column() + 1;
+    const int row = index.row();
+    const kivoedit::DataGridCells& cells = document_->Cells();
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return Shown(cells_.Cell(col, index.row()));
+            return Inside(col, row) ? Shown(cells.Cell(col, row)) : QString();
         case Qt::BackgroundRole: {
             char code;
-            const std::string text =
-                cells_.FirstByte(col, index.row(), code) ? std::string(1, code) : std::string();
+            const std::string text = Inside(col, row) && cells.FirstByte(col, row, code)
+                                         ? std::string(1, code)
+                                         : std::string();
             QColor colour = CodeColour(text);
             return colour.isValid() ? QVariant(colour) : QVariant();
         }
@@ -85,8 +116,9 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
-        if (section < 0 || section >= cells_.RowCount()) return QVariant();
-        const std::string name = cells_.Cell(0, section);
+        if (section < 0 || section >= rows_) return QVariant();
+        const std::string name =
+            section < document_->TaxonCount() ? document_->TaxonText(section) : std::string();
         if (role == Qt::DisplayRole) return Shown(name);
         if (role == Qt::BackgroundRole) {
             QColor colour = CodeColour(name);

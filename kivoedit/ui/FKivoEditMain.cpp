@@ -38,7 +38,9 @@ constexpr int kAboutBoxMilliseconds = 3000;
 }  // namespace
 
 TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
-    : QMainWindow(parent), FSaveFileSystem(&kivoedit::SaveFileSystem::Real()) {
+    : QMainWindow(parent),
+      FDocument(std::make_unique<kivoedit::KeyDocument>()),
+      FSaveFileSystem(&kivoedit::SaveFileSystem::Real()) {
     setObjectName("frmKivoEditMain");
     setWindowTitle("KIVO Edit");
     resize(750, 550);
@@ -70,6 +72,7 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
 
     BuildMenus();
+    FDocument->AddObserver(this);
 
     OpenHelpFile = [](const QString& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -87,7 +90,12 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     DoFileCommand(fcReset);
 }
 
-TfrmKivoEditMain::~TfrmKivoEditMain() = default;
+TfrmKivoEditMain::~TfrmKivoEditMain() {
+    // The grid's model follows the document, which goes before the window's children do.
+    FDocument->RemoveObserver(this);
+    DataGrid->setModel(nullptr);
+    delete DataGridModel;
+}
 
 void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {
     FSaveFileSystem = fileSystem ? fileSystem : &kivoedit::SaveFileSystem::Real();
@@ -233,7 +241,16 @@ void TfrmKivoEditMain::MemoChange() {
         return;
     }
     FLastMemoText = text;
-    FModified = true;
+    FDocument->SetTitleText(kivoedit::Typed(text).value_or(std::string()));
+}
+
+void TfrmKivoEditMain::TitleChanged() {
+    const std::string& title = FDocument->TitleText();
+    if (kivoedit::Typed(Memo->toPlainText()).value_or(std::string()) == title) return;
+    const QString text = kivoedit::Shown(title);
+    FLastMemoText = text;
+    QSignalBlocker quiet(Memo);
+    Memo->setPlainText(text);
 }
 
 void TfrmKivoEditMain::PageControlChange() {
@@ -249,11 +266,8 @@ void TfrmKivoEditMain::PageControlChange() {
     } else if (page == ChrPage) {
         FChrNode = boundSelection(ChrTree);
     } else if (page == DataPage && KeyIsOpen()) {
-        if (DataGridNeedsRearranging()) {
-            RearrangeDataGrid();
-        } else {
-            FillNameColumn();
-        }
+        if (DataGridNeedsRearranging()) RearrangeDataGrid();
+        SetGridCurrent(FGridCol, FGridRow);
         DataGridSelectCell(FGridCol, FGridRow);
         DataGrid->setFocus();  // codes can be typed at once
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TreePage.h"
+#include "kivoedit/model/KeyDocument.h"
 
 class QAction;
 class QLabel;
@@ -29,11 +30,12 @@ class TEngKivoKey;
 // The file commands of the File menu, start-up and closing the window.
 enum TFileCommand { fcReset = 1, fcNew, fcOpen, fcSave, fcSaveAs, fcClose, fcExit };
 
-// The editor's main window and the holder of the open key: the title lines in Memo, the taxa
-// and the character states as the children of two trees, the matrix in DataGrid. Each tree
-// item's node data binds it to its grid row or column; editing the trees leaves the grid
-// alone until it is next shown or saved, when RearrangeDataGrid puts it in tree order.
-class TfrmKivoEditMain : public QMainWindow {
+// The editor's main window: the router over the pages that view the open key's document (the
+// title lines in Memo, the taxa and the character states as the children of two trees, the
+// matrix in DataGrid). Every edit on a page goes to the document as a command; the pages follow
+// the document's notifications. Each tree item's node data is the item's number at the last
+// arrangement, which the grid takes again when it is next shown or saved (RearrangeDataGrid).
+class TfrmKivoEditMain : public QMainWindow, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
@@ -45,7 +47,10 @@ public:
     // The key and the names derived from its path.
     bool KeyIsOpen() const { return !FKeyPath.empty(); }
     const std::string& KeyPath() const { return FKeyPath; }
-    bool Modified() const { return FModified; }
+    bool Modified() const { return FDocument->Modified(); }
+    // The open key; no items while no key is open.
+    kivoedit::KeyDocument& Document() { return *FDocument; }
+    const kivoedit::KeyDocument& Document() const { return *FDocument; }
     std::string KeyFolder() const;
     std::string KeyBaseName() const;
     std::string DesFileName() const;
@@ -53,7 +58,7 @@ public:
     std::string ChrFileName() const;
     std::string DatFileName() const;
 
-    // Node lookup by grid row, and by grid column minus one.
+    // Node lookup by node data: the item shown with number row + 1 (column + 1).
     QTreeWidgetItem* FindTaxNode(int row) const;
     QTreeWidgetItem* FindChrNode(int column) const;
     QString TaxNodeText(int row) const;
@@ -175,7 +180,6 @@ private:
     bool SaveKey();
     bool SaveKeyAs();
     void CloseKeyDocument();
-    void LoadKeyDocument();
     void WriteKeyFiles();
     void EnableEditButtons();
     void SetCaption();
@@ -192,11 +196,25 @@ private:
     void NewClick(TreePage& page);
     void DeleteClick(TreePage& page);
     void DataPageEditClick(bool taxa);
-    void FillNameColumn();
     void RunGuarded(const std::function<void()>& action);
+    // The side of a tree page, and the page of a side.
+    static kivoedit::KeySide SideOf(const TreePage& page);
+    TreePage& PageOf(kivoedit::KeySide side);
+    int IndexOf(QTreeWidgetItem* node) const;
 
+    // How the pages follow the document.
+    void DocumentReset() override;
+    void TitleChanged() override;
+    void ItemTextChanged(kivoedit::KeySide side, int index) override;
+    void ItemsInserted(kivoedit::KeySide side, int first, int count) override;
+    void ItemsRemoved(kivoedit::KeySide side, int first, int count) override;
+    void ItemMoved(kivoedit::KeySide side, int from, int to) override;
+    void ItemsRenumbered() override;
+    void FillTree(TreePage& page);
+    void ForgetNode(QTreeWidgetItem* node);
+
+    std::unique_ptr<kivoedit::KeyDocument> FDocument;
     std::string FKeyPath;
-    bool FModified = false;
     kivoedit::SaveFileSystem* FSaveFileSystem;
     std::unique_ptr<kivoedit::TEngKivoKey> FEngKey;
     bool FTaxEdit = false;

@@ -16,7 +16,7 @@
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Dialogs.h"
@@ -25,23 +25,6 @@ namespace {
 
 constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
 constexpr int kNameColumnWidth = 200;
-
-// The memo holds each title line followed by a line break, as the title file does.
-QString MemoTextOf(const std::vector<std::string>& lines) {
-    QString text;
-    for (const std::string& line : lines) text += kivoedit::Shown(line) + '\n';
-    return text;
-}
-
-QTreeWidgetItem* AddChild(QTreeWidgetItem* root, const QString& text, int data) {
-    auto* item = new QTreeWidgetItem(root, QStringList{text});
-    item->setData(0, kNodeDataRole, data);
-    return item;
-}
-
-std::string Bytes(const QString& text) {
-    return kivoedit::Typed(text).value_or(std::string());
-}
 
 }  // namespace
 
@@ -56,26 +39,20 @@ void TfrmKivoEditMain::ResetEditorState() {
     SetGridCurrent(1, 0);
     FTaxEdit = FChrEdit = FDataPageTaxEdit = FDataPageChrEdit = false;
     FTaxNode = FChrNode = nullptr;
-    FModified = false;
     UpdateEditControls();
 }
 
 void TfrmKivoEditMain::CloseKeyDocument() {
     FKeyPath.clear();
-    FModified = false;
     PageControl->hide();
     FTaxNode = FChrNode = FDragNode = nullptr;
-    Memo->clear();
-    TaxTree->clear();
-    ChrTree->clear();
-    DataGridModel->BeginReset().SetSize(2, 1);
-    DataGridModel->EndReset();
+    FDocument->Clear();
     ResetEditorState();
     SetCaption();
 }
 
 bool TfrmKivoEditMain::QueryCloseKey() {
-    if (KeyIsOpen() && FModified) {
+    if (KeyIsOpen() && Modified()) {
         switch (platform::ShowMessage(platform::MessageKind::Confirmation,
                                       "Save changes to the " + KeyBaseName() + " key?",
                                       platform::MessageButtons::YesNoCancel)) {
@@ -109,19 +86,11 @@ void TfrmKivoEditMain::NewKeyDocument() {
     const int states = frmNewKeyDialog->NumChars;
     FKeyPath = kUnnamedKey;
     SetCaption();
-    auto* taxRoot = new QTreeWidgetItem(TaxTree, QStringList{"Taxa"});
-    for (int t = 0; t < taxa; ++t) AddChild(taxRoot, QString(), t);
-    taxRoot->setExpanded(true);
-    auto* chrRoot = new QTreeWidgetItem(ChrTree, QStringList{"Character states"});
-    for (int s = 0; s < states; ++s) AddChild(chrRoot, QString(), s);
-    chrRoot->setExpanded(true);
-    DataGridModel->BeginReset().Fill(states + 1, taxa, '?');
-    DataGridModel->EndReset();
+    FDocument->ResetEmpty(taxa, states);
     SetGridCurrent(FGridCol, FGridRow);
     FChrEdit = FTaxEdit = false;
     EnableEditButtons();
     UpdateEditControls();
-    FModified = true;
     PageControl->show();
 }
 
@@ -137,72 +106,37 @@ void TfrmKivoEditMain::OpenKeyDocument() {
     auto chosen = ChooseKeyFile();
     if (!chosen) return;
     FKeyPath = *chosen;
-    FEngKey = std::make_unique<kivoedit::TEngKivoKey>();
+    kivoedit::TEngKivoKey key;
     bool opened = false;
     try {
-        opened = FEngKey->OpenKey(FKeyPath);
+        opened = key.OpenKey(FKeyPath);
     } catch (...) {
-        FEngKey.reset();
         FKeyPath.clear();
         throw;
     }
     if (!opened) {
         platform::ShowMessage(platform::MessageKind::Error,
-                              "KIVO key '" + FEngKey->KeyName() +
+                              "KIVO key '" + key.KeyName() +
                                   "' could not be opened.  Please check that the four main "
                                   "files (.des, .tax, .chr, and .dat) are present in the same "
                                   "folder.");
-        FEngKey.reset();
         FKeyPath.clear();
         return;
     }
     try {
-        LoadKeyDocument();
+        kivoedit::LoadKeyDocument(key, *FDocument);
     } catch (const keyformat::FileError& error) {
         // No half-loaded key stays in the window.
-        FEngKey.reset();
         platform::ShowMessage(platform::MessageKind::Error,
                               std::string(error.what()) + "\n\nThe key could not be loaded.");
         CloseKeyDocument();
         return;
     }
-    FEngKey.reset();
-    PageControl->show();
-    SetCaption();
-}
-
-void TfrmKivoEditMain::LoadKeyDocument() {
-    kivoedit::TEngKivoKey& key = *FEngKey;
-    {
-        const QString text = MemoTextOf(key.ReadTitleLines());
-        FLastMemoText = text;
-        Memo->setPlainText(text);
-    }
-    const int taxa = key.TaxonCount();
-    const int states = key.StateCount();
-    DataGridCells& cells = DataGridModel->BeginReset();
-    struct EndReset {
-        TDataGridModel* model;
-        ~EndReset() { model->EndReset(); }
-    } endReset{DataGridModel};
-    cells.Fill(states + 1, taxa, '?');
-    auto* taxRoot = new QTreeWidgetItem(TaxTree, QStringList{"Taxa"});
-    for (int t = 0; t < taxa; ++t) {
-        const std::string name = key.GetTaxonName(t);
-        AddChild(taxRoot, kivoedit::Shown(name), t);
-        cells.SetCell(0, t, name);
-    }
-    taxRoot->setExpanded(true);
-    auto* chrRoot = new QTreeWidgetItem(ChrTree, QStringList{"Character states"});
-    for (int s = 0; s < states; ++s) AddChild(chrRoot, kivoedit::Shown(key.GetStateText(s)), s);
-    chrRoot->setExpanded(true);
-    for (int s = 0; s < states; ++s) {
-        for (int t = 0; t < taxa; ++t) cells.SetCode(s + 1, t, key.GetCellCode(s, t));
-    }
     FChrEdit = FTaxEdit = false;
     EnableEditButtons();
     UpdateEditControls();
-    FModified = false;
+    PageControl->show();
+    SetCaption();
 }
 
 bool TfrmKivoEditMain::SaveKey() {
@@ -237,28 +171,8 @@ bool TfrmKivoEditMain::SaveKeyAs() {
 
 void TfrmKivoEditMain::WriteKeyFiles() {
     if (DataGridNeedsRearranging()) RearrangeDataGrid();
-    std::vector<std::string> title = keyformat::SplitLines(Bytes(Memo->toPlainText()));
-    std::vector<std::string> taxa;
-    std::vector<std::string> states;
-    QTreeWidgetItem* taxRoot = TaxTree->Root();
-    QTreeWidgetItem* chrRoot = ChrTree->Root();
-    for (int i = 0; taxRoot && i < taxRoot->childCount(); ++i) {
-        taxa.push_back(Bytes(taxRoot->child(i)->text(0)));
-    }
-    for (int i = 0; chrRoot && i < chrRoot->childCount(); ++i) {
-        states.push_back(Bytes(chrRoot->child(i)->text(0)));
-    }
-    const DataGridCells& cells = DataGridModel->Cells();
-    kivoedit::KeyDocumentData document;
-    document.titleLines = std::move(title);
-    document.taxa = std::move(taxa);
-    document.states = std::move(states);
-    document.cell = [&cells](int state, int taxon) {
-        char code = ' ';
-        return cells.FirstByte(state + 1, taxon, code) ? code : ' ';
-    };
     try {
-        kivoedit::WriteKeyFiles(KeyFolder(), KeyBaseName(), document, *FSaveFileSystem);
+        kivoedit::SaveKeyDocument(*FDocument, KeyFolder(), KeyBaseName(), *FSaveFileSystem);
     } catch (const keyformat::FileError& error) {
         // The writer replaces the four files together or not at all.
         throw keyformat::FileError(error.fileName(),
@@ -266,5 +180,4 @@ void TfrmKivoEditMain::WriteKeyFiles() {
                                        "\n\nThe key was not saved; its files on disk are as "
                                        "they were before.");
     }
-    FModified = false;
 }

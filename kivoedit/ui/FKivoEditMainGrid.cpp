@@ -86,7 +86,7 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     layout->addWidget(EditDataPageChr, 1, 1);
     layout->setColumnStretch(1, 1);
 
-    DataGridModel = new TDataGridModel(this);
+    DataGridModel = new TDataGridModel(FDocument.get(), this);
     DataGrid = new QTableView(page);
     DataGrid->setObjectName("DataGrid");
     DataGrid->setModel(DataGridModel);
@@ -110,9 +110,6 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     codes.setBold(true);
     DataGrid->setFont(codes);
     layout->addWidget(DataGrid, 2, 0, 1, 2);
-
-    DataGridModel->BeginReset().SetSize(2, 1);
-    DataGridModel->EndReset();
 
     DataGrid->installEventFilter(this);
     DataGrid->viewport()->installEventFilter(this);
@@ -138,13 +135,17 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
 }
 
 int TfrmKivoEditMain::GridColCount() const {
-    return DataGridModel->Cells().ColCount();
+    return DataGridModel->columnCount() + 1;
 }
 int TfrmKivoEditMain::GridRowCount() const {
-    return DataGridModel->Cells().RowCount();
+    return DataGridModel->rowCount();
 }
 std::string TfrmKivoEditMain::GridCell(int col, int row) const {
-    return DataGridModel->Cells().Cell(col, row);
+    if (col == 0) {
+        return row >= 0 && row < FDocument->TaxonCount() ? FDocument->TaxonText(row)
+                                                         : std::string();
+    }
+    return FDocument->Cells().Cell(col, row);
 }
 
 void TfrmKivoEditMain::SetGridCurrent(int col, int row) {
@@ -166,9 +167,8 @@ void TfrmKivoEditMain::UpdateDataEntryMode() {
 bool TfrmKivoEditMain::DataGridKeyPress(QChar typed) {
     const char code = CodeOfKey(typed);
     if (code == 0 || !KeyIsOpen()) return false;
-    DataGridModel->SetCell(FGridCol, FGridRow, std::string(1, code));
+    FDocument->SetCell(FGridCol - 1, FGridRow, std::string(1, code));
     FAdvancePending = true;
-    FModified = true;
     return true;
 }
 
@@ -199,8 +199,7 @@ void TfrmKivoEditMain::DataGridKeyUp() {
 
 void TfrmKivoEditMain::DataGridClear() {
     if (!KeyIsOpen()) return;
-    DataGridModel->SetCell(FGridCol, FGridRow, std::string());
-    FModified = true;
+    FDocument->SetCell(FGridCol - 1, FGridRow, std::string());
 }
 
 void TfrmKivoEditMain::DataGridPaste(const QString& text) {
@@ -208,8 +207,7 @@ void TfrmKivoEditMain::DataGridPaste(const QString& text) {
     const QString line = text.section('\n', 0, 0).remove('\r');
     auto bytes = kivoedit::AcceptTyped(line);
     if (!bytes) return;
-    DataGridModel->SetCell(FGridCol, FGridRow, *bytes);
-    FModified = true;
+    FDocument->SetCell(FGridCol - 1, FGridRow, *bytes);
 }
 
 void TfrmKivoEditMain::DataGridMouseMove(QPoint at) {
@@ -264,7 +262,7 @@ void TfrmKivoEditMain::DataPageEditClick(bool taxa) {
     bool& flag = taxa ? FDataPageTaxEdit : FDataPageChrEdit;
     flag = !flag;
     UpdateEditControls();
-    if (flag) FModified = true;
+    if (flag && KeyIsOpen()) FDocument->Touch();
     DataGridSelectCell(FGridCol, FGridRow);
 }
 
@@ -275,100 +273,28 @@ void TfrmKivoEditMain::SpeedButtonDataPageChrEditClick() {
     DataPageEditClick(false);
 }
 
-void TfrmKivoEditMain::FillNameColumn() {
-    QTreeWidgetItem* root = TaxTree->Root();
-    DataGridModel->ChangeNames([root](DataGridCells& cells) {
-        for (int i = 0; root && i < root->childCount(); ++i) {
-            QTreeWidgetItem* child = root->child(i);
-            cells.SetCell(0, child->data(0, kNodeDataRole).toInt(),
-                          kivoedit::Typed(child->text(0)).value_or(std::string()));
-        }
-    });
-}
-
 bool TfrmKivoEditMain::DataGridNeedsRearranging() const {
-    QTreeWidgetItem* taxRoot = TaxTree->Root();
-    QTreeWidgetItem* chrRoot = ChrTree->Root();
-    const int taxa = taxRoot ? taxRoot->childCount() : 0;
-    const int states = chrRoot ? chrRoot->childCount() : 0;
-    auto outOfPlace = [](QTreeWidgetItem* root, int count) {
-        for (int i = 0; i < count; ++i) {
-            if (root->child(i)->data(0, kNodeDataRole).toInt() != i) return true;
-        }
-        return false;
-    };
-    return GridRowCount() != taxa || outOfPlace(taxRoot, taxa) || GridColCount() != states + 1 ||
-           outOfPlace(chrRoot, states);
+    return FDocument->NeedsRearranging();
 }
 
 void TfrmKivoEditMain::RearrangeDataGrid() {
-    QTreeWidgetItem* taxRoot = TaxTree->Root();
-    QTreeWidgetItem* chrRoot = ChrTree->Root();
-    const int taxa = taxRoot ? taxRoot->childCount() : 0;
-    const int states = chrRoot ? chrRoot->childCount() : 0;
-    if (taxa < 1 || states < 1) return;
-
+    if (FDocument->TaxonCount() < 1 || FDocument->StateCount() < 1) return;
     platform::BusyGuard hourglass;
     struct Restore {
-        QTableView* grid;
         ~Restore() {
             if (frmOneMoment) frmOneMoment->hide();
-            grid->show();
         }
-    } restore{DataGrid};
-    DataGrid->hide();
-    long long counter = 0;
-    auto setGauge = [&] {
-        if (frmOneMoment) frmOneMoment->Gauge->setValue(GaugePercent(counter, taxa));
-    };
+    } restore;
     if (frmOneMoment) {
         frmOneMoment->Gauge->setValue(0);
         frmOneMoment->show();
     }
-    // One pass of pending events paints the window; user input waits until the end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    std::vector<int> taxonRow(static_cast<std::size_t>(taxa));
-    std::vector<int> stateCol(static_cast<std::size_t>(states));
-    for (int i = 0; i < taxa; ++i) taxonRow[i] = taxRoot->child(i)->data(0, kNodeDataRole).toInt();
-    for (int j = 0; j < states; ++j) {
-        const int data = chrRoot->child(j)->data(0, kNodeDataRole).toInt();
-        stateCol[j] = data == NewNodeData ? NewNodeData : data + 1;
-    }
-
-    const DataGridCells& old = DataGridModel->Cells();
-    std::vector<char> matrix(static_cast<std::size_t>(taxa) * static_cast<std::size_t>(states));
-    for (int i = 0; i < taxa; ++i) {
-        char* out = matrix.data() + static_cast<std::size_t>(i) * states;
-        const int row = taxonRow[i];
-        for (int j = 0; j < states; ++j) {
-            char code = '?';
-            if (row != NewNodeData && stateCol[j] != NewNodeData &&
-                !old.FirstByte(stateCol[j], row, code)) {
-                platform::ShowMessage(platform::MessageKind::Error, "DataGrid reload error.");
-                code = '?';
-            }
-            out[j] = code;
-        }
-        counter += 7;
-        setGauge();
-    }
-
-    DataGridCells& cells = DataGridModel->BeginReset();
-    cells.Fill(states + 1, taxa, '?');
-    for (int i = 0; i < taxa; ++i) {
-        const char* in = matrix.data() + static_cast<std::size_t>(i) * states;
-        for (int j = 0; j < states; ++j) cells.SetCode(j + 1, i, in[j]);
-        counter += 1;
-        setGauge();
-    }
-    for (int i = 0; i < taxa; ++i) {
-        QTreeWidgetItem* child = taxRoot->child(i);
-        child->setData(0, kNodeDataRole, i);
-        cells.SetCell(0, i, kivoedit::Typed(child->text(0)).value_or(std::string()));
-    }
-    for (int j = 0; j < states; ++j) chrRoot->child(j)->setData(0, kNodeDataRole, j);
-    DataGridModel->EndReset();
+    // The cells already stand in list order; the items take their places as numbers, and an
+    // emptied cell becomes unknown, as it always has when the grid was arranged.
+    FDocument->Rearrange([](int, int) {
+        platform::ShowMessage(platform::MessageKind::Error, "DataGrid reload error.");
+    });
+    if (frmOneMoment) frmOneMoment->Gauge->setValue(100);
     SetGridCurrent(FGridCol, FGridRow);
 }
 

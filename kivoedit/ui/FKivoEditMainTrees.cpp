@@ -94,6 +94,7 @@ QWidget* TfrmKivoEditMain::BuildTreePage(bool taxa) {
             "A key needs at least one character state, so the last "
             "character state cannot be deleted.";
     }
+    page.rootText = taxa ? "Taxa" : "Character states";
     page.editButton->setObjectName(taxa ? "SpeedButtonTaxEdit" : "SpeedButtonChrEdit");
     page.edit->setObjectName(taxa ? "EditTax" : "EditChr");
     page.tree->setObjectName(taxa ? "TaxTree" : "ChrTree");
@@ -127,6 +128,106 @@ TfrmKivoEditMain::TreePage& TfrmKivoEditMain::ChrSide() {
 }
 TfrmKivoEditMain::TreePage& TfrmKivoEditMain::PageOf(const TKeyTree* tree) {
     return tree == TaxTree ? *FTaxPage : *FChrPage;
+}
+TfrmKivoEditMain::TreePage& TfrmKivoEditMain::PageOf(kivoedit::KeySide side) {
+    return side == kivoedit::KeySide::Taxa ? *FTaxPage : *FChrPage;
+}
+kivoedit::KeySide TfrmKivoEditMain::SideOf(const TreePage& page) {
+    return page.taxa ? kivoedit::KeySide::Taxa : kivoedit::KeySide::States;
+}
+int TfrmKivoEditMain::IndexOf(QTreeWidgetItem* node) const {
+    return node && node->parent() ? node->parent()->indexOfChild(node) : -1;
+}
+
+// The trees follow the document. Their signals are held meanwhile: the handler that made the
+// change, or the undo, chooses the selection afterwards.
+
+void TfrmKivoEditMain::FillTree(TreePage& page) {
+    QSignalBlocker quiet(page.tree);
+    page.tree->clear();
+    if (!KeyIsOpen()) return;
+    auto* root = new QTreeWidgetItem(page.tree, QStringList{QString::fromStdString(page.rootText)});
+    for (const kivoedit::KeyItem& item : FDocument->Items(SideOf(page))) {
+        auto* child = new QTreeWidgetItem(root, QStringList{kivoedit::Shown(item.text)});
+        child->setData(0, kNodeDataRole, item.number);
+    }
+    root->setExpanded(true);
+}
+
+void TfrmKivoEditMain::ForgetNode(QTreeWidgetItem* node) {
+    if (FTaxNode == node) FTaxNode = nullptr;
+    if (FChrNode == node) FChrNode = nullptr;
+    if (FDragNode == node) FDragNode = nullptr;
+}
+
+void TfrmKivoEditMain::DocumentReset() {
+    FTaxNode = FChrNode = FDragNode = nullptr;
+    FillTree(*FTaxPage);
+    FillTree(*FChrPage);
+    TitleChanged();
+}
+
+void TfrmKivoEditMain::ItemTextChanged(kivoedit::KeySide side, int index) {
+    TreePage& page = PageOf(side);
+    QTreeWidgetItem* root = page.tree->Root();
+    if (!root || index < 0 || index >= root->childCount()) return;
+    QTreeWidgetItem* node = root->child(index);
+    const QString text = kivoedit::Shown(FDocument->Item(side, index).text);
+    if (node->text(0) != text) node->setText(0, text);
+    // An edit box showing the item shows its text (after an undo, say).
+    for (QLineEdit* box : {page.edit, page.dataPageEdit}) {
+        if (*page.node == node && box && box->isVisible() && box->text() != text) {
+            QSignalBlocker quiet(box);
+            box->setText(text);
+            box->setProperty("accepted", text);
+        }
+    }
+}
+
+void TfrmKivoEditMain::ItemsInserted(kivoedit::KeySide side, int first, int count) {
+    TreePage& page = PageOf(side);
+    QTreeWidgetItem* root = page.tree->Root();
+    if (!root) return;
+    QSignalBlocker quiet(page.tree);
+    for (int i = 0; i < count; ++i) {
+        const kivoedit::KeyItem& item = FDocument->Item(side, first + i);
+        auto* child = new QTreeWidgetItem(QStringList{kivoedit::Shown(item.text)});
+        child->setData(0, kNodeDataRole, item.number);
+        root->insertChild(first + i, child);
+    }
+}
+
+void TfrmKivoEditMain::ItemsRemoved(kivoedit::KeySide side, int first, int count) {
+    TreePage& page = PageOf(side);
+    QTreeWidgetItem* root = page.tree->Root();
+    if (!root) return;
+    QSignalBlocker quiet(page.tree);
+    for (int i = 0; i < count && first < root->childCount(); ++i) {
+        QTreeWidgetItem* node = root->child(first);
+        ForgetNode(node);
+        delete node;  // the tree chooses the neighbour that becomes current
+    }
+}
+
+void TfrmKivoEditMain::ItemMoved(kivoedit::KeySide side, int from, int to) {
+    TreePage& page = PageOf(side);
+    QTreeWidgetItem* root = page.tree->Root();
+    if (!root || from >= root->childCount() || to >= root->childCount()) return;
+    QSignalBlocker quiet(page.tree);
+    const bool wasCurrent = page.tree->currentItem() == root->child(from);
+    QTreeWidgetItem* node = root->takeChild(from);
+    root->insertChild(to, node);
+    if (wasCurrent) page.tree->setCurrentItem(node);
+}
+
+void TfrmKivoEditMain::ItemsRenumbered() {
+    for (TreePage* page : {FTaxPage.get(), FChrPage.get()}) {
+        QTreeWidgetItem* root = page->tree->Root();
+        const auto& items = FDocument->Items(SideOf(*page));
+        for (int i = 0; root && i < root->childCount() && i < static_cast<int>(items.size()); ++i) {
+            root->child(i)->setData(0, kNodeDataRole, items[static_cast<std::size_t>(i)].number);
+        }
+    }
 }
 
 void TfrmKivoEditMain::SpeedButtonTaxEditClick() {
@@ -188,7 +289,7 @@ void TfrmKivoEditMain::EditModeClick(TreePage& page) {
         *page.editMode = false;
         return;
     }
-    FModified = true;
+    FDocument->Touch();
     QTreeWidgetItem* root = page.tree->Root();
     if (!page.tree->currentItem() && root && root->childCount() > 0) {
         page.tree->setCurrentItem(root->child(0));
@@ -226,11 +327,12 @@ void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
     }
     box->setProperty("accepted", text);
     QTreeWidgetItem* node = *page.node;
-    if ((*page.editMode || *page.dataPageEditMode) && node) node->setText(0, text);
-    if (page.taxa && FDataPageTaxEdit && PageControl->currentWidget() == DataPage) {
-        DataGridModel->SetCell(0, FGridRow, kivoedit::Typed(text).value_or(std::string()));
+    if ((*page.editMode || *page.dataPageEditMode) && node) {
+        FDocument->SetItemText(SideOf(page), IndexOf(node),
+                               kivoedit::Typed(text).value_or(std::string()));
+    } else if (KeyIsOpen()) {
+        FDocument->Touch();
     }
-    FModified = true;
 }
 
 void TfrmKivoEditMain::EditKeyDown(TreePage& page, int key, Qt::KeyboardModifiers modifiers) {
@@ -243,11 +345,9 @@ void TfrmKivoEditMain::EditKeyDown(TreePage& page, int key, Qt::KeyboardModifier
         const int to = key == Qt::Key_Up ? at - 1 : key == Qt::Key_Down ? at + 1 : -1;
         if (to < 0 || to >= parent->childCount()) return;
         *page.node = nullptr;
-        parent->takeChild(at);
-        parent->insertChild(to, selected);
+        FDocument->MoveItem(SideOf(page), at, to);
         page.tree->setCurrentItem(selected);
         TreeChange(page, selected);
-        FModified = true;
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
@@ -262,9 +362,9 @@ void TfrmKivoEditMain::NewClick(TreePage& page) {
     QTreeWidgetItem* bound = *page.node;
     if (!bound || !bound->parent()) return;
     QTreeWidgetItem* root = bound->parent();
-    auto* item = new QTreeWidgetItem(QStringList{QString()});
-    item->setData(0, kNodeDataRole, NewNodeData);
-    root->insertChild(root->indexOfChild(bound), item);
+    const int at = root->indexOfChild(bound);
+    FDocument->InsertItem(SideOf(page), at);
+    QTreeWidgetItem* item = root->child(at);
     *page.node = nullptr;
     page.edit->clear();
     page.tree->setCurrentItem(item);
@@ -280,9 +380,8 @@ void TfrmKivoEditMain::DeleteClick(TreePage& page) {
         return;
     }
     *page.node = nullptr;
-    if (FDragNode == bound) FDragNode = nullptr;
     page.edit->clear();
-    delete bound;  // the tree chooses the neighbour that becomes selected
+    FDocument->DeleteItem(SideOf(page), IndexOf(bound));  // the tree chooses the new current item
     TreeChange(page, page.tree->currentItem());
 }
 
@@ -313,20 +412,16 @@ void TfrmKivoEditMain::TreeDragDrop(TKeyTree* tree, QPoint at) {
     QTreeWidgetItem* dragged = FDragNode;
     QTreeWidgetItem* target = tree->itemAt(at);
     QTreeWidgetItem* root = tree->Root();
-    tree->setUpdatesEnabled(false);
-    auto* copy = new QTreeWidgetItem(QStringList{dragged->text(0)});
-    copy->setData(0, kNodeDataRole, dragged->data(0, kNodeDataRole));
-    if (target) {
-        root->insertChild(root->indexOfChild(target), copy);
-    } else {
-        root->addChild(copy);
-    }
     TreePage& page = PageOf(tree);
+    // The item goes before the target, or to the end below the last item.
+    const int from = root->indexOfChild(dragged);
+    const int before = target ? root->indexOfChild(target) : root->childCount();
+    const int to = before > from ? before - 1 : before;
     if (*page.node == dragged) *page.node = nullptr;
-    delete dragged;
-    tree->setCurrentItem(copy);
+    FDocument->MoveItem(SideOf(page), from, to);
+    tree->setCurrentItem(root->child(to));
+    TreeChange(page, root->child(to));
     FDragNode = nullptr;
-    tree->setUpdatesEnabled(true);
 }
 
 QTreeWidgetItem* TfrmKivoEditMain::FindTaxNode(int row) const {

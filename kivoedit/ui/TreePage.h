@@ -23,4 +23,5 @@ struct TreePageParts {
     QTreeWidgetItem** node = nullptr;
     std::string overLengthMessage;
     std::string lastItemMessage;
+    std::string rootText;
 };

@@ -4,7 +4,8 @@
 
 #include "CollectingDialogs.h"
 #include "Commands.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "WinKey.h"
@@ -77,22 +78,12 @@ int RunResave(const std::vector<std::string>& args, Streams io) {
     CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
     if (!OpenEditorKey(engine, args[0], dialogs, io.err)) return 2;
-    kivoedit::KeyDocumentData document;
-    document.titleLines = engine.ReadTitleLines();
-    for (int t = 0; t < engine.TaxonCount(); ++t) document.taxa.push_back(engine.GetTaxonName(t));
-    for (int s = 0; s < engine.StateCount(); ++s) document.states.push_back(engine.GetStateText(s));
-    // Every cell is read before anything is written, so a short data file fails first.
-    std::string cells;
-    cells.reserve(static_cast<std::size_t>(engine.TaxonCount()) * engine.StateCount());
-    for (int s = 0; s < engine.StateCount(); ++s) {
-        for (int t = 0; t < engine.TaxonCount(); ++t) cells += engine.GetCellCode(s, t);
-    }
+    // The key is read whole into the editor's document before anything is written, so a short
+    // data file fails first; each cell is written back as the byte it was read as.
+    kivoedit::KeyDocument document;
+    kivoedit::LoadKeyDocument(engine, document);
     engine.CloseKey();
-    const int taxa = static_cast<int>(document.taxa.size());
-    // Each cell holds the one-character text of its byte, whatever byte it is, and is
-    // written back as that byte.
-    document.cell = [&cells, taxa](int s, int t) { return cells[static_cast<std::size_t>(s) * taxa + t]; };
-    kivoedit::WriteKeyFiles(folder, name, document);
+    kivoedit::SaveKeyDocument(document, folder, name);
     io.out << folder << name << ".des\n";
     return 0;
 }

@@ -2,13 +2,17 @@
 
 #include <QAbstractItemModelTester>
 
-#include "kivoedit/ui/DataGridCells.h"
+#include "kivoedit/model/DataGridCells.h"
+#include "kivoedit/model/KeyCommands.h"
+#include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/GaugeProgress.h"
 #include "kivoedit/ui/TreeItemDelegate.h"
 
 namespace {
+
+using kivoedit::DataGridCells;
 
 TEST(DataGridCells, OneByteCellsStayCompactAndOtherTextsRoundTrip) {
     DataGridCells cells;
@@ -67,29 +71,43 @@ TEST(DataGridCells, LargestKeyHoldsOneByteACell) {
 }
 
 TEST(DataGridModel, PassesTheModelTesterThroughResetsAndEdits) {
-    TDataGridModel model;
+    kivoedit::KeyDocument document;
+    TDataGridModel model(&document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.BeginReset().Fill(4, 3, '?');
-    model.EndReset();
+    document.ResetEmpty(3, 3);
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.columnCount(), 3);
-    model.SetCell(0, 2, "Abies");
-    model.SetCell(1, 2, "+");
-    model.SetCell(2, 2, "");
+    document.SetItemText(kivoedit::KeySide::Taxa, 2, "Abies");
+    document.SetCell(0, 2, "+");
+    document.SetCell(1, 2, "");
     EXPECT_EQ(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "Abies");
     EXPECT_EQ(model.index(2, 0).data().toString(), "+");
     EXPECT_EQ(model.index(2, 1).data().toString(), "");
-    model.BeginReset().SetSize(2, 1);
-    model.EndReset();
+    // Inserts, moves and deletes of either list, and their undo.
+    document.InsertItem(kivoedit::KeySide::States, 0);
+    document.MoveItem(kivoedit::KeySide::Taxa, 2, 0);
+    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.index(0, 1).data().toString(), "+");
+    EXPECT_EQ(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "Abies");
+    document.DeleteItem(kivoedit::KeySide::Taxa, 1);
+    EXPECT_EQ(model.rowCount(), 2);
+    while (document.CanUndo()) document.Undo();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.index(2, 0).data().toString(), "?");
+    // No key: one empty cell.
+    document.Clear();
+    EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.columnCount(), 1);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "");
 }
 
 TEST(DataGridModel, ShowsWindows1252BytesAsTheirCharacters) {
-    TDataGridModel model;
-    model.BeginReset().Fill(2, 1, '?');
-    model.EndReset();
-    model.SetCell(0, 0, "Pr\xFCnella \x80");
-    model.SetCell(1, 0, "\xE9");
+    kivoedit::KeyDocument document;
+    TDataGridModel model(&document);
+    document.ResetEmpty(1, 1);
+    document.SetItemText(kivoedit::KeySide::Taxa, 0, "Pr\xFCnella \x80");
+    document.SetCell(0, 0, "\xE9");
     EXPECT_EQ(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
               QString::fromUtf8("Prünella €"));
     EXPECT_EQ(model.index(0, 0).data().toString(), QString::fromUtf8("é"));

@@ -1,0 +1,57 @@
+#include "KeyDocumentFiles.h"
+
+#include <utility>
+
+#include "UEngKivoKey.h"
+
+namespace kivoedit {
+
+void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document) {
+    std::string title;
+    for (const std::string& line : key.ReadTitleLines()) title += line + '\n';
+    const int taxa = key.TaxonCount();
+    const int states = key.StateCount();
+    std::vector<std::string> taxonTexts;
+    std::vector<std::string> stateTexts;
+    taxonTexts.reserve(static_cast<std::size_t>(taxa));
+    stateTexts.reserve(static_cast<std::size_t>(states));
+    for (int t = 0; t < taxa; ++t) taxonTexts.push_back(key.GetTaxonName(t));
+    for (int s = 0; s < states; ++s) stateTexts.push_back(key.GetStateText(s));
+    DataGridCells cells;
+    cells.Fill(states + 1, taxa, '?');
+    // States outer, taxa inner: the data file is read record by record.
+    for (int s = 0; s < states; ++s) {
+        for (int t = 0; t < taxa; ++t) cells.SetCode(s + 1, t, key.GetCellCode(s, t));
+    }
+    document.Reset(std::move(title), std::move(taxonTexts), std::move(stateTexts), std::move(cells),
+                   false);
+}
+
+KeyDocumentData SaveDataOf(const KeyDocument& document) {
+    KeyDocumentData data;
+    data.titleLines = document.TitleLines();
+    for (const KeyItem& item : document.Items(KeySide::Taxa)) data.taxa.push_back(item.text);
+    for (const KeyItem& item : document.Items(KeySide::States)) data.states.push_back(item.text);
+    data.cell = [&document](int state, int taxon) { return document.CellCode(state, taxon); };
+    return data;
+}
+
+void SaveKeyDocument(KeyDocument& document, const std::string& folder, const std::string& baseName,
+                     SaveFileSystem& fileSystem) {
+    WriteKeyFiles(folder, baseName, SaveDataOf(document), fileSystem);
+    document.MarkSaved();
+}
+
+SliksSource SliksSourceOf(const KeyDocument& document, const std::string& keyName) {
+    SliksSource source;
+    source.keyName = keyName;
+    source.titleLines = document.TitleLines();
+    source.stateCount = document.StateCount();
+    source.taxonCount = document.TaxonCount();
+    source.stateText = [&document](int s) { return document.StateText(s); };
+    source.taxonText = [&document](int t) { return document.TaxonText(t); };
+    source.cell = [&document](int s, int t) { return document.CellCode(s, t); };
+    return source;
+}
+
+}  // namespace kivoedit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "KeyDocument.h"
+#include "KeyFileWriter.h"
+#include "SaveFileSystem.h"
+#include "SliksExport.h"
+
+namespace kivoedit {
+
+class TEngKivoKey;
+
+// Reads the key open in `key` into `document` as saved and unmodified: the title lines, the
+// texts and every cell as its byte. keyformat::FileError when a file is shorter than its counts
+// need; the document is then left as it was.
+void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document);
+
+// What a save writes: the document in list order.
+KeyDocumentData SaveDataOf(const KeyDocument& document);
+
+// Saves the document as the four files of folder + baseName (see WriteKeyFiles); the document
+// counts as saved afterwards. keyformat::FileError on failure, the document then still modified.
+void SaveKeyDocument(KeyDocument& document, const std::string& folder, const std::string& baseName,
+                     SaveFileSystem& fileSystem = SaveFileSystem::Real());
+
+// The document as the SLIKS export reads a key.
+SliksSource SliksSourceOf(const KeyDocument& document, const std::string& keyName);
+
+}  // namespace kivoedit
