@@ -6,7 +6,7 @@
 
 #include "FormStyle.h"
 #include "JpegDecoder.h"
-#include "KeyReference.h"
+#include "platform/KeyReference.h"
 #include "TaxonForm.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "Derived.h"
 #include "FormStyle.h"
-#include "KeyReference.h"
+#include "platform/KeyReference.h"
 #include "LoadOnFirstShow.h"
 #include "Manage.h"
 #include "platform/Dialogs.h"

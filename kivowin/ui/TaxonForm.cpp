@@ -5,7 +5,7 @@
 
 #include "FText.h"
 #include "FormStyle.h"
-#include "KeyReference.h"
+#include "platform/KeyReference.h"
 #include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"

@@ -77,3 +77,36 @@ TEST_F(EditorCommandsTest, SliksRefusesABadDateAndWritesBesideTheKeyByDefault) {
     EXPECT_TRUE(std::filesystem::exists(dir_.file("fir.js")));
     EXPECT_EQ(NodeLengths(dir_.file("fir.js")), "4 3\n");
 }
+
+TEST_F(EditorCommandsTest, WebWritesTheSampleKeyWithItsPicturesAndNotes) {
+    const std::string out = dir_.file("web");
+    KivokeyRun run = RunKivokey({"web", Sample("TREES.DES"), "--out", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, out + "/index.html\n");
+    const std::string data = ReadFile(out + "/key-data.js");
+    EXPECT_NE(data.find("\"name\": \"TREES\""), std::string::npos);
+    EXPECT_NE(data.find("files/QURO01.GIF"), std::string::npos);
+    EXPECT_EQ(ReadFile(out + "/files/ABAL.JPG"), ReadFile(Sample("ABAL.JPG")));
+    EXPECT_EQ(ReadFile(out + "/files/ABAL.TXT"), ReadFile(Sample("ABAL.TXT")));
+}
+
+TEST_F(EditorCommandsTest, WebNeedsAKeyAndAFolder) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"NoFolder", {"web", Sample("TREES.DES")}, "KEY --out DIR is needed"},
+        {"NoKey", {"web", "--out", dir_.path()}, "KEY --out DIR is needed"},
+        {"OutWithoutFolder", {"web", Sample("TREES.DES"), "--out"}, "unexpected argument --out"},
+        {"TwoKeys", {"web", Sample("TREES.DES"), Sample("TREES.DES"), "--out", dir_.path()},
+         "unexpected argument"},
+        {"MissingKey", {"web", dir_.file("none.des"), "--out", dir_.path()}, "none"},
+    };
+    for (const auto& c : cases) {
+        KivokeyRun run = RunKivokey(c.args);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("index.html")));
+}

@@ -25,6 +25,8 @@ const char* const kUsage =
     "                             headings when the key has an index\n"
     "  sliks KEY [--out DIR] [--date \"d mmm yyyy\"]\n"
     "                             write NAME.js and NAME.html for SLIKS\n"
+    "  web KEY --out DIR          write the key as a web page that runs offline in a browser:\n"
+    "                             DIR/index.html, its player, the key's data and pictures\n"
     "  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name\n"
     "  check KEY [--json]         report what is wrong or weak in a key\n"
     "\n"
@@ -40,6 +42,7 @@ int Run(const std::vector<std::string>& args, Streams io) {
         if (command == "check") return RunCheck(rest, io);
         if (command == "identify") return RunIdentify(rest, io);
         if (command == "sliks") return RunSliks(rest, io);
+        if (command == "web") return RunWeb(rest, io);
         if (command == "resave") return RunResave(rest, io);
         if (command == "compare") return RunCompare(rest, io);
         if (command == "describe") return RunDescribe(rest, io);

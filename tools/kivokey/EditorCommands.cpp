@@ -8,6 +8,7 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/model/WebKeyExport.h"
 #include "WinKey.h"
 #include "keyformat/FileError.h"
 #include "platform/Files.h"
@@ -64,6 +65,22 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
     const std::string folder = out.empty() ? Folder(engine.Directory()) : Folder(out);
     engine.ExportSliks(folder, date);
     io.out << folder << engine.KeyName() << ".js\n" << folder << engine.KeyName() << ".html\n";
+    return 0;
+}
+
+int RunWeb(const std::vector<std::string>& args, Streams io) {
+    std::string key, out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) out = Absolute(args[++i]);
+        else if (key.empty() && args[i] != "--out") key = args[i];
+        else return io.err << "kivokey web: unexpected argument " << args[i] << "\n", 2;
+    }
+    if (key.empty() || out.empty()) return io.err << "kivokey web: KEY --out DIR is needed\n", 2;
+    CollectingDialogs dialogs;
+    kivoedit::TEngKivoKey engine;
+    if (!OpenEditorKey(engine, key, dialogs, io.err)) return 2;
+    kivoedit::WriteWebKey(out, kivoedit::ReadWebKeySource(engine));
+    io.out << Folder(out) << kivoedit::kWebKeyPageName << "\n";
     return 0;
 }
 

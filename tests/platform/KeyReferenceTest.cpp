@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "KeyReference.h"
+#include "platform/KeyReference.h"
 #include "tests/support/TestKeys.h"
 
 namespace {

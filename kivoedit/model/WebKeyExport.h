@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "keyformat/IndexFile.h"
+
+namespace kivoedit {
+
+class TEngKivoKey;
+
+// A key as the web key reads it: its texts in Windows-1252, as the key files hold them.
+struct WebKeySource {
+    std::string keyName;
+    std::vector<std::string> titleLines;  // as read
+    std::vector<std::string> states;      // state texts
+    std::vector<std::string> taxa;        // whole taxon texts, separator parts included
+    std::vector<std::string> cells;       // per state, one code byte per taxon
+    bool hasIndex = false;
+    keyformat::IndexDefinition index;
+    std::string folder;  // where the key's pictures and notes are looked up; "" for none
+};
+
+// A companion file of the key that the web key carries: the existing file and its name in the
+// folder "files" of the web key.
+struct WebKeyFile {
+    std::string source;
+    std::string name;
+};
+
+// What the data script names besides the key's own texts.
+struct WebKeyCompanions {
+    std::vector<std::vector<std::string>> taxonPictures;  // per taxon, names under "files/"
+    std::vector<int> taxonNotes;                          // per taxon, index into notes or -1
+    std::vector<std::string> buttonPictures;              // per index button, "" for none
+    struct Notes {
+        std::string name;  // under "files/"
+        std::string text;  // Windows-1252, "" when the file is too large to carry inline
+    };
+    std::vector<Notes> notes;
+    std::vector<WebKeyFile> files;  // every file to copy, once each
+};
+
+// Notes files up to this size are carried in the data script as well as copied.
+constexpr long long kWebKeyInlineNotesBytes = 256 * 1024;
+
+// The key's pictures (the image reference raised with ".JPG", then the numbered series of
+// JPEG and GIF pictures) and notes, each found case-insensitively in the key's folder. A file
+// is taken only when its resolved path lies inside the resolved key folder, so neither "..",
+// an absolute reference nor a link leads out of it.
+WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key);
+
+// A title line as the title page shows it: leading and trailing spaces removed, then one
+// leading byte 0x03, and the first "(c)" shown as the copyright sign.
+std::string TitlePageLine(const std::string& line);
+
+// A short fingerprint of the key's texts and cells (16 hexadecimal digits); a page address
+// made for another key carries another one.
+std::string WebKeyFingerprint(const WebKeySource& key);
+
+// The data script: the key's texts as UTF-8 in JavaScript strings, escaped as the SLIKS
+// export escapes them.
+std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& companions);
+
+// The web key of `key` in `folder`: index.html, the player's script and style sheet, the data
+// script and the companion files under "files/". The folder is made when missing; files of
+// these names are replaced, nothing else in it is touched. keyformat::FileError on failure.
+void WriteWebKey(const std::string& folder, const WebKeySource& key);
+
+// The web key source of an open key of the editor's reader (its index when it has one).
+WebKeySource ReadWebKeySource(TEngKivoKey& key);
+
+// The names of the player's files as the folder holds them.
+extern const char* const kWebKeyPageName;
+extern const char* const kWebKeyDataName;
+
+}  // namespace kivoedit

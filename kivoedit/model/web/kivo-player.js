@@ -1,0 +1,699 @@
+// KIVO's web key player: scores the states of a key in the browser and shows the matching
+// taxa, the taxa ranked by mismatches and the states worth scoring next, as KivoWin does.
+// The key comes from key-data.js (window.kivoKeyData); every key text is shown as text.
+(() => {
+  "use strict";
+
+  const data = window.kivoKeyData;
+  const T = data ? data.taxa.length : 0;
+  const S = data ? data.states.length : 0;
+  const NONE = 0, YES = 1, NO = 2;                   // answers, as KivoWin's score codes
+  const PRESENT = 1, ABSENT = 2;                     // cells; 0 unknown, 3 both
+  const ANSWERS = { clear: NONE, yes: YES, no: NO };
+  const FOUND_MOST = 200;                            // found states shown at once
+
+  const $ = (id) => document.getElementById(id);
+
+  // ---- the key and the scores -------------------------------------------------------------
+
+  const cells = new Uint8Array(S * T);               // state-major: cells[s * T + t]
+  const score = new Uint8Array(S);
+  const mismatches = new Int32Array(T);
+  let tolerance = 0;
+
+  function readCells() {
+    for (let s = 0; s < S; s++) {
+      const row = data.cells[s];
+      const base = s * T;
+      for (let t = 0; t < T; t++) {
+        const c = row.charCodeAt(t);
+        cells[base + t] = c === 43 ? PRESENT : c === 45 ? ABSENT : c === 42 ? 3 : 0;
+      }
+    }
+  }
+
+  // Adds (delta 1) or withdraws (-1) the mismatches of state s answered `answer`: a taxon
+  // lacking a state answered yes, or having one answered no, contradicts it.
+  function applyAnswer(s, answer, delta) {
+    const conflict = answer === YES ? ABSENT : PRESENT;
+    const base = s * T;
+    for (let t = 0; t < T; t++) {
+      if (cells[base + t] === conflict) mismatches[t] += delta;
+    }
+  }
+
+  function setScore(s, answer) {
+    const old = score[s];
+    if (old === answer) return false;
+    if (old !== NONE) applyAnswer(s, old, -1);
+    if (answer !== NONE) applyAnswer(s, answer, 1);
+    score[s] = answer;
+    return true;
+  }
+
+  function clearScores() {
+    score.fill(NONE);
+    mismatches.fill(0);
+  }
+
+  function isMatching(t) {
+    return mismatches[t] <= tolerance;
+  }
+
+  function matchingTaxa() {
+    const list = [];
+    for (let t = 0; t < T; t++) if (isMatching(t)) list.push(t);
+    return list;
+  }
+
+  // Every taxon, ascending by mismatches, equal counts in key order.
+  function rankedTaxa() {
+    let most = 0;
+    for (let t = 0; t < T; t++) if (mismatches[t] > most) most = mismatches[t];
+    const starts = new Int32Array(most + 2);
+    for (let t = 0; t < T; t++) starts[mismatches[t] + 1]++;
+    for (let m = 1; m <= most + 1; m++) starts[m] += starts[m - 1];
+    const order = new Int32Array(T);
+    for (let t = 0; t < T; t++) order[starts[mismatches[t]]++] = t;
+    return order;
+  }
+
+  // The Best list: over the M matching taxa, a state with P present, A absent and U both or
+  // unknown leaves Y = P + U taxa when answered yes and N = A + U when answered no; ranked by
+  // (2P + U) Y + (2A + U) N (2M times the expected number left), below 2M^2 only, equal values
+  // in state order.
+  function bestStates(matching) {
+    const m = matching.length;
+    if (m === 0) return [];
+    const all = 2 * m * m;
+    const items = [];
+    for (let s = 0; s < S; s++) {
+      if (score[s] !== NONE) continue;
+      const base = s * T;
+      let p = 0, a = 0;
+      for (let i = 0; i < m; i++) {
+        const c = cells[base + matching[i]];
+        if (c === PRESENT) p++;
+        else if (c === ABSENT) a++;
+      }
+      const u = m - p - a;
+      const yes = p + u, no = a + u;
+      const key = (2 * p + u) * yes + (2 * a + u) * no;
+      if (key < all) items.push({ key, state: s, yes, no });
+    }
+    items.sort((x, y) => x.key - y.key);  // a stable sort: equal keys stay in state order
+    return items;
+  }
+
+  // ---- texts --------------------------------------------------------------------------------
+
+  function taxonName(t) {
+    const [scientific, common] = data.taxa[t];
+    return common ? scientific + " (" + common + ")" : scientific;
+  }
+
+  function plural(n, one, many) {
+    return n + " " + (n === 1 ? one : many);
+  }
+
+  function countText(n) {
+    const text = n + (n === 1 ? " Taxon Matches" : " Taxa Match");
+    return tolerance === 0 ? text : text + " (" + plural(tolerance, "error", "errors") + " allowed)";
+  }
+
+  function folded(text) {
+    return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+  }
+
+  // ---- building the page --------------------------------------------------------------------
+
+  const pictures = new Map(data ? data.pictures.map(([t, files]) => [t, files]) : []);
+  const notes = new Map(data ? data.notes.map(([t, file, text]) => [t, { file, text }]) : []);
+  const stateRows = [];          // per state, its rows in the states list
+  let foundRows = new Map();     // state -> its row among the found states
+  const matchingItems = [];      // per taxon, its item in the matching list
+  const rankedItems = [];        // per taxon, its item in the ranked list
+  const bestRows = [];           // pooled rows of the Best list
+  let shownMatching = new Uint8Array(T);
+  let shownCount = -1;
+  let lastRankOrder = null;
+
+  function element(tag, className, text) {
+    const node = document.createElement(tag);
+    if (className) node.className = className;
+    if (text !== undefined) node.textContent = text;
+    return node;
+  }
+
+  let rowSerial = 0;
+  function answerButton(label, answer) {
+    const button = element("button", "answer " + label.toLowerCase(), label);
+    button.type = "button";
+    button.dataset.answer = label.toLowerCase();
+    button.tabIndex = -1;
+    if (answer !== NONE) button.setAttribute("aria-pressed", "false");
+    return button;
+  }
+
+  // A state's row: its mark, its text and the Yes, No and Clear buttons.
+  function stateRow(s) {
+    const row = element("div", "row state");
+    row.dataset.state = String(s);
+    row.setAttribute("role", "group");
+    const text = element("span", "text", data.states[s]);
+    text.id = "state-text-" + ++rowSerial;
+    row.setAttribute("aria-labelledby", text.id);
+    row.append(element("span", "mark"), text, answerButton("Yes", YES), answerButton("No", NO),
+               answerButton("Clear", NONE));
+    showRowScore(row, s);
+    return row;
+  }
+
+  function showRowScore(row, s) {
+    const answer = score[s];
+    row.classList.toggle("scored-yes", answer === YES);
+    row.classList.toggle("scored-no", answer === NO);
+    row.firstChild.textContent = answer === YES ? "yes" : answer === NO ? "no" : "";
+    row.children[2].setAttribute("aria-pressed", String(answer === YES));
+    row.children[3].setAttribute("aria-pressed", String(answer === NO));
+  }
+
+  function addStateRow(container, s) {
+    const row = stateRow(s);
+    stateRows[s].push(row);
+    container.append(row);
+  }
+
+  function buildStates() {
+    const container = $("states");
+    for (let s = 0; s < S; s++) stateRows.push([]);
+    const fragment = document.createDocumentFragment();
+    if (!data.index) {
+      for (let s = 0; s < S; s++) addStateRow(fragment, s);
+    } else {
+      buildIndexedStates(fragment);
+    }
+    container.append(fragment);
+  }
+
+  // The states under the index's groups and buttons; states that no button names come last.
+  function buildIndexedStates(fragment) {
+    const named = new Uint8Array(S);
+    for (const [caption, buttons] of data.index) {
+      const group = element("details", "group");
+      group.append(element("summary", "", caption));
+      for (const [text, picture, ranges] of buttons) {
+        const button = element("details", "button");
+        const summary = element("summary", "", text);
+        if (picture) summary.prepend(thumbnail(picture));
+        button.append(summary);
+        for (const [first, last] of ranges) {
+          for (let s = first; s <= last && s < S; s++) {
+            addStateRow(button, s);
+            named[s] = 1;
+          }
+        }
+        group.append(button);
+      }
+      fragment.append(group);
+    }
+    if (named.every((n) => n === 1)) return;
+    const rest = element("details", "group");
+    rest.append(element("summary", "", "Other states"));
+    for (let s = 0; s < S; s++) if (!named[s]) addStateRow(rest, s);
+    fragment.append(rest);
+  }
+
+  function thumbnail(file) {
+    const img = element("img", "thumb");
+    img.src = file;
+    img.alt = "";
+    img.loading = "lazy";
+    img.decoding = "async";
+    return img;
+  }
+
+  // A taxon's item: a button that opens the taxon's page.
+  function taxonItem(t) {
+    const item = element("li", "row taxon");
+    const button = element("button", "open");
+    button.type = "button";
+    button.dataset.taxon = String(t);
+    button.tabIndex = -1;
+    const files = pictures.get(t);
+    if (files) button.append(thumbnail(files[0]));
+    const [scientific, common] = data.taxa[t];
+    button.append(element("span", "name", scientific));
+    if (common) button.append(element("span", "common", common));
+    button.append(element("span", "misses"));
+    item.append(button);
+    return item;
+  }
+
+  function buildTaxa() {
+    const matching = document.createDocumentFragment();
+    const ranked = document.createDocumentFragment();
+    for (let t = 0; t < T; t++) {
+      matchingItems.push(taxonItem(t));
+      rankedItems.push(taxonItem(t));
+      matching.append(matchingItems[t]);
+      ranked.append(rankedItems[t]);
+    }
+    $("matching").append(matching);
+    $("ranked").append(ranked);
+  }
+
+  function buildTitle() {
+    const lines = data.title;
+    const first = lines.findIndex((line) => line !== "");
+    $("title-heading").textContent = first >= 0 ? lines[first] : data.name;
+    document.title = first >= 0 ? lines[first] : data.name;
+    const body = $("title-lines");
+    for (let i = first + 1; i < lines.length; i++) {
+      body.append(lines[i] === "" ? element("p", "gap") : element("p", "", lines[i]));
+    }
+  }
+
+  function buildTolerance() {
+    const select = $("tolerance");
+    for (let n = 0; n <= 9; n++) {
+      const option = element("option", "", String(n));
+      option.value = String(n);
+      select.append(option);
+    }
+  }
+
+  // ---- showing the scores -------------------------------------------------------------------
+
+  function showState(s) {
+    for (const row of stateRows[s]) showRowScore(row, s);
+    const found = foundRows.get(s);
+    if (found) showRowScore(found, s);
+  }
+
+  function showMismatches(item, t) {
+    const text = mismatches[t] === 0 ? "" : plural(mismatches[t], "mismatch", "mismatches");
+    const badge = item.firstChild.lastChild;
+    if (badge.textContent !== text) badge.textContent = text;
+  }
+
+  function showMatching() {
+    let count = 0;
+    for (let t = 0; t < T; t++) {
+      const on = isMatching(t) ? 1 : 0;
+      count += on;
+      if (shownMatching[t] !== on) {
+        matchingItems[t].hidden = on === 0;
+        shownMatching[t] = on;
+      }
+      if (on) showMismatches(matchingItems[t], t);
+    }
+    if (count !== shownCount) {
+      $("count").textContent = countText(count);
+      shownCount = count;
+    }
+  }
+
+  function showRanked() {
+    const order = rankedTaxa();
+    let same = lastRankOrder !== null;
+    for (let i = 0; same && i < T; i++) same = lastRankOrder[i] === order[i];
+    if (!same) {
+      const nodes = new Array(T);
+      for (let i = 0; i < T; i++) nodes[i] = rankedItems[order[i]];
+      $("ranked").replaceChildren(...nodes);
+      lastRankOrder = order;
+    }
+    for (let t = 0; t < T; t++) showMismatches(rankedItems[t], t);
+  }
+
+  function bestRow() {
+    const row = element("li", "row best-state");
+    row.setAttribute("role", "group");
+    const text = element("span", "text");
+    text.id = "best-text-" + ++rowSerial;
+    row.setAttribute("aria-labelledby", text.id);
+    row.append(text, element("span", "outcome"), answerButton("Yes", YES), answerButton("No", NO));
+    return row;
+  }
+
+  function showBest(matching) {
+    const best = bestStates(matching);
+    const list = $("best");
+    while (bestRows.length < best.length) bestRows.push(bestRow());
+    for (let i = 0; i < best.length; i++) {
+      const row = bestRows[i];
+      const { state, yes, no } = best[i];
+      if (row.dataset.state !== String(state)) {
+        row.dataset.state = String(state);
+        row.firstChild.textContent = data.states[state];
+      }
+      const outcome = "yes " + yes + " \u00b7 no " + no;
+      if (row.children[1].textContent !== outcome) row.children[1].textContent = outcome;
+      if (row.parentNode !== list) list.append(row);
+    }
+    for (let i = best.length; i < bestRows.length && bestRows[i].parentNode; i++) bestRows[i].remove();
+  }
+
+  function refresh() {
+    showMatching();
+    showRanked();
+    showBest(matchingTaxa());
+    if (openTaxon >= 0) showTaxonStatus(openTaxon);
+    saveSession();
+  }
+
+  // ---- the session in the address -----------------------------------------------------------
+
+  function sessionFragment() {
+    const answers = [];
+    for (let s = 0; s < S; s++) {
+      if (score[s] !== NONE) answers.push(s + 1 + (score[s] === YES ? "y" : "n"));
+    }
+    return "#key=" + data.fingerprint + "&tol=" + tolerance + "&a=" + answers.join(".");
+  }
+
+  // An identification not begun leaves the address without a fragment.
+  function saveSession() {
+    const begun = tolerance !== 0 || score.some((answer) => answer !== NONE);
+    const fragment = begun ? sessionFragment() : "";
+    if (location.hash === fragment) return;
+    history.replaceState(null, "", begun ? fragment : location.pathname + location.search);
+  }
+
+  // Restores the answers of the address; false when it holds none for this key.
+  function restoreSession() {
+    const params = new URLSearchParams(location.hash.slice(1));
+    if (!params.has("key")) return false;
+    if (params.get("key") !== data.fingerprint) {
+      showNotice("This link was made for another key. The identification starts afresh.");
+      return false;
+    }
+    const n = Number(params.get("tol"));
+    if (Number.isInteger(n) && n >= 0 && n <= 9) tolerance = n;
+    for (const piece of (params.get("a") || "").split(".")) {
+      const match = /^(\d+)([yn])$/.exec(piece);
+      if (!match) continue;
+      const s = Number(match[1]) - 1;
+      if (s >= 0 && s < S) setScore(s, match[2] === "y" ? YES : NO);
+    }
+    return true;
+  }
+
+  function showNotice(text) {
+    const notice = $("notice");
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  // ---- views --------------------------------------------------------------------------------
+
+  let openTaxon = -1;
+  let returnFocus = null;
+
+  function showView(name) {
+    $("title-page").hidden = name !== "title";
+    $("key").hidden = name !== "key";
+    $("taxon-page").hidden = name !== "taxon";
+    document.body.dataset.view = name;
+  }
+
+  function openKey() {
+    showView("key");
+    openTaxon = -1;
+  }
+
+  function showTaxonStatus(t) {
+    const m = mismatches[t];
+    $("taxon-status").textContent = (isMatching(t) ? "Matches" : "Does not match") +
+        (m === 0 ? "" : " (" + plural(m, "mismatch", "mismatches") + ")");
+  }
+
+  function openTaxonPage(t, from) {
+    openTaxon = t;
+    returnFocus = from || null;
+    const [scientific, common] = data.taxa[t];
+    $("taxon-heading").textContent = scientific;
+    $("taxon-common").textContent = common;
+    showTaxonStatus(t);
+    const box = $("taxon-pictures");
+    box.replaceChildren();
+    (pictures.get(t) || []).forEach((file, i, all) => {
+      const img = element("img", "picture");
+      img.src = file;
+      img.alt = all.length === 1 ? scientific : scientific + ", picture " + (i + 1) + " of " + all.length;
+      box.append(img);
+    });
+    const note = notes.get(t);
+    $("taxon-notes-section").hidden = !note;
+    $("taxon-notes").textContent = note ? note.text : "";
+    describeTaxon(t);
+    showView("taxon");
+    $("taxon-heading").focus();
+  }
+
+  function closeTaxonPage() {
+    openKey();
+    if (returnFocus && returnFocus.isConnected) returnFocus.focus();
+  }
+
+  // The taxon's present and variable states, under the index's headings when the key has one.
+  function describeTaxon(t) {
+    const box = $("taxon-description");
+    box.replaceChildren();
+    const stateList = (states) => {
+      const list = element("ul", "description");
+      for (const s of states) {
+        const c = cells[s * T + t];
+        if (c !== PRESENT && c !== 3) continue;
+        list.append(element("li", c === 3 ? "variable" : "", data.states[s] + (c === 3 ? " (variable)" : "")));
+      }
+      return list.children.length ? list : null;
+    };
+    const all = Array.from({ length: S }, (_, s) => s);
+    if (!data.index) {
+      box.append(stateList(all) || element("p", "", "No state is recorded as present."));
+      return;
+    }
+    for (const [caption, buttons] of data.index) {
+      for (const [text, , ranges] of buttons) {
+        const states = [];
+        for (const [first, last] of ranges) for (let s = first; s <= last && s < S; s++) states.push(s);
+        const list = stateList(states);
+        if (!list) continue;
+        box.append(element("h4", "", caption + ": " + text), list);
+      }
+    }
+    if (!box.children.length) box.append(element("p", "", "No state is recorded as present."));
+  }
+
+  // ---- find ---------------------------------------------------------------------------------
+
+  let foldedStates = null, foldedTaxa = null;
+
+  function find(query) {
+    const words = folded(query).split(/\s+/).filter(Boolean);
+    const box = $("found");
+    foundRows = new Map();
+    $("found-states").replaceChildren();
+    $("found-taxa").replaceChildren();
+    box.hidden = words.length === 0;
+    if (box.hidden) return;
+    if (!foldedStates) {
+      foldedStates = data.states.map(folded);
+      foldedTaxa = data.taxa.map(([scientific, common]) => folded(scientific + " " + common));
+    }
+    const hit = (text) => words.every((w) => text.includes(w));
+    const states = [], taxa = [];
+    foldedStates.forEach((text, s) => hit(text) && states.push(s));
+    foldedTaxa.forEach((text, t) => hit(text) && taxa.push(t));
+    for (const s of states.slice(0, FOUND_MOST)) {
+      const row = stateRow(s);
+      foundRows.set(s, row);
+      $("found-states").append(row);
+    }
+    for (const t of taxa) {
+      const item = taxonItem(t);
+      showMismatches(item, t);
+      $("found-taxa").append(item);
+    }
+    $("found-summary").textContent = "Found " + plural(states.length, "state", "states") + " and " +
+        plural(taxa.length, "taxon", "taxa") +
+        (states.length > FOUND_MOST ? " (the first " + FOUND_MOST + " states shown)" : "");
+    resetRoving($("found-states"));
+    resetRoving($("found-taxa"));
+  }
+
+  // ---- answering ----------------------------------------------------------------------------
+
+  function answer(s, value) {
+    if (!setScore(s, value)) return false;
+    showState(s);
+    refresh();
+    return true;
+  }
+
+  function setTolerance(n) {
+    tolerance = n;
+    $("tolerance").value = String(n);
+    shownCount = -1;
+    refresh();
+  }
+
+  function reset() {
+    clearScores();
+    for (let s = 0; s < S; s++) showState(s);
+    refresh();
+  }
+
+  // ---- keyboard: one tab stop per list, arrows within it -----------------------------------
+
+  const rovingLists = ["states", "found-states", "best", "matching", "ranked", "found-taxa"];
+
+  function rowsOf(list) {
+    return Array.from(list.querySelectorAll(".row")).filter((row) => row.checkVisibility());
+  }
+
+  function resetRoving(list) {
+    const current = list.querySelector("button[tabindex='0']");
+    if (current && current.closest(".row").checkVisibility()) return;
+    if (current) current.tabIndex = -1;
+    const first = rowsOf(list)[0];
+    if (first) first.querySelector("button").tabIndex = 0;
+  }
+
+  function moveFocus(list, from, rowStep, columnStep) {
+    const row = from.closest(".row");
+    const buttons = Array.from(row.querySelectorAll("button"));
+    let target = null;
+    if (columnStep !== 0) {
+      target = buttons[buttons.indexOf(from) + columnStep] || null;
+    } else {
+      const rows = rowsOf(list);
+      const next = rows[rows.indexOf(row) + rowStep];
+      if (next) {
+        const nextButtons = next.querySelectorAll("button");
+        target = nextButtons[Math.min(buttons.indexOf(from), nextButtons.length - 1)];
+      }
+    }
+    if (!target) return;
+    from.tabIndex = -1;
+    target.tabIndex = 0;
+    target.focus();
+  }
+
+  function onListKey(event, list) {
+    const button = event.target.closest("button");
+    if (!button) return;
+    const moves = { ArrowDown: [1, 0], ArrowUp: [-1, 0], ArrowRight: [0, 1], ArrowLeft: [0, -1] };
+    if (moves[event.key]) {
+      moveFocus(list, button, ...moves[event.key]);
+      event.preventDefault();
+      return;
+    }
+    const row = button.closest("[data-state]");
+    if (!row) return;
+    const keys = { y: YES, Y: YES, n: NO, N: NO, Delete: NONE, Backspace: NONE };
+    if (event.key in keys) {
+      answer(Number(row.dataset.state), keys[event.key]);
+      event.preventDefault();
+    }
+  }
+
+  function wireLists() {
+    for (const id of rovingLists) {
+      const list = $(id);
+      list.addEventListener("keydown", (event) => onListKey(event, list));
+      list.addEventListener("focusin", (event) => {
+        const button = event.target.closest("button");
+        if (!button) return;
+        const current = list.querySelector("button[tabindex='0']");
+        if (current && current !== button) current.tabIndex = -1;
+        button.tabIndex = 0;
+      });
+      list.addEventListener("toggle", () => resetRoving(list), true);
+    }
+  }
+
+  function wireClicks() {
+    $("kivo").addEventListener("click", (event) => {
+      const button = event.target.closest("button");
+      if (!button) return;
+      if (button.dataset.answer) {
+        const row = button.closest("[data-state]");
+        answer(Number(row.dataset.state), ANSWERS[button.dataset.answer]);
+      } else if (button.dataset.taxon) {
+        openTaxonPage(Number(button.dataset.taxon), button);
+      }
+    });
+    $("start").addEventListener("click", () => {
+      openKey();
+      $("find").focus();
+    });
+    $("title-button").addEventListener("click", () => {
+      showView("title");
+      $("start").focus();
+    });
+    $("back").addEventListener("click", closeTaxonPage);
+    $("reset").addEventListener("click", reset);
+    $("tolerance").addEventListener("change", (event) => setTolerance(Number(event.target.value)));
+    $("find").addEventListener("input", (event) => find(event.target.value));
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Escape" && openTaxon >= 0) closeTaxonPage();
+    });
+  }
+
+  // ---- the script interface -----------------------------------------------------------------
+
+  function stateIndex(state) {
+    const s = Number(state) - 1;
+    if (!Number.isInteger(s) || s < 0 || s >= S) throw new RangeError("no state " + state);
+    return s;
+  }
+
+  const api = {
+    answer(state, value) {
+      if (!(value in ANSWERS)) throw new RangeError("the answer is yes, no or clear");
+      return answer(stateIndex(state), ANSWERS[value]);
+    },
+    tolerance(n) {
+      if (n === undefined) return tolerance;
+      if (!Number.isInteger(n) || n < 0 || n > 9) throw new RangeError("tolerance is 0 to 9");
+      setTolerance(n);
+      return tolerance;
+    },
+    matching: () => matchingTaxa().map((t) => t + 1),
+    mismatches: () => Array.from(mismatches),
+    best: () => bestStates(matchingTaxa()).map((b) => [b.state + 1, b.yes, b.no]),
+    reset,
+    fingerprint: () => data.fingerprint,
+  };
+
+  // ---- start --------------------------------------------------------------------------------
+
+  function start() {
+    $("kivo").hidden = false;
+    if (!data || data.format !== 1) {
+      showView("none");
+      showNotice("The key's data (key-data.js) is missing or was made for another player.");
+      return;
+    }
+    readCells();
+    buildTitle();
+    buildTolerance();
+    buildStates();
+    buildTaxa();
+    const restored = restoreSession();
+    $("tolerance").value = String(tolerance);
+    for (let s = 0; s < S; s++) if (score[s] !== NONE) showState(s);
+    refresh();
+    wireLists();
+    wireClicks();
+    for (const id of rovingLists) resetRoving($(id));
+    showView(restored ? "key" : "title");
+    window.kivoKey = api;
+    document.dispatchEvent(new Event("kivokeyready"));
+  }
+
+  start();
+})();

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "keyformat/FileError.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/model/WebKeyExport.h"
+#include "platform/Files.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Win1252.h"
+#include "tests/support/TestKeys.h"
+
+namespace {
+
+using kivoedit::WebKeySource;
+using testkeys::TempDir;
+
+WebKeySource SmallSource(const std::string& folder = "") {
+    WebKeySource key;
+    key.keyName = "oak";
+    key.titleLines = {"  Oaks (c) 2026  ", "\x03Second line"};
+    key.states = {"Leaves lobed", "Acorn 2\" long", "Bark grey"};
+    key.taxa = {"Quercus robur/English oak|QURO>QURO.TXT", "Quercus alba", "Q. x|nothing"};
+    key.cells = {"+-*", " -+", "?#-"};
+    key.folder = folder;
+    return key;
+}
+
+TEST(WebKeyTitle, LinesAsTheTitlePageShowsThem) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"  Oaks  ", "Oaks"},
+        {"\x03Heading", "Heading"},
+        {"  \x03\x03Twice", "\x03Twice"},
+        {"(c) 2001 The Authors (c)", "\xA9 2001 The Authors (c)"},
+        {"   ", ""},
+        {"\ttab kept\t", "\ttab kept\t"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kivoedit::TitlePageLine(c.line), c.shown) << c.line;
+}
+
+TEST(WebKeyFingerprint, FollowsEveryTextAndCellButNotTheFolder) {
+    const WebKeySource base = SmallSource();
+    const std::string fingerprint = kivoedit::WebKeyFingerprint(base);
+    EXPECT_EQ(fingerprint.size(), 16u);
+    EXPECT_EQ(kivoedit::WebKeyFingerprint(SmallSource("/elsewhere")), fingerprint);
+    WebKeySource cell = base;
+    cell.cells[1][2] = '-';
+    WebKeySource state = base;
+    state.states[0] += "!";
+    WebKeySource taxon = base;
+    taxon.taxa[2] = "Q. y";
+    WebKeySource moved = base;  // the same bytes split differently between two texts
+    moved.states[0] = "Leaves lobedA";
+    moved.states[1] = "corn 2\" long";
+    for (const WebKeySource* other : {&cell, &state, &taxon, &moved})
+        EXPECT_NE(kivoedit::WebKeyFingerprint(*other), fingerprint);
+    // Bytes that read as unknown are one cell value.
+    WebKeySource unknown = base;
+    unknown.cells[2] = "  -";
+    EXPECT_EQ(kivoedit::WebKeyFingerprint(unknown), fingerprint);
+}
+
+class WebKeyFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testkeys::WriteFile(key.file("quro.jpg"), "JPEG0");
+        testkeys::WriteFile(key.file("QURO01.JPG"), "JPEG1");
+        testkeys::WriteFile(key.file("QURO02.jpg"), "JPEG2");
+        testkeys::WriteFile(key.file("QURO04.JPG"), "after a gap");
+        testkeys::WriteFile(key.file("QURO01.GIF"), "GIF1");
+        testkeys::WriteFile(key.file("QURO.TXT"), "Line one\r\nLine \xe9two\r\n");
+        testkeys::WriteFile(outside.file("SECRET.JPG"), "secret");
+        testkeys::WriteFile(outside.file("secret.txt"), "secret");
+    }
+    TempDir key;
+    TempDir outside;
+};
+
+TEST_F(WebKeyFiles, PicturesAndNotesComeFromInsideTheKeyFolderOnly) {
+    ASSERT_EQ(::symlink(outside.file("SECRET.JPG").c_str(), key.file("LINK.JPG").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.path().c_str(), key.file("out").c_str()), 0);
+    ::mkdir(key.file("sub").c_str(), 0700);
+    testkeys::WriteFile(key.file("sub/in.txt"), "inside");
+    WebKeySource source = SmallSource(key.path());
+    source.taxa = {"Quercus robur|QURO>quro.txt",
+                   "Linked|link>out/secret.txt",
+                   "Climbing|../" + platform::NameOf(outside.path()) + "/SECRET>" + outside.file("secret.txt"),
+                   "Sub>sub/IN.TXT"};
+    source.cells = {"++++", "----", "****"};
+    const kivoedit::WebKeyCompanions found = kivoedit::FindWebKeyCompanions(source);
+    ASSERT_EQ(found.taxonPictures.size(), 4u);
+    EXPECT_EQ(found.taxonPictures[0],
+              (std::vector<std::string>{"quro.jpg", "QURO01.JPG", "QURO02.jpg", "QURO01.GIF"}));
+    EXPECT_TRUE(found.taxonPictures[1].empty());
+    EXPECT_TRUE(found.taxonPictures[2].empty());
+    EXPECT_EQ(found.taxonNotes, (std::vector<int>{0, -1, -1, 1}));
+    ASSERT_EQ(found.notes.size(), 2u);
+    EXPECT_EQ(found.notes[0].name, "QURO.TXT");
+    EXPECT_EQ(found.notes[0].text, "Line one\nLine \xe9two\n");
+    EXPECT_EQ(found.notes[1].text, "inside\n");
+    for (const kivoedit::WebKeyFile& file : found.files)
+        EXPECT_EQ(file.source.find(outside.path()), std::string::npos) << file.source;
+}
+
+TEST_F(WebKeyFiles, CopiesGetNamesThatNeedNoEscapingAndNeverClash) {
+    testkeys::WriteFile(key.file("a b#?.txt"), "1");
+    testkeys::WriteFile(key.file("a_b__.TXT"), "2");
+    testkeys::WriteFile(key.file(".hidden"), "3");
+    WebKeySource source = SmallSource(key.path());
+    source.taxa = {"One>a b#?.txt", "Two>a_b__.TXT", "Three>.hidden", "Again>A B#?.TXT"};
+    source.cells = {"????"};
+    const kivoedit::WebKeyCompanions found = kivoedit::FindWebKeyCompanions(source);
+    ASSERT_EQ(found.files.size(), 3u);
+    EXPECT_EQ(found.files[0].name, "a_b__.txt");
+    EXPECT_EQ(found.files[1].name, "a_b__-2.TXT");  // "a_b__.txt" is taken, whatever the case
+    EXPECT_EQ(found.files[2].name, "_.hidden");
+    EXPECT_EQ(found.taxonNotes, (std::vector<int>{0, 1, 2, 0}));  // the same file once
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string hex;
+    char digits[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    return hex;
+}
+
+// Runs the data script in node and prints every text as the hex of its UTF-8 bytes.
+const char* const kDataChecker = R"(
+const fs = require("fs");
+const window = {};
+new Function("window", fs.readFileSync(process.argv[2], "utf8"))(window);
+const d = window.kivoKeyData;
+const hex = (s) => Buffer.from(s, "utf8").toString("hex");
+console.log(d.format, d.name, d.fingerprint, d.states.length, d.taxa.length, d.cells.join("|"));
+for (const line of d.title) console.log("title " + hex(line));
+for (const s of d.states) console.log("state " + hex(s));
+for (const [sci, common] of d.taxa) console.log("taxon " + hex(sci) + " " + hex(common));
+for (const [t, files] of d.pictures) console.log("pictures " + t + " " + files.join(" "));
+for (const [t, file, text] of d.notes) console.log("notes " + t + " " + file + " " + hex(text));
+console.log("index " + JSON.stringify(d.index));
+)";
+
+std::vector<std::string> RunNode(const std::string& checker, const std::string& script) {
+    const std::string command = std::string(KIVO_NODE_PROGRAM) + " " + checker + " " + script + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    if (pipe != nullptr) {
+        EXPECT_EQ(::pclose(pipe), 0) << output;
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Utf8Hex(const std::string& win1252) {
+    return Hex(platform::Win1252ToUtf8(win1252));
+}
+
+TEST_F(WebKeyFiles, DataScriptGivesBackEveryTextExactly) {
+    if (std::string(KIVO_NODE_PROGRAM).empty()) GTEST_SKIP() << "node is not installed";
+    WebKeySource source = SmallSource(key.path());
+    // The hostile texts of the SLIKS export's table, and markup that must stay text.
+    source.titleLines = {"Key to members of </script><script>x()</script> in Velmora",
+                         "tab\there \x01 and \"quotes\" \x80\xe9"};
+    source.states = {"quote \" and \\", "</script>", "a\x1f" "b\xe9"};
+    source.taxa = {"\\/<img src=x onerror=alert(1) x=|QURO>QURO.TXT", "\"", "line\rbreak/&amp; <i"};
+    source.hasIndex = true;
+    source.index.groups = {{"Gr\"oup", {0}}};
+    keyformat::IndexEntry entry;
+    entry.buttonText = "B</script>";
+    entry.ranges = {{0, 1}, {2, 2}};
+    source.index.entries = {entry};
+    const std::string script = key.file("data.js");
+    testkeys::WriteFile(script, kivoedit::BuildWebKeyData(source, kivoedit::FindWebKeyCompanions(source)));
+    EXPECT_EQ(testkeys::ReadFile(script).find("</script>"), std::string::npos);
+    testkeys::WriteFile(key.file("check.js"), kDataChecker);
+    const std::vector<std::string> out = RunNode(key.file("check.js"), script);
+    std::vector<std::string> want = {
+        "1 oak " + kivoedit::WebKeyFingerprint(source) + " 3 3 +-*|?-+|?" "?-",
+        "title " + Utf8Hex("Key to members of </script><script>x()</script> in Velmora"),
+        "title " + Utf8Hex("tab\there \x01 and \"quotes\" \x80\xe9"),
+    };
+    for (const std::string& s : source.states) want.push_back("state " + Utf8Hex(s));
+    want.push_back("taxon " + Utf8Hex("\\") + " " + Utf8Hex("<img src=x onerror=alert(1) x="));
+    want.push_back("taxon " + Utf8Hex("\"") + " ");
+    want.push_back("taxon " + Utf8Hex("line\rbreak") + " " + Utf8Hex("&amp; <i"));
+    want.push_back("pictures 0 files/quro.jpg files/QURO01.JPG files/QURO02.jpg files/QURO01.GIF");
+    want.push_back("notes 0 files/QURO.TXT " + Utf8Hex("Line one\nLine \xe9two\n"));
+    want.push_back("index [[\"Gr\\\"oup\",[[\"B</script>\",\"\",[[0,1],[2,2]]]]]]");
+    EXPECT_EQ(out, want);
+}
+
+TEST_F(WebKeyFiles, WritesThePageAndCopiesAndLeavesOtherFilesAlone) {
+    TempDir web;
+    testkeys::WriteFile(web.file("mine.txt"), "kept");
+    testkeys::WriteFile(web.file("index.html"), "old page");
+    const std::string out = web.file("site/key");  // folders that do not exist yet
+    kivoedit::WriteWebKey(out, SmallSource(key.path()));
+    kivoedit::WriteWebKey(web.path(), SmallSource(key.path()));
+    for (const std::string& folder : {out, web.path()}) {
+        for (const char* name : {"index.html", "kivo-player.js", "kivo-player.css", "key-data.js"})
+            EXPECT_GT(testkeys::FileSize(folder + "/" + name), 100) << folder << "/" << name;
+        EXPECT_EQ(testkeys::ReadFile(folder + "/files/QURO01.GIF"), "GIF1");
+        EXPECT_EQ(testkeys::ReadFile(folder + "/files/QURO.TXT"), "Line one\r\nLine \xe9two\r\n");
+    }
+    EXPECT_EQ(testkeys::ReadFile(web.file("mine.txt")), "kept");
+    EXPECT_NE(testkeys::ReadFile(web.file("index.html")), "old page");
+    EXPECT_NE(testkeys::ReadFile(out + "/index.html").find("key-data.js"), std::string::npos);
+}
+
+TEST_F(WebKeyFiles, AFolderThatCannotBeMadeIsAFileError) {
+    testkeys::WriteFile(key.file("plain"), "a file, not a folder");
+    EXPECT_THROW(kivoedit::WriteWebKey(key.file("plain"), SmallSource(key.path())), keyformat::FileError);
+    EXPECT_THROW(kivoedit::WriteWebKey(key.file("plain/below"), SmallSource(key.path())),
+                 keyformat::FileError);
+}
+
+TEST(WebKeyData, TheLargestKeyOfKivoWinStaysNearTwoMegabytes) {
+    WebKeySource key;
+    key.keyName = "big";
+    for (int i = 0; i < 1200; ++i) {
+        key.states.push_back(std::string(80, static_cast<char>('a' + i % 26)));
+        key.taxa.push_back(std::string(40, 'S') + "/" + std::string(39, 'c'));
+    }
+    key.cells.assign(1200, std::string(1200, '+'));
+    const std::string data = kivoedit::BuildWebKeyData(key, kivoedit::FindWebKeyCompanions(key));
+    EXPECT_LT(data.size(), 2u * 1024 * 1024);
+    EXPECT_GT(data.size(), 1200u * 1200);  // every cell is in it
+}
+
+TEST(WebKeyData, ReadsTheKeyThroughTheEditorsReader) {
+    TempDir dir;
+    testkeys::TinyKey tiny;
+    tiny.taxa = {"  Abies alba/silver fir  ", "Picea"};
+    tiny.states = {"Needles", "Cones hanging"};
+    tiny.rows = {"+-", "*x"};
+    tiny.title = {"Conifers", "(c) 2026"};
+    const std::string path = testkeys::WriteTinyKey(dir, "CONI", tiny);
+    testkeys::WriteFile(dir.file("coni.IND"), "1 10 1\nAll\n1\nBoth\n1 2\n");
+    platform::ScriptedDialogs dialogs;
+    kivoedit::TEngKivoKey engine;
+    ASSERT_TRUE(engine.OpenKey(path));
+    const WebKeySource source = kivoedit::ReadWebKeySource(engine);
+    EXPECT_EQ(source.keyName, "CONI");
+    EXPECT_EQ(source.folder, dir.path());
+    EXPECT_EQ(source.titleLines, tiny.title);
+    EXPECT_EQ(source.taxa, (std::vector<std::string>{"Abies alba/silver fir", "Picea"}));
+    EXPECT_EQ(source.states, tiny.states);
+    EXPECT_EQ(source.cells, tiny.rows);
+    ASSERT_TRUE(source.hasIndex);
+    ASSERT_EQ(source.index.entries.size(), 1u);
+    EXPECT_EQ(source.index.entries[0].ranges.size(), 1u);
+    EXPECT_EQ(source.index.entries[0].ranges[0].last, 1);
+}
+
+}  // namespace
