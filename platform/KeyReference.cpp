@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Util.h"
 #include "platform/Files.h"
 
 namespace keyref {
@@ -56,7 +57,7 @@ std::optional<std::string> Resolve(const std::string& folder, const std::string&
 }
 
 std::optional<std::string> ResolveInKeyFolder(const std::string& reference) {
-    return Resolve(platform::CurrentDirectory(), reference);
+    return Resolve(Util::Folder(), reference);
 }
 
 std::string ImageFileName(const std::string& reference) {

@@ -33,21 +33,22 @@ Counts CountCells(const Util::TCellCode* cells, const std::uint8_t* matching, in
 
 }  // namespace
 
-std::vector<Outcome> ListBest() {
+std::vector<Outcome> ListBest(Util::Identification& id) {
+    Util::KeyStore& store = id.Store();
     platform::BusyGuard busy;
     std::vector<Outcome> list;
-    if (!Util::KeyOpen()) return list;
-    const int taxa = Util::TaxonCount();
-    const int m = Util::MatchCount();
+    if (!store.KeyOpen()) return list;
+    const int taxa = store.TaxonCount();
+    const int m = id.MatchCount();
     if (m == 0) return list;
     std::array<std::uint8_t, Util::MaxItems> matching{};
-    for (int t = 0; t < taxa; ++t) matching[t] = Util::Matching(t);
+    for (int t = 0; t < taxa; ++t) matching[t] = id.Matching(t);
     std::array<Util::TCellCode, Util::MaxItems> cells{};
     std::vector<long long> keys;
     const long long all = 2LL * m * m;  // the value for a state that removes no taxon
-    for (int s = 0; s < Util::StateCount(); ++s) {
-        if (Util::ScoreCode(s) != Util::scNone) continue;
-        Util::ReadStateCells(s, cells.data());
+    for (int s = 0; s < store.StateCount(); ++s) {
+        if (id.ScoreCode(s) != Util::scNone) continue;
+        store.ReadStateCells(s, cells.data());
         const Counts c = CountCells(cells.data(), matching.data(), taxa);
         const int unsure = m - c.present - c.absent;
         const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure);
@@ -64,5 +65,7 @@ std::vector<Outcome> ListBest() {
     for (int i : order) sorted.push_back(list[i]);
     return sorted;
 }
+
+std::vector<Outcome> ListBest() { return ListBest(Util::ProgramIdentification()); }
 
 }  // namespace BestStates

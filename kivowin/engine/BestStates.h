@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Util.h"
+
 // The states worth scoring next: every unscored state whose scoring can remove a matching
 // taxon, ranked by the number of matching taxa expected to be left after scoring it.
 namespace BestStates {
@@ -21,6 +23,7 @@ struct Outcome {
 // a both-or-unknown one answering either way with even chance, the expected number left is
 // ((2P + U) Y + (2A + U) N) / 2M. The list holds the unscored states for which it is below M,
 // ascending by it (compared as integers), equal values in state order.
-std::vector<Outcome> ListBest();
+std::vector<Outcome> ListBest(Util::Identification& id);
+std::vector<Outcome> ListBest();  // on the program's identification
 
 }  // namespace BestStates

@@ -2,28 +2,30 @@
 
 #include <vector>
 
-// The lists derived from the engine's state: the differentiating states, all taxa ranked by
+#include "Identification.h"
+
+// The lists derived from an identification: the differentiating states, all taxa ranked by
 // their mismatches, and the states that contradict one taxon. Each returns indexes (from 0)
-// in its settled order; the windows make their items from them.
+// in its settled order; the windows make their items from them. The functions without an
+// identification work on the program's.
 namespace Derived {
 
-extern const char* const kDifferentiatingQuestion;
-extern const char* const kTaxaByMismatchQuestion;
-
-// Whether the size guard must ask before the list is computed.
-bool DifferentiatingNeedsAsking();  // more than 10 matching taxa and more than 201 states
-bool TaxaByMismatchNeedsAsking();   // more than 101 taxa
-
-// The size guards: true when the list may be computed (at once, or on the user's Yes).
-bool ConfirmDifferentiating();
-bool ConfirmTaxaByMismatch();
+// Whether a list is large enough that the user must confirm before it is computed.
+bool DifferentiatingNeedsAsking(const Util::Identification& id);  // > 10 matching, > 201 states
+bool TaxaByMismatchNeedsAsking(const Util::Identification& id);   // more than 101 taxa
+bool DifferentiatingNeedsAsking();
+bool TaxaByMismatchNeedsAsking();
 
 // Unscored states that some but not all matching taxa may show, ascending by
 // StateMatchCount, equal counts in index order.
-std::vector<int> ListDifferentiating();
+std::vector<int> ListDifferentiating(Util::Identification& id);
 // Every taxon, ascending by mismatch count, equal counts in index order.
-std::vector<int> ListTaxaByMismatch();
+std::vector<int> ListTaxaByMismatch(const Util::Identification& id);
 // States scored present or absent that conflict with the taxon, in index order.
+std::vector<int> ListMismatchedStates(Util::Identification& id, int taxon);
+
+std::vector<int> ListDifferentiating();
+std::vector<int> ListTaxaByMismatch();
 std::vector<int> ListMismatchedStates(int taxon);
 
 }  // namespace Derived

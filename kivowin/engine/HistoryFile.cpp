@@ -88,15 +88,19 @@ void Load(const std::string& path, const std::function<void(int state)>& addIndi
     }
 }
 
-std::string Format(const std::vector<int>& states) {
+std::string Format(const Util::Identification& id, const std::vector<int>& states) {
     std::string text;
     for (int state : states) {
-        const Util::TScoreCode code = Util::ScoreCode(state);
+        const Util::TScoreCode code = id.ScoreCode(state);
         const char mark = code == Util::scPresent ? '+' : code == Util::scAbsent ? '-' : ' ';
         text += mark;
         text += std::to_string(state + 1) + "\r\n";
     }
     return text;
+}
+
+std::string Format(const std::vector<int>& states) {
+    return Format(Util::ProgramIdentification(), states);
 }
 
 void Write(const std::string& path, const std::string& text) {

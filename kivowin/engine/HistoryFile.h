@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Identification.h"
+
 // The history list file (.HIS): one line per state, a mark (space, "+" or "-") followed by the
 // state's number from 1. Shared by the History window and the headless tools, which replay the
 // lines through the coordination.
@@ -34,7 +36,8 @@ Contents Read(const std::string& path, int stateCount);
 
 // The file for a list of states in list order, with the mark of each state's score ("+" for
 // present, "-" for absent, a space for unscored states and members of OR groups, which a plain
-// mark cannot express). Lines end with CR LF.
+// mark cannot express). Lines end with CR LF. Without an identification, the program's.
+std::string Format(const Util::Identification& id, const std::vector<int>& states);
 std::string Format(const std::vector<int>& states);
 
 // Loads a file as the History window's Load does: every line in file order, a listed state

@@ -4,10 +4,22 @@
 #include <array>
 #include <vector>
 
+#include "Derived.h"
 #include "ManageInternal.h"
+#include "platform/Dialogs.h"
 
 // The window registry, the openers, the fan-outs, the scoring refresh and the display modes.
 namespace Manage {
+
+const char* const kOrScoredStateMessage =
+    "You can only select unscored states while performing an \"Or.\"";
+const char* const kDifferentiatingQuestion =
+    "If more than about 10 taxa match in a large key, the Differentiating States function may "
+    "require some time to complete.  Do you want to continue this operation?";
+const char* const kTaxaByMismatchQuestion =
+    "Calculating Mismatched States for large keys can require some time.  Do you want to "
+    "continue this operation?";
+
 namespace {
 
 struct Registry {
@@ -206,7 +218,9 @@ void CloseAllWindows() {
 
 void ScoreAndRefresh(int state, Util::TScoreRequest request) {
     if (state < 0) return;
-    Util::SelectState(state, request);
+    if (Util::SelectState(state, request) == Util::ScoreOutcome::RefusedOrIsOpen) {
+        platform::ShowMessage(platform::MessageKind::Error, kOrScoredStateMessage);
+    }
     if (state < Util::StateCount() && Util::ScoreCode(state) != Util::scNone) {
         IfOpen(WindowKind::CharHistory, [state](ChildWindow& w) { w.AddIndic(state); });
     }
@@ -254,6 +268,18 @@ void ToggleOr() {
         Util::BeginOr();
     }
     for (WindowKind kind : kStateWindows) IfOpen(kind, [](ChildWindow& w) { w.OrButtonDraw(); });
+}
+
+bool ConfirmDifferentiating() {
+    return !Derived::DifferentiatingNeedsAsking() ||
+           platform::ShowMessage(platform::MessageKind::Information, kDifferentiatingQuestion,
+                                 platform::MessageButtons::YesNo) == platform::Answer::Yes;
+}
+
+bool ConfirmTaxaByMismatch() {
+    return !Derived::TaxaByMismatchNeedsAsking() ||
+           platform::ShowMessage(platform::MessageKind::Warning, kTaxaByMismatchQuestion,
+                                 platform::MessageButtons::YesNo) == platform::Answer::Yes;
 }
 
 // ---- Display modes -----------------------------------------------------------------------

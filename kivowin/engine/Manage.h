@@ -150,13 +150,23 @@ void CloseAllWindows();
 
 // ---- Scoring and refresh -----------------------------------------------------------------
 
-// state is -1 when nothing is selected.
+// The messages the coordination shows for the engine's outcomes, word for word.
+extern const char* const kOrScoredStateMessage;
+extern const char* const kDifferentiatingQuestion;
+extern const char* const kTaxaByMismatchQuestion;
+
+// state is -1 when nothing is selected. A state refused by an open Or is reported.
 void ScoreAndRefresh(int state, Util::TScoreRequest request);
 void RefreshAfterScore();
 void UpdateMatchCount();
 std::string MatchCountText();  // "" with no key open, else "N Taxa Match" / "1 Taxon Matches"
 void ResetKey();
 void ToggleOr();
+
+// The size guards of the two long lists: true when the list may be computed (at once, or on
+// the user's Yes).
+bool ConfirmDifferentiating();
+bool ConfirmTaxaByMismatch();
 
 // ---- Display modes -----------------------------------------------------------------------
 

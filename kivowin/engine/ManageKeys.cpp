@@ -154,15 +154,13 @@ const std::string& WorkDirectory() { return keys.workDirectory; }
 const std::string& StartKeyPath() { return keys.startKeyPath; }
 
 std::string RecentKeyDisplay(int index) {
-    // A current directory that has been deleted stands for an invalid drive.
-    if (platform::CurrentDirectory().empty()) {
+    // A folder that has been deleted stands for an invalid drive.
+    if (Util::Folder().empty() || !Util::ChangeToDirectory(Util::Folder())) {
         Inform("Current default drive is invalid.  The default directory will be changed to /.");
-        platform::SetCurrentDirectory("/");
+        Util::ChangeToDirectory("/");
     }
     const std::string path = GetRecentKey(index);
-    std::string current = platform::CurrentDirectory();
-    if (current.empty() || current.back() != '/') current += '/';
-    if (platform::FolderOf(path) == current) return platform::NameOf(path);
+    if (platform::FolderOf(path) == Util::Folder()) return platform::NameOf(path);
     return path;
 }
 
@@ -261,7 +259,7 @@ void ResetProgramState() {
         Util::CloseKeyFiles();
         Util::SetKeyOpen(false);
     }
-    Util::ClearKeyNames();
+    Util::ResetProgramEngine();
     keys = KeyState{};
     internal::ResetModes();
     internal::ResetWindowState();

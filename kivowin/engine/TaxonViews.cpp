@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/Busy.h"
-#include "platform/Files.h"
 
 namespace TaxonViews {
 
@@ -12,8 +11,8 @@ const char* const kNotInIndexHeading = "Not in the index";
 
 namespace {
 
-bool InRange(int taxon) {
-    return taxon >= 0 && taxon < Util::TaxonCount();
+bool InRange(const Util::KeyStore& key, int taxon) {
+    return taxon >= 0 && taxon < key.TaxonCount();
 }
 
 bool Known(Util::TCellCode cell) {
@@ -61,12 +60,12 @@ char CellCharacter(Util::TCellCode cell) {
     }
 }
 
-Comparison CompareTaxa(int first, int second) {
+Comparison CompareTaxa(Util::KeyStore& key, int first, int second) {
     platform::BusyGuard busy;
     Comparison result;
-    if (!Util::KeyOpen() || !InRange(first) || !InRange(second)) return result;
-    for (int s = 0; s < Util::StateCount(); ++s) {
-        const StateCells cells{s, Util::GetCell(s, first), Util::GetCell(s, second)};
+    if (!key.KeyOpen() || !InRange(key, first) || !InRange(key, second)) return result;
+    for (int s = 0; s < key.StateCount(); ++s) {
+        const StateCells cells{s, key.GetCell(s, first), key.GetCell(s, second)};
         if (Opposite(cells.first, cells.second)) {
             result.differing.push_back(cells);
         } else if (Known(cells.first) != Known(cells.second)) {
@@ -76,16 +75,17 @@ Comparison CompareTaxa(int first, int second) {
     return result;
 }
 
-std::vector<DescriptionGroup> DescribeTaxon(int taxon, const keyformat::IndexDefinition& index) {
+std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon,
+                                            const keyformat::IndexDefinition& index) {
     platform::BusyGuard busy;
     std::vector<DescriptionGroup> groups;
-    if (!Util::KeyOpen() || !InRange(taxon)) return groups;
+    if (!key.KeyOpen() || !InRange(key, taxon)) return groups;
     const bool headed = !index.entries.empty();
     const std::vector<int> heading =
-        headed ? HeadingOfEachState(index, Util::StateCount()) : std::vector<int>{};
+        headed ? HeadingOfEachState(index, key.StateCount()) : std::vector<int>{};
     int current = -2;  // no group yet
-    for (int s = 0; s < Util::StateCount(); ++s) {
-        const Util::TCellCode cell = Util::GetCell(s, taxon);
+    for (int s = 0; s < key.StateCount(); ++s) {
+        const Util::TCellCode cell = key.GetCell(s, taxon);
         if (cell != Util::ccPresent && cell != Util::ccBoth) continue;
         const int h = headed ? heading[s] : -1;
         if (groups.empty() || h != current) {
@@ -99,13 +99,22 @@ std::vector<DescriptionGroup> DescribeTaxon(int taxon, const keyformat::IndexDef
     return groups;
 }
 
-std::vector<DescriptionGroup> DescribeTaxon(int taxon) {
+std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon) {
     keyformat::IndexDefinition index;
-    if (Util::KeyOpen() && !Util::IndexFileName().empty()) {
-        index = keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()),
-                                         Util::StateCount());
+    if (key.KeyOpen() && !key.IndexFileName().empty()) {
+        index = key.ReadKeyFile(key.IndexFileName(), [&key](const std::string& path) {
+            return keyformat::ReadIndexFile(path, key.StateCount());
+        });
     }
-    return DescribeTaxon(taxon, index);
+    return DescribeTaxon(key, taxon, index);
+}
+
+Comparison CompareTaxa(int first, int second) {
+    return CompareTaxa(Util::ProgramKey(), first, second);
+}
+
+std::vector<DescriptionGroup> DescribeTaxon(int taxon) {
+    return DescribeTaxon(Util::ProgramKey(), taxon);
 }
 
 }  // namespace TaxonViews

@@ -25,7 +25,7 @@ struct Comparison {
     std::vector<StateCells> oneUnknown;  // unknown in one taxon, anything else in the other
 };
 // Empty when no key is open or a taxon is out of range. FileError when the data cannot be read.
-Comparison CompareTaxa(int first, int second);
+Comparison CompareTaxa(Util::KeyStore& key, int first, int second);
 
 // A run of described states under one heading of the index.
 struct DescriptionGroup {
@@ -37,9 +37,14 @@ extern const char* const kNotInIndexHeading;
 // The taxon's present and variable states in index order. With an index (one that defines at
 // least one entry) each state is headed by the narrowest entry that holds it, the first in
 // file order among equals; consecutive states under the same heading form one group.
-std::vector<DescriptionGroup> DescribeTaxon(int taxon, const keyformat::IndexDefinition& index);
+std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon,
+                                            const keyformat::IndexDefinition& index);
 // The same with the open key's index file, when it has one. FileError when a file cannot be
 // read.
+std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon);
+
+// The same on the program's key store.
+Comparison CompareTaxa(int first, int second);
 std::vector<DescriptionGroup> DescribeTaxon(int taxon);
 
 // The character of a cell as the data file writes it: + - * ?

@@ -8,7 +8,7 @@ TCharDiff::TCharDiff()
                      QSize(352, 160)) {}
 
 void TCharDiff::LoadList() {
-    if (!Derived::ConfirmDifferentiating()) {
+    if (!Manage::ConfirmDifferentiating()) {
         ClearList();
         CloseWindow();
         return;

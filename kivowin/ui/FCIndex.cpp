@@ -35,8 +35,9 @@ void TCharIndex::FormCreate() {
     bool read = false;
     if (!Util::IndexFileName().empty()) {
         try {
-            index = keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()),
-                                             Util::StateCount());
+            index = Util::ReadKeyFile(Util::IndexFileName(), [](const std::string& path) {
+                return keyformat::ReadIndexFile(path, Util::StateCount());
+            });
             read = true;
         } catch (const keyformat::FileError& error) {
             formstyle::ShowFileError(error.fileName(), error.description());

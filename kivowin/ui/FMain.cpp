@@ -412,7 +412,7 @@ void TMainForm::Openkey1Click() {
     request.title = "Open Key";
     request.filter = "KIVO keys (*.des)";
     request.defaultSuffix = "des";
-    request.initialPath = KnowsAKeyFolder() ? platform::CurrentDirectory() : DocumentsFolder();
+    request.initialPath = KnowsAKeyFolder() ? Util::Folder() : DocumentsFolder();
     if (auto path = platform::CurrentDialogs().OpenFile(request)) Manage::OpenKey(*path);
 }
 

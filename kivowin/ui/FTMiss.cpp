@@ -18,7 +18,7 @@ TTaxMismatch::TTaxMismatch()
 }
 
 void TTaxMismatch::LoadList() {
-    if (!Derived::ConfirmTaxaByMismatch()) {
+    if (!Manage::ConfirmTaxaByMismatch()) {
         ClearList();
         CloseWindow();
         return;

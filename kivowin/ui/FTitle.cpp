@@ -53,12 +53,12 @@ std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, i
     return laid;
 }
 
-std::vector<std::string> ReadTitleLines(const std::string& path) {
+std::vector<std::string> ReadTitleLines(const std::string& name) {
     std::string text;
     try {
         // A regular file only: a folder or a pipe named like the title file is an error,
         // never a wait.
-        text = keyformat::ReadTextFile(path);
+        text = Util::ReadKeyFile(name, [](const std::string& path) { return keyformat::ReadTextFile(path); });
     } catch (const keyformat::FileError& error) {
         platform::ReportFileError(error);
         return {};
@@ -102,7 +102,7 @@ TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
 
 void TKeyTitle::FormCreate() {
     const std::vector<std::string> lines =
-        ReadTitleLines(platform::ResolveCase(Util::TitleFileName()));
+        ReadTitleLines(Util::TitleFileName());
     setWindowTitle(platform::PathToQString(Util::KeyName() + " KEY"));
     for (const TitleLine& line : LayoutTitleLines(lines, FPanel->height())) {
         auto* label = new QLabel(platform::ToQString(line.text), FPanel);

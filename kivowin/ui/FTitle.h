@@ -19,9 +19,9 @@ struct TitleLine {
 // outer spaces and a leading character of code 3, and its first "(c)" becomes the sign (c).
 std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, int panelHeight);
 
-// The title file's lines; a file that cannot be read is reported in the error box and gives
-// no lines.
-std::vector<std::string> ReadTitleLines(const std::string& path);
+// The lines of the open key's title file `name`; a file that cannot be read is reported in
+// the error box and gives no lines.
+std::vector<std::string> ReadTitleLines(const std::string& name);
 
 // The title page of the open key, shown modally: OK accepts the key, any other way of
 // closing it declines it.

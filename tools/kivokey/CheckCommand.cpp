@@ -1,6 +1,5 @@
 #include <ostream>
 
-#include "CollectingDialogs.h"
 #include "Commands.h"
 #include "Json.h"
 #include "KeyCheck.h"
@@ -17,7 +16,6 @@ int RunCheck(const std::vector<std::string>& args, Streams io) {
         else return io.err << "kivokey check: unexpected argument " << arg << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey check: a KEY is needed\n", 2;
-    CollectingDialogs dialogs;
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened) return io.err << "kivokey: " << opening.message << "\n", 2;
     std::vector<Problem> problems = CheckOpenKey();

@@ -190,10 +190,8 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
         platform::RunCommand([&] { Apply(op, history, scriptFolder); });
         io.out << StateLine(line, history, dialogs.Take()) << "\n";
     }
-    const std::vector<int> differentiating =
-        Derived::ConfirmDifferentiating() ? Derived::ListDifferentiating() : std::vector<int>{};
-    const std::vector<int> ranked =
-        Derived::ConfirmTaxaByMismatch() ? Derived::ListTaxaByMismatch() : std::vector<int>{};
+    const std::vector<int> differentiating = Derived::ListDifferentiating();
+    const std::vector<int> ranked = Derived::ListTaxaByMismatch();
     io.out << JsonObject()
                   .Raw("differentiating", JsonIntArray(FromOne(differentiating)))
                   .Raw("taxa_by_mismatch", JsonIntArray(FromOne(ranked)))

@@ -1,6 +1,5 @@
 #include <ostream>
 
-#include "CollectingDialogs.h"
 #include "Commands.h"
 #include "Json.h"
 #include "Util.h"
@@ -22,7 +21,6 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
         else return io.err << "kivokey info: unexpected argument " << arg << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey info: a KEY is needed\n", 2;
-    CollectingDialogs dialogs;
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened && !opening.tooLarge) return io.err << "kivokey: " << opening.message << "\n", 2;
     const int taxa = Util::TaxonCount(), states = Util::StateCount();

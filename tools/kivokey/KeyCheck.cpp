@@ -27,17 +27,17 @@ public:
     }
 
     // The name of a key file as it is on disk.
-    static std::string OnDisk(const std::string& name) { return platform::NameOf(platform::ResolveCase(name)); }
+    static std::string OnDisk(const std::string& name) { return platform::NameOf(Util::PathOf(name)); }
 
     void FileSizes() {
         const int taxonRecord = Util::LongNames() ? 80 : 40;
         const long long needed = static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
         // Only the sizes of the taxon and state files are wanted here: none of their records.
         RecordFile taxa, states;
-        taxa.Open(platform::ResolveCase(Util::TaxonFileName()), taxonRecord, 0);
-        states.Open(platform::ResolveCase(Util::StateFileName()), keyformat::kStateRecordSize, 0);
+        Open(taxa, Util::TaxonFileName(), taxonRecord, 0);
+        Open(states, Util::StateFileName(), keyformat::kStateRecordSize, 0);
         // The data file stays open for the pass over the codes.
-        data_.Open(platform::ResolveCase(Util::DataFileName()), keyformat::kDataRecordSize, needed);
+        Open(data_, Util::DataFileName(), keyformat::kDataRecordSize, needed);
         for (const RecordFile* file : {&taxa, &states, &data_}) {
             const long long partial = file->byteSize() % file->recordSize();
             if (partial != 0) {
@@ -73,10 +73,12 @@ public:
             auto position = keyformat::CellPositionOf(state, taxon, Util::RecordsPerState());
             return data_.RecordData(position.record)[position.offset];
         };
-        key.folder = platform::CurrentDirectory() + "/";
+        key.folder = Util::Folder();
         keyformat::IndexDefinition index;
         if (!Util::IndexFileName().empty()) {
-            index = keyformat::ReadIndexFile(platform::ResolveCase(Util::IndexFileName()), Util::StateCount());
+            index = Util::ReadKeyFile(Util::IndexFileName(), [](const std::string& path) {
+                return keyformat::ReadIndexFile(path, Util::StateCount());
+            });
             key.index = &index;
             key.indexFileName = OnDisk(Util::IndexFileName());
         }
@@ -84,6 +86,11 @@ public:
     }
 
 private:
+    // A key file opened by its name in the key's folder; an error names it as the key does.
+    static void Open(RecordFile& file, const std::string& name, int recordSize, long long records) {
+        Util::ReadKeyFile(name, [&](const std::string& path) { file.Open(path, recordSize, records); });
+    }
+
     std::vector<Problem>& problems_;
     RecordFile data_;
     long long dataRecords_ = 0;

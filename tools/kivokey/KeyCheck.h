@@ -11,7 +11,7 @@ namespace kivokey {
 
 using Problem = kivoedit::KeyProblem;
 
-// Reads the key in the current directory whose file names are Util's, opened in the store.
+// Reads the key open in the program's store, its files found in the store's folder.
 std::vector<Problem> CheckOpenKey();
 
 }  // namespace kivokey

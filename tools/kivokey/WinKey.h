@@ -5,7 +5,7 @@
 namespace kivokey {
 
 // Opens a key in KivoWin's store by the path of any of its files, step by step as the program
-// does: the folder is made current, the required files are checked, the record files opened.
+// does: the folder becomes the store's, the required files are checked, the record files opened.
 struct WinKeyOpening {
     bool opened = false;     // the store holds the key; the engine is reset for it
     bool tooLarge = false;   // over KivoWin's limit: counts are known, nothing is open

@@ -1,24 +1,26 @@
 #include "EngineFixture.h"
 
+#include <stdexcept>
+
 void EngineTest::TearDown() { Close(); }
 
 void EngineTest::Close() {
-    Util::CloseKeyFiles();
-    Util::SetKeyOpen(false);
-    Util::ClearKeyNames();
+    key_.CloseKeyFiles();
+    key_.SetKeyOpen(false);
+    key_.ClearKeyNames();
 }
 
 Util::OpenResult EngineTest::OpenPath(const std::string& path) {
     Util::KeyPath parts = Util::SplitKeyPath(path);
-    Util::SetKeyName(parts.name);
-    if (!Util::ChangeToDirectory(parts.folder)) throw std::runtime_error("no folder");
-    if (Util::CheckKeyFiles(parts.folder).missing != 0) throw std::runtime_error("missing files");
-    return Util::OpenKeyFiles();
+    key_.SetKeyName(parts.name);
+    if (!key_.ChangeToDirectory(parts.folder)) throw std::runtime_error("no folder");
+    if (key_.CheckKeyFiles(parts.folder).missing != 0) throw std::runtime_error("missing files");
+    return key_.OpenKeyFiles();
 }
 
 void EngineTest::Open(const testkeys::TinyKey& key, const std::string& name) {
     ASSERT_EQ(OpenPath(testkeys::WriteTinyKey(dir_, name, key)), Util::OpenResult::Opened);
-    Util::ResetScores();
-    Util::SetKeyOpen(true);
-    Util::ResetCellCache();
+    id_.ResetScores();
+    key_.SetKeyOpen(true);
+    key_.ResetCellCache();
 }

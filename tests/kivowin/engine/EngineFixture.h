@@ -4,22 +4,25 @@
 
 #include <string>
 
+#include "Identification.h"
+#include "KeyStore.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
-#include "Util.h"
 
-// Opens tiny keys through the store's sequence and closes them again after each test.
+// A key store and an identification of the test's own; opens tiny keys through the store's
+// sequence and closes them again after each test.
 class EngineTest : public ::testing::Test {
 protected:
     void TearDown() override;
 
-    // Writes the key, opens it as the open sequence does and resets the engine.
+    // Writes the key, opens it as the open sequence does and resets the identification.
     void Open(const testkeys::TinyKey& key, const std::string& name = "oak");
     // The store's steps up to and including OpenKeyFiles, for a key already on disk.
     Util::OpenResult OpenPath(const std::string& path);
-    static void Close();
+    void Close();
 
     testkeys::TempDir dir_;
-    testkeys::CurrentDirectoryGuard cwd_;
     platform::ScriptedDialogs dialogs_;
+    Util::KeyStore key_;
+    Util::Identification id_{key_};
 };

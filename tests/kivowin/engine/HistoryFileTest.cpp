@@ -41,12 +41,12 @@ TEST(HistoryFileTest, LinesGiveMarksAndStatesAndBadNumbersStopTheReading) {
 
 TEST_F(EngineTest, HistorySavesTheFormItLoads) {
     Open(testkeys::UniformKey(3, 6, '?'));
-    Util::SelectState(4, Util::srPresent);
-    Util::SelectState(1, Util::srAbsent);
-    Util::BeginOr();
-    Util::SelectState(2, Util::srPresent);
-    Util::EndOr();
-    const std::string text = HistoryFile::Format({4, 1, 0, 2});
+    id_.SelectState(4, Util::srPresent);
+    id_.SelectState(1, Util::srAbsent);
+    id_.BeginOr();
+    id_.SelectState(2, Util::srPresent);
+    id_.EndOr();
+    const std::string text = HistoryFile::Format(id_, {4, 1, 0, 2});
     EXPECT_EQ(text, "+5\r\n-2\r\n 1\r\n 3\r\n");
     HistoryFile::Write(dir_.file("trail.his"), text);
     HistoryFile::Write(dir_.file("trail.his"), text);  // replacing works too

@@ -32,44 +32,44 @@ std::vector<int> States(const std::vector<Outcome>& list) {
 
 TEST_F(EngineTest, BestListsStatesThatCanRemoveATaxonByExpectedTaxaLeft) {
     Open(SevenStates());
-    EXPECT_EQ(BestStates::ListBest(),
+    EXPECT_EQ(BestStates::ListBest(id_),
               (std::vector<Outcome>{{0, 2, 2}, {4, 2, 2}, {1, 1, 3}, {5, 2, 3}, {6, 4, 3}}));
-    SelectState(0, srPresent);  // taxa 0 and 1 match: s4 is absent in both, s1 splits them
-    EXPECT_EQ(BestStates::ListBest(), (std::vector<Outcome>{{1, 1, 1}, {5, 2, 1}, {6, 2, 1}}))
+    id_.SelectState(0, srPresent);  // taxa 0 and 1 match: s4 is absent in both, s1 splits them
+    EXPECT_EQ(BestStates::ListBest(id_), (std::vector<Outcome>{{1, 1, 1}, {5, 2, 1}, {6, 2, 1}}))
         << "s5 and s6 tie at E = 1.75: state order";
 }
 
 TEST_F(EngineTest, BestDuringAnOrGroupCountsOverThePreviewsTaxa) {
     Open(SevenStates());
-    BeginOr();
-    EXPECT_EQ(BestStates::ListBest().size(), 5u) << "an empty group changes nothing";
-    SelectState(1, srPresent);  // preview: taxon 0 only
-    EXPECT_EQ(MatchCount(), 1);
-    EXPECT_TRUE(BestStates::ListBest().empty()) << "one taxon: nothing can remove another";
-    SelectState(4, srPresent);  // preview: taxa 0, 2, 3
-    EXPECT_EQ(BestStates::ListBest(), (std::vector<Outcome>{{0, 1, 2}, {5, 1, 2}, {6, 3, 2}}))
+    id_.BeginOr();
+    EXPECT_EQ(BestStates::ListBest(id_).size(), 5u) << "an empty group changes nothing";
+    id_.SelectState(1, srPresent);  // preview: taxon 0 only
+    EXPECT_EQ(id_.MatchCount(), 1);
+    EXPECT_TRUE(BestStates::ListBest(id_).empty()) << "one taxon: nothing can remove another";
+    id_.SelectState(4, srPresent);  // preview: taxa 0, 2, 3
+    EXPECT_EQ(BestStates::ListBest(id_), (std::vector<Outcome>{{0, 1, 2}, {5, 1, 2}, {6, 3, 2}}))
         << "s1 and s4, in the group, are not offered; s5's unknown taxon 1 is left out";
-    EndOr();
-    EXPECT_EQ(BestStates::ListBest(), (std::vector<Outcome>{{0, 1, 2}, {5, 1, 2}, {6, 3, 2}}));
+    id_.EndOr();
+    EXPECT_EQ(BestStates::ListBest(id_), (std::vector<Outcome>{{0, 1, 2}, {5, 1, 2}, {6, 3, 2}}));
 }
 
 TEST_F(EngineTest, BestIsEmptyWithoutMatchingTaxaOrUnscoredStates) {
     Open(SevenStates());
-    SelectState(0, srPresent);
-    SelectState(4, srPresent);  // s0 and s4 exclude each other
-    EXPECT_EQ(MatchCount(), 0);
-    EXPECT_TRUE(BestStates::ListBest().empty());
+    id_.SelectState(0, srPresent);
+    id_.SelectState(4, srPresent);  // s0 and s4 exclude each other
+    EXPECT_EQ(id_.MatchCount(), 0);
+    EXPECT_TRUE(BestStates::ListBest(id_).empty());
     Close();
-    EXPECT_TRUE(BestStates::ListBest().empty()) << "no key open";
+    EXPECT_TRUE(BestStates::ListBest(id_).empty()) << "no key open";
 
     TinyKey unsure = testkeys::UniformKey(2, 2);
     unsure.rows = {"+?", "?+"};
     Open(unsure, "unsure");
-    EXPECT_EQ(States(BestStates::ListBest()), (std::vector<int>{0, 1}));
-    SelectState(0, srPresent);
-    SelectState(1, srPresent);
-    EXPECT_EQ(MatchCount(), 2) << "unknown cells never conflict";
-    EXPECT_TRUE(BestStates::ListBest().empty()) << "every state scored";
+    EXPECT_EQ(States(BestStates::ListBest(id_)), (std::vector<int>{0, 1}));
+    id_.SelectState(0, srPresent);
+    id_.SelectState(1, srPresent);
+    EXPECT_EQ(id_.MatchCount(), 2) << "unknown cells never conflict";
+    EXPECT_TRUE(BestStates::ListBest(id_).empty()) << "every state scored";
 }
 
 TEST_F(EngineTest, BestAtTheLargestSizeAgreesWithItsDefinition) {
@@ -81,19 +81,19 @@ TEST_F(EngineTest, BestAtTheLargestSizeAgreesWithItsDefinition) {
     for (std::string& row : key.rows)
         for (char& cell : row) cell = codes[random() % 6];
     Open(key);
-    SelectState(3, srPresent);
-    SelectState(10, srAbsent);
-    const int m = MatchCount();
+    id_.SelectState(3, srPresent);
+    id_.SelectState(10, srAbsent);
+    const int m = id_.MatchCount();
     ASSERT_GT(m, 10);
     std::vector<long long> keys(MaxItems, -1);
     std::vector<Outcome> expected;
     for (int s = 0; s < MaxItems; ++s) {
-        if (ScoreCode(s) != scNone) continue;
+        if (id_.ScoreCode(s) != scNone) continue;
         int p = 0, a = 0;
         for (int t = 0; t < MaxItems; ++t) {
-            if (!Matching(t)) continue;
-            p += GetCell(s, t) == ccPresent;
-            a += GetCell(s, t) == ccAbsent;
+            if (!id_.Matching(t)) continue;
+            p += key_.GetCell(s, t) == ccPresent;
+            a += key_.GetCell(s, t) == ccAbsent;
         }
         const int u = m - p - a;
         keys[s] = (2LL * p + u) * (p + u) + (2LL * a + u) * (a + u);
@@ -103,25 +103,25 @@ TEST_F(EngineTest, BestAtTheLargestSizeAgreesWithItsDefinition) {
         return keys[x.state] < keys[y.state];
     });
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(BestStates::ListBest(), expected);
+    EXPECT_EQ(BestStates::ListBest(id_), expected);
 }
 
 TEST_F(EngineTest, ComparisonListsOppositeCellsThenTheOnesUnknownForOneTaxon) {
     Open(SevenStates());
-    const TaxonViews::Comparison c = TaxonViews::CompareTaxa(0, 2);
+    const TaxonViews::Comparison c = TaxonViews::CompareTaxa(key_, 0, 2);
     EXPECT_EQ(c.differing, (std::vector<StateCells>{{0, ccPresent, ccAbsent},
                                                     {1, ccPresent, ccAbsent},
                                                     {4, ccAbsent, ccPresent},
                                                     {5, ccPresent, ccAbsent}}));
     EXPECT_EQ(c.oneUnknown, (std::vector<StateCells>{{6, ccPresent, ccUnknown}}));
-    const TaxonViews::Comparison d = TaxonViews::CompareTaxa(1, 2);
+    const TaxonViews::Comparison d = TaxonViews::CompareTaxa(key_, 1, 2);
     EXPECT_EQ(d.oneUnknown,
               (std::vector<StateCells>{{5, ccUnknown, ccAbsent}, {6, ccBoth, ccUnknown}}))
         << "variable against unknown is known against unknown";
-    SelectState(0, srPresent);  // scores play no part
-    EXPECT_EQ(TaxonViews::CompareTaxa(0, 2).differing, c.differing);
-    EXPECT_TRUE(TaxonViews::CompareTaxa(0, 0).differing.empty());
-    EXPECT_TRUE(TaxonViews::CompareTaxa(0, 4).differing.empty()) << "no taxon 4";
+    id_.SelectState(0, srPresent);  // scores play no part
+    EXPECT_EQ(TaxonViews::CompareTaxa(key_, 0, 2).differing, c.differing);
+    EXPECT_TRUE(TaxonViews::CompareTaxa(key_, 0, 0).differing.empty());
+    EXPECT_TRUE(TaxonViews::CompareTaxa(key_, 0, 4).differing.empty()) << "no taxon 4";
 }
 
 TEST_F(EngineTest, DescriptionGroupsPresentAndVariableStatesUnderTheNarrowestIndexEntry) {
@@ -135,7 +135,7 @@ TEST_F(EngineTest, DescriptionGroupsPresentAndVariableStatesUnderTheNarrowestInd
             "2 20 2\nLeaf\n2\nForm\n1 4\nSize\n1 2\nWhole\n1\nBoth ends\n-2 1 1 6 6\n"),
         6);
     ASSERT_TRUE(index.problems.empty()) << index.problems.front();
-    const auto groups = TaxonViews::DescribeTaxon(0, index);
+    const auto groups = TaxonViews::DescribeTaxon(key_, 0, index);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].heading, "Leaf:  Size");
     EXPECT_EQ(groups[0].states, (std::vector<StateCells>{{0, ccPresent}, {1, ccBoth}}));
@@ -144,14 +144,14 @@ TEST_F(EngineTest, DescriptionGroupsPresentAndVariableStatesUnderTheNarrowestInd
     EXPECT_EQ(groups[2].heading, "Whole:  Both ends");
     EXPECT_EQ(groups[2].states, (std::vector<StateCells>{{5, ccPresent}}));
 
-    const auto plain = TaxonViews::DescribeTaxon(1, keyformat::IndexDefinition{});
+    const auto plain = TaxonViews::DescribeTaxon(key_, 1, keyformat::IndexDefinition{});
     ASSERT_EQ(plain.size(), 1u) << "no index: one group without a heading";
     EXPECT_EQ(plain[0].heading, "");
     EXPECT_EQ(
         plain[0].states,
         (std::vector<StateCells>{{1, ccPresent}, {2, ccPresent}, {3, ccPresent}, {4, ccPresent}}));
 
-    const auto outside = TaxonViews::DescribeTaxon(
+    const auto outside = TaxonViews::DescribeTaxon(key_, 
         1, keyformat::ParseIndex(keyformat::SplitLines("1 20 1\nLeaf\n1\nSize\n1 2\n"), 6));
     ASSERT_EQ(outside.size(), 2u);
     EXPECT_EQ(outside[1].heading, TaxonViews::kNotInIndexHeading);

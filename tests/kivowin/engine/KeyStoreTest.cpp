@@ -39,16 +39,17 @@ TEST(KeyPathTest, SplitsAtTheLastDotAndTheLastSlash) {
 }
 
 TEST(KeyPathTest, KeyNameAndFileNamesAreCutToOneHundredCharacters) {
-    SetKeyName(std::string(96, 'k'));
-    EXPECT_EQ(TitleFileName(), std::string(96, 'k') + ".DES");
-    SetKeyName(std::string(97, 'k'));
-    EXPECT_EQ(KeyName().size(), 97u);
-    EXPECT_EQ(DataFileName(), std::string(97, 'k') + ".DA");
-    SetKeyName(std::string(120, 'k'));
-    EXPECT_EQ(KeyName(), std::string(100, 'k'));
-    EXPECT_EQ(IndexFileName(), std::string(100, 'k'));
-    ClearKeyNames();
-    EXPECT_EQ(TaxonFileName(), "");
+    KeyStore key_;
+    key_.SetKeyName(std::string(96, 'k'));
+    EXPECT_EQ(key_.TitleFileName(), std::string(96, 'k') + ".DES");
+    key_.SetKeyName(std::string(97, 'k'));
+    EXPECT_EQ(key_.KeyName().size(), 97u);
+    EXPECT_EQ(key_.DataFileName(), std::string(97, 'k') + ".DA");
+    key_.SetKeyName(std::string(120, 'k'));
+    EXPECT_EQ(key_.KeyName(), std::string(100, 'k'));
+    EXPECT_EQ(key_.IndexFileName(), std::string(100, 'k'));
+    key_.ClearKeyNames();
+    EXPECT_EQ(key_.TaxonFileName(), "");
 }
 
 TEST_F(EngineTest, MissingFilesMessageListsThemWithTheExactSpacing) {
@@ -65,9 +66,9 @@ TEST_F(EngineTest, MissingFilesMessageListsThemWithTheExactSpacing) {
     for (const auto& c : cases) {
         testkeys::TempDir keys;
         for (const char* name : c.present) testkeys::WriteFile(keys.file(name), "");
-        SetKeyName("OAK");
-        ASSERT_TRUE(ChangeToDirectory(keys.folder()));
-        KeyFileCheck check = CheckKeyFiles(keys.folder());
+        key_.SetKeyName("OAK");
+        ASSERT_TRUE(key_.ChangeToDirectory(keys.folder()));
+        KeyFileCheck check = key_.CheckKeyFiles(keys.folder());
         EXPECT_EQ(check.missing, c.missing);
         EXPECT_EQ(check.message, "Sorry, one or more of the KIVO files needed for the OAK key could "
                                  "not be found in the subdirectory " + keys.folder() + c.tail);
@@ -75,24 +76,54 @@ TEST_F(EngineTest, MissingFilesMessageListsThemWithTheExactSpacing) {
 }
 
 TEST_F(EngineTest, ChangeToDirectoryFailsForAMissingFolderAndLeavesTheCurrentOne) {
-    ASSERT_TRUE(ChangeToDirectory(dir_.folder()));
-    std::string before = platform::CurrentDirectory();
-    EXPECT_FALSE(ChangeToDirectory(dir_.file("nowhere/")));
-    EXPECT_EQ(platform::CurrentDirectory(), before);
+    ASSERT_TRUE(key_.ChangeToDirectory(dir_.folder()));
+    EXPECT_EQ(key_.Folder(), dir_.folder());
+    EXPECT_FALSE(key_.ChangeToDirectory(dir_.file("nowhere/")));
+    EXPECT_FALSE(key_.ChangeToDirectory(""));
+    testkeys::WriteFile(dir_.file("plain"), "");
+    EXPECT_FALSE(key_.ChangeToDirectory(dir_.file("plain")));
+    EXPECT_EQ(key_.Folder(), dir_.folder());
     EXPECT_EQ(DirectoryMissingMessage("/keys/"), "Sorry, the directory \"/keys/\" does not exist.");
-    EXPECT_TRUE(ChangeToDirectory("/"));
-    EXPECT_EQ(platform::CurrentDirectory(), "/");
+    EXPECT_TRUE(key_.ChangeToDirectory("/"));
+    EXPECT_EQ(key_.Folder(), "/");
 }
 
-TEST_F(EngineTest, ADeletedCurrentDirectoryStillLetsAKeyFolderBeChosen) {
+TEST_F(EngineTest, FoldersAreTakenFromTheStoreNeverFromTheProcess) {
+    const std::string processFolder = platform::CurrentDirectory();
+    EXPECT_EQ(key_.Folder(), processFolder == "/" ? "/" : processFolder + "/")
+        << "a new store starts in the process's folder";
+    ::mkdir(dir_.file("sub").c_str(), 0755);
+    ASSERT_TRUE(key_.ChangeToDirectory(dir_.folder()));
+    ASSERT_TRUE(key_.ChangeToDirectory("sub"));  // relative to the store's folder
+    EXPECT_EQ(key_.Folder(), dir_.file("sub/"));
+    ASSERT_TRUE(key_.ChangeToDirectory("../sub/./"));
+    EXPECT_EQ(key_.Folder(), dir_.file("sub/"));
+
+    testkeys::TempDir keys;
+    testkeys::WriteTinyKey(keys, "oak", UniformKey(2, 2));
+    testkeys::WriteFile(keys.file("oak.ind"), "");
+    ASSERT_EQ(OpenPath(keys.file("OAK.DES")), OpenResult::Opened);
+    EXPECT_EQ(platform::CurrentDirectory(), processFolder) << "opening a key changes no folder";
+    EXPECT_EQ(key_.Folder(), keys.folder());
+    EXPECT_EQ(key_.PathOf(key_.IndexFileName()), keys.file("oak.ind"));
+    EXPECT_EQ(key_.PathOf("NOTES/X.TXT"), keys.file("NOTES/X.TXT"));
+    EXPECT_EQ(key_.PathOf("/elsewhere/x"), "/elsewhere/x");
+    EXPECT_EQ(key_.ReadTaxonText(1), "Taxon 2");
+}
+
+TEST_F(EngineTest, ADeletedFolderStillLetsAKeyFolderBeChosen) {
     std::string gone;
     {
         testkeys::TempDir doomed;
-        gone = doomed.path();
-        ASSERT_TRUE(ChangeToDirectory(doomed.folder()));
+        gone = doomed.folder();
+        ASSERT_TRUE(key_.ChangeToDirectory(doomed.folder()));
     }
-    EXPECT_TRUE(ChangeToDirectory(dir_.folder()));
-    EXPECT_EQ(platform::CurrentDirectory(), std::filesystem::canonical(dir_.path()).string());
+    EXPECT_EQ(key_.Folder(), gone);
+    EXPECT_FALSE(key_.ChangeToDirectory("sub"));
+    EXPECT_TRUE(key_.ChangeToDirectory("tmp/"));  // from the root, as after an invalid drive
+    EXPECT_EQ(key_.Folder(), "/tmp/");
+    EXPECT_TRUE(key_.ChangeToDirectory(dir_.folder()));
+    EXPECT_EQ(key_.Folder(), dir_.folder());
 }
 
 TEST_F(EngineTest, OpensKeysWithAnyCaseOfFileNames) {
@@ -100,29 +131,29 @@ TEST_F(EngineTest, OpensKeysWithAnyCaseOfFileNames) {
     key.taxa = {"Abies alba/silver fir", "  Picea", "Pinus"};
     testkeys::WriteTinyKey(dir_, "oak", key);  // lower-case files, as the editor writes them
     ASSERT_EQ(OpenPath(dir_.file("OAK.DES")), OpenResult::Opened);
-    EXPECT_EQ(TaxonCount(), 3);
-    EXPECT_EQ(StateCount(), 2);
-    EXPECT_TRUE(LongNames());
-    EXPECT_EQ(RecordsPerState(), 1);
-    EXPECT_EQ(IndexFileName(), "");
-    EXPECT_EQ(ReadTaxonText(0), "Abies alba/silver fir");
-    EXPECT_EQ(ReadTaxonText(1), "  Picea");
-    EXPECT_EQ(ReadStateText(1), "State 2");
-    EXPECT_THROW(ReadStateText(2), keyformat::FileError);
+    EXPECT_EQ(key_.TaxonCount(), 3);
+    EXPECT_EQ(key_.StateCount(), 2);
+    EXPECT_TRUE(key_.LongNames());
+    EXPECT_EQ(key_.RecordsPerState(), 1);
+    EXPECT_EQ(key_.IndexFileName(), "");
+    EXPECT_EQ(key_.ReadTaxonText(0), "Abies alba/silver fir");
+    EXPECT_EQ(key_.ReadTaxonText(1), "  Picea");
+    EXPECT_EQ(key_.ReadStateText(1), "State 2");
+    EXPECT_THROW(key_.ReadStateText(2), keyformat::FileError);
 }
 
 TEST_F(EngineTest, IndexFileNameStaysOnlyWhenTheFileExists) {
     testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 2));
     testkeys::WriteFile(dir_.file("Oak.Ind"), "0 10 1\n");
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
-    EXPECT_EQ(IndexFileName(), "oak.IND");  // KeyName as given, upper-case extension
-    EXPECT_TRUE(platform::FileExists(IndexFileName()));
+    EXPECT_EQ(key_.IndexFileName(), "oak.IND");  // KeyName as given, upper-case extension
+    EXPECT_TRUE(platform::FileExists(key_.PathOf(key_.IndexFileName())));
 }
 
 TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
     Open(UniformKey(4, 3, '-'));
-    SelectState(0, srPresent);
-    ASSERT_EQ(MatchCount(), 0);
+    id_.SelectState(0, srPresent);
+    ASSERT_EQ(id_.MatchCount(), 0);
     Close();
 
     const struct {
@@ -136,11 +167,11 @@ TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
         EXPECT_EQ(OpenPath(path), c.result) << c.taxa << " x " << c.states;
         if (c.result == OpenResult::TooLarge) {
             // The engine still holds the last key's scores, and the files are closed.
-            EXPECT_EQ(ScoreCode(0), scPresent);
-            EXPECT_EQ(MatchCount(), 0);
-            EXPECT_EQ(MismatchCount(0), 1);
-            EXPECT_THROW(ReadTaxonText(0), keyformat::FileError);
-            EXPECT_THROW(GetCell(0, 0), keyformat::FileError);
+            EXPECT_EQ(id_.ScoreCode(0), scPresent);
+            EXPECT_EQ(id_.MatchCount(), 0);
+            EXPECT_EQ(id_.MismatchCount(0), 1);
+            EXPECT_THROW(key_.ReadTaxonText(0), keyformat::FileError);
+            EXPECT_THROW(key_.GetCell(0, 0), keyformat::FileError);
         }
         Close();
     }
@@ -215,7 +246,7 @@ TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
             EXPECT_EQ(error.fileName(), c.file) << c.name;
             EXPECT_EQ(error.description(), c.description) << c.name;
         }
-        EXPECT_THROW(ReadTaxonText(0), keyformat::FileError) << c.name;
+        EXPECT_THROW(key_.ReadTaxonText(0), keyformat::FileError) << c.name;
         Close();
     }
 }
@@ -235,7 +266,7 @@ TEST_F(EngineTest, UnreadableFileIsAFileError) {
 TEST_F(EngineTest, ZeroLengthStateFileIsAKeyWithNoStates) {
     testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 0));
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
-    EXPECT_EQ(StateCount(), 0);
+    EXPECT_EQ(key_.StateCount(), 0);
 }
 
 TEST_F(EngineTest, LongNameFileTooShortForATaxonIsAKeyWithNoTaxa) {
@@ -243,12 +274,12 @@ TEST_F(EngineTest, LongNameFileTooShortForATaxonIsAKeyWithNoTaxa) {
         testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 2));
         testkeys::WriteFile(dir_.file("oak.tax"), bytes);
         ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
-        EXPECT_EQ(TaxonCount(), 0) << bytes.size();
-        ResetScores();
-        SetKeyOpen(true);
-        SelectState(0, srPresent);
-        EXPECT_EQ(MatchCount(), 0);
-        EXPECT_EQ(StateMatchCount(1), 0);
+        EXPECT_EQ(key_.TaxonCount(), 0) << bytes.size();
+        id_.ResetScores();
+        key_.SetKeyOpen(true);
+        id_.SelectState(0, srPresent);
+        EXPECT_EQ(id_.MatchCount(), 0);
+        EXPECT_EQ(id_.StateMatchCount(1), 0);
         Close();
     }
 }
@@ -261,20 +292,20 @@ TEST_F(EngineTest, CellsComeThroughTheOneRecordCache) {
     key.rows[3][40] = ' ';
     key.rows[3][41] = '#';
     Open(key);
-    EXPECT_EQ(RecordsPerState(), 2);
-    const long long before = DataRecordReads();
-    EXPECT_EQ(GetCell(3, 0), ccAbsent);
-    EXPECT_EQ(GetCell(3, 39), ccBoth);
-    EXPECT_EQ(DataRecordReads(), before + 1);  // taxa 0 and 39 share a record
-    EXPECT_EQ(GetCell(3, 45), ccPresent);      // byte 5 of record 7
-    EXPECT_EQ(GetCell(3, 40), ccUnknown);
-    EXPECT_EQ(GetCell(3, 41), ccUnknown);
-    EXPECT_EQ(DataRecordReads(), before + 2);
-    EXPECT_EQ(GetCell(2, 45), ccUnknown);
-    EXPECT_EQ(DataRecordReads(), before + 3);
-    ResetCellCache();
-    EXPECT_EQ(GetCell(2, 45), ccUnknown);
-    EXPECT_EQ(DataRecordReads(), before + 4);
+    EXPECT_EQ(key_.RecordsPerState(), 2);
+    const long long before = key_.DataRecordReads();
+    EXPECT_EQ(key_.GetCell(3, 0), ccAbsent);
+    EXPECT_EQ(key_.GetCell(3, 39), ccBoth);
+    EXPECT_EQ(key_.DataRecordReads(), before + 1);  // taxa 0 and 39 share a record
+    EXPECT_EQ(key_.GetCell(3, 45), ccPresent);      // byte 5 of record 7
+    EXPECT_EQ(key_.GetCell(3, 40), ccUnknown);
+    EXPECT_EQ(key_.GetCell(3, 41), ccUnknown);
+    EXPECT_EQ(key_.DataRecordReads(), before + 2);
+    EXPECT_EQ(key_.GetCell(2, 45), ccUnknown);
+    EXPECT_EQ(key_.DataRecordReads(), before + 3);
+    key_.ResetCellCache();
+    EXPECT_EQ(key_.GetCell(2, 45), ccUnknown);
+    EXPECT_EQ(key_.DataRecordReads(), before + 4);
 }
 
 TEST_F(EngineTest, ShortNameTaxonFilesReadFortyByteRecords) {
@@ -282,8 +313,8 @@ TEST_F(EngineTest, ShortNameTaxonFilesReadFortyByteRecords) {
     key.longNames = false;
     key.taxa[40] = "Zelkova serrata";
     Open(key);
-    EXPECT_FALSE(LongNames());
-    EXPECT_EQ(TaxonCount(), 41);
-    EXPECT_EQ(ReadTaxonText(40), "Zelkova serrata");
-    EXPECT_EQ(GetCell(0, 40), ccPresent);
+    EXPECT_FALSE(key_.LongNames());
+    EXPECT_EQ(key_.TaxonCount(), 41);
+    EXPECT_EQ(key_.ReadTaxonText(40), "Zelkova serrata");
+    EXPECT_EQ(key_.GetCell(0, 40), ccPresent);
 }

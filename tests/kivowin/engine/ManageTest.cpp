@@ -185,6 +185,7 @@ TEST_F(ManageTest, OpenersReuseTheirWindowAndNotesAlwaysOpenANewOne) {
 // ---- Opening and closing keys --------------------------------------------------------------
 
 TEST_F(ManageTest, AcceptedKeyRunsTheOpenSequenceInOrder) {
+    const std::string startFolder = platform::CurrentDirectory();
     const std::string path = WriteKey("oak");
     const std::string folder = platform::FolderOf(path);
     Manage::OpenKey(path);
@@ -193,7 +194,8 @@ TEST_F(ManageTest, AcceptedKeyRunsTheOpenSequenceInOrder) {
     EXPECT_EQ(Manage::OpenKeyPath(), path);
     EXPECT_EQ(Manage::WorkDirectory(), folder);
     EXPECT_EQ(Manage::GetRecentKey(0), path);
-    EXPECT_EQ(platform::CurrentDirectory() + "/", folder);
+    EXPECT_EQ(Util::Folder(), folder);
+    EXPECT_EQ(platform::CurrentDirectory(), startFolder) << "the process stays where it was";
     EXPECT_EQ(Only(log_, "Frame."),
               (Log{"Frame.MatchCount ", "Frame.UpdateKeyControls", "Frame.MatchCount ",
                    "Frame.UpdateKeyControls", "Frame.MatchCount 3 Taxa Match",
@@ -346,7 +348,7 @@ TEST_F(ManageTest, RemovingARecentKeyClosesTheGap) {
 TEST_F(ManageTest, RecentKeyDisplayShortensKeysOfTheCurrentFolder) {
     Manage::AddRecentKey("/elsewhere/ASH.DES");
     Manage::AddRecentKey(dir_.file("OAK.DES"));
-    ASSERT_TRUE(platform::SetCurrentDirectory(dir_.path()));
+    ASSERT_TRUE(Util::ChangeToDirectory(dir_.folder()));
     EXPECT_EQ(Manage::RecentKeyDisplay(0), "OAK.DES");
     EXPECT_EQ(Manage::RecentKeyDisplay(1), "/elsewhere/ASH.DES");
     EXPECT_TRUE(dialogs_.shown().empty());
@@ -355,13 +357,50 @@ TEST_F(ManageTest, RecentKeyDisplayShortensKeysOfTheCurrentFolder) {
 TEST_F(ManageTest, ADeletedCurrentFolderIsReportedAndTheRootUsed) {
     testkeys::TempDir doomed;
     Manage::AddRecentKey("/OAK.DES");
-    ASSERT_TRUE(platform::SetCurrentDirectory(doomed.path()));
+    ASSERT_TRUE(Util::ChangeToDirectory(doomed.folder()));
     ASSERT_EQ(::rmdir(doomed.path().c_str()), 0);
     EXPECT_EQ(Manage::RecentKeyDisplay(0), "OAK.DES");
     EXPECT_EQ(dialogs_.texts(),
               std::vector<std::string>{"Current default drive is invalid.  The default directory "
                                        "will be changed to /."});
-    EXPECT_EQ(platform::CurrentDirectory(), "/");
+    EXPECT_EQ(Util::Folder(), "/");
+}
+
+TEST_F(ManageTest, SizeGuardsAskWithTheirOwnWordsAndHonourTheAnswer) {
+    Manage::OpenKey(WriteKey("big", testkeys::UniformKey(102, 202, '?')));
+    ASSERT_TRUE(Util::KeyOpen());
+    dialogs_.Clear();
+    dialogs_.QueueAnswer(platform::Answer::Yes);
+    EXPECT_TRUE(Manage::ConfirmDifferentiating());
+    dialogs_.QueueAnswer(platform::Answer::No);
+    EXPECT_FALSE(Manage::ConfirmTaxaByMismatch());
+    EXPECT_FALSE(Manage::ConfirmDifferentiating());  // a closed box is not a Yes
+    ASSERT_EQ(dialogs_.shown().size(), 3u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Information);
+    EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(dialogs_.shown()[0].text,
+              "If more than about 10 taxa match in a large key, the Differentiating States "
+              "function may require some time to complete.  Do you want to continue this operation?");
+    EXPECT_EQ(dialogs_.shown()[1].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(dialogs_.shown()[1].text,
+              "Calculating Mismatched States for large keys can require some time.  Do you want "
+              "to continue this operation?");
+}
+
+TEST_F(ManageTest, AStateRefusedByTheOpenOrIsReportedAndTheRefreshGoesOn) {
+    Manage::OpenKey(WriteKey("oak"));
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    Manage::ToggleOr();
+    OpenAll();
+    log_.clear();
+    Manage::ScoreAndRefresh(0, Util::srAbsent);
+    EXPECT_EQ(Util::ScoreCode(0), Util::scPresent);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(dialogs_.shown()[0].text,
+              "You can only select unscored states while performing an \"Or.\"");
+    EXPECT_EQ(Only(log_, "Frame."), (Log{"Frame.MatchCount 1 Taxon Matches"}));
 }
 
 // ---- Settings ------------------------------------------------------------------------------
@@ -453,6 +492,7 @@ TEST_F(ManageTest, ARunWithoutAnAcceptedFolderWritesAnEmptyWorkDir) {
     settings.values = {{"Directories/WorkDir", dir_.folder()}, {"History/3", "/k/OLD.DES"}};
     Manage::SetSettingsStore(&settings);
     Manage::LoadSettings();
+    EXPECT_EQ(Util::Folder(), dir_.folder()) << "the working folder is the store's";
     EXPECT_EQ(Manage::GetRecentKey(0), "/k/OLD.DES") << "gaps in the history are closed";
     Manage::SaveSettings();
     EXPECT_EQ(settings.values.at("Directories/WorkDir"), "");

@@ -17,15 +17,15 @@ TinyKey FourTaxa() {
     return key;
 }
 
-std::vector<int> Mismatches() {
+std::vector<int> Mismatches(const Identification& id) {
     std::vector<int> m;
-    for (int t = 0; t < TaxonCount(); ++t) m.push_back(MismatchCount(t));
+    for (int t = 0; t < id.Store().TaxonCount(); ++t) m.push_back(id.MismatchCount(t));
     return m;
 }
 
-std::vector<bool> MatchingTaxa() {
+std::vector<bool> MatchingTaxa(const Identification& id) {
     std::vector<bool> m;
-    for (int t = 0; t < TaxonCount(); ++t) m.push_back(Matching(t));
+    for (int t = 0; t < id.Store().TaxonCount(); ++t) m.push_back(id.Matching(t));
     return m;
 }
 
@@ -33,181 +33,180 @@ std::vector<bool> MatchingTaxa() {
 
 TEST_F(EngineTest, CyclingScoresPresentThenAbsentThenClears) {
     Open(FourTaxa());
-    SelectState(0, srCycle);
-    EXPECT_EQ(ScoreCode(0), scPresent);
-    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 1, 1}));
-    EXPECT_EQ(MatchCount(), 2);
-    SelectState(0, srCycle);  // present conflicts withdrawn, absent ones applied
-    EXPECT_EQ(ScoreCode(0), scAbsent);
-    EXPECT_EQ(Mismatches(), (std::vector<int>{1, 1, 0, 0}));
-    EXPECT_EQ(MatchCount(), 2);
-    SelectState(0, srCycle);
-    EXPECT_EQ(ScoreCode(0), scNone);
-    EXPECT_EQ(MatchCount(), 4);
-    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 0, 0}));
+    id_.SelectState(0, srCycle);
+    EXPECT_EQ(id_.ScoreCode(0), scPresent);
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(id_.MatchCount(), 2);
+    id_.SelectState(0, srCycle);  // present conflicts withdrawn, absent ones applied
+    EXPECT_EQ(id_.ScoreCode(0), scAbsent);
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(id_.MatchCount(), 2);
+    id_.SelectState(0, srCycle);
+    EXPECT_EQ(id_.ScoreCode(0), scNone);
+    EXPECT_EQ(id_.MatchCount(), 4);
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(EngineTest, RequestsThatDoNotApplyChangeNothing) {
     Open(FourTaxa());
-    SelectState(1, srPresent);  // unknown and both never conflict
-    EXPECT_EQ(MatchCount(), 4);
-    SelectState(2, srClear);    // clear on an unscored state
-    SelectState(0, srPresent);
-    SelectState(0, srPresent);  // present twice
-    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 1, 1}));
-    SelectState(-1, srPresent); // no selection
-    SelectState(99, srPresent);
-    EXPECT_EQ(MatchCount(), 2);
+    id_.SelectState(1, srPresent);  // unknown and both never conflict
+    EXPECT_EQ(id_.MatchCount(), 4);
+    id_.SelectState(2, srClear);    // clear on an unscored state
+    id_.SelectState(0, srPresent);
+    id_.SelectState(0, srPresent);  // present twice
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 1, 1}));
+    id_.SelectState(-1, srPresent); // no selection
+    id_.SelectState(99, srPresent);
+    EXPECT_EQ(id_.MatchCount(), 2);
     EXPECT_TRUE(dialogs_.shown().empty());
 }
 
 TEST_F(EngineTest, OrGroupPreviewsThenCountsOneMismatchForAFailedGroup) {
     Open(FourTaxa());
-    BeginOr();
-    EXPECT_TRUE(OrMode());
-    EXPECT_EQ(MatchCount(), 4);  // an empty group changes nothing
-    SelectState(0, srPresent);   // A: taxa 2 and 3 conflict
-    EXPECT_EQ(ScoreCode(0), scOrPresent);
-    EXPECT_EQ(MatchCount(), 2);
-    SelectState(3, srAbsent);    // B: taxon 3 has it present, so taxon 3 fails both
-    EXPECT_EQ(ScoreCode(3), scOrAbsent);
-    EXPECT_EQ(MatchCount(), 3);  // taxon 2 has A absent but B unknown: satisfies the group
-    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 0, 0}));  // the open group adds nothing
-    EXPECT_EQ(MatchingTaxa(), (std::vector<bool>{true, true, true, false}));
-    EndOr();
-    EXPECT_FALSE(OrMode());
-    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 0, 1}));
-    EXPECT_EQ(MatchCount(), 3);
+    id_.BeginOr();
+    EXPECT_TRUE(id_.OrMode());
+    EXPECT_EQ(id_.MatchCount(), 4);  // an empty group changes nothing
+    id_.SelectState(0, srPresent);   // A: taxa 2 and 3 conflict
+    EXPECT_EQ(id_.ScoreCode(0), scOrPresent);
+    EXPECT_EQ(id_.MatchCount(), 2);
+    id_.SelectState(3, srAbsent);    // B: taxon 3 has it present, so taxon 3 fails both
+    EXPECT_EQ(id_.ScoreCode(3), scOrAbsent);
+    EXPECT_EQ(id_.MatchCount(), 3);  // taxon 2 has A absent but B unknown: satisfies the group
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 0, 0}));  // the open group adds nothing
+    EXPECT_EQ(MatchingTaxa(id_), (std::vector<bool>{true, true, true, false}));
+    id_.EndOr();
+    EXPECT_FALSE(id_.OrMode());
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(id_.MatchCount(), 3);
     // A member of a closed group keeps its score against present, absent and cycle.
-    for (TScoreRequest r : {srPresent, srAbsent, srCycle}) SelectState(0, r);
-    EXPECT_EQ(ScoreCode(0), scOrPresent);
-    EXPECT_EQ(StateConflicts(2, 0), false);  // members never count as plain conflicts
+    for (TScoreRequest r : {srPresent, srAbsent, srCycle}) id_.SelectState(0, r);
+    EXPECT_EQ(id_.ScoreCode(0), scOrPresent);
+    EXPECT_EQ(id_.StateConflicts(2, 0), false);  // members never count as plain conflicts
 }
 
 TEST_F(EngineTest, EndingAnEmptyOrLeavesEveryCountUnchanged) {
     Open(FourTaxa());
-    SelectState(2, srPresent);
-    const std::vector<int> before = Mismatches();
-    BeginOr();
-    SelectState(1, srClear);  // clear while the OR is open does nothing
-    EndOr();
-    EXPECT_EQ(Mismatches(), before);
-    EXPECT_EQ(MatchCount(), 1);
-    EXPECT_EQ(ScoreCode(1), scNone);
+    id_.SelectState(2, srPresent);
+    const std::vector<int> before = Mismatches(id_);
+    id_.BeginOr();
+    id_.SelectState(1, srClear);  // clear while the OR is open does nothing
+    id_.EndOr();
+    EXPECT_EQ(Mismatches(id_), before);
+    EXPECT_EQ(id_.MatchCount(), 1);
+    EXPECT_EQ(id_.ScoreCode(1), scNone);
 }
 
 TEST_F(EngineTest, ClearingAnOrMemberDissolvesTheGroupAsIfItNeverExisted) {
     Open(FourTaxa());
-    SelectState(2, srAbsent);
-    BeginOr();
-    SelectState(0, srPresent);
-    SelectState(3, srAbsent);
-    EndOr();
-    BeginOr();
-    SelectState(1, srPresent);
-    EndOr();
-    SelectState(3, srClear);  // a member of the older group
-    EXPECT_EQ(ScoreCode(0), scNone);
-    EXPECT_EQ(ScoreCode(3), scNone);
-    EXPECT_EQ(ScoreCode(1), scOrPresent);  // the other group stays
-    EXPECT_EQ(ScoreCode(2), scAbsent);
-    EXPECT_EQ(Mismatches(), (std::vector<int>{0, 0, 1, 0}));
-    EXPECT_EQ(MatchCount(), 3);
+    id_.SelectState(2, srAbsent);
+    id_.BeginOr();
+    id_.SelectState(0, srPresent);
+    id_.SelectState(3, srAbsent);
+    id_.EndOr();
+    id_.BeginOr();
+    id_.SelectState(1, srPresent);
+    id_.EndOr();
+    id_.SelectState(3, srClear);  // a member of the older group
+    EXPECT_EQ(id_.ScoreCode(0), scNone);
+    EXPECT_EQ(id_.ScoreCode(3), scNone);
+    EXPECT_EQ(id_.ScoreCode(1), scOrPresent);  // the other group stays
+    EXPECT_EQ(id_.ScoreCode(2), scAbsent);
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(id_.MatchCount(), 3);
 }
 
-TEST_F(EngineTest, ScoredStateWhileOrIsOpenGivesTheMessageAndNothingElse) {
+TEST_F(EngineTest, ScoredStateWhileOrIsOpenIsRefusedAndChangesNothing) {
     Open(FourTaxa());
-    SelectState(0, srPresent);
-    BeginOr();
-    SelectState(0, srClear);
-    SelectState(0, srAbsent);
-    ASSERT_EQ(dialogs_.shown().size(), 2u);
-    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Error);
-    EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(dialogs_.shown()[0].text,
-              "You can only select unscored states while performing an \"Or.\"");
-    EXPECT_EQ(ScoreCode(0), scPresent);
-    EXPECT_EQ(MatchCount(), 2);
+    id_.SelectState(0, srPresent);
+    id_.BeginOr();
+    EXPECT_EQ(id_.SelectState(0, srClear), ScoreOutcome::RefusedOrIsOpen);
+    EXPECT_EQ(id_.SelectState(0, srAbsent), ScoreOutcome::RefusedOrIsOpen);
+    EXPECT_EQ(id_.SelectState(1, srPresent), ScoreOutcome::Done);
+    EXPECT_EQ(id_.SelectState(4, srPresent), ScoreOutcome::OutOfRange);
+    EXPECT_TRUE(dialogs_.shown().empty()) << "the engine shows nothing";
+    EXPECT_EQ(id_.ScoreCode(1), scOrPresent);
+    EXPECT_EQ(id_.ScoreCode(0), scPresent);
+    EXPECT_EQ(id_.MatchCount(), 2);
 }
 
 TEST_F(EngineTest, ResetDropsEveryScoreAndGroup) {
     Open(FourTaxa());
-    SelectState(0, srPresent);
-    BeginOr();
-    SelectState(2, srPresent);
-    ResetScores();
-    EXPECT_FALSE(OrMode());
-    EXPECT_EQ(MatchCount(), 4);
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(ScoreCode(s), scNone);
-    EndOr();  // nothing open any more
-    EXPECT_EQ(MatchCount(), 4);
+    id_.SelectState(0, srPresent);
+    id_.BeginOr();
+    id_.SelectState(2, srPresent);
+    id_.ResetScores();
+    EXPECT_FALSE(id_.OrMode());
+    EXPECT_EQ(id_.MatchCount(), 4);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(id_.ScoreCode(s), scNone);
+    id_.EndOr();  // nothing open any more
+    EXPECT_EQ(id_.MatchCount(), 4);
 }
 
 TEST_F(EngineTest, StateMatchCountCountsTaxaWithoutMismatchesThatMayShowTheState) {
     Open(FourTaxa());
     // No scores: the taxa whose cell is not absent.
-    EXPECT_EQ(StateMatchCount(0), 2);
-    EXPECT_EQ(StateMatchCount(1), 4);
-    EXPECT_EQ(StateMatchCount(3), 2);
-    SelectState(0, srPresent);
-    EXPECT_EQ(StateMatchCount(0), 2);   // scored present: matching taxa not absent
-    EXPECT_EQ(StateMatchCount(3), 0);   // cache forgotten after the change
-    SelectState(3, srAbsent);
-    EXPECT_EQ(StateMatchCount(3), -1);
-    BeginOr();
-    SelectState(2, srPresent);
-    EXPECT_EQ(StateMatchCount(2), -1);  // OR members
+    EXPECT_EQ(id_.StateMatchCount(0), 2);
+    EXPECT_EQ(id_.StateMatchCount(1), 4);
+    EXPECT_EQ(id_.StateMatchCount(3), 2);
+    id_.SelectState(0, srPresent);
+    EXPECT_EQ(id_.StateMatchCount(0), 2);   // scored present: matching taxa not absent
+    EXPECT_EQ(id_.StateMatchCount(3), 0);   // cache forgotten after the change
+    id_.SelectState(3, srAbsent);
+    EXPECT_EQ(id_.StateMatchCount(3), -1);
+    id_.BeginOr();
+    id_.SelectState(2, srPresent);
+    EXPECT_EQ(id_.StateMatchCount(2), -1);  // OR members
     // During the preview the count still refers to the taxa matching when the group began.
-    EXPECT_EQ(StateMatchCount(1), 2);
+    EXPECT_EQ(id_.StateMatchCount(1), 2);
 }
 
 TEST_F(EngineTest, ShortDataFileLeavesTheEngineAsItWasAndReportsTheFile) {
     TinyKey key = testkeys::UniformKey(41, 3, '-');
     Open(key);
-    SelectState(0, srPresent);
-    ASSERT_EQ(MatchCount(), 0);
+    id_.SelectState(0, srPresent);
+    ASSERT_EQ(id_.MatchCount(), 0);
     // Cut the data file inside state 2's second record; the mapped length is fixed at open,
     // so reopen the key over the short file.
     Close();
     testkeys::WriteFile(dir_.file("oak.dat"), testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 200));
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
-    SetKeyOpen(true);
-    ResetCellCache();
-    const std::vector<int> before = Mismatches();
+    key_.SetKeyOpen(true);
+    key_.ResetCellCache();
+    const std::vector<int> before = Mismatches(id_);
     for (TScoreRequest request : {srPresent, srAbsent, srCycle}) {
         try {
-            SelectState(2, request);
+            id_.SelectState(2, request);
             FAIL() << "reading past the end must fail";
         } catch (const keyformat::FileError& error) {
             EXPECT_EQ(error.fileName(), "oak.dat");
         }
-        EXPECT_EQ(ScoreCode(2), scNone);
-        EXPECT_EQ(Mismatches(), before);
-        EXPECT_EQ(MatchCount(), 0);
+        EXPECT_EQ(id_.ScoreCode(2), scNone);
+        EXPECT_EQ(Mismatches(id_), before);
+        EXPECT_EQ(id_.MatchCount(), 0);
     }
-    BeginOr();
-    EXPECT_THROW(SelectState(2, srPresent), keyformat::FileError);
-    EXPECT_EQ(ScoreCode(2), scNone);
-    EXPECT_EQ(MatchCount(), 0);
-    EndOr();
-    EXPECT_EQ(Mismatches(), before);
+    id_.BeginOr();
+    EXPECT_THROW(id_.SelectState(2, srPresent), keyformat::FileError);
+    EXPECT_EQ(id_.ScoreCode(2), scNone);
+    EXPECT_EQ(id_.MatchCount(), 0);
+    id_.EndOr();
+    EXPECT_EQ(Mismatches(id_), before);
 }
 
 TEST_F(EngineTest, DissolvingAGroupOverAShortDataFileKeepsTheGroup) {
     TinyKey key = testkeys::UniformKey(2, 3, '+');
     Open(key);
-    SelectState(2, srAbsent);
-    BeginOr();
-    SelectState(0, srAbsent);
-    EndOr();
-    ASSERT_EQ(Mismatches(), (std::vector<int>{2, 2}));
+    id_.SelectState(2, srAbsent);
+    id_.BeginOr();
+    id_.SelectState(0, srAbsent);
+    id_.EndOr();
+    ASSERT_EQ(Mismatches(id_), (std::vector<int>{2, 2}));
     Close();
     testkeys::WriteFile(dir_.file("oak.dat"), testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 80));
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
-    SetKeyOpen(true);
-    EXPECT_THROW(SelectState(0, srClear), keyformat::FileError);  // rescoring reads state 2
-    EXPECT_EQ(ScoreCode(0), scOrAbsent);
-    EXPECT_EQ(Mismatches(), (std::vector<int>{2, 2}));
+    key_.SetKeyOpen(true);
+    EXPECT_THROW(id_.SelectState(0, srClear), keyformat::FileError);  // rescoring reads state 2
+    EXPECT_EQ(id_.ScoreCode(0), scOrAbsent);
+    EXPECT_EQ(Mismatches(id_), (std::vector<int>{2, 2}));
 }
 
 // Replays random requests and checks the engine against counts recomputed from scratch.
@@ -271,37 +270,37 @@ TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
         if (op == 0) {
             if (!model.orMode) { model.orMode = true; model.open.clear(); model.saved.clear();
                 for (int t = 0; t < taxa; ++t) model.saved.push_back(model.Mismatch(t) == 0); }
-            BeginOr();
+            id_.BeginOr();
         } else if (op == 1) {
             if (model.orMode) { model.orMode = false; if (!model.open.empty()) model.groups.push_back(model.open); }
-            EndOr();
+            id_.EndOr();
         } else if (op == 2 && step % 500 == 0) {
             model = Model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
-            ResetScores();
+            id_.ResetScores();
         } else {
             auto request = static_cast<TScoreRequest>(random() % 4);
             model.Select(s, request);
-            SelectState(s, request);
+            id_.SelectState(s, request);
         }
-        ASSERT_EQ(OrMode(), model.orMode) << step;
+        ASSERT_EQ(id_.OrMode(), model.orMode) << step;
         int expectedCount = 0;
         for (int t = 0; t < taxa; ++t) {
-            ASSERT_EQ(MismatchCount(t), model.Mismatch(t)) << "step " << step << " taxon " << t;
+            ASSERT_EQ(id_.MismatchCount(t), model.Mismatch(t)) << "step " << step << " taxon " << t;
             bool matching = model.Mismatch(t) == 0;
             if (model.orMode && !model.open.empty()) matching = model.saved[t] && model.GroupOk(model.open, t);
             if (model.orMode && model.open.empty()) matching = model.saved[t];
-            ASSERT_EQ(Matching(t), matching) << "step " << step << " taxon " << t;
+            ASSERT_EQ(id_.Matching(t), matching) << "step " << step << " taxon " << t;
             expectedCount += matching;
         }
-        ASSERT_EQ(MatchCount(), expectedCount) << step;
+        ASSERT_EQ(id_.MatchCount(), expectedCount) << step;
         for (int u = 0; u < states; ++u) {
-            ASSERT_EQ(ScoreCode(u), model.code[u]) << step;
+            ASSERT_EQ(id_.ScoreCode(u), model.code[u]) << step;
             int expected = -1;
             if (model.code[u] <= 1) {
                 expected = 0;
                 for (int t = 0; t < taxa; ++t) expected += model.Mismatch(t) == 0 && key.rows[u][t] != '-';
             }
-            ASSERT_EQ(StateMatchCount(u), expected) << "step " << step << " state " << u;
+            ASSERT_EQ(id_.StateMatchCount(u), expected) << "step " << step << " state " << u;
         }
     }
 }

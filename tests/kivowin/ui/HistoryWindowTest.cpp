@@ -94,7 +94,7 @@ TEST_F(HistoryWindowTest, LoadDuringAnOrGroupAndABadNumber) {
     EXPECT_EQ(Util::ScoreCode(4), Util::scOrAbsent);
     EXPECT_EQ(Util::ScoreCode(6), Util::scNone) << "the bad line stops the loading";
     ASSERT_EQ(dialogs_.shown().size(), 2u);
-    EXPECT_EQ(dialogs_.shown()[0].text, Util::kOrScoredStateMessage);
+    EXPECT_EQ(dialogs_.shown()[0].text, Manage::kOrScoredStateMessage);
     EXPECT_EQ(dialogs_.shown()[1].kind, platform::MessageKind::Error);
     EXPECT_NE(dialogs_.shown()[1].text.find("Invalid numeric input"), std::string::npos);
     EXPECT_EQ(Listed(history), (std::vector<int>{0, 3, 4}));

@@ -355,8 +355,9 @@ TEST_F(MainFormTest, OpenDialogStartsInTheDocumentsFolderUntilAKeyFolderIsKnown)
     OpenThroughMenu(WriteKey("oak"));
     dialogs_.QueueOpenFile(std::nullopt);
     form_->action("Openkey1")->trigger();
-    EXPECT_EQ(dialogs_.fileRequests().back().initialPath, platform::CurrentDirectory());
-    EXPECT_NE(platform::CurrentDirectory(), documents.folder());
+    EXPECT_EQ(dialogs_.fileRequests().back().initialPath, Util::Folder());
+    EXPECT_EQ(Util::Folder(), dir_.folder()) << "the open key's folder";
+    EXPECT_NE(Util::Folder(), documents.folder());
 }
 
 }  // namespace

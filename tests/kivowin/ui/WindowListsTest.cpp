@@ -110,7 +110,7 @@ TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
     {
         auto& diff = *Make<TCharDiff>();
         ASSERT_EQ(dialogs_.shown().size(), 1u);
-        EXPECT_EQ(dialogs_.shown()[0].text, Derived::kDifferentiatingQuestion);
+        EXPECT_EQ(dialogs_.shown()[0].text, Manage::kDifferentiatingQuestion);
         EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::YesNo);
         EXPECT_FALSE(diff.isVisible()) << "no answer is a No: the window closes";
     }
@@ -136,7 +136,7 @@ TEST_F(SizeGuardTest, LargeKeysAskAndDecliningClosesTheWindow) {
     auto& ranked = *Make<TTaxMismatch>();
     ASSERT_EQ(dialogs_.shown().size(), 1u);
     EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(dialogs_.shown()[0].text, Derived::kTaxaByMismatchQuestion);
+    EXPECT_EQ(dialogs_.shown()[0].text, Manage::kTaxaByMismatchQuestion);
     EXPECT_FALSE(ranked.isVisible());
     EXPECT_EQ(ranked.KivoListBox->Count(), 0);
 }

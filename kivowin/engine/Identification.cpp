@@ -1,0 +1,243 @@
+#include "Identification.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Util {
+
+struct Identification::OrGroup {
+    std::array<bool, MaxItems> TaxonOk{};
+    std::array<std::uint8_t, MaxItems> StateScore{};
+};
+
+namespace {
+
+// Cell codes of every byte, so that a record translates without branches.
+TCellCode ConflictingCell(int code) {
+    return code == scPresent || code == scOrPresent ? ccAbsent : ccPresent;
+}
+
+}  // namespace
+
+Identification::Identification(KeyStore& store) : store_(store) {}
+
+Identification::~Identification() = default;
+
+// The cells of one state for every taxon, in taxon order: one record read per 40 taxa.
+void Identification::ReadStateRow(int state, CellRow& row) { store_.ReadStateCells(state, row.data()); }
+
+// Outside an Or group a taxon matches exactly when it has no mismatch, so after the counts of
+// one state change, Matching follows from Mismatches: a taxon whose count has just become 1
+// stops matching, one whose count has just become 0 matches again. Written as two plain passes
+// so that the compiler vectorizes them; they run once per score change over every taxon.
+void Identification::AddConflicts(TCellCode conflict, int step, const CellRow& row) {
+    const int n = store_.TaxonCount();
+    const TCellCode* __restrict cells = row.data();
+    int* __restrict mismatches = mismatches_.data();
+    for (int t = 0; t < n; ++t) mismatches[t] += step * (cells[t] == conflict);
+    bool* __restrict matching = matching_.data();
+    int count = 0;
+    for (int t = 0; t < n; ++t) {
+        matching[t] = mismatches[t] == 0;
+        count += mismatches[t] == 0;
+    }
+    matchCount_ = count;
+}
+
+void Identification::AddScore(int s, int code, const CellRow& row) {
+    if (scoreCode_[s] != scNone) return;
+    scoreCode_[s] = static_cast<std::uint8_t>(code);
+    AddConflicts(ConflictingCell(code), +1, row);
+}
+
+void Identification::RemoveScore(int s, const CellRow& row) {
+    const int code = scoreCode_[s];
+    if (code == scNone) return;
+    scoreCode_[s] = scNone;
+    AddConflicts(ConflictingCell(code), -1, row);
+}
+
+void Identification::CountMatches() {
+    matchCount_ = static_cast<int>(
+        std::count(matching_.begin(), matching_.begin() + store_.TaxonCount(), true));
+}
+
+void Identification::ApplyOrGroup(const OrGroup& group) {
+    for (int t = 0; t < store_.TaxonCount(); ++t) {
+        if (!group.TaxonOk[t]) {
+            matching_[t] = false;
+            ++mismatches_[t];
+        }
+    }
+}
+
+// Recomputes every count from the scores. The data cells are read before anything changes,
+// so a file error leaves the identification as it was.
+void Identification::Rescore() {
+    const int taxonCount = store_.TaxonCount();
+    std::vector<int> mismatches(static_cast<std::size_t>(taxonCount), 0);
+    CellRow row;
+    for (int s = 0; s < store_.StateCount(); ++s) {
+        const int code = scoreCode_[s];
+        if (code != scPresent && code != scAbsent) continue;
+        ReadStateRow(s, row);
+        const TCellCode conflict = ConflictingCell(code);
+        for (int t = 0; t < taxonCount; ++t) mismatches[t] += row[t] == conflict;
+    }
+    matchCount_ = taxonCount;
+    for (int t = 0; t < taxonCount; ++t) {
+        mismatches_[t] = mismatches[t];
+        matching_[t] = mismatches[t] == 0;
+    }
+    for (const auto& group : closedGroups_) ApplyOrGroup(*group);
+}
+
+void Identification::DissolveOrGroup(int s) {
+    auto group = std::find_if(closedGroups_.begin(), closedGroups_.end(),
+                              [s](const auto& g) { return g->StateScore[s] != 0; });
+    if (group == closedGroups_.end()) return;
+    const std::array<std::uint8_t, MaxItems> savedScores = scoreCode_;
+    std::unique_ptr<OrGroup> dissolved = std::move(*group);
+    auto position = closedGroups_.erase(group);
+    for (int u = 0; u < store_.StateCount(); ++u) {
+        if (dissolved->StateScore[u] != 0) scoreCode_[u] = scNone;
+    }
+    try {
+        Rescore();
+    } catch (...) {
+        scoreCode_ = savedScores;
+        closedGroups_.insert(position, std::move(dissolved));
+        throw;
+    }
+}
+
+void Identification::ScoreState(int s, TScoreRequest request) {
+    countsDirty_ = true;
+    const int c = scoreCode_[s];
+    if (request == srCycle) {
+        if (c == scNone) request = srPresent;
+        else if (c == scPresent) request = srAbsent;
+        else if (c == scAbsent) request = srClear;
+        else return;
+    }
+    // AddScore and RemoveScore keep MatchCount; only the rescoring of a dissolved group
+    // leaves it to be counted.
+    if (request == srClear && (c == scOrPresent || c == scOrAbsent)) {
+        DissolveOrGroup(s);
+        CountMatches();
+    } else {
+        const bool changes = (request == srPresent && c != scPresent) ||
+                             (request == srAbsent && c != scAbsent) ||
+                             (request == srClear && (c == scPresent || c == scAbsent));
+        if (!changes) return;
+        CellRow row;
+        ReadStateRow(s, row);
+        if (request == srPresent) {
+            if (c == scAbsent) RemoveScore(s, row);
+            AddScore(s, scPresent, row);
+        } else if (request == srAbsent) {
+            if (c == scPresent) RemoveScore(s, row);
+            AddScore(s, scAbsent, row);
+        } else {
+            RemoveScore(s, row);
+        }
+    }
+}
+
+void Identification::CountOrMatches() {
+    int count = 0;
+    for (int t = 0; t < store_.TaxonCount(); ++t) {
+        matching_[t] = savedMatching_[t] && openGroup_->TaxonOk[t];
+        count += matching_[t];
+    }
+    matchCount_ = count;
+}
+
+void Identification::ScoreOrState(int s, TScoreRequest request) {
+    countsDirty_ = true;
+    if (request == srClear) return;
+    const int code = request == srAbsent ? scOrAbsent : scOrPresent;
+    CellRow row;
+    ReadStateRow(s, row);
+    scoreCode_[s] = static_cast<std::uint8_t>(code);
+    const TCellCode conflict = ConflictingCell(code);
+    for (int t = 0; t < store_.TaxonCount(); ++t) {
+        if (row[t] != conflict) openGroup_->TaxonOk[t] = true;
+    }
+    openGroup_->StateScore[s] = static_cast<std::uint8_t>(code);
+    orHasStates_ = true;
+    CountOrMatches();
+}
+
+ScoreOutcome Identification::SelectState(int state, TScoreRequest request) {
+    if (state < 0 || state >= store_.StateCount()) return ScoreOutcome::OutOfRange;
+    if (orMode_ && scoreCode_[state] != scNone) return ScoreOutcome::RefusedOrIsOpen;
+    if (orMode_) {
+        ScoreOrState(state, request);
+    } else {
+        ScoreState(state, request);
+    }
+    return ScoreOutcome::Done;
+}
+
+void Identification::BeginOr() {
+    if (orMode_) return;
+    orMode_ = true;
+    openGroup_ = std::make_unique<OrGroup>();
+    savedMatching_ = matching_;
+}
+
+void Identification::EndOr() {
+    if (!orMode_) return;
+    orMode_ = false;
+    if (orHasStates_) {
+        ApplyOrGroup(*openGroup_);
+        closedGroups_.push_front(std::move(openGroup_));
+        orHasStates_ = false;
+    }
+    openGroup_.reset();
+    CountMatches();
+    countsDirty_ = true;
+}
+
+void Identification::ResetScores() {
+    std::fill_n(scoreCode_.begin(), store_.StateCount(), scNone);
+    std::fill_n(mismatches_.begin(), store_.TaxonCount(), 0);
+    std::fill_n(matching_.begin(), store_.TaxonCount(), true);
+    matchCount_ = store_.TaxonCount();
+    countsDirty_ = true;
+    openGroup_.reset();
+    orMode_ = false;
+    orHasStates_ = false;
+    closedGroups_.clear();
+}
+
+bool Identification::StateConflicts(int taxon, int state) {
+    const int code = scoreCode_[state];
+    if (code != scPresent && code != scAbsent) return false;
+    return store_.GetCell(state, taxon) == ConflictingCell(code);
+}
+
+int Identification::StateMatchCount(int state) {
+    const int taxonCount = store_.TaxonCount();
+    if (countsDirty_) {
+        std::fill_n(stateCounts_.begin(), store_.StateCount(), -2);
+        for (int t = 0; t < taxonCount; ++t) withoutMismatch_[t] = mismatches_[t] == 0;
+        countsDirty_ = false;
+    }
+    int& cached = stateCounts_[state];
+    if (cached != -2) return cached;
+    const int code = scoreCode_[state];
+    if (code == scAbsent || code == scOrPresent || code == scOrAbsent) return cached = -1;
+    // Counted on the record bytes: a cell is ccAbsent exactly when its byte is "-".
+    int count = 0;
+    for (int t = 0; t < taxonCount; t += keyformat::kTaxaPerRecord) {
+        const char* record = store_.DataRecordFor(state, t);
+        const std::uint8_t* free = withoutMismatch_.data() + t;
+        const int n = std::min(taxonCount - t, keyformat::kTaxaPerRecord);
+        for (int u = 0; u < n; ++u) count += free[u] & (record[u] != keyformat::kCodeAbsent);
+    }
+    return cached = count;
+}
+
+}  // namespace Util

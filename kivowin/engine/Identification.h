@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+
+#include "KeyStore.h"
+
+namespace Util {
+
+using keyformat::ccAbsent;
+using keyformat::ccBoth;
+using keyformat::ccPresent;
+using keyformat::ccUnknown;
+
+enum TScoreCode : std::uint8_t {
+    scNone = 0,
+    scPresent = 1,
+    scAbsent = 2,
+    scOrPresent = 3,
+    scOrAbsent = 4
+};
+
+enum TScoreRequest { srCycle = 0, srPresent = 1, srAbsent = 2, srClear = 3 };
+
+// What became of a scoring request.
+enum class ScoreOutcome {
+    Done,             // the request was applied (or asked for no change)
+    OutOfRange,       // no such state; nothing changed
+    RefusedOrIsOpen,  // a state already scored cannot join the open Or; nothing changed
+};
+
+// The identification on one key store: the scores, the Or groups, the mismatch counts and
+// the matching taxa. It reads the cells through the store and never shows anything; the
+// caller turns its outcomes into messages.
+class Identification {
+public:
+    explicit Identification(KeyStore& store);
+    Identification(const Identification&) = delete;
+    Identification& operator=(const Identification&) = delete;
+    ~Identification();
+
+    KeyStore& Store() const { return store_; }
+
+    // The one scoring entry. A file error while reading cells leaves every score and count as
+    // it was before the request and then propagates.
+    ScoreOutcome SelectState(int state, TScoreRequest request);
+    void BeginOr();
+    void EndOr();
+    void ResetScores();
+
+    TScoreCode ScoreCode(int state) const { return static_cast<TScoreCode>(scoreCode_[state]); }
+    bool Matching(int taxon) const { return matching_[taxon]; }
+    int MatchCount() const { return matchCount_; }
+    bool OrMode() const { return orMode_; }
+    int MismatchCount(int taxon) const { return mismatches_[taxon]; }
+    bool StateConflicts(int taxon, int state);
+    // How many taxa without mismatches may show the state; -1 for a state scored absent or
+    // in an Or group. Cached until the next change of the scores.
+    int StateMatchCount(int state);
+
+private:
+    struct OrGroup;
+    using CellRow = std::array<TCellCode, MaxItems>;
+
+    void ReadStateRow(int state, CellRow& row);
+    void AddConflicts(TCellCode conflict, int step, const CellRow& row);
+    void AddScore(int s, int code, const CellRow& row);
+    void RemoveScore(int s, const CellRow& row);
+    void CountMatches();
+    void ApplyOrGroup(const OrGroup& group);
+    void Rescore();
+    void DissolveOrGroup(int s);
+    void ScoreState(int s, TScoreRequest request);
+    void CountOrMatches();
+    void ScoreOrState(int s, TScoreRequest request);
+
+    KeyStore& store_;
+    std::array<std::uint8_t, MaxItems> scoreCode_{};
+    std::array<int, MaxItems> mismatches_{};
+    std::array<bool, MaxItems> matching_{};
+    int matchCount_ = 0;
+    bool orMode_ = false;
+    std::unique_ptr<OrGroup> openGroup_;
+    bool orHasStates_ = false;
+    std::list<std::unique_ptr<OrGroup>> closedGroups_;  // newest first
+    std::array<bool, MaxItems> savedMatching_{};
+    std::array<int, MaxItems> stateCounts_{};
+    std::array<std::uint8_t, MaxItems> withoutMismatch_{};  // taken when the counts are forgotten
+    bool countsDirty_ = true;
+};
+
+}  // namespace Util

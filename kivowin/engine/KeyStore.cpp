@@ -1,0 +1,235 @@
+#include "KeyStore.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "keyformat/Text.h"
+#include "platform/Files.h"
+
+namespace Util {
+
+const char* const kTooLargeMessage =
+    "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
+    "opened.";
+
+namespace {
+
+using keyformat::ExtensionCase;
+using keyformat::KeyFileKind;
+
+std::string Cut(const std::string& text) {
+    return text.substr(0, std::min<std::size_t>(text.size(), MaxFileNameLength));
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// `path` made absolute against `base` (a folder with a final "/"), without "." and ".."
+// steps, with a final "/".
+std::string AbsoluteFolder(const std::string& base, const std::string& path) {
+    std::filesystem::path joined = path[0] == '/' ? path : base + path;
+    std::string folder = joined.lexically_normal().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+KeyPath SplitKeyPath(const std::string& path) {
+    KeyPath parts;
+    if (path.empty()) return parts;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string::npos || slash == std::string::npos || dot < slash) return parts;
+    parts.extension = path.substr(dot);
+    parts.name = path.substr(slash + 1, dot - slash - 1);
+    parts.folder = path.substr(0, slash + 1);
+    parts.splittable = true;
+    return parts;
+}
+
+std::string DirectoryMissingMessage(const std::string& folder) {
+    return "Sorry, the directory \"" + folder + "\" does not exist.";
+}
+
+KeyStore::KeyStore() {
+    const std::string current = platform::CurrentDirectory();
+    if (!current.empty()) folder_ = current == "/" ? current : current + "/";
+}
+
+void KeyStore::SetKeyName(const std::string& name) {
+    keyName_ = Cut(name);
+    auto build = [this](KeyFileKind kind) {
+        return Cut(keyformat::KeyFileName(keyName_, kind, ExtensionCase::Upper));
+    };
+    titleFile_ = build(KeyFileKind::Title);
+    taxonFile_ = build(KeyFileKind::Taxon);
+    stateFile_ = build(KeyFileKind::State);
+    dataFile_ = build(KeyFileKind::Data);
+    indexFile_ = build(KeyFileKind::Index);
+}
+
+void KeyStore::ClearKeyNames() {
+    keyName_.clear();
+    titleFile_.clear();
+    taxonFile_.clear();
+    stateFile_.clear();
+    dataFile_.clear();
+    indexFile_.clear();
+}
+
+bool KeyStore::ChangeToDirectory(const std::string& folder) {
+    if (folder.empty()) return false;
+    // A folder that has been deleted stands for an invalid drive: a relative name is then
+    // taken from the root.
+    const std::string base = folder_.empty() || !IsDirectory(folder_) ? "/" : folder_;
+    std::string target = AbsoluteFolder(base, folder);
+    if (!IsDirectory(target)) return false;
+    folder_ = std::move(target);
+    return true;
+}
+
+std::string KeyStore::PathOf(const std::string& name) const {
+    if (name.empty()) return name;
+    if (name[0] == '/') return platform::ResolveCase(name);
+    return platform::ResolveCase((folder_.empty() ? "/" : folder_) + name);
+}
+
+std::string KeyStore::ShownName(const std::string& path) const {
+    if (!folder_.empty() && path.size() > folder_.size() && path.compare(0, folder_.size(), folder_) == 0) {
+        return path.substr(folder_.size());
+    }
+    return path;
+}
+
+keyformat::FileError KeyStore::Shown(const keyformat::FileError& error) const {
+    return keyformat::FileError(ShownName(error.fileName()), error.description());
+}
+
+KeyFileCheck KeyStore::CheckKeyFiles(const std::string& folder) const {
+    KeyFileCheck check;
+    const std::pair<const std::string*, unsigned> required[] = {
+        {&titleFile_, mfTitle}, {&taxonFile_, mfTaxon}, {&stateFile_, mfState}, {&dataFile_, mfData}};
+    for (const auto& [name, bit] : required) {
+        if (name->empty() || !platform::FileExists(PathOf(*name))) check.missing |= bit;
+    }
+    if (check.missing == 0) return check;
+    std::string& text = check.message;
+    text = "Sorry, one or more of the KIVO files needed for the " + keyName_ +
+           " key could not be found in the subdirectory " + folder + ".  Not found: ";
+    for (const auto& [name, bit] : required) {
+        if ((check.missing & bit) == 0) continue;
+        if (text.back() != ' ') text += ",";
+        text += " " + *name;
+    }
+    text += ".";
+    return check;
+}
+
+void KeyStore::OpenTaxonFile(const std::string& name) {
+    keyformat::TaxonLayout layout = keyformat::OpenTaxonFile(PathOf(name), taxa_);
+    longNames_ = layout.longNames;
+    taxonCount_ = layout.taxonCount;
+}
+
+OpenResult KeyStore::OpenKeyFiles() {
+    try {
+        OpenTaxonFile(taxonFile_);
+        states_.Open(PathOf(stateFile_), keyformat::kStateRecordSize, MaxItems + 1);
+        if (indexFile_.empty() || !platform::FileExists(PathOf(indexFile_))) indexFile_.clear();
+        stateCount_ = keyformat::StateCountFromRecords(states_.recordCount());
+        if (taxonCount_ > MaxItems || stateCount_ > MaxItems) {
+            CloseKeyFiles();
+            return OpenResult::TooLarge;
+        }
+        recordsPerState_ = keyformat::RecordsPerState(taxonCount_);
+        // Only the records the counts use are read in: a longer data file costs nothing more.
+        data_.Open(PathOf(dataFile_), keyformat::kDataRecordSize,
+                   static_cast<long long>(stateCount_) * recordsPerState_);
+    } catch (const keyformat::FileError& error) {
+        CloseKeyFiles();
+        throw Shown(error);
+    } catch (...) {
+        CloseKeyFiles();
+        throw;
+    }
+    dataReads_ = 0;
+    return OpenResult::Opened;
+}
+
+void KeyStore::CloseKeyFiles() {
+    taxa_.Close();
+    states_.Close();
+    data_.Close();
+    ResetCellCache();
+}
+
+std::string KeyStore::ReadTaxonText(int taxon) {
+    const int size = taxa_.recordSize();
+    try {
+        taxa_.Read(taxon, taxonBuffer_.data());
+    } catch (const keyformat::FileError& error) {
+        throw Shown(error);
+    }
+    return keyformat::TrimTrailingSpaces(taxonBuffer_.data(), size);
+}
+
+std::string KeyStore::ReadStateText(int state) {
+    try {
+        states_.Read(state, stateBuffer_.data());
+    } catch (const keyformat::FileError& error) {
+        throw Shown(error);
+    }
+    return keyformat::TrimTrailingSpaces(stateBuffer_.data(), keyformat::kStateRecordSize);
+}
+
+const char* KeyStore::DataRecordFor(int state, int taxon) {
+    const int first = taxon / keyformat::kTaxaPerRecord * keyformat::kTaxaPerRecord;
+    if (cacheState_ != state || cacheFirstTaxon_ != first) {
+        auto position = keyformat::CellPositionOf(state, taxon, recordsPerState_);
+        ResetCellCache();
+        try {
+            data_.Read(position.record, dataBuffer_.data());
+        } catch (const keyformat::FileError& error) {
+            throw Shown(error);
+        }
+        cacheState_ = state;
+        cacheFirstTaxon_ = first;
+        ++dataReads_;
+    }
+    return dataBuffer_.data();
+}
+
+namespace {
+constexpr std::array<TCellCode, 256> kCellOfByte = [] {
+    std::array<TCellCode, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = keyformat::CellFromByte(static_cast<char>(b));
+    return table;
+}();
+}  // namespace
+
+// One record read per 40 taxa.
+void KeyStore::ReadStateCells(int state, TCellCode* cells) {
+    for (int t = 0; t < taxonCount_; t += keyformat::kTaxaPerRecord) {
+        const auto* record = reinterpret_cast<const unsigned char*>(DataRecordFor(state, t));
+        const int end = std::min(taxonCount_, t + keyformat::kTaxaPerRecord);
+        for (int u = t; u < end; ++u) cells[u] = kCellOfByte[record[u - t]];
+    }
+}
+
+TCellCode KeyStore::GetCell(int state, int taxon) {
+    const char* record = DataRecordFor(state, taxon);
+    return keyformat::CellFromByte(record[taxon % keyformat::kTaxaPerRecord]);
+}
+
+void KeyStore::ResetCellCache() {
+    cacheState_ = -1;
+    cacheFirstTaxon_ = -1;
+}
+
+}  // namespace Util

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "keyformat/FileError.h"
+#include "keyformat/KeyFiles.h"
+#include "keyformat/RecordFile.h"
+#include "keyformat/TaxonLayout.h"
+
+namespace Util {
+
+constexpr int MaxItems = 1200;  // most taxa and most states a key may have (1200 allowed)
+constexpr int MaxFileNameLength = 100;
+
+using keyformat::TCellCode;
+
+struct KeyPath {
+    std::string folder;     // up to and including the last "/"
+    std::string name;       // between the last "/" and the last "."
+    std::string extension;  // from the last "." on
+    // A path with no "/" or no "." in its file name has no split; opening stops there.
+    bool splittable = false;
+};
+KeyPath SplitKeyPath(const std::string& path);
+
+// Bits of the missing required files.
+enum MissingFile : unsigned { mfTitle = 1, mfTaxon = 2, mfState = 4, mfData = 8 };
+struct KeyFileCheck {
+    unsigned missing = 0;
+    std::string message;  // empty when nothing is missing
+};
+
+enum class OpenResult { Opened, TooLarge };
+
+// One open key: its names, its folder, its record files and the one-record cell cache.
+// The key's file names are relative names; every one is resolved against the store's folder
+// (the folder of the open key, or the one last chosen), never against the process's current
+// directory, which the store leaves alone.
+class KeyStore {
+public:
+    KeyStore();
+    KeyStore(const KeyStore&) = delete;
+    KeyStore& operator=(const KeyStore&) = delete;
+
+    // Sets KeyName (cut to 100 characters) and the five file names built from it.
+    void SetKeyName(const std::string& name);
+    void ClearKeyNames();
+
+    // Makes `folder` the store's folder (a relative one is taken from the present folder);
+    // false, with the folder unchanged, when it is not an existing directory.
+    bool ChangeToDirectory(const std::string& folder);
+    // The store's folder, absolute, with a final "/". At first the process's current
+    // directory; "" when that no longer existed.
+    const std::string& Folder() const { return folder_; }
+    // The path of a file named relative to the folder (an absolute name is kept), resolved
+    // case-insensitively.
+    std::string PathOf(const std::string& name) const;
+
+    // The name a message gives a file of the folder: its path from the folder on, as the
+    // program names the key's files; any other path whole.
+    std::string ShownName(const std::string& path) const;
+    // Runs read(PathOf(name)); a FileError from it names the file as ShownName does.
+    template <class Read>
+    auto ReadKeyFile(const std::string& name, Read&& read) const -> decltype(read(name)) {
+        try {
+            return read(PathOf(name));
+        } catch (const keyformat::FileError& error) {
+            throw Shown(error);
+        }
+    }
+
+    // Tests the four required files in the folder; `folder` is named in the message.
+    KeyFileCheck CheckKeyFiles(const std::string& folder) const;
+
+    // Opens the record files and counts taxa and states. A key over MaxItems is refused
+    // before any table is touched, with its files closed. FileError when a file cannot be
+    // opened or read; nothing stays open then either.
+    OpenResult OpenKeyFiles();
+    void CloseKeyFiles();
+    void OpenTaxonFile(const std::string& name);
+
+    std::string ReadTaxonText(int taxon);  // trailing spaces removed; FileError past the end
+    std::string ReadStateText(int state);
+    TCellCode GetCell(int state, int taxon);
+    // The cells of one state for every taxon, in taxon order, into cells[0 .. TaxonCount()).
+    void ReadStateCells(int state, TCellCode* cells);
+    // The data record holding (state, taxon), through the one-record cache; valid until the
+    // next read.
+    const char* DataRecordFor(int state, int taxon);
+    void ResetCellCache();
+
+    bool KeyOpen() const { return keyOpen_; }
+    void SetKeyOpen(bool open) { keyOpen_ = open; }
+    const std::string& KeyName() const { return keyName_; }
+    const std::string& TitleFileName() const { return titleFile_; }
+    const std::string& TaxonFileName() const { return taxonFile_; }
+    const std::string& StateFileName() const { return stateFile_; }
+    const std::string& DataFileName() const { return dataFile_; }
+    const std::string& IndexFileName() const { return indexFile_; }  // empty without one
+    bool LongNames() const { return longNames_; }
+    int TaxonCount() const { return taxonCount_; }
+    int StateCount() const { return stateCount_; }
+    int RecordsPerState() const { return recordsPerState_; }
+    // Data records read from the data file since the key was opened (the cache's misses).
+    long long DataRecordReads() const { return dataReads_; }
+
+private:
+    keyformat::FileError Shown(const keyformat::FileError& error) const;
+
+    bool keyOpen_ = false;
+    std::string folder_;
+    std::string keyName_, titleFile_, taxonFile_, stateFile_, dataFile_, indexFile_;
+    bool longNames_ = false;
+    int taxonCount_ = 0;
+    int stateCount_ = 0;
+    int recordsPerState_ = 1;
+    keyformat::RecordFile taxa_, states_, data_;
+    std::array<char, keyformat::kLongTaxonRecordSize> taxonBuffer_{};
+    std::array<char, keyformat::kStateRecordSize> stateBuffer_{};
+    std::array<char, keyformat::kDataRecordSize> dataBuffer_{};
+    int cacheState_ = -1;
+    int cacheFirstTaxon_ = -1;
+    long long dataReads_ = 0;
+};
+
+// The messages of the key store, word for word.
+std::string DirectoryMissingMessage(const std::string& folder);
+extern const char* const kTooLargeMessage;
+
+}  // namespace Util
