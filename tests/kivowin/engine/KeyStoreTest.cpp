@@ -201,11 +201,11 @@ TEST_F(EngineTest, KeyFilesCutShortUnderAnOpenKeyScoreAsBefore) {
         if (c.size >= 0) ASSERT_EQ(::truncate(file.c_str(), c.size), 0);
         ASSERT_EQ(OpenPath(path), OpenResult::Opened) << c.file;
         ASSERT_EQ(::truncate(file.c_str(), c.cutTo), 0);
-        SelectState(0, srPresent);
-        EXPECT_EQ(MatchCount(), 1) << c.file << " cut to " << c.cutTo;
-        EXPECT_EQ(ReadTaxonText(1).empty(), false) << c.file;
-        EXPECT_EQ(ReadStateText(1).empty(), false) << c.file;
-        EXPECT_EQ(GetCell(1, 1), keyformat::ccPresent) << c.file;
+        id_.SelectState(0, srPresent);
+        EXPECT_EQ(id_.MatchCount(), 1) << c.file << " cut to " << c.cutTo;
+        EXPECT_EQ(key_.ReadTaxonText(1).empty(), false) << c.file;
+        EXPECT_EQ(key_.ReadStateText(1).empty(), false) << c.file;
+        EXPECT_EQ(key_.GetCell(1, 1), keyformat::ccPresent) << c.file;
         Close();
     }
 }
@@ -216,9 +216,9 @@ TEST_F(EngineTest, ADataFileLongerThanTheCountsNeedIsReadOnlyAsFarAsTheyGo) {
     testkeys::WriteTinyKey(dir_, "oak", key);
     ASSERT_EQ(::truncate(dir_.file("oak.dat").c_str(), 1LL << 30), 0);  // sparse
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
-    EXPECT_EQ(GetCell(1, 2), keyformat::ccBoth);
+    EXPECT_EQ(key_.GetCell(1, 2), keyformat::ccBoth);
     // The records the counts need are two; nothing beyond them was read in.
-    EXPECT_THROW(GetCell(2, 0), keyformat::FileError);
+    EXPECT_THROW(key_.GetCell(2, 0), keyformat::FileError);
 }
 
 TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
