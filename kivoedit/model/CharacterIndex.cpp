@@ -150,8 +150,10 @@ CharacterIndex::CharacterIndex() = default;
 std::optional<CharacterIndex> CharacterIndex::Read(const std::string& bytes, int stateCount,
                                                    std::vector<std::string>* problems) {
     CharacterIndex index;
-    SplitKeepingBreaks(bytes, index.lines_, index.breaks_);
-    keyformat::IndexDefinition definition = keyformat::ParseIndex(index.lines_, stateCount);
+    auto file = std::make_shared<FileText>();
+    SplitKeepingBreaks(bytes, file->lines, file->breaks);
+    index.file_ = file;
+    keyformat::IndexDefinition definition = keyformat::ParseIndex(file->lines, stateCount);
     if (problems) *problems = definition.problems;
     if (!definition.complete || definition.overLimits) return std::nullopt;
     index.columnUnits = definition.columnUnits;
@@ -161,8 +163,8 @@ std::optional<CharacterIndex> CharacterIndex::Read(const std::string& bytes, int
     index.readGroupCount_ = static_cast<int>(definition.groups.size());
     index.linesRead_ = definition.linesRead;
     index.stateCount_ = index.stateCountAtRead_ = stateCount;
-    if (!index.breaks_.empty() && !index.breaks_.front().empty())
-        index.newBreak_ = index.breaks_.front();
+    if (!file->breaks.empty() && !file->breaks.front().empty())
+        index.newBreak_ = file->breaks.front();
     for (const keyformat::IndexGroup& read : definition.groups) {
         IndexGroupOfButtons group;
         group.caption = read.caption;
@@ -190,11 +192,12 @@ std::string CharacterIndex::Bytes() const {
         int from = -1;  // the file's line it keeps, with its line break
     };
     std::vector<Line> out;
-    auto keep = [&](int line) { out.push_back({lines_[static_cast<std::size_t>(line)], line}); };
+    const std::vector<std::string>& lines = file_->lines;
+    auto keep = [&](int line) { out.push_back({lines[static_cast<std::size_t>(line)], line}); };
     auto add = [&](std::string text) { out.push_back({std::move(text), -1}); };
 
     if (readGroupCount_ == static_cast<int>(groups.size()) && readColumnUnits_ == columnUnits &&
-        readGapUnits_ == gapUnits && !lines_.empty())
+        readGapUnits_ == gapUnits && !lines.empty())
         keep(0);
     else
         add(std::to_string(groups.size()) + " " + std::to_string(columnUnits) + " " +
@@ -224,14 +227,14 @@ std::string CharacterIndex::Bytes() const {
                 add(RangeLineOf(button.ranges));
         }
     }
-    for (int line = linesRead_; line < static_cast<int>(lines_.size()); ++line) keep(line);
+    for (int line = linesRead_; line < static_cast<int>(lines.size()); ++line) keep(line);
 
     std::string bytes;
     for (std::size_t i = 0; i < out.size(); ++i) {
         bytes += out[i].text;
         const bool last = i + 1 == out.size();
         std::string lineBreak =
-            out[i].from >= 0 ? breaks_[static_cast<std::size_t>(out[i].from)] : "";
+            out[i].from >= 0 ? file_->breaks[static_cast<std::size_t>(out[i].from)] : "";
         if (lineBreak.empty() && (out[i].from < 0 || !last)) lineBreak = newBreak_;
         bytes += lineBreak;
     }

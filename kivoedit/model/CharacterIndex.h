@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,9 +112,13 @@ public:
     bool operator!=(const CharacterIndex& other) const { return !(*this == other); }
 
 private:
-    // The file as read: its lines and line breaks, and the lines after the definition.
-    std::vector<std::string> lines_;
-    std::vector<std::string> breaks_;
+    // The file as read: its lines and the line break after each. Shared by the copies that
+    // the undo history keeps.
+    struct FileText {
+        std::vector<std::string> lines;
+        std::vector<std::string> breaks;
+    };
+    std::shared_ptr<const FileText> file_ = std::make_shared<FileText>();
     int linesRead_ = 0;
     int stateCountAtRead_ = -1;
     int readGroupCount_ = -1;
