@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "IndexCommands.h"
 #include "KeyCommands.h"
 #include "keyformat/Text.h"
 
@@ -23,7 +24,9 @@ struct KeyDocument::Batch {
     KeyDocument& document;
 };
 
-KeyDocument::KeyDocument() = default;
+KeyDocument::KeyDocument() {
+    AddFollower([this](const KeyCommand& done) { return FollowStatesInIndex(*this, done); });
+}
 KeyDocument::~KeyDocument() = default;
 
 void KeyDocument::Notify(const std::function<void(KeyDocumentObserver&)>& tell) {
@@ -60,6 +63,7 @@ void KeyDocument::Reset(std::string titleText, std::vector<std::string> taxa,
                         std::vector<std::string> states, DataGridCells cells, bool modified) {
     Batch batch(*this);
     title_ = std::move(titleText);
+    index_ = KeyIndexFile();
     taxa_.clear();
     states_.clear();
     for (std::size_t t = 0; t < taxa.size(); ++t) {
@@ -89,6 +93,18 @@ void KeyDocument::Clear() {
     DataGridCells cells;
     cells.SetSize(1, 0);
     Reset(std::string(), {}, {}, std::move(cells), false);
+}
+
+void KeyDocument::ResetIndex(KeyIndexFile index) {
+    Batch batch(*this);
+    index_ = std::move(index);
+    Notify([](KeyDocumentObserver& o) { o.IndexChanged(); });
+}
+
+void KeyDocument::ApplyIndex(const std::optional<CharacterIndex>& index) {
+    Batch batch(*this);
+    index_.SetIndex(index);
+    Notify([](KeyDocumentObserver& o) { o.IndexChanged(); });
 }
 
 std::vector<std::string> KeyDocument::TitleLines() const {

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DataGridCells.h"
+#include "KeyIndexFile.h"
 
 namespace kivoedit {
 
@@ -52,6 +54,8 @@ public:
     virtual void ItemsRenumbered() {}
     // The modified mark or the undo history (its captions) changed.
     virtual void HistoryChanged() {}
+    // The character index changed (or the key's index file was read anew).
+    virtual void IndexChanged() {}
     virtual void BatchBegun() {}
     virtual void BatchEnded() {}
 };
@@ -95,6 +99,13 @@ public:
     }
     const std::string& TaxonText(int taxon) const { return Item(KeySide::Taxa, taxon).text; }
     const std::string& StateText(int state) const { return Item(KeySide::States, state).text; }
+
+    // The character index: none, the one read from the key's index file (or made in the
+    // editor), or an index file kept as it is. Its ranges follow inserted, deleted and moved
+    // states in the same undo step (see IndexCommands.h).
+    const KeyIndexFile& IndexFile() const { return index_; }
+    // The index of a key just opened or made; no undo step.
+    void ResetIndex(KeyIndexFile index);
 
     // The cells in grid coordinates: column s + 1 is state s, row t is taxon t (column 0 of
     // the store is unused; the names are the taxa's texts).
@@ -154,6 +165,8 @@ public:
                                           DataGridCells::Block* cells);
     void ApplyMoveItem(KeySide side, int from, int to);
     void ApplyCells(const DataGridCells::Block& block);
+    // The index becomes `index` (none when empty).
+    void ApplyIndex(const std::optional<CharacterIndex>& index);
     // The stored cells of a rectangle (clipped to the matrix).
     DataGridCells::Block BlockOf(const CellRect& rect) const;
 
@@ -170,6 +183,7 @@ private:
     std::vector<KeyItem> taxa_;
     std::vector<KeyItem> states_;
     DataGridCells cells_;
+    KeyIndexFile index_;
 
     std::vector<std::unique_ptr<KeyCommand>> steps_;
     std::size_t done_ = 0;  // steps applied

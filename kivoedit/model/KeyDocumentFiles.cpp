@@ -1,8 +1,11 @@
 #include "KeyDocumentFiles.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "UEngKivoKey.h"
+#include "platform/Files.h"
 
 namespace kivoedit {
 
@@ -25,10 +28,26 @@ void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document) {
     }
     document.Reset(std::move(title), std::move(taxonTexts), std::move(stateTexts), std::move(cells),
                    false);
+    document.ResetIndex(KeyIndexFile::Load(key.GetIndFileName(), states));
 }
 
-KeyDocumentData SaveDataOf(const KeyDocument& document) {
+namespace {
+
+// Whether a save to folder + baseName writes the index file the document's index was read from.
+bool SameIndexFile(const KeyDocument& document, const std::string& folder,
+                   const std::string& baseName) {
+    const std::string& from = document.IndexFile().path();
+    if (from.empty()) return false;
+    std::error_code error;
+    const std::string to = platform::ResolveCase(SaveNames(folder, baseName).index);
+    return to == from || std::filesystem::equivalent(to, from, error);
+}
+
+}  // namespace
+
+KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName) {
     KeyDocumentData data;
+    data.index = document.IndexFile().BytesToSave(newName);
     data.titleLines = document.TitleLines();
     for (const KeyItem& item : document.Items(KeySide::Taxa)) data.taxa.push_back(item.text);
     for (const KeyItem& item : document.Items(KeySide::States)) data.states.push_back(item.text);
@@ -38,7 +57,8 @@ KeyDocumentData SaveDataOf(const KeyDocument& document) {
 
 void SaveKeyDocument(KeyDocument& document, const std::string& folder, const std::string& baseName,
                      SaveFileSystem& fileSystem) {
-    WriteKeyFiles(folder, baseName, SaveDataOf(document), fileSystem);
+    WriteKeyFiles(folder, baseName,
+                  SaveDataOf(document, !SameIndexFile(document, folder, baseName)), fileSystem);
     document.MarkSaved();
 }
 

@@ -12,14 +12,17 @@ namespace kivoedit {
 class TEngKivoKey;
 
 // Reads the key open in `key` into `document` as saved and unmodified: the title lines, the
-// texts and every cell as its byte. keyformat::FileError when a file is shorter than its counts
+// texts, every cell as its byte, and the index file (see KeyIndexFile::Load; its OpenMessage
+// says what the author should be told). keyformat::FileError when a file is shorter than its counts
 // need; the document is then left as it was.
 void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document);
 
-// What a save writes: the document in list order.
-KeyDocumentData SaveDataOf(const KeyDocument& document);
+// What a save writes: the document in list order. `newName`: the save writes a key other than
+// the one the index file was read from (an index file kept as it is is then copied).
+KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName = false);
 
-// Saves the document as the four files of folder + baseName (see WriteKeyFiles); the document
+// Saves the document as the four files of folder + baseName, and the index file when the key
+// has one (see WriteKeyFiles); the document
 // counts as saved afterwards. keyformat::FileError on failure, the document then still modified.
 void SaveKeyDocument(KeyDocument& document, const std::string& folder, const std::string& baseName,
                      SaveFileSystem& fileSystem = SaveFileSystem::Real());

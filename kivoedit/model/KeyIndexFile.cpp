@@ -21,6 +21,7 @@ KeyIndexFile KeyIndexFile::Load(const std::string& path, int stateCount) {
     if (!platform::FileExists(path)) return file;
     const std::string found = platform::ResolveCase(path);
     const std::string name = platform::NameOf(found);
+    file.path_ = found;
     std::string bytes;
     try {
         bytes = keyformat::ReadTextFile(found);
@@ -56,6 +57,17 @@ KeyIndexFile KeyIndexFile::Made(CharacterIndex index) {
     file.status_ = Status::Editable;
     file.index_ = std::move(index);
     return file;
+}
+
+void KeyIndexFile::SetIndex(const std::optional<CharacterIndex>& index) {
+    if (status_ == Status::Unreadable) return;
+    if (!index) {
+        status_ = Status::None;
+        index_.reset();
+        return;
+    }
+    status_ = Status::Editable;
+    index_ = *index;
 }
 
 std::optional<std::string> KeyIndexFile::BytesToSave(bool savedUnderNewName) const {

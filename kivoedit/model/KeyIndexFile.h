@@ -27,6 +27,13 @@ public:
     CharacterIndex& index() { return *index_; }
     const CharacterIndex& index() const { return *index_; }
 
+    // The edited index becomes `index`: an index made where there was none, or none again. An
+    // index file kept as it is stays so.
+    void SetIndex(const std::optional<CharacterIndex>& index);
+
+    // Where the index file was read from ("" when it was not).
+    const std::string& path() const { return path_; }
+
     // What to tell the author when the key opens ("" when nothing): why the index cannot be
     // edited, or what the editor will change in it.
     const std::string& OpenMessage() const { return message_; }
@@ -41,6 +48,7 @@ private:
     std::optional<CharacterIndex> index_;
     std::optional<std::string> keptBytes_;
     std::string message_;
+    std::string path_;
 };
 
 }  // namespace kivoedit

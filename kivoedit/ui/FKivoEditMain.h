@@ -179,6 +179,9 @@ private:
     std::optional<std::string> ChooseKeyFile();
     bool SaveKey();
     bool SaveKeyAs();
+    // Before a save: an index over the limits is reported and cut when the author agrees;
+    // false when the author goes back.
+    bool IndexFitsTheLimits();
     void CloseKeyDocument();
     void WriteKeyFiles();
     void EnableEditButtons();

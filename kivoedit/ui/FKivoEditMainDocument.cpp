@@ -15,6 +15,7 @@
 #include "TextCodec.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
+#include "kivoedit/model/IndexCommands.h"
 #include "keyformat/Text.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
@@ -137,17 +138,39 @@ void TfrmKivoEditMain::OpenKeyDocument() {
     UpdateEditControls();
     PageControl->show();
     SetCaption();
+    const std::string& indexMessage = FDocument->IndexFile().OpenMessage();
+    if (!indexMessage.empty()) platform::ShowMessage(platform::MessageKind::Warning, indexMessage);
 }
 
 bool TfrmKivoEditMain::SaveKey() {
     if (!KeyIsOpen()) return true;
     if (FKeyPath == kUnnamedKey) return SaveKeyAs();
+    if (!IndexFitsTheLimits()) return false;
     WriteKeyFiles();
+    return true;
+}
+
+bool TfrmKivoEditMain::IndexFitsTheLimits() {
+    if (!FDocument->IndexFile().HasIndex()) return true;
+    const kivoedit::CharacterIndex& index = FDocument->IndexFile().index();
+    const std::vector<kivoedit::IndexLimitProblem> problems = index.LimitProblems();
+    if (problems.empty()) return true;
+    std::string text = "The index does not fit the limits of the index file:\n";
+    for (const kivoedit::IndexLimitProblem& problem : problems) text += "\n" + problem.text;
+    text += "\n\nSave the index cut to the limits (each button keeps its first 6 ranges, the "
+            "index its first 201 buttons)? Choose No to go back without saving.";
+    if (platform::ShowMessage(platform::MessageKind::Confirmation, text,
+                              platform::MessageButtons::YesNo) != platform::Answer::Yes)
+        return false;
+    kivoedit::CharacterIndex cut = index;
+    cut.CutToLimits();
+    kivoedit::ChangeIndex(*FDocument, "Cut Index to Limits", std::move(cut));
     return true;
 }
 
 bool TfrmKivoEditMain::SaveKeyAs() {
     if (!KeyIsOpen()) return true;
+    if (!IndexFitsTheLimits()) return false;
     platform::FileDialogRequest request;
     request.title = "Save As";
     request.filter = "KIVO keys (*.des)";
