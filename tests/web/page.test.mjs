@@ -1,0 +1,180 @@
+// The page on the sample key: title page, scoring by pointer and keyboard, the taxon page,
+// Best, tolerance, find, and the session kept in the address.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { identify, launch, makeWebKey, openPage, samples, tempFolder, writeKey } from "./support.mjs";
+
+const sample = join(samples, "TREES.DES");
+const shownMatching = (page) => page.evaluate(() =>
+    [...document.querySelectorAll("#matching li:not([hidden]) button")].map((b) => Number(b.dataset.taxon) + 1));
+const row = (s) => `#states .state[data-state="${s - 1}"]`;
+
+describe("the web key of the sample key", () => {
+  let browser, folder, url;
+  before(async () => {
+    browser = await launch();
+    folder = tempFolder();
+    url = makeWebKey(sample, join(folder.path, "trees"));
+  });
+  after(async () => {
+    await browser.close();
+    folder.remove();
+  });
+
+  it("shows the title page first, then the key", async () => {
+    const page = await openPage(browser, url);
+    assert.equal(await page.textContent("#title-heading"), "TREES OF CENTRAL EUROPE");
+    assert.equal(await page.title(), "TREES OF CENTRAL EUROPE");
+    const lines = await page.$$eval("#title-lines p", (ps) => ps.map((p) => p.textContent));
+    assert.ok(lines.includes("\u00a9 2026 The KIVO developers"), lines.join("|"));
+    assert.equal(await page.isVisible("#key"), false);
+    await page.click("#start");
+    assert.equal(await page.isVisible("#title-page"), false);
+    assert.equal(await page.isVisible("#states"), true);
+    assert.equal(await page.textContent("#count"), "38 Taxa Match");
+    assert.deepEqual(page.errors, []);
+  });
+
+  it("groups the states under the index and marks scored ones in their column", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const groups = await page.$$eval("#states > details.group > summary", (s) => s.map((x) => x.textContent));
+    assert.deepEqual(groups.slice(0, 2), ["Habit and bark", "Needles and cones"]);
+    assert.equal(await page.isVisible(row(7)), false);  // collapsed
+    await page.click("#states > details.group:first-child > summary");
+    await page.click("#states > details.group:first-child details.button:nth-of-type(2) > summary");
+    const evergreen = page.locator(row(7)).first();
+    assert.equal(await evergreen.locator(".text").textContent(), "Evergreen");
+    await evergreen.locator("button[data-answer=yes]").click();
+    const expected = identify(sample, ["present 7"])[0];
+    assert.deepEqual(await shownMatching(page), expected.matching);
+    assert.equal(await page.textContent("#count"), expected.match_count + " Taxa Match");
+    // Every row of the state (it stands under two buttons) shows its score.
+    const marks = await page.$$eval(row(7), (rows) => rows.map((r) => [r.querySelector(".mark").textContent,
+        r.querySelector("[data-answer=yes]").getAttribute("aria-pressed")]));
+    assert.deepEqual(marks, [["yes", "true"], ["yes", "true"]]);
+  });
+
+  it("answers from the keyboard: arrows, Y, N and Delete", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.click("#states > details.group:first-child > summary");
+    await page.click("#states > details.group:first-child details.button:first-of-type > summary");
+    await page.focus(row(1) + " button[data-answer=yes]");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("n");                       // state 2 answered No
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("y");                       // state 3 answered Yes
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Delete");                  // state 2 cleared
+    const expected = identify(sample, ["absent 2", "present 3", "clear 2"]);
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), expected[2].matching);
+    assert.deepEqual(await shownMatching(page), expected[2].matching);
+    const focused = await page.evaluate(() => document.activeElement.closest(".state").dataset.state);
+    assert.equal(focused, "1");
+  });
+
+  it("opens a taxon's page with its picture, notes and description", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.click('#matching button[data-taxon="0"]');
+    assert.equal(await page.isVisible("#taxon-page"), true);
+    assert.equal(await page.textContent("#taxon-heading"), "Abies alba");
+    assert.equal(await page.textContent("#taxon-common"), "silver fir");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "taxon-heading");
+    const picture = page.locator("#taxon-pictures img").first();
+    await picture.evaluate((img) => img.decode());
+    assert.ok(await picture.evaluate((img) => img.naturalWidth > 0));
+    assert.equal(await picture.getAttribute("alt"), "Abies alba");
+    const notes = readFileSync(join(samples, "ABAL.TXT"), "latin1").replace(/\r\n/g, "\n");
+    assert.equal(await page.textContent("#taxon-notes"), notes);
+    const described = await page.$$eval("#taxon-description li", (li) => li.map((x) => x.textContent));
+    assert.ok(described.includes("Evergreen"), described.join("|"));
+    assert.ok(!described.includes("Deciduous"));
+    await page.keyboard.press("Escape");
+    assert.equal(await page.isVisible("#taxon-page"), false);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.taxon), "0");
+  });
+
+  it("shows the Best list and the ranking as kivokey identify does", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
+    const expected = identify(sample, ["present 7", "absent 18"])[1];
+    const best = await page.$$eval("#best li", (rows) => rows.map((r) => [Number(r.dataset.state) + 1,
+        r.querySelector(".text").textContent, r.querySelector(".outcome").textContent]));
+    const states = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
+    assert.deepEqual(best, expected.best.map(([s, y, n]) => [s, states[s - 1], `yes ${y} \u00b7 no ${n}`]));
+    // A Best row answers its state.
+    await page.click(`#best li[data-state="${expected.best[0][0] - 1}"] button[data-answer=no]`);
+    const next = identify(sample, ["present 7", "absent 18", "absent " + expected.best[0][0]])[2];
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), next.matching);
+    const ranked = await page.$$eval("#ranked button", (b) => b.map((x) => Number(x.dataset.taxon)));
+    const byMismatches = next.mismatches.map((m, t) => [m, t]).sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+    assert.deepEqual(ranked, byMismatches.map(([, t]) => t));
+  });
+
+  it("tolerance lets taxa with that many mismatches match and says so", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(1, "yes"); });
+    const expected = identify(sample, ["present 7", "present 1"])[1];
+    await page.selectOption("#tolerance", "1");
+    const within = expected.mismatches.flatMap((m, t) => (m <= 1 ? [t + 1] : []));
+    assert.deepEqual(await shownMatching(page), within);
+    assert.equal(await page.textContent("#count"), `${within.length} Taxa Match (1 error allowed)`);
+    const badges = await page.$$eval("#matching li:not([hidden]) .misses", (b) => b.map((x) => x.textContent));
+    assert.ok(badges.includes("1 mismatch"));
+  });
+
+  it("finds states and taxa by words, whatever their case", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.fill("#find", "BARK  smooth");
+    const found = await page.$$eval("#found-states .text", (t) => t.map((x) => x.textContent));
+    assert.deepEqual(found, ["Bark smooth and grey on mature trunks"]);
+    await page.click("#found-states button[data-answer=yes]");
+    assert.equal(await page.evaluate(() => kivoKey.best().length > 0), true);
+    assert.equal(await page.locator(row(10)).first().locator(".mark").textContent(), "yes");
+    await page.fill("#find", "fir");
+    const taxa = await page.$$eval("#found-taxa .name", (t) => t.map((x) => x.textContent));
+    assert.deepEqual(taxa, ["Abies alba", "Pseudotsuga menziesii"]);
+    await page.fill("#find", "");
+    assert.equal(await page.isVisible("#found"), false);
+  });
+
+  it("keeps the session in the address and refuses one made for another key", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(12, "no"); kivoKey.tolerance(2); });
+    const address = page.url();
+    assert.match(address, /#key=[0-9a-f]{16}&tol=2&a=7y\.12n$/);
+    const matching = await page.evaluate(() => kivoKey.matching());
+    const again = await openPage(browser, address);
+    assert.equal(await again.isVisible("#key"), true);   // straight to the key
+    assert.deepEqual(await again.evaluate(() => kivoKey.matching()), matching);
+    assert.equal(await again.evaluate(() => kivoKey.tolerance()), 2);
+    assert.equal(await again.inputValue("#tolerance"), "2");
+    const other = await openPage(browser, url + "#key=0123456789abcdef&tol=1&a=7y");
+    assert.equal(await other.textContent("#notice"), "This link was made for another key. The identification starts afresh.");
+    assert.equal(await other.evaluate(() => kivoKey.matching().length), 38);
+    assert.equal(await other.evaluate(() => location.hash), "");
+    await again.evaluate(() => kivoKey.reset());
+    assert.equal(await again.evaluate(() => location.hash), "#key=" + (await again.evaluate(() => kivoKey.fingerprint())) + "&tol=2&a=");
+  });
+
+  it("lists the states in key order when the key has no index, accents ignored by find", async () => {
+    const key = writeKey(join(folder.path, "plain"), "PLAIN", {
+      title: ["Plain"], taxa: ["S\u00e4ule/col", "Other"], states: ["R\u00f6hre hohl", "Blatt"], rows: ["+-", "-+"] });
+    const page = await openPage(browser, makeWebKey(key, join(folder.path, "plain-web")));
+    await page.click("#start");
+    const texts = await page.$$eval("#states > .state .text", (t) => t.map((x) => x.textContent));
+    assert.deepEqual(texts, ["R\u00f6hre hohl", "Blatt"]);
+    await page.fill("#find", "saule");
+    assert.deepEqual(await page.$$eval("#found-taxa .name", (t) => t.map((x) => x.textContent)), ["S\u00e4ule"]);
+    await page.fill("#find", "ROHRE");
+    assert.deepEqual(await page.$$eval("#found-states .text", (t) => t.map((x) => x.textContent)), ["R\u00f6hre hohl"]);
+  });
+});

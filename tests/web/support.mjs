@@ -1,0 +1,91 @@
+// Shared helpers of the browser tests: the programs of the build, keys written in code, the
+// web key made by kivokey, and a headless chromium page on it.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const require = createRequire(join(process.env.KIVO_NODE_MODULES, "playwright-core", "package.json"));
+export const { chromium } = require("playwright-core");
+export const axeSource = require("fs").readFileSync(
+    join(process.env.KIVO_NODE_MODULES, "axe-core", "axe.min.js"), "utf8");
+
+export const kivokey = process.env.KIVO_KIVOKEY;
+export const keygen = process.env.KIVO_KEYGEN;
+export const samples = process.env.KIVO_SAMPLES;
+export const shots = process.env.KIVO_WEB_SHOTS;
+
+export function tempFolder() {
+  const dir = mkdtempSync(join(tmpdir(), "kivo-web-"));
+  return { path: dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+function record(text, size) {
+  const bytes = Buffer.alloc(size, 0x20);
+  Buffer.from(text, "latin1").copy(bytes, 0, 0, size);
+  return bytes;
+}
+
+// Writes a key of the given texts (Windows-1252 as latin1 strings) and rows of code bytes per
+// state; returns the path of its title file.
+export function writeKey(folder, name, { title = ["A key"], taxa, states, rows, index }) {
+  mkdirSync(folder, { recursive: true });
+  const base = join(folder, name);
+  writeFileSync(base + ".des", Buffer.from(title.map((l) => l + "\r\n").join(""), "latin1"));
+  writeFileSync(base + ".tax", Buffer.concat([...taxa.map((t) => record(t, 80)), Buffer.alloc(80, 0x24)]));
+  writeFileSync(base + ".chr", Buffer.concat(states.map((s) => record(s, 80))));
+  const perState = Math.floor((taxa.length - 1) / 40) + 1;
+  const data = Buffer.alloc(40 * perState * states.length, 0x20);
+  rows.forEach((row, s) => Buffer.from(row, "latin1").copy(data, 40 * perState * s));
+  writeFileSync(base + ".dat", data);
+  if (index) writeFileSync(base + ".ind", Buffer.from(index, "latin1"));
+  return base + ".des";
+}
+
+export function generateKey(folder, name, taxa, states, seed, extra = []) {
+  execFileSync(keygen, [folder, name, String(taxa), String(states), "--seed", String(seed), ...extra]);
+  return join(folder, name + ".des");
+}
+
+export function makeWebKey(key, out) {
+  execFileSync(kivokey, ["web", key, "--out", out]);
+  return "file://" + join(out, "index.html");
+}
+
+// kivokey identify over the script lines: one parsed JSON object per line.
+export function identify(key, lines) {
+  const out = execFileSync(kivokey, ["identify", key], { input: lines.join("\n") + "\n",
+                                                          maxBuffer: 256 * 1024 * 1024 });
+  return out.toString().trim().split("\n").slice(0, lines.length).map((l) => JSON.parse(l));
+}
+
+export function supportsTolerance(key) {
+  try {
+    identify(key, ["tolerance 1"]);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export async function launch() {
+  return chromium.launch({ executablePath: process.env.KIVO_CHROMIUM,
+                           args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [] });
+}
+
+// A page on the web key that fails the test on any script error or dialog.
+export async function openPage(browser, url, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  page.on("console", (message) => message.type() === "error" && page.errors.push(message.text()));
+  page.on("dialog", (dialog) => {
+    page.errors.push("dialog: " + dialog.message());
+    dialog.dismiss();
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.kivoKey !== undefined);
+  return page;
+}
