@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "Util.h"
 #include "platform/Files.h"
 
 namespace keyref {
@@ -54,10 +53,6 @@ std::optional<std::string> Resolve(const std::string& folder, const std::string&
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return std::nullopt;
     return path;
-}
-
-std::optional<std::string> ResolveInKeyFolder(const std::string& reference) {
-    return Resolve(Util::Folder(), reference);
 }
 
 std::string ImageFileName(const std::string& reference) {

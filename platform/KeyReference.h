@@ -15,9 +15,6 @@ bool StaysInFolder(const std::string& reference);
 // case-insensitively; nothing when it is refused or does not exist.
 std::optional<std::string> Resolve(const std::string& folder, const std::string& reference);
 
-// The same in the key's folder, which is the current directory while a key is open.
-std::optional<std::string> ResolveInKeyFolder(const std::string& reference);
-
 // The picture file of an image reference: the reference with a to z raised, then ".JPG".
 std::string ImageFileName(const std::string& reference);
 // A numbered picture of a series: the reference raised, the number with at least two digits,

@@ -8,6 +8,7 @@
 #include "JpegDecoder.h"
 #include "platform/KeyReference.h"
 #include "TaxonForm.h"
+#include "Util.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 
@@ -48,10 +49,10 @@ bool TImageForm::ShowImages(const std::string& reference) {
     ImageNumber = 1;
     const std::string name = ImageFileName(BaseName, 1);
     series_.clear();
-    if (auto first = keyref::ResolveInKeyFolder(name)) series_.push_back(*first);
+    if (auto first = keyref::Resolve(Util::Folder(), name)) series_.push_back(*first);
     for (int k = 1; k <= kMostSeriesPictures; ++k) {
         auto numbered =
-            keyref::ResolveInKeyFolder(keyref::NumberedFileName(BaseName, k, ".JPG", true));
+            keyref::Resolve(Util::Folder(), keyref::NumberedFileName(BaseName, k, ".JPG", true));
         if (!numbered) break;
         series_.push_back(*numbered);
     }

@@ -7,6 +7,7 @@
 #include "platform/KeyReference.h"
 #include "LoadOnFirstShow.h"
 #include "Manage.h"
+#include "Util.h"
 #include "platform/Dialogs.h"
 
 TTaxMismatch::TTaxMismatch()
@@ -46,7 +47,7 @@ void TTaxMismatch::ImageButtonClick() {
     if (item == nullptr || !item->ImageName || item->ImageName->empty()) return;
     int k = 1;
     std::string name = keyref::NumberedFileName(*item->ImageName, k, ".GIF", false);
-    std::optional<std::string> path = keyref::ResolveInKeyFolder(name);
+    std::optional<std::string> path = keyref::Resolve(Util::Folder(), name);
     if (!path) {
         platform::ShowMessage(platform::MessageKind::Information,
                               TTaxonForm::ImageNotFoundMessage(name));
@@ -55,7 +56,7 @@ void TTaxMismatch::ImageButtonClick() {
     while (path) {
         Manage::ShellOpen(*path);
         ++k;
-        path = keyref::ResolveInKeyFolder(
+        path = keyref::Resolve(Util::Folder(), 
             keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
     }
 }

@@ -80,7 +80,7 @@ void TTaxonForm::NotesButtonClick() {
     const TIndicatorObj* item = KivoListBox->SelectedItem();
     if (item == nullptr || !item->NotesName) return;
     const std::string name = *item->NotesName;
-    const std::optional<std::string> path = keyref::ResolveInKeyFolder(name);
+    const std::optional<std::string> path = keyref::Resolve(Util::Folder(), name);
     if (!path) {
         platform::ShowMessage(platform::MessageKind::Information, NotesNotFoundMessage(name));
         return;
