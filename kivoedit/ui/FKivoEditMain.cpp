@@ -147,6 +147,11 @@ void TfrmKivoEditMain::BuildMenus() {
     MenuConvertSliks =
         add(sliks, "MenuConvertSliks", "&Convert to SLIKS", [this] { MenuConvertSliksClick(); });
 
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->setObjectName("MenuTools");
+    MenuCheckKey = add(tools, "MenuCheckKey", "&Check key", [this] { MenuCheckKeyClick(); });
+    MenuCheckKey->setShortcut(Qt::Key_F9);
+
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
     MenuSubHelp = add(help, "MenuSubHelp", "&Help", [this] { MenuSubHelpClick(); });

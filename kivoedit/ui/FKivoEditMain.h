@@ -8,8 +8,10 @@
 #include <string>
 
 #include "TreePage.h"
+#include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
 
+class KeyCheckWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -113,6 +115,7 @@ public:
     QAction* MenuBycharacterstate;
     QAction* MenuIndividually;
     QAction* MenuConvertSliks;
+    QAction* MenuCheckKey;
     QAction* MenuSubHelp;
     QAction* Copyright1;
     QAction* MenuAbout;
@@ -147,6 +150,12 @@ public:
     void SpeedButtonDataPageTaxEditClick();
     void SpeedButtonDataPageChrEditClick();
     void MenuConvertSliksClick();
+    // Tools/Check key: the check over the open key as it stands, unsaved edits included, in a
+    // list whose rows go to their place.
+    void MenuCheckKeyClick();
+    KeyCheckWindow* CheckWindow() const { return FCheckWindow; }
+    std::vector<kivoedit::KeyProblem> CheckOpenKey() const;
+    void GoToProblem(const kivoedit::KeyProblem& problem);
     void MenuSubHelpClick();
     void Copyright1Click();
     void MenuAboutClick();
@@ -216,6 +225,9 @@ private:
     void FillTree(TreePage& page);
     void ForgetNode(QTreeWidgetItem* node);
 
+    void SelectTreeItem(TKeyTree* tree, int index);
+
+    KeyCheckWindow* FCheckWindow = nullptr;
     std::unique_ptr<kivoedit::KeyDocument> FDocument;
     std::string FKeyPath;
     kivoedit::SaveFileSystem* FSaveFileSystem;

@@ -15,6 +15,7 @@
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/DesktopIdentity.h"
@@ -28,7 +29,7 @@ void Settle() {
     }
 }
 
-bool Shoot(TfrmKivoEditMain& window, const QString& path) {
+bool Shoot(QWidget& window, const QString& path) {
     Settle();
     const QRect frame = window.frameGeometry().adjusted(-8, -8, 8, 8);
     QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(),
@@ -75,6 +76,15 @@ int main(int argc, char** argv) {
     const QRect cell = window->DataGrid->visualRect(window->DataGrid->model()->index(5, 8));
     window->DataGridMouseMove(cell.center());
     ok = Shoot(*window, out + "kivoedit-data.png") && ok;
+
+    // The key check, after two slips an author might make: a name given twice, a cell emptied.
+    kivoedit::KeyDocument& document = window->Document();
+    document.SetItemText(kivoedit::KeySide::Taxa, 4, document.TaxonText(1));
+    document.SetCell(2, 3, "");
+    window->MenuCheckKeyClick();
+    window->CheckWindow()->move(window->x() + 60, window->y() + 160);
+    ok = Shoot(*window->CheckWindow(), out + "kivoedit-check.png") && ok;
+    window->CheckWindow()->close();
 
     window->MenuAboutClick();
     ok = Shoot(*window, out + "kivoedit-about.png") && ok;

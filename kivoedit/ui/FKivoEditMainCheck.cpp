@@ -1,0 +1,79 @@
+// The main window's key check: the check over the open document, and going to a problem's place.
+#include "kivoedit/ui/FKivoEditMain.h"
+
+#include <QTabWidget>
+#include <QTableView>
+
+#include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
+#include "kivoedit/ui/KeyCheckWindow.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "platform/Files.h"
+
+std::vector<kivoedit::KeyProblem> TfrmKivoEditMain::CheckOpenKey() const {
+    const kivoedit::KeyDocument& document = *FDocument;
+    kivoedit::KeyCheckSubject key;
+    for (const kivoedit::KeyItem& item : document.Items(kivoedit::KeySide::Taxa)) key.taxonTexts.push_back(item.text);
+    for (const kivoedit::KeyItem& item : document.Items(kivoedit::KeySide::States)) key.stateTexts.push_back(item.text);
+    key.longNames = true;  // the editor writes every key with long names
+    key.readableStates = document.StateCount();
+    key.cellByte = [&document](int taxon, int state) { return document.CellCode(state, taxon); };
+    key.folder = KeyFolder().empty() ? platform::CurrentDirectory() + "/" : KeyFolder();
+
+    // The index as saved beside the key; one the reader cannot read is left to the open.
+    keyformat::IndexDefinition index;
+    const std::string indexPath = platform::ResolveCase(KeyFolder() + KeyBaseName() + ".ind");
+    if (KeyIsOpen() && platform::FileExists(indexPath)) {
+        try {
+            index = keyformat::ReadIndexFile(indexPath, document.StateCount());
+            key.index = &index;
+            key.indexFileName = platform::NameOf(indexPath);
+        } catch (const keyformat::FileError&) {
+        }
+    }
+    std::vector<kivoedit::KeyProblem> problems;
+    kivoedit::CheckKey(key, problems);
+    return problems;
+}
+
+void TfrmKivoEditMain::MenuCheckKeyClick() {
+    if (!KeyIsOpen()) return;
+    if (!FCheckWindow) {
+        FCheckWindow = new KeyCheckWindow(this);
+        connect(FCheckWindow, &KeyCheckWindow::problemActivated, this,
+                [this](const kivoedit::KeyProblem& problem) { GoToProblem(problem); });
+        connect(FCheckWindow, &KeyCheckWindow::checkAgainRequested, this,
+                [this] { FCheckWindow->showProblems(CheckOpenKey()); });
+    }
+    FCheckWindow->showProblems(CheckOpenKey());
+    FCheckWindow->show();
+    FCheckWindow->raise();
+    FCheckWindow->activateWindow();
+}
+
+// A cell problem goes to the grid, a taxon's (or a pair's first taxon) to the taxa page, a
+// state's to the states page; a problem of the files as a whole has no place.
+void TfrmKivoEditMain::GoToProblem(const kivoedit::KeyProblem& problem) {
+    if (!KeyIsOpen()) return;
+    const bool taxon = problem.taxon >= 0 && problem.taxon < FDocument->TaxonCount();
+    const bool state = problem.state >= 0 && problem.state < FDocument->StateCount();
+    if (taxon && state) {
+        PageControl->setCurrentWidget(DataPage);
+        SetGridCurrent(problem.state + 1, problem.taxon);
+        DataGrid->setFocus();
+    } else if (taxon) {
+        PageControl->setCurrentWidget(TaxPage);
+        SelectTreeItem(TaxTree, problem.taxon);
+    } else if (state) {
+        PageControl->setCurrentWidget(ChrPage);
+        SelectTreeItem(ChrTree, problem.state);
+    }
+}
+
+void TfrmKivoEditMain::SelectTreeItem(TKeyTree* tree, int index) {
+    QTreeWidgetItem* root = tree->Root();
+    if (!root || index >= root->childCount()) return;
+    tree->setCurrentItem(root->child(index));
+    tree->scrollToItem(root->child(index));
+    tree->setFocus();
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include "EditorFixture.h"
+#include "kivoedit/ui/KeyCheckWindow.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+class KeyCheckWindowTest : public EditorFixture {
+protected:
+    void SetUp() override {
+        testkeys::TinyKey key;
+        key.taxa = {"Abies alba", "Picea abies", "abies alba/other fir"};
+        key.states = {"Needles flat", "Cones hanging"};
+        key.rows = {"+-+", "-+-"};
+        OpenTinyKey(key);
+        window().resize(800, 600);
+        window().show();
+    }
+
+    int RowOf(const std::string& kind) {
+        const auto& problems = window().CheckWindow()->problems();
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            if (problems[i].kind == kind) return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+// The check reads the key as it stands in the editor, unsaved edits included, and F9 opens it.
+TEST_F(KeyCheckWindowTest, ListsTheOpenKeysProblemsWithItsUnsavedEdits) {
+    window().Document().SetCell(1, 1, "");  // Cones hanging, Picea abies: now empty
+    window().MenuCheckKey->trigger();
+    ASSERT_NE(window().CheckWindow(), nullptr);
+    EXPECT_TRUE(window().CheckWindow()->isVisible());
+    EXPECT_EQ(window().MenuCheckKey->shortcut(), QKeySequence(Qt::Key_F9));
+
+    std::vector<std::string> lines;
+    for (const kivoedit::KeyProblem& p : window().CheckWindow()->problems()) lines.push_back(p.kind + ": " + p.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "duplicate: taxon 3 (abies alba) has the name of taxon 1",
+                         "code: state 2 (Cones hanging), taxon 2 (Picea abies): code byte 0x20 is not one of "
+                         "+ - * ? and reads as unknown",
+                         "separates-nothing: state 2 (Cones hanging): no taxon has it",
+                         "pair: taxon 1 (Abies alba) and taxon 3 (abies alba): no state separates them",
+                     }));
+    EXPECT_EQ(window().CheckWindow()->list()->model()->rowCount(), 4);
+
+    // Mended and checked again, the list follows.
+    window().Document().SetCell(1, 1, "+");
+    window().Document().SetItemText(kivoedit::KeySide::Taxa, 2, "Abies nordmanniana");
+    emit window().CheckWindow()->checkAgainRequested();
+    EXPECT_EQ(window().CheckWindow()->problems().size(), 1u);  // the pair stays
+}
+
+// A double-click on a row goes to its place: a cell in the grid, a taxon or a state in its list.
+TEST_F(KeyCheckWindowTest, ARowGoesToItsPlace) {
+    window().Document().SetCell(1, 1, "");
+    window().MenuCheckKey->trigger();
+    KeyCheckWindow* check = window().CheckWindow();
+
+    check->activateRow(RowOf("code"));
+    EXPECT_EQ(window().PageControl->currentWidget(), window().DataPage);
+    EXPECT_EQ(window().GridCol(), 2);
+    EXPECT_EQ(window().GridRow(), 1);
+
+    check->activateRow(RowOf("duplicate"));
+    EXPECT_EQ(window().PageControl->currentWidget(), window().TaxPage);
+    EXPECT_EQ(window().TaxTree->currentItem(), window().TaxTree->Root()->child(2));
+
+    check->activateRow(RowOf("separates-nothing"));
+    EXPECT_EQ(window().PageControl->currentWidget(), window().ChrPage);
+    EXPECT_EQ(window().ChrTree->currentItem(), window().ChrTree->Root()->child(1));
+}
+
+}  // namespace
