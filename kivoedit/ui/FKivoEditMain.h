@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TreePage.h"
+#include "keyformat/IndexFile.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
 
@@ -226,6 +227,7 @@ private:
     void ForgetNode(QTreeWidgetItem* node);
 
     void SelectTreeItem(TKeyTree* tree, int index);
+    bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 
     KeyCheckWindow* FCheckWindow = nullptr;
     std::unique_ptr<kivoedit::KeyDocument> FDocument;

@@ -3,6 +3,7 @@
 
 #include <QTabWidget>
 #include <QTableView>
+#include <sstream>
 
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
@@ -20,20 +21,38 @@ std::vector<kivoedit::KeyProblem> TfrmKivoEditMain::CheckOpenKey() const {
     key.cellByte = [&document](int taxon, int state) { return document.CellCode(state, taxon); };
     key.folder = KeyFolder().empty() ? platform::CurrentDirectory() + "/" : KeyFolder();
 
-    // The index as saved beside the key; one the reader cannot read is left to the open.
     keyformat::IndexDefinition index;
-    const std::string indexPath = platform::ResolveCase(KeyFolder() + KeyBaseName() + ".ind");
-    if (KeyIsOpen() && platform::FileExists(indexPath)) {
-        try {
-            index = keyformat::ReadIndexFile(indexPath, document.StateCount());
-            key.index = &index;
-            key.indexFileName = platform::NameOf(indexPath);
-        } catch (const keyformat::FileError&) {
-        }
+    if (IndexAsItStands(index)) {
+        key.index = &index;
+        key.indexFileName = KeyBaseName() + ".ind";
     }
     std::vector<kivoedit::KeyProblem> problems;
     kivoedit::CheckKey(key, problems);
     return problems;
+}
+
+// The document's index as the file a save would write, read as KivoWin reads it; an index file
+// the editor keeps as it is, as it stands on disk. False when the key has no index.
+bool TfrmKivoEditMain::IndexAsItStands(keyformat::IndexDefinition& index) const {
+    const kivoedit::KeyIndexFile& file = FDocument->IndexFile();
+    try {
+        if (file.HasIndex()) {
+            std::vector<std::string> lines;
+            std::istringstream bytes(file.index().Bytes());
+            for (std::string line; std::getline(bytes, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                lines.push_back(line);
+            }
+            index = keyformat::ParseIndex(lines, FDocument->StateCount());
+            return true;
+        }
+        if (file.status() == kivoedit::KeyIndexFile::Status::Unreadable && !file.path().empty()) {
+            index = keyformat::ReadIndexFile(file.path(), FDocument->StateCount());
+            return true;
+        }
+    } catch (const keyformat::FileError&) {
+    }
+    return false;
 }
 
 void TfrmKivoEditMain::MenuCheckKeyClick() {

@@ -77,4 +77,29 @@ TEST_F(KeyCheckWindowTest, ARowGoesToItsPlace) {
     EXPECT_EQ(window().ChrTree->currentItem(), window().ChrTree->Root()->child(1));
 }
 
+// The index is checked as the document holds it: its ranges follow a state inserted before them.
+TEST_F(KeyCheckWindowTest, TheIndexIsCheckedAsItFollowsTheStates) {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies alba", "Picea abies"};
+    key.states = {"Needles flat", "Cones hanging", "Bark scaly"};
+    key.rows = {"+-", "-+", "+-"};
+    const std::string path = testkeys::WriteTinyKey(dir, "fir", key);
+    testkeys::WriteFile(dir.file("fir.ind"), "1 20 2\nAll\n1\nLeaves\n1 2\n");
+    OpenKey(path);
+    ASSERT_TRUE(window().Document().IndexFile().HasIndex());
+
+    auto indexLines = [this] {
+        std::vector<std::string> lines;
+        for (const kivoedit::KeyProblem& p : window().CheckOpenKey()) {
+            if (p.kind == "index") lines.push_back(p.message);
+        }
+        return lines;
+    };
+    EXPECT_EQ(indexLines(), std::vector<std::string>{"fir.ind: state 3 (Bark scaly) is in no index button"});
+    window().Document().InsertItem(kivoedit::KeySide::States, 0);
+    window().Document().SetItemText(kivoedit::KeySide::States, 0, "Twigs hairy");
+    EXPECT_EQ(indexLines(), (std::vector<std::string>{"fir.ind: state 1 (Twigs hairy) is in no index button",
+                                                      "fir.ind: state 4 (Bark scaly) is in no index button"}));
+}
+
 }  // namespace
