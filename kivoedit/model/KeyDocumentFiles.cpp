@@ -55,11 +55,15 @@ KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName) {
     return data;
 }
 
-void SaveKeyDocument(KeyDocument& document, const std::string& folder, const std::string& baseName,
-                     SaveFileSystem& fileSystem) {
-    WriteKeyFiles(folder, baseName,
-                  SaveDataOf(document, !SameIndexFile(document, folder, baseName)), fileSystem);
+KeyFileStamp SaveKeyDocument(KeyDocument& document, const std::string& folder,
+                             const std::string& baseName, SaveFileSystem& fileSystem,
+                             const SaveGuard& guard) {
+    KeyFileStamp written =
+        WriteKeyFiles(folder, baseName,
+                      SaveDataOf(document, !SameIndexFile(document, folder, baseName)),
+                      fileSystem, guard);
     document.MarkSaved();
+    return written;
 }
 
 SliksSource SliksSourceOf(const KeyDocument& document, const std::string& keyName) {

@@ -22,10 +22,13 @@ void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document);
 KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName = false);
 
 // Saves the document as the four files of folder + baseName, and the index file when the key
-// has one (see WriteKeyFiles); the document
-// counts as saved afterwards. keyformat::FileError on failure, the document then still modified.
-void SaveKeyDocument(KeyDocument& document, const std::string& folder, const std::string& baseName,
-                     SaveFileSystem& fileSystem = SaveFileSystem::Real());
+// has one (see WriteKeyFiles, also for `guard`); the document counts as saved afterwards.
+// keyformat::FileError on failure, KeyChangedOnDisk when `guard` finds the key changed; the
+// document then still modified. Returns the stamp of the files as written.
+KeyFileStamp SaveKeyDocument(KeyDocument& document, const std::string& folder,
+                             const std::string& baseName,
+                             SaveFileSystem& fileSystem = SaveFileSystem::Real(),
+                             const SaveGuard& guard = {});
 
 // The document as the SLIKS export reads a key.
 SliksSource SliksSourceOf(const KeyDocument& document, const std::string& keyName);

@@ -3,6 +3,7 @@
 #include "FileReplacement.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyWriter.h"
+#include "platform/Files.h"
 
 namespace kivoedit {
 
@@ -30,8 +31,9 @@ KeyFileBytes BuildKeyFiles(const KeyDocumentData& key) {
     return bytes;
 }
 
-void WriteKeyFiles(const std::string& folder, const std::string& baseName,
-                   const KeyDocumentData& key, SaveFileSystem& fileSystem) {
+KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
+                           const KeyDocumentData& key, SaveFileSystem& fileSystem,
+                           const SaveGuard& guard) {
     const KeySaveNames names = SaveNames(folder, baseName);
     KeyFileBytes bytes = BuildKeyFiles(key);
     std::vector<NewFile> files;
@@ -40,7 +42,14 @@ void WriteKeyFiles(const std::string& folder, const std::string& baseName,
     files.push_back({names.state, std::move(bytes.state)});
     files.push_back({names.data, std::move(bytes.data)});
     if (key.index) files.push_back({names.index, *key.index});
+    // The bytes are built first, so that the lock is held only while files are replaced.
+    KeySaveLock lock(folder, baseName, platform::PathForWriting(names.title),
+                     guard.lockWaitMilliseconds);
+    if (guard.unchangedSince && StampKeyFiles(folder, baseName) != *guard.unchangedSince) {
+        throw KeyChangedOnDisk(baseName);
+    }
     ReplaceFilesTogether(files, fileSystem);
+    return StampKeyFiles(folder, baseName);
 }
 
 }  // namespace kivoedit

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "KeyFileStamp.h"
+#include "KeySaveLock.h"
 #include "SaveFileSystem.h"
 
 namespace kivoedit {
@@ -47,12 +49,26 @@ struct KeyFileBytes {
 };
 KeyFileBytes BuildKeyFiles(const KeyDocumentData& key);
 
+// What a save must find before it writes.
+struct SaveGuard {
+    // When set, the key's files on disk must still be as this stamp says (none changed since
+    // the key was opened or last saved); otherwise nothing is written and KeyChangedOnDisk is
+    // raised.
+    std::optional<KeyFileStamp> unchangedSince;
+    // How long to wait for another save of the same key (see KeySaveLock).
+    int lockWaitMilliseconds = KeySaveLock::kDefaultWaitMilliseconds;
+};
+
 // Saves the key as the four files of SaveNames(folder, baseName), and the index file when
 // `key.index` holds one, replacing the old ones all together or not at all (see
 // ReplaceFilesTogether): after a failure the key on disk is exactly as it was before, and
 // keyformat::FileError names the file that failed. Every other file of the folder is left
-// alone, the index file too when `key.index` is empty.
-void WriteKeyFiles(const std::string& folder, const std::string& baseName,
-                   const KeyDocumentData& key, SaveFileSystem& fileSystem = SaveFileSystem::Real());
+// alone, the index file too when `key.index` is empty. Saves of one key, in this program or
+// another, run one at a time under the key's KeySaveLock, held from the check of `guard` to
+// the last file replaced. Returns the stamp of the key's files as written.
+KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
+                           const KeyDocumentData& key,
+                           SaveFileSystem& fileSystem = SaveFileSystem::Real(),
+                           const SaveGuard& guard = {});
 
 }  // namespace kivoedit

@@ -11,6 +11,7 @@
 #include "keyformat/IndexFile.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeyFileStamp.h"
 
 class KeyCheckWindow;
 class QAction;
@@ -192,8 +193,10 @@ private:
     // Before a save: an index over the limits is reported and cut when the author agrees;
     // false when the author goes back.
     bool IndexFitsTheLimits();
+    // Asks what to do with a key that another program saved since it was opened.
+    bool SaveChangedKey(const kivoedit::KeyChangedOnDisk& changed);
     void CloseKeyDocument();
-    void WriteKeyFiles();
+    void WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince = {});
     void EnableEditButtons();
     void SetCaption();
 
@@ -232,6 +235,8 @@ private:
     KeyCheckWindow* FCheckWindow = nullptr;
     std::unique_ptr<kivoedit::KeyDocument> FDocument;
     std::string FKeyPath;
+    // The key's files on disk as they were opened or last saved here.
+    std::optional<kivoedit::KeyFileStamp> FDiskStamp;
     kivoedit::SaveFileSystem* FSaveFileSystem;
     std::unique_ptr<kivoedit::TEngKivoKey> FEngKey;
     bool FTaxEdit = false;

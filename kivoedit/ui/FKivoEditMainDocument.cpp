@@ -110,6 +110,8 @@ void TfrmKivoEditMain::OpenKeyDocument() {
     kivoedit::TEngKivoKey key;
     bool opened = false;
     try {
+        // Stamped before reading: a save by another program while this one reads shows too.
+        FDiskStamp = kivoedit::StampKeyFiles(KeyFolder(), KeyBaseName());
         opened = key.OpenKey(FKeyPath);
     } catch (...) {
         FKeyPath.clear();
@@ -146,6 +148,23 @@ bool TfrmKivoEditMain::SaveKey() {
     if (!KeyIsOpen()) return true;
     if (FKeyPath == kUnnamedKey) return SaveKeyAs();
     if (!IndexFitsTheLimits()) return false;
+    try {
+        WriteKeyFiles(FDiskStamp);
+    } catch (const kivoedit::KeyChangedOnDisk& changed) {
+        return SaveChangedKey(changed);
+    }
+    return true;
+}
+
+bool TfrmKivoEditMain::SaveChangedKey(const kivoedit::KeyChangedOnDisk& changed) {
+    const platform::Answer answer = platform::ShowMessage(
+        platform::MessageKind::Warning,
+        std::string(changed.what()) + "\n\nDo you want to overwrite it?  Yes overwrites the key on "
+                                      "disk, No saves this key under another name, Cancel leaves "
+                                      "it unsaved.",
+        platform::MessageButtons::YesNoCancel);
+    if (answer == platform::Answer::No) return SaveKeyAs();
+    if (answer != platform::Answer::Yes) return false;
     WriteKeyFiles();
     return true;
 }
@@ -192,10 +211,13 @@ bool TfrmKivoEditMain::SaveKeyAs() {
     return true;
 }
 
-void TfrmKivoEditMain::WriteKeyFiles() {
+void TfrmKivoEditMain::WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince) {
     if (DataGridNeedsRearranging()) RearrangeDataGrid();
     try {
-        kivoedit::SaveKeyDocument(*FDocument, KeyFolder(), KeyBaseName(), *FSaveFileSystem);
+        kivoedit::SaveGuard guard;
+        guard.unchangedSince = unchangedSince;
+        FDiskStamp = kivoedit::SaveKeyDocument(*FDocument, KeyFolder(), KeyBaseName(),
+                                               *FSaveFileSystem, guard);
     } catch (const keyformat::FileError& error) {
         // The writer replaces the four files together or not at all.
         throw keyformat::FileError(error.fileName(),

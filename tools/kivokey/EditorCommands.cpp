@@ -92,6 +92,10 @@ int RunResave(const std::vector<std::string>& args, Streams io) {
     // The editor's document cuts the name at its first ".".
     name = name.substr(0, name.find('.'));
     if (name.empty()) return io.err << "kivokey resave: no key name in " << args[1] << "\n", 2;
+    // The target as it was before the key was read: a save by another program meanwhile is
+    // not overwritten.
+    kivoedit::SaveGuard guard;
+    guard.unchangedSince = kivoedit::StampKeyFiles(folder, name);
     CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
     if (!OpenEditorKey(engine, args[0], dialogs, io.err)) return 2;
@@ -100,7 +104,12 @@ int RunResave(const std::vector<std::string>& args, Streams io) {
     kivoedit::KeyDocument document;
     kivoedit::LoadKeyDocument(engine, document);
     engine.CloseKey();
-    kivoedit::SaveKeyDocument(document, folder, name);
+    try {
+        kivoedit::SaveKeyDocument(document, folder, name, kivoedit::SaveFileSystem::Real(), guard);
+    } catch (const kivoedit::KeyChangedOnDisk& changed) {
+        io.err << "kivokey resave: " << changed.what() << "  Nothing was written.\n";
+        return 1;
+    }
     io.out << folder << name << ".des\n";
     return 0;
 }

@@ -5,8 +5,10 @@
 #include <QToolButton>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "EditorFixture.h"
+#include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/ui/KeyTree.h"
 
@@ -270,6 +272,63 @@ TEST_F(DocumentTest, FailedSaveLeavesTheKeyOnDiskAndStaysModified) {
     EXPECT_FALSE(window().DoFileCommand(fcClose));
     EXPECT_TRUE(window().KeyIsOpen());
     window().SetSaveFileSystem(nullptr);
+}
+
+TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten) {
+    const struct {
+        const char* name;
+        bool otherSave;  // another editor saves the key after this one opened it
+        std::vector<Answer> answers;
+        std::optional<std::string> saveAs;  // the name chosen in the Save As dialog
+        const char* oakTitle;               // the first title line of oak on disk afterwards
+        bool asked, modified;
+    } cases[] = {
+        {"nobody else saved: saved without a question", false, {}, std::nullopt, "Mine", false, false},
+        {"Yes overwrites the other save", true, {Answer::Yes}, std::nullopt, "Mine", true, false},
+        {"No saves under another name", true, {Answer::No}, "elm.des", "Theirs", true, false},
+        {"No, then Save As cancelled", true, {Answer::No}, std::nullopt, "Theirs", true, true},
+        {"Cancel leaves both alone", true, {Answer::Cancel}, std::nullopt, "Theirs", true, true},
+    };
+    for (const auto& c : cases) {
+        testkeys::TempDir keys;
+        OpenKey(testkeys::WriteTinyKey(keys, "oak", Oaks()));
+        if (c.otherSave) {
+            kivoedit::KeyDocumentData theirs;
+            theirs.titleLines = {"Theirs"};
+            theirs.taxa = {"Quercus ilex"};
+            theirs.states = {"Leaves evergreen"};
+            kivoedit::WriteKeyFiles(keys.path(), "oak", theirs);
+        }
+        window().Memo->setPlainText("Mine");
+        dialogs.Clear();
+        for (Answer answer : c.answers) dialogs.QueueAnswer(answer);
+        if (c.saveAs) dialogs.QueueSaveFile(keys.file(*c.saveAs));
+        else if (c.otherSave && c.answers[0] == Answer::No) dialogs.QueueSaveFile(std::nullopt);
+        window().DoFileCommand(fcSave);
+
+        ASSERT_EQ(dialogs.shown().size(), c.asked ? 1u : 0u) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Warning);
+            EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+            EXPECT_EQ(dialogs.shown()[0].text,
+                      "The key oak has changed on disk since it was opened.\n\nDo you want to "
+                      "overwrite it?  Yes overwrites the key on disk, No saves this key under "
+                      "another name, Cancel leaves it unsaved.");
+        }
+        EXPECT_EQ(ReadFile(keys.file("oak.des")), std::string(c.oakTitle) + "\r\n") << c.name;
+        if (c.saveAs) EXPECT_EQ(ReadFile(keys.file("elm.des")), "Mine\r\n") << c.name;
+        EXPECT_EQ(window().Modified(), c.modified) << c.name;
+
+        // Saved once here, the key is saved again without a question.
+        if (!c.modified) {
+            window().Memo->setPlainText("Mine again");
+            dialogs.Clear();
+            window().DoFileCommand(fcSave);
+            EXPECT_TRUE(dialogs.shown().empty()) << c.name;
+        }
+        if (window().Modified()) dialogs.QueueAnswer(Answer::No);
+        window().DoFileCommand(fcClose);
+    }
 }
 
 TEST_F(DocumentTest, FailedSaveAsKeepsTheFormerName) {

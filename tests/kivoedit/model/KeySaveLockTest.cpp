@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "keyformat/FileError.h"
+#include "kivoedit/model/KeyFileWriter.h"
+#include "tests/support/TestKeys.h"
+
+namespace {
+
+using kivoedit::KeyDocumentData;
+using kivoedit::KeyFileBytes;
+using testkeys::ReadFile;
+using testkeys::TempDir;
+
+// A key whose every text and cell tells which save wrote it.
+KeyDocumentData Signed(char mark, int taxa, int states) {
+    KeyDocumentData key;
+    key.titleLines = {std::string("Written by save ") + mark};
+    for (int t = 0; t < taxa; ++t) key.taxa.push_back(std::string(1, mark) + std::to_string(t));
+    for (int s = 0; s < states; ++s) key.states.push_back(std::string(1, mark) + "s" + std::to_string(s));
+    const char code = mark == 'A' ? '+' : '-';
+    key.cell = [code](int, int) { return code; };
+    return key;
+}
+
+KeyFileBytes OnDisk(const TempDir& dir) {
+    return {ReadFile(dir.file("oak.des")), ReadFile(dir.file("oak.tax")),
+            ReadFile(dir.file("oak.chr")), ReadFile(dir.file("oak.dat"))};
+}
+
+bool SameFiles(const KeyFileBytes& a, const KeyFileBytes& b) {
+    return a.title == b.title && a.taxon == b.taxon && a.state == b.state && a.data == b.data;
+}
+
+std::set<std::string> Names(const TempDir& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Renames take a moment of uneven length, as on a busy disk, and flushing takes none, so that
+// two saves without a lock interleave their renames most times.
+class SlowRenames : public kivoedit::SaveFileSystem {
+public:
+    int Sync(int) override { return 0; }
+    bool Replace(const std::string& source, const std::string& target) override {
+        thread_local std::minstd_rand pace(
+            static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
+        std::this_thread::sleep_for(std::chrono::microseconds(pace() % 2000));
+        return SaveFileSystem::Replace(source, target);
+    }
+};
+
+// Two threads that wait at the gate and start their save at the same moment.
+struct Outcome {
+    bool saved = false;
+    bool toldChanged = false;
+};
+
+Outcome SaveAtTheGate(const TempDir& dir, const KeyDocumentData& key,
+                      const kivoedit::SaveGuard& guard, std::atomic<int>& gate) {
+    static SlowRenames slow;
+    gate.fetch_sub(1);
+    while (gate.load() > 0) {
+    }
+    Outcome outcome;
+    try {
+        kivoedit::WriteKeyFiles(dir.path(), "oak", key, slow, guard);
+        outcome.saved = true;
+    } catch (const kivoedit::KeyChangedOnDisk&) {
+        outcome.toldChanged = true;
+    }
+    return outcome;
+}
+
+TEST(KeySaveLockTest, TwoSavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) {
+    const KeyDocumentData a = Signed('A', 45, 6), b = Signed('B', 45, 6);
+    const KeyFileBytes bytesA = kivoedit::BuildKeyFiles(a), bytesB = kivoedit::BuildKeyFiles(b);
+    const struct {
+        const char* name;
+        bool stampAtOpening;  // both editors opened the key before either saved
+    } cases[] = {{"two saves without a stamp: both write, one after the other", false},
+                 {"two editors of one opening: the second is told the key changed", true}};
+    for (const auto& c : cases) {
+        int winsA = 0, winsB = 0;
+        for (int round = 0; round < 120; ++round) {
+            TempDir dir;
+            testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(45, 6));
+            kivoedit::SaveGuard guard;
+            if (c.stampAtOpening) guard.unchangedSince = kivoedit::StampKeyFiles(dir.path(), "oak");
+            std::atomic<int> gate{2};
+            Outcome outcomeB;
+            std::thread other([&] { outcomeB = SaveAtTheGate(dir, b, guard, gate); });
+            const Outcome outcomeA = SaveAtTheGate(dir, a, guard, gate);
+            other.join();
+
+            const KeyFileBytes now = OnDisk(dir);
+            const bool wholeA = SameFiles(now, bytesA), wholeB = SameFiles(now, bytesB);
+            ASSERT_TRUE(wholeA || wholeB) << c.name << ", round " << round << ": a mixed key";
+            winsA += wholeA;
+            winsB += wholeB;
+            EXPECT_EQ(Names(dir), (std::set<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}))
+                << c.name << ": something was left beside the key";
+            if (c.stampAtOpening) {
+                EXPECT_NE(outcomeA.saved, outcomeB.saved) << c.name << ", round " << round;
+                EXPECT_NE(outcomeA.toldChanged, outcomeB.toldChanged) << c.name;
+                EXPECT_EQ(wholeA, outcomeA.saved) << c.name << ": the key is the one that was saved";
+            } else {
+                EXPECT_TRUE(outcomeA.saved && outcomeB.saved) << c.name;
+            }
+        }
+        std::printf("%s: key A %d times, key B %d times\n", c.name, winsA, winsB);
+    }
+}
+
+TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing) {
+    const struct {
+        const char* name;
+        const char* heldAs;      // the base name under which another save holds the lock
+        int releaseAfterMs;      // -1: held until the save has given up
+        bool saved;
+    } cases[] = {{"held throughout: the save gives up", "oak", -1, false},
+                 {"held under the name in capitals: the same key", "OAK", -1, false},
+                 {"another key's lock does not stop it", "fir", -1, true},
+                 {"let go while the save waits: it goes ahead", "oak", 40, true}};
+    const KeyDocumentData key = Signed('A', 3, 2);
+    for (const auto& c : cases) {
+        TempDir dir;
+        testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
+        const KeyFileBytes before = OnDisk(dir);
+        kivoedit::SaveGuard guard;
+        guard.lockWaitMilliseconds = c.releaseAfterMs < 0 ? 60 : 3000;
+        std::optional<kivoedit::KeySaveLock> held;
+        held.emplace(dir.path(), c.heldAs, dir.file("oak.des"));
+        std::thread release([&] {
+            if (c.releaseAfterMs < 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.releaseAfterMs));
+            held.reset();
+        });
+        try {
+            kivoedit::WriteKeyFiles(dir.path(), "oak", key, kivoedit::SaveFileSystem::Real(), guard);
+            EXPECT_TRUE(c.saved) << c.name << ": saved while another save held the key";
+            EXPECT_TRUE(SameFiles(OnDisk(dir), kivoedit::BuildKeyFiles(key))) << c.name;
+        } catch (const keyformat::FileError& error) {
+            EXPECT_FALSE(c.saved) << c.name << ": " << error.what();
+            EXPECT_EQ(error.fileName(), dir.file("oak.des")) << c.name;
+            EXPECT_EQ(error.description(), kivoedit::kKeyBusyDescription) << c.name;
+            EXPECT_TRUE(SameFiles(OnDisk(dir), before)) << c.name;
+        }
+        release.join();
+        held.reset();
+        EXPECT_EQ(Names(dir), (std::set<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}))
+            << c.name << ": the lock file is removed when it is let go";
+    }
+}
+
+// Another program writes the data file over in place with bytes of the same length; its time
+// is set a second on, as the clock would have moved on a disk with coarse file times.
+void RewriteDataInPlace(const TempDir& dir) {
+    const std::string path = dir.file("oak.dat");
+    testkeys::WriteFile(path, std::string(ReadFile(path).size(), '-'));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    struct timespec times[2] = {info.st_atim, info.st_mtim};
+    times[1].tv_sec += 1;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(KeySaveLockTest, AStampTellsEveryChangeToTheKeysFiles) {
+    const struct {
+        const char* name;
+        void (*change)(const TempDir&);
+        bool changed;
+    } cases[] = {
+        {"nothing done", [](const TempDir&) {}, false},
+        {"the key only read", [](const TempDir& d) { ReadFile(d.file("oak.dat")); }, false},
+        {"another file of the folder written",
+         [](const TempDir& d) { testkeys::WriteFile(d.file("notes.txt"), "x"); }, false},
+        {"another save of the key",
+         [](const TempDir& d) { kivoedit::WriteKeyFiles(d.path(), "oak", Signed('B', 3, 2)); }, true},
+        {"the data file rewritten in place, same size", RewriteDataInPlace, true},
+        {"the state file removed", [](const TempDir& d) { ::unlink(d.file("oak.chr").c_str()); }, true},
+        {"an index added", [](const TempDir& d) { testkeys::WriteFile(d.file("OAK.IND"), "1\n"); }, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
+        kivoedit::SaveGuard guard;
+        guard.unchangedSince = kivoedit::StampKeyFiles(dir.path(), "oak");
+        c.change(dir);
+        EXPECT_EQ(kivoedit::StampKeyFiles(dir.path(), "oak") != *guard.unchangedSince, c.changed)
+            << c.name;
+        const KeyDocumentData key = Signed('A', 3, 2);
+        if (c.changed) {
+            const auto names = Names(dir);
+            const KeyFileBytes before = OnDisk(dir);
+            EXPECT_THROW(kivoedit::WriteKeyFiles(dir.path(), "oak", key,
+                                                 kivoedit::SaveFileSystem::Real(), guard),
+                         kivoedit::KeyChangedOnDisk)
+                << c.name;
+            EXPECT_EQ(Names(dir), names) << c.name << ": nothing is written";
+            EXPECT_TRUE(SameFiles(OnDisk(dir), before)) << c.name;
+        } else {
+            const kivoedit::KeyFileStamp written = kivoedit::WriteKeyFiles(
+                dir.path(), "oak", key, kivoedit::SaveFileSystem::Real(), guard);
+            EXPECT_EQ(written, kivoedit::StampKeyFiles(dir.path(), "oak"))
+                << c.name << ": the stamp of what was written, for the next save";
+        }
+    }
+}
+
+}  // namespace
