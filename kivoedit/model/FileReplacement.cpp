@@ -1,10 +1,15 @@
 #include "FileReplacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
@@ -105,6 +110,53 @@ void PutBack(SaveFileSystem& files, std::vector<Pending>& pending) {
     }
 }
 
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The process that made a side file of `target` named `entry` (".NAME.kivo-ROLE-PID-N", NAME
+// in any letter case), or 0 when `entry` is no such file.
+long SideFileOwner(const std::string& entry, const std::string& target) {
+    const std::string name = platform::NameOf(target);
+    if (entry.size() < name.size() + 2 || entry[0] != '.') return 0;
+    if (!SameIgnoringCase(entry.substr(1, name.size()), name)) return 0;
+    std::string rest = entry.substr(1 + name.size());
+    for (const char* role : {".kivo-new-", ".kivo-old-"}) {
+        if (rest.compare(0, std::strlen(role), role) != 0) continue;
+        rest = rest.substr(std::strlen(role));
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+        const std::string pid = rest.substr(0, dash), number = rest.substr(dash + 1);
+        const auto digits = [](const std::string& text) {
+            return text.size() <= 9 && std::all_of(text.begin(), text.end(), ::isdigit);
+        };
+        return digits(pid) && digits(number) ? std::stol(pid) : 0;
+    }
+    return 0;
+}
+
+// Removes the side files of `target` left by saves whose process is gone (killed in the middle
+// of a save). A live process's files are its own save's, and are left alone.
+void RemoveStaleSideFiles(SaveFileSystem& files, const std::string& target) {
+    const std::string folder = platform::FolderOf(target);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const long owner = SideFileOwner(entry->d_name, target);
+        if (owner > 0 && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
+            stale.push_back(folder + entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale) files.Remove(path);
+}
+
 }  // namespace
 
 void ReplaceFilesTogether(const std::vector<NewFile>& newFiles, SaveFileSystem& files) {
@@ -126,6 +178,7 @@ void ReplaceFilesTogether(const std::vector<NewFile>& newFiles, SaveFileSystem& 
         }
         pending.push_back(std::move(p));
     }
+    for (const Pending& p : pending) RemoveStaleSideFiles(files, p.target);
     try {
         for (Pending& p : pending)
             p.temporary = WriteSideFile(files, p.target, "new", *p.bytes, p.mode);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -164,6 +165,41 @@ TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing)
         EXPECT_EQ(Names(dir), (std::set<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}))
             << c.name << ": the lock file is removed when it is let go";
     }
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(KeySaveLockTest, ASaveRemovesWhatSavesKilledMidwayLeftOfItsKey) {
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string alive = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".oak.tax.kivo-new-" + dead + "-3", true},
+        {".oak.des.kivo-old-" + dead + "-1", true},
+        {".OAK.DAT.kivo-new-" + dead + "-12", true},  // the key's files in another case
+        {".oak.chr.kivo-new-" + alive + "-1", false},  // a save under way in a live process
+        {".fir.tax.kivo-new-" + dead + "-1", false},   // another key's
+        {".oak.txt.kivo-new-" + dead + "-1", false},   // not a key file
+        {"oak.tax.kivo-new-" + dead + "-1", false},    // not hidden: not a save's
+        {".oak.tax.kivo-new-x" + dead + "-1", false},
+        {".oak.tax.kivo-new-" + dead + "-", false},
+        {".oak.tax.kivo-lock", false},
+    };
+    TempDir dir;
+    testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
+    for (const auto& c : cases) testkeys::WriteFile(dir.file(c.name), std::string(4096, 'x'));
+    kivoedit::WriteKeyFiles(dir.path(), "oak", Signed('A', 3, 2));
+    const std::set<std::string> names = Names(dir);
+    for (const auto& c : cases) EXPECT_EQ(names.count(c.name) == 0, c.removed) << c.name;
+    EXPECT_TRUE(SameFiles(OnDisk(dir), kivoedit::BuildKeyFiles(Signed('A', 3, 2))));
 }
 
 // Another program writes the data file over in place with bytes of the same length; its time
