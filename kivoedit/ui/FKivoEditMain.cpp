@@ -121,6 +121,7 @@ void TfrmKivoEditMain::BuildMenus() {
     MenuNew->setShortcut(QKeySequence::New);
     MenuOpenkey->setShortcut(QKeySequence::Open);
     Savekey1->setShortcut(QKeySequence::Save);
+    BuildEditMenu();
 
     QMenu* entry = menuBar()->addMenu("&Data entry");
     entry->setObjectName("Dataentry");

@@ -113,6 +113,8 @@ public:
     QAction* SaveAs1;
     QAction* MenuCloseKey;
     QAction* MenuExit;
+    QAction* EditUndo;
+    QAction* EditRedo;
     QAction* MenuBytaxon;
     QAction* MenuBycharacterstate;
     QAction* MenuIndividually;
@@ -151,6 +153,8 @@ public:
     void HideDataGridHint();
     void SpeedButtonDataPageTaxEditClick();
     void SpeedButtonDataPageChrEditClick();
+    void EditUndoClick();
+    void EditRedoClick();
     void MenuConvertSliksClick();
     // Tools/Check key: the check over the open key as it stands, unsaved edits included, in a
     // list whose rows go to their place.
@@ -177,6 +181,13 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildEditMenu();
+    // The Edit menu's captions and states after a change of the history.
+    void UpdateEditActions();
+    // The pages after an undo or redo: the grid in list order, the edit boxes bound again.
+    void AfterHistoryStep();
+    // Undo and redo keys typed in a text box go to the key's history (true: taken).
+    bool RouteHistoryShortcut(QObject* watched, QEvent* event);
     QWidget* BuildTreePage(bool taxa);
     QWidget* BuildDataPage();
     void ConnectTree(TKeyTree* tree, bool taxa);
@@ -226,6 +237,7 @@ private:
     void ItemsRemoved(kivoedit::KeySide side, int first, int count) override;
     void ItemMoved(kivoedit::KeySide side, int from, int to) override;
     void ItemsRenumbered() override;
+    void HistoryChanged() override { UpdateEditActions(); }
     void FillTree(TreePage& page);
     void ForgetNode(QTreeWidgetItem* node);
 

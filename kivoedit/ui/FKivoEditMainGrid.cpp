@@ -299,6 +299,7 @@ void TfrmKivoEditMain::RearrangeDataGrid() {
 }
 
 bool TfrmKivoEditMain::eventFilter(QObject* watched, QEvent* event) {
+    if (RouteHistoryShortcut(watched, event)) return true;
     if (watched == DataGrid) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -176,7 +176,7 @@ void TfrmKivoEditMain::ItemTextChanged(kivoedit::KeySide side, int index) {
     if (node->text(0) != text) node->setText(0, text);
     // An edit box showing the item shows its text (after an undo, say).
     for (QLineEdit* box : {page.edit, page.dataPageEdit}) {
-        if (*page.node == node && box && box->isVisible() && box->text() != text) {
+        if (*page.node == node && box && box->text() != text) {
             QSignalBlocker quiet(box);
             box->setText(text);
             box->setProperty("accepted", text);

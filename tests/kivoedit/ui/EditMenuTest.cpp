@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+#include "EditorFixture.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+testkeys::TinyKey Conifers() {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies", "Picea", "Larix"};
+    key.states = {"Needles", "Cones", "Bark"};
+    key.rows = {"+-*", "-+-", "??+"};
+    key.title = {"Conifers"};
+    return key;
+}
+
+class EditMenuTest : public EditorFixture {
+public:
+    // For the cases of a table, which act on the fixture.
+    using EditorFixture::ShowPage;
+    QTreeWidgetItem* Item(TKeyTree* tree, int i) {
+        return Items(tree)[static_cast<std::size_t>(i)];
+    }
+
+protected:
+    void SetUp() override {
+        OpenTinyKey(Conifers());
+        window().resize(750, 550);
+        window().show();
+    }
+    // What the pages show: the memo, both trees and every grid cell and row name.
+    std::string Shown() {
+        std::string out = window().Memo->toPlainText().toStdString() + "|";
+        for (TKeyTree* tree : {window().TaxTree, window().ChrTree}) {
+            for (const QString& text : ItemTexts(tree)) out += text.toStdString() + ",";
+            out += "|";
+        }
+        TDataGridModel* model = window().DataGridModel;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            out +=
+                model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString().toStdString() + ":";
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QString cell = model->index(r, c).data().toString();
+                out += cell.isEmpty() ? QString("_").toStdString() : cell.toStdString();
+            }
+            out += " ";
+        }
+        return out;
+    }
+};
+
+TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
+    struct Case {
+        const char* name;
+        std::function<void(EditMenuTest&, TfrmKivoEditMain&)> change;
+        const char* undoCaption;
+    };
+    const std::vector<Case> cases = {
+        {"title",
+         [](EditMenuTest&, TfrmKivoEditMain& w) {
+             w.PageControl->setCurrentWidget(w.TitlePage);
+             w.Memo->setPlainText("Conifers of Europe\n");
+         },
+         "&Undo Edit Title"},
+        {"rename_taxon",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.TaxPage);
+             w.SpeedButtonTaxEditClick();
+             w.TaxTree->setCurrentItem(t.Item(w.TaxTree, 1));
+             w.EditTax->setText("Pinus");
+         },
+         "&Undo Rename Taxon"},
+        {"new_state",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.ChrPage);
+             w.SpeedButtonChrEditClick();
+             w.ChrTree->setCurrentItem(t.Item(w.ChrTree, 2));
+             w.ButtonChrNewClick();
+         },
+         "&Undo New Character State"},
+        {"delete_taxon",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.TaxPage);
+             w.SpeedButtonTaxEditClick();
+             w.TaxTree->setCurrentItem(t.Item(w.TaxTree, 0));
+             w.ButtonTaxDeleteClick();
+         },
+         "&Undo Delete Taxon"},
+        {"move_state_by_ctrl_down",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.ChrPage);
+             w.SpeedButtonChrEditClick();
+             w.ChrTree->setCurrentItem(t.Item(w.ChrTree, 0));
+             QTest::keyClick(w.EditChr, Qt::Key_Down, Qt::ControlModifier);
+         },
+         "&Undo Move Character State"},
+        {"drag_taxon",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.TaxPage);
+             w.SpeedButtonTaxEditClick();
+             QApplication::processEvents();
+             TKeyTree* tree = w.TaxTree;
+             w.TreeMouseDown(tree, Qt::LeftButton, tree->visualItemRect(t.Item(tree, 2)).center());
+             w.TreeDragDrop(tree, tree->visualItemRect(t.Item(tree, 0)).center());
+         },
+         "&Undo Move Taxon"},
+        {"cell_typed",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.DataPage);
+             w.SetGridCurrent(2, 1);
+             w.DataGridKeyPress('*');
+             w.DataGridKeyUp();
+         },
+         "&Undo Change Cell"},
+        {"cell_cleared",
+         [](EditMenuTest& t, TfrmKivoEditMain& w) {
+             t.ShowPage(w.DataPage);
+             w.SetGridCurrent(3, 2);
+             w.DataGridClear();
+         },
+         "&Undo Change Cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenTinyKey(Conifers());
+        ShowPage(window().DataPage);  // the grid in list order before and after
+        const std::string before = Shown();
+        EXPECT_FALSE(window().EditUndo->isEnabled());
+        EXPECT_EQ(window().EditUndo->text(), "&Undo");
+
+        c.change(*this, window());
+        ShowPage(window().DataPage);
+        const std::string after = Shown();
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(window().EditUndo->isEnabled());
+        EXPECT_EQ(window().EditUndo->text(), c.undoCaption);
+
+        window().EditUndo->trigger();
+        EXPECT_EQ(Shown(), before);
+        EXPECT_FALSE(window().Modified());
+        EXPECT_TRUE(window().EditRedo->isEnabled());
+        EXPECT_EQ(window().EditRedo->text(), QString(c.undoCaption).replace("&Undo", "&Redo"));
+
+        window().EditRedo->trigger();
+        EXPECT_EQ(Shown(), after);
+        EXPECT_TRUE(window().Modified());
+        window().EditUndo->trigger();
+    }
+}
+
+TEST_F(EditMenuTest, UndoOnATreePageShowsTheItemInTheEditBox) {
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    window().TaxTree->setCurrentItem(Item(window().TaxTree, 1));
+    window().EditTax->setText("Pi");
+    window().EditTax->setText("Pinus");
+    EXPECT_EQ(window().Document().StepCount(), 1u);  // one rename, however many keys
+    window().EditUndo->trigger();
+    EXPECT_EQ(window().EditTax->text(), "Picea");
+    EXPECT_EQ(Item(window().TaxTree, 1)->text(0), "Picea");
+    // Typing goes on renaming the item.
+    window().EditTax->setText("Picea abies");
+    EXPECT_EQ(window().Document().TaxonText(1), "Picea abies");
+
+    window().TaxTree->setCurrentItem(Item(window().TaxTree, 1));
+    window().ButtonTaxDeleteClick();
+    window().EditUndo->trigger();
+    ASSERT_EQ(Items(window().TaxTree).size(), 3u);
+    EXPECT_EQ(window().EditTax->text(), window().TaxTree->currentItem()->text(0));
+}
+
+TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
+    ShowPage(window().DataPage);
+    window().SetGridCurrent(1, 0);
+    window().DataGridKeyPress('-');
+    window().DoFileCommand(fcSave);
+    EXPECT_FALSE(window().Modified());
+    window().SetGridCurrent(2, 0);
+    window().DataGridKeyPress('+');
+    EXPECT_TRUE(window().Modified());
+    window().EditUndo->trigger();
+    EXPECT_FALSE(window().Modified());
+    dialogs.Clear();
+    EXPECT_TRUE(window().DoFileCommand(fcClose));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // Undo past the save: the key differs from its files again.
+    OpenKey(dir.file("oak.des"));
+    EXPECT_EQ(window().GridCell(1, 0), "-");
+    EXPECT_FALSE(window().EditUndo->isEnabled());  // an open empties the history
+    window().DataGridKeyPress('*');
+    window().DoFileCommand(fcSave);
+    window().EditUndo->trigger();
+    EXPECT_TRUE(window().Modified());
+    dialogs.QueueAnswer(platform::Answer::No);
+    EXPECT_TRUE(window().DoFileCommand(fcClose));
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Save changes to the oak key?"});
+}
+
+TEST_F(EditMenuTest, CtrlZInTheTitleUndoesTheKeysHistory) {
+    QApplication::setActiveWindow(&window());
+    ShowPage(window().TitlePage);
+    window().Memo->setFocus();
+    window().Memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window().Memo, "x");
+    EXPECT_EQ(window().Document().TitleText(), "Conifers\nx");
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    window().EditTax->setFocus();
+    window().EditTax->setText("Abies alba");
+    QTest::keyClick(window().EditTax, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window().Document().TaxonText(0), "Abies");
+    EXPECT_EQ(window().EditTax->text(), "Abies");
+    EXPECT_TRUE(window().Document().CanRedo());  // the key's undo, not the box's own
+    QTest::keyClick(window().EditTax, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window().Document().TaxonText(0), "Abies alba");
+    ShowPage(window().TitlePage);
+    window().Memo->setFocus();
+    QTest::keyClick(window().Memo, Qt::Key_Z, Qt::ControlModifier);  // the rename
+    QTest::keyClick(window().Memo, Qt::Key_Z, Qt::ControlModifier);  // the title
+    EXPECT_EQ(window().Memo->toPlainText(), "Conifers\n");
+    QTest::keyClick(window().Memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window().Memo->toPlainText(), "Conifers\nx");
+}
+
+}  // namespace
