@@ -1,0 +1,193 @@
+#include "PasteParser.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "CellSpelling.h"
+
+namespace kivoedit {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+std::string Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+// The fields of one line; a field that starts with a quote runs to the closing quote.
+Fields SplitLine(std::string_view line, char separator) {
+    Fields fields;
+    std::string field;
+    bool quoted = false;
+    bool atStart = true;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == separator) {
+            fields.push_back(field);
+            field.clear();
+            atStart = true;
+            continue;
+        } else if (c == '"' && atStart && Trimmed(field).empty()) {
+            quoted = true;
+            field.clear();
+        } else {
+            field += c;
+        }
+        atStart = false;
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+bool SameName(std::string_view field, const std::string& name) {
+    const std::string a = Trimmed(field);
+    const std::string b = Trimmed(name);
+    if (a.empty() || a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsName(std::string_view field, const KeyDocument& document, KeySide side) {
+    for (const KeyItem& item : document.Items(side)) {
+        if (SameName(field, item.text)) return true;
+    }
+    return false;
+}
+
+// True when the fields of the first line from `first` on are all state texts (at least one).
+bool NamesRow(const Fields& line, std::size_t first, const KeyDocument& document) {
+    if (line.size() <= first) return false;
+    for (std::size_t i = first; i < line.size(); ++i) {
+        if (!IsName(line[i], document, KeySide::States)) return false;
+    }
+    return true;
+}
+
+// True when every line from `first` on starts with a taxon text (at least one line).
+bool NamesColumn(const std::vector<Fields>& lines, std::size_t first, const KeyDocument& document) {
+    if (lines.size() <= first) return false;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (!IsName(lines[i][0], document, KeySide::Taxa)) return false;
+    }
+    return true;
+}
+
+std::string Where(std::size_t line, std::size_t field) {
+    return "Row " + std::to_string(line + 1) + ", column " + std::to_string(field + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> PastedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
+    const char separator = text.find('\t') != std::string_view::npos ? '\t' : ',';
+    std::vector<Fields> lines;
+    for (const std::string& line : PastedLines(text)) lines.push_back(SplitLine(line, separator));
+    if (lines.empty()) return {std::nullopt, "There are no cells to paste."};
+
+    // A names row over a names column has a corner field of its own (often empty).
+    bool namesRow = NamesRow(lines[0], 0, document);
+    bool namesColumn = false;
+    if (!namesRow && NamesRow(lines[0], 1, document)) {
+        namesColumn = NamesColumn(lines, 1, document);
+        namesRow = namesColumn;
+    }
+    if (!namesColumn) namesColumn = NamesColumn(lines, namesRow ? 1 : 0, document);
+    const std::size_t firstLine = namesRow ? 1 : 0;
+    const std::size_t firstField = namesColumn ? 1 : 0;
+
+    PasteBlock block;
+    block.taxa = static_cast<int>(lines.size() - firstLine);
+    std::size_t width = 0;
+    for (std::size_t i = firstLine; i < lines.size(); ++i) {
+        width = std::max(width, lines[i].size() - std::min(lines[i].size(), firstField));
+    }
+    block.states = static_cast<int>(width);
+    if (block.taxa <= 0 || block.states <= 0) return {std::nullopt, "There are no cells to paste."};
+    block.codes.assign(static_cast<std::size_t>(block.taxa) * width, '?');
+    for (std::size_t i = firstLine; i < lines.size(); ++i) {
+        for (std::size_t f = firstField; f < lines[i].size(); ++f) {
+            const std::optional<char> code = CellFromSpelling(lines[i][f]);
+            if (!code) {
+                return {std::nullopt,
+                        Where(i, f) + ": '" + Trimmed(lines[i][f]) + "' is not a cell value"};
+            }
+            block.codes[(i - firstLine) * width + (f - firstField)] = *code;
+        }
+    }
+    return {std::move(block), std::string()};
+}
+
+std::optional<std::string> PasteMisfit(const PasteBlock& block, const KeyDocument& document,
+                                       int state, int taxon) {
+    const int taxaLeft = document.TaxonCount() - taxon;
+    const int statesLeft = document.StateCount() - state;
+    const std::string size = "The block of " + std::to_string(block.taxa) + " rows and " +
+                             std::to_string(block.states) + " columns does not fit: ";
+    if (block.taxa > taxaLeft) {
+        return size + "row " + std::to_string(taxaLeft + 1) +
+               " of the block falls after the last taxon.";
+    }
+    if (block.states > statesLeft) {
+        return size + "column " + std::to_string(statesLeft + 1) +
+               " of the block falls after the last character state.";
+    }
+    return std::nullopt;
+}
+
+std::string CopyText(const KeyDocument& document, const CellRect& rect, bool withNames) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(rect.taxa) *
+                (static_cast<std::size_t>(rect.states) * 2 + 1));
+    if (withNames) {
+        for (int s = rect.state; s < rect.state + rect.states; ++s)
+            out += '\t' + document.StateText(s);
+        out += '\n';
+    }
+    for (int t = rect.taxon; t < rect.taxon + rect.taxa; ++t) {
+        if (withNames) out += document.TaxonText(t) + '\t';
+        for (int s = rect.state; s < rect.state + rect.states; ++s) {
+            if (s > rect.state) out += '\t';
+            const char code = document.CellCode(s, t);
+            // An empty cell is an empty field; a byte no spreadsheet should see is unknown.
+            if (code != ' ') out += std::isprint(static_cast<unsigned char>(code)) ? code : '?';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace kivoedit
