@@ -1,4 +1,5 @@
 #include "FKivoEditMain.h"
+#include "IndexPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -63,10 +64,12 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     TaxPage = BuildTreePage(true);
     ChrPage = BuildTreePage(false);
     DataPage = BuildDataPage();
+    IndexPage = new TIndexPage(*FDocument);
     PageControl->addTab(TitlePage, "Title");
     PageControl->addTab(TaxPage, "Taxa");
     PageControl->addTab(ChrPage, "Character states");
     PageControl->addTab(DataPage, "Data");
+    PageControl->addTab(IndexPage, "Index");
     setCentralWidget(PageControl);
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
@@ -93,6 +96,9 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 TfrmKivoEditMain::~TfrmKivoEditMain() {
     // The grid's model follows the document, which goes before the window's children do.
     FDocument->RemoveObserver(this);
+    // The Index page observes the document too; no page change is handled while it goes.
+    disconnect(PageControl, nullptr, this, nullptr);
+    delete IndexPage;
     DataGrid->setModel(nullptr);
     delete DataGridModel;
 }

@@ -25,6 +25,7 @@ class QTimer;
 class QToolButton;
 class QTreeWidgetItem;
 class TDataGridModel;
+class TIndexPage;
 class TKeyTree;
 namespace kivoedit {
 class SaveFileSystem;
@@ -88,6 +89,7 @@ public:
     QWidget* TaxPage;
     QWidget* ChrPage;
     QWidget* DataPage;
+    TIndexPage* IndexPage;
     QPlainTextEdit* Memo;
     QToolButton* SpeedButtonTaxEdit;
     QPushButton* ButtonTaxNew;

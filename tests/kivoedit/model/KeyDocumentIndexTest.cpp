@@ -66,8 +66,8 @@ TEST(KeyDocumentIndex, StateEditsMoveTheRangesInTheSameUndoStep) {
         {"DeleteAButtonsState", [](auto& d) { d.DeleteItem(KeySide::States, 3); }, "P=2-3 Q=5-6"},
         {"MoveAStateOutOfAButton", [](auto& d) { d.MoveItem(KeySide::States, 2, 7); },
          "P=2-3,8 Q=5-6"},
-        {"MoveAStateBetweenTheStatesOfAButton",
-         [](auto& d) { d.MoveItem(KeySide::States, 0, 5); }, "P=1-3 Q=5,7"},
+        {"MoveAStateBetweenTheStatesOfAButton", [](auto& d) { d.MoveItem(KeySide::States, 0, 5); },
+         "P=1-3 Q=5,7"},
         {"InsertAndDeleteAsOneGroup",
          [](auto& d) {
              auto group = std::make_unique<kivoedit::CommandGroup>("Paste States");

@@ -1,0 +1,518 @@
+#include "IndexPage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "IndexButtonsModel.h"
+#include "IndexStatesModel.h"
+#include "TextCodec.h"
+#include "kivoedit/model/IndexCommands.h"
+#include "kivoedit/model/IndexFromStateNames.h"
+#include "kivoedit/model/IndexRangeText.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+QPushButton* PushButton(const char* caption, QWidget* parent) {
+    return new QPushButton(QString::fromLatin1(caption), parent);
+}
+
+}  // namespace
+
+TIndexPage::TIndexPage(kivoedit::KeyDocument& document, QWidget* parent)
+    : QWidget(parent), FDocument(document) {
+    BuildControls();
+    FDocument.AddObserver(this);
+    Refresh();
+}
+
+TIndexPage::~TIndexPage() {
+    FDocument.RemoveObserver(this);
+}
+
+void TIndexPage::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    ButtonNewIndex = PushButton("New index", this);
+    ButtonFromStateNames = PushButton("New index from state names", this);
+    GroupingBox = new QComboBox(this);
+    GroupingBox->addItems({"in one group", "a group per first word", "in groups of 20 buttons"});
+    GroupingBox->setToolTip("How the buttons made from the state names are grouped");
+    top->addWidget(ButtonNewIndex);
+    top->addWidget(ButtonFromStateNames);
+    top->addWidget(GroupingBox);
+    top->addStretch();
+    layout->addLayout(top);
+    MessageLabel = new QLabel(this);
+    MessageLabel->setWordWrap(true);
+    layout->addWidget(MessageLabel);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(BuildIndexSide());
+    splitter->addWidget(BuildStatesSide());
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
+
+    connect(ButtonNewIndex, &QPushButton::clicked, this, [this] { NewIndexClick(); });
+    connect(ButtonFromStateNames, &QPushButton::clicked, this,
+            [this] { NewIndexFromStateNamesClick(); });
+}
+
+QWidget* TIndexPage::BuildIndexSide() {
+    auto* side = new QWidget(this);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ButtonsModel = new TIndexButtonsModel(FDocument, this);
+    ButtonTable = new QTableView(side);
+    ButtonTable->setModel(ButtonsModel);
+    ButtonTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    ButtonTable->setDragDropMode(QAbstractItemView::DragDrop);
+    ButtonTable->setDefaultDropAction(Qt::MoveAction);
+    ButtonTable->setDragEnabled(true);
+    ButtonTable->setAcceptDrops(true);
+    ButtonTable->setDropIndicatorShown(true);
+    ButtonTable->horizontalHeader()->setDefaultSectionSize(160);
+    ButtonTable->setToolTip(
+        "Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its "
+        "group; drag a button to move it to another place");
+    ButtonTable->installEventFilter(this);
+    layout->addWidget(ButtonTable, 1);
+
+    auto* buttons = new QHBoxLayout;
+    ButtonAddGroup = PushButton("Add group", side);
+    ButtonDeleteGroup = PushButton("Delete group", side);
+    ButtonAddButton = PushButton("Add button", side);
+    ButtonDeleteButton = PushButton("Delete button", side);
+    for (QPushButton* b : {ButtonAddGroup, ButtonDeleteGroup, ButtonAddButton, ButtonDeleteButton})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto* form = new QFormLayout;
+    EditGroupCaption = new QLineEdit(side);
+    EditButtonText = new QLineEdit(side);
+    EditPicture = new QLineEdit(side);
+    EditPicture->setPlaceholderText("none");
+    EditRanges = new QLineEdit(side);
+    EditRanges->setPlaceholderText("12-18, 40");
+    auto* sizes = new QHBoxLayout;
+    ColumnWidthBox = new QSpinBox(side);
+    GapBox = new QSpinBox(side);
+    ColumnWidthBox->setRange(1, keyformat::kMaxIndexUnits);
+    GapBox->setRange(0, keyformat::kMaxIndexUnits);
+    sizes->addWidget(ColumnWidthBox);
+    sizes->addWidget(new QLabel("gap", side));
+    sizes->addWidget(GapBox);
+    sizes->addWidget(new QLabel("(units of 6 pixels)", side));
+    sizes->addStretch();
+    form->addRow("Group caption", EditGroupCaption);
+    form->addRow("Button text", EditButtonText);
+    form->addRow("Picture", EditPicture);
+    form->addRow("States", EditRanges);
+    form->addRow("Column width", sizes);
+    layout->addLayout(form);
+
+    connect(ButtonTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& at) {
+                if (!FShowing && at.isValid())
+                    Choose(at.column(), ButtonsModel->IsButton(at) ? at.row() : -1);
+            });
+    connect(ButtonsModel, &TIndexButtonsModel::ButtonDropped, this,
+            [this](int fg, int fb, int tg, int tb) { MoveButtonTo(fg, fb, tg, tb); });
+    connect(ButtonAddGroup, &QPushButton::clicked, this, [this] { AddGroupClick(); });
+    connect(ButtonDeleteGroup, &QPushButton::clicked, this, [this] { DeleteGroupClick(); });
+    connect(ButtonAddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(ButtonDeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+    connect(EditGroupCaption, &QLineEdit::editingFinished, this, [this] { GroupCaptionEdited(); });
+    connect(EditButtonText, &QLineEdit::editingFinished, this, [this] { ButtonTextEdited(); });
+    connect(EditPicture, &QLineEdit::editingFinished, this, [this] { PictureEdited(); });
+    connect(EditRanges, &QLineEdit::editingFinished, this, [this] { RangesEdited(); });
+    connect(ColumnWidthBox, &QSpinBox::editingFinished, this, [this] { ColumnSizesEdited(); });
+    connect(GapBox, &QSpinBox::editingFinished, this, [this] { ColumnSizesEdited(); });
+    return side;
+}
+
+QWidget* TIndexPage::BuildStatesSide() {
+    auto* side = new QWidget(this);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel("States of the button", side));
+    EditFind = new QLineEdit(side);
+    EditFind->setPlaceholderText("Find");
+    EditFind->setClearButtonEnabled(true);
+    layout->addWidget(EditFind);
+    StatesModel = new TIndexStatesModel(FDocument, this);
+    StatesFilter = new QSortFilterProxyModel(this);
+    StatesFilter->setSourceModel(StatesModel);
+    StatesFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    StateList = new QListView(side);
+    StateList->setModel(StatesFilter);
+    StateList->setUniformItemSizes(true);
+    layout->addWidget(StateList, 1);
+    LabelNoButton = new QLabel(side);
+    layout->addWidget(LabelNoButton);
+    StatesInNoButton = new QPlainTextEdit(side);
+    StatesInNoButton->setReadOnly(true);
+    StatesInNoButton->setMaximumHeight(StatesInNoButton->fontMetrics().height() * 5);
+    layout->addWidget(StatesInNoButton);
+
+    connect(EditFind, &QLineEdit::textChanged, StatesFilter,
+            &QSortFilterProxyModel::setFilterFixedString);
+    connect(StatesModel, &TIndexStatesModel::StateToggled, this,
+            [this](int state, bool checked) { StateToggled(state, checked); });
+    return side;
+}
+
+bool TIndexPage::Editable() const {
+    return FDocument.IndexFile().HasIndex();
+}
+
+kivoedit::CharacterIndex TIndexPage::Copy() const {
+    return FDocument.IndexFile().index();
+}
+
+const kivoedit::IndexButton* TIndexPage::ChosenButton() const {
+    if (!Editable() || FGroup < 0 || FButton < 0) return nullptr;
+    const auto& groups = FDocument.IndexFile().index().groups;
+    if (FGroup >= static_cast<int>(groups.size())) return nullptr;
+    const auto& buttons = groups[static_cast<std::size_t>(FGroup)].buttons;
+    if (FButton >= static_cast<int>(buttons.size())) return nullptr;
+    return &buttons[static_cast<std::size_t>(FButton)];
+}
+
+void TIndexPage::Change(const std::string& name, kivoedit::CharacterIndex index, int group,
+                        int button) {
+    FGroup = group;
+    FButton = button;
+    kivoedit::ChangeIndex(FDocument, name, std::move(index));
+    Refresh();
+}
+
+void TIndexPage::BatchEnded() {
+    if (!FStale) return;
+    FStale = false;
+    Refresh();
+}
+
+void TIndexPage::Choose(int group, int button) {
+    FGroup = group;
+    FButton = button;
+    ShowChosen();
+}
+
+// Everything again: the buttons, the states and what is chosen.
+void TIndexPage::Refresh() {
+    const kivoedit::KeyIndexFile& file = FDocument.IndexFile();
+    if (!file.HasIndex()) {
+        FGroup = FButton = -1;
+    } else {
+        const auto& groups = file.index().groups;
+        FGroup = std::min(FGroup, static_cast<int>(groups.size()) - 1);
+        if (FGroup < 0 && !groups.empty()) FGroup = 0;
+        const int buttons =
+            FGroup < 0 ? 0
+                       : static_cast<int>(groups[static_cast<std::size_t>(FGroup)].buttons.size());
+        FButton = std::min(FButton, buttons - 1);
+    }
+    ButtonsModel->Reload();
+    StatesModel->Reload();
+    switch (file.status()) {
+        case kivoedit::KeyIndexFile::Status::None:
+            MessageLabel->setText(
+                "This key has no index. Make one with \"New index\" or \"New "
+                "index from state names\".");
+            break;
+        case kivoedit::KeyIndexFile::Status::Unreadable:
+            MessageLabel->setText(kivoedit::Shown(file.OpenMessage()));
+            break;
+        case kivoedit::KeyIndexFile::Status::Editable:
+            MessageLabel->setText(QString());
+            break;
+    }
+    MessageLabel->setVisible(!MessageLabel->text().isEmpty());
+    const bool editable = Editable();
+    const bool unreadable = file.status() == kivoedit::KeyIndexFile::Status::Unreadable;
+    ButtonNewIndex->setEnabled(file.status() == kivoedit::KeyIndexFile::Status::None);
+    ButtonFromStateNames->setEnabled(!unreadable && FDocument.StateCount() > 0);
+    GroupingBox->setEnabled(ButtonFromStateNames->isEnabled());
+    ButtonAddGroup->setEnabled(editable);
+    ColumnWidthBox->setEnabled(editable);
+    GapBox->setEnabled(editable);
+    ButtonTable->setEnabled(editable);
+    if (editable) {
+        const kivoedit::CharacterIndex& index = file.index();
+        const std::vector<int> unlisted = index.StatesInNoButton();
+        LabelNoButton->setText("States in no button: " + QString::number(unlisted.size()));
+        StatesInNoButton->setPlainText(
+            kivoedit::Shown(kivoedit::RangeTextOf(kivoedit::RangesOfStates(unlisted))));
+    } else {
+        LabelNoButton->setText(QString());
+        StatesInNoButton->clear();
+    }
+    ShowChosen();
+}
+
+// The chosen group and button in the controls.
+void TIndexPage::ShowChosen() {
+    FShowing = true;
+    const bool editable = Editable();
+    const bool group = editable && FGroup >= 0;
+    const kivoedit::IndexButton* button = ChosenButton();
+    if (editable) {
+        const kivoedit::CharacterIndex& index = FDocument.IndexFile().index();
+        ColumnWidthBox->setValue(index.columnUnits);
+        GapBox->setValue(index.gapUnits);
+        if (group) {
+            const QModelIndex at = ButtonsModel->index(std::max(FButton, 0), FGroup);
+            ButtonTable->setCurrentIndex(at);
+            EditGroupCaption->setText(
+                kivoedit::Shown(index.groups[static_cast<std::size_t>(FGroup)].caption));
+        }
+    }
+    if (!group) EditGroupCaption->clear();
+    EditGroupCaption->setEnabled(group);
+    ButtonDeleteGroup->setEnabled(group);
+    ButtonAddButton->setEnabled(group);
+    ButtonDeleteButton->setEnabled(button != nullptr);
+    for (QLineEdit* edit : {EditButtonText, EditPicture, EditRanges}) edit->setEnabled(button);
+    EditButtonText->setText(button ? kivoedit::Shown(button->text) : QString());
+    EditPicture->setText(button && button->hasPicture ? kivoedit::Shown(button->picture)
+                                                      : QString());
+    EditRanges->setText(button ? kivoedit::Shown(kivoedit::RangeTextOf(button->ranges))
+                               : QString());
+    std::vector<char> listed(static_cast<std::size_t>(FDocument.StateCount()), 0);
+    if (button) {
+        for (int s : button->States()) {
+            if (s >= 0 && s < FDocument.StateCount()) listed[static_cast<std::size_t>(s)] = 1;
+        }
+    }
+    StatesModel->SetListed(std::move(listed), button != nullptr);
+    FShowing = false;
+}
+
+void TIndexPage::NewIndexClick() {
+    if (FDocument.IndexFile().status() != kivoedit::KeyIndexFile::Status::None) return;
+    kivoedit::CharacterIndex index;
+    index.groups.push_back({});
+    index.groups[0].caption = "Characters";
+    Change("New Index", std::move(index), 0, -1);
+}
+
+void TIndexPage::NewIndexFromStateNamesClick() {
+    if (FDocument.IndexFile().status() == kivoedit::KeyIndexFile::Status::Unreadable) return;
+    std::vector<std::string> states;
+    for (const kivoedit::KeyItem& item : FDocument.Items(kivoedit::KeySide::States))
+        states.push_back(item.text);
+    kivoedit::StateNameGrouping grouping;
+    grouping.kind = static_cast<kivoedit::StateNameGrouping::Kind>(GroupingBox->currentIndex());
+    kivoedit::CharacterIndex made = kivoedit::IndexFromStateNames(states, grouping);
+    if (made.ButtonCount() == 0) {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              "No state text begins with a feature and a colon, as "
+                              "\"Leaf shape: ovate\" does, so no index was made.");
+        return;
+    }
+    if (Editable() && Copy().ButtonCount() > 0 &&
+        platform::ShowMessage(platform::MessageKind::Confirmation,
+                              "Replace the index with one made from the state names?",
+                              platform::MessageButtons::YesNo) != platform::Answer::Yes)
+        return;
+    if (Editable()) {
+        made.columnUnits = Copy().columnUnits;
+        made.gapUnits = Copy().gapUnits;
+    }
+    Change("New Index from State Names", std::move(made), 0, 0);
+}
+
+void TIndexPage::AddGroupClick() {
+    if (!Editable()) return;
+    kivoedit::CharacterIndex index = Copy();
+    const int at = FGroup < 0 ? static_cast<int>(index.groups.size()) : FGroup + 1;
+    kivoedit::IndexGroupOfButtons group;
+    group.caption = "New group";
+    index.groups.insert(index.groups.begin() + at, std::move(group));
+    Change("Add Group", std::move(index), at, -1);
+    EditGroupCaption->setFocus();
+    EditGroupCaption->selectAll();
+}
+
+void TIndexPage::DeleteGroupClick() {
+    if (!Editable() || FGroup < 0) return;
+    kivoedit::CharacterIndex index = Copy();
+    index.groups.erase(index.groups.begin() + FGroup);
+    Change("Delete Group", std::move(index), std::max(0, FGroup - 1), 0);
+}
+
+void TIndexPage::AddButtonClick() {
+    if (!Editable() || FGroup < 0) return;
+    kivoedit::CharacterIndex index = Copy();
+    auto& buttons = index.groups[static_cast<std::size_t>(FGroup)].buttons;
+    const int at = FButton < 0 ? static_cast<int>(buttons.size()) : FButton + 1;
+    kivoedit::IndexButton button;
+    button.text = "New button";
+    buttons.insert(buttons.begin() + at, std::move(button));
+    Change("Add Button", std::move(index), FGroup, at);
+    EditButtonText->setFocus();
+    EditButtonText->selectAll();
+}
+
+void TIndexPage::DeleteButtonClick() {
+    if (!ChosenButton()) return;
+    kivoedit::CharacterIndex index = Copy();
+    auto& buttons = index.groups[static_cast<std::size_t>(FGroup)].buttons;
+    buttons.erase(buttons.begin() + FButton);
+    Change("Delete Button", std::move(index), FGroup, std::min(FButton, int(buttons.size()) - 1));
+}
+
+void TIndexPage::MoveButton(int delta) {
+    if (!ChosenButton()) return;
+    const int count =
+        static_cast<int>(Copy().groups[static_cast<std::size_t>(FGroup)].buttons.size());
+    const int to = FButton + delta;
+    if (to < 0 || to >= count) return;
+    MoveButtonTo(FGroup, FButton, FGroup, to);
+}
+
+void TIndexPage::MoveButtonTo(int fromGroup, int fromButton, int toGroup, int toButton) {
+    if (!Editable()) return;
+    kivoedit::CharacterIndex index = Copy();
+    const int groups = static_cast<int>(index.groups.size());
+    if (fromGroup < 0 || fromGroup >= groups || toGroup < 0 || toGroup >= groups) return;
+    auto& from = index.groups[static_cast<std::size_t>(fromGroup)].buttons;
+    if (fromButton < 0 || fromButton >= static_cast<int>(from.size())) return;
+    kivoedit::IndexButton moved = from[static_cast<std::size_t>(fromButton)];
+    from.erase(from.begin() + fromButton);
+    auto& to = index.groups[static_cast<std::size_t>(toGroup)].buttons;
+    toButton = std::clamp(toButton, 0, static_cast<int>(to.size()));
+    to.insert(to.begin() + toButton, std::move(moved));
+    Change("Move Button", std::move(index), toGroup, toButton);
+}
+
+void TIndexPage::MoveGroup(int delta) {
+    if (!Editable() || FGroup < 0) return;
+    kivoedit::CharacterIndex index = Copy();
+    const int to = FGroup + delta;
+    if (to < 0 || to >= static_cast<int>(index.groups.size())) return;
+    std::swap(index.groups[static_cast<std::size_t>(FGroup)],
+              index.groups[static_cast<std::size_t>(to)]);
+    Change("Move Group", std::move(index), to, FButton);
+}
+
+void TIndexPage::GroupCaptionEdited() {
+    if (FShowing || !Editable() || FGroup < 0) return;
+    auto caption = kivoedit::AcceptTyped(EditGroupCaption->text());
+    if (!caption) return ShowChosen();
+    kivoedit::CharacterIndex index = Copy();
+    index.groups[static_cast<std::size_t>(FGroup)].caption = *caption;
+    Change("Rename Group", std::move(index), FGroup, FButton);
+}
+
+void TIndexPage::ButtonTextEdited() {
+    if (FShowing || !ChosenButton()) return;
+    auto text = kivoedit::AcceptTyped(EditButtonText->text());
+    if (!text) return ShowChosen();
+    if (text->find('|') != std::string::npos) {
+        platform::ShowMessage(platform::MessageKind::Error,
+                              "A button text cannot hold \"|\": in the index file the text after "
+                              "it is the button's picture reference. Type the picture in its own "
+                              "box.");
+        return ShowChosen();
+    }
+    text->erase(0, std::min(text->size(), text->find_first_not_of(' ')));
+    kivoedit::CharacterIndex index = Copy();
+    index.groups[static_cast<std::size_t>(FGroup)].buttons[static_cast<std::size_t>(FButton)].text =
+        *text;
+    Change("Rename Button", std::move(index), FGroup, FButton);
+}
+
+void TIndexPage::PictureEdited() {
+    if (FShowing || !ChosenButton()) return;
+    auto picture = kivoedit::AcceptTyped(EditPicture->text());
+    if (!picture) return ShowChosen();
+    kivoedit::CharacterIndex index = Copy();
+    auto& button =
+        index.groups[static_cast<std::size_t>(FGroup)].buttons[static_cast<std::size_t>(FButton)];
+    button.hasPicture = !picture->empty();
+    button.picture = *picture;
+    Change("Set Button Picture", std::move(index), FGroup, FButton);
+}
+
+void TIndexPage::RangesEdited() {
+    if (FShowing || !ChosenButton()) return;
+    std::string error;
+    auto ranges = kivoedit::ParseRangeText(kivoedit::Typed(EditRanges->text()).value_or("?"),
+                                           FDocument.StateCount(), &error);
+    if (!ranges) {
+        platform::ShowMessage(platform::MessageKind::Error, error);
+        return ShowChosen();
+    }
+    kivoedit::CharacterIndex index = Copy();
+    index.groups[static_cast<std::size_t>(FGroup)]
+        .buttons[static_cast<std::size_t>(FButton)]
+        .ranges = std::move(*ranges);
+    Change("Set Button States", std::move(index), FGroup, FButton);
+}
+
+void TIndexPage::ColumnSizesEdited() {
+    if (FShowing || !Editable()) return;
+    kivoedit::CharacterIndex index = Copy();
+    index.columnUnits = ColumnWidthBox->value();
+    index.gapUnits = GapBox->value();
+    Change("Set Column Width", std::move(index), FGroup, FButton);
+}
+
+void TIndexPage::StateToggled(int state, bool checked) {
+    const kivoedit::IndexButton* button = ChosenButton();
+    if (!button || state < 0 || state >= FDocument.StateCount()) return;
+    std::vector<int> states = button->States();
+    std::sort(states.begin(), states.end());
+    states.erase(std::unique(states.begin(), states.end()), states.end());
+    const auto at = std::lower_bound(states.begin(), states.end(), state);
+    const bool listed = at != states.end() && *at == state;
+    if (listed == checked) return;
+    if (checked)
+        states.insert(at, state);
+    else
+        states.erase(at);
+    kivoedit::CharacterIndex index = Copy();
+    index.groups[static_cast<std::size_t>(FGroup)]
+        .buttons[static_cast<std::size_t>(FButton)]
+        .ranges = kivoedit::RangesOfStates(states);
+    Change("Set Button States", std::move(index), FGroup, FButton);
+}
+
+bool TIndexPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ButtonTable && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier) {
+            switch (key->key()) {
+                case Qt::Key_Up:
+                    return MoveButton(-1), true;
+                case Qt::Key_Down:
+                    return MoveButton(1), true;
+                case Qt::Key_Left:
+                    return MoveGroup(-1), true;
+                case Qt::Key_Right:
+                    return MoveGroup(1), true;
+                default:
+                    break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

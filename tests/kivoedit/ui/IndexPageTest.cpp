@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "EditorFixture.h"
+#include "keyformat/IndexFile.h"
+#include "keyformat/Text.h"
+#include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/IndexButtonsModel.h"
+#include "kivoedit/ui/IndexPage.h"
+#include "kivoedit/ui/IndexStatesModel.h"
+
+namespace {
+
+using kivoedit::KeySide;
+using platform::Answer;
+
+testkeys::TinyKey Trees() {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies alba", "Quercus robur", "Fagus sylvatica"};
+    key.states = {"Leaf shape: lobed", "Leaf shape: entire", "Bark: smooth",
+                  "Bark: furrowed",    "Cones present",      "Leaf margin: toothed"};
+    key.rows = {"-+-", "+-+", "+-+", "-+-", "+--", "--+"};
+    return key;
+}
+
+const std::string kIndex =
+    "2 20 2\r\nLeaves\r\n2\r\nShape|LEAF\r\n1 2\r\nMargin\r\n6 6\r\n"
+    "Stem\r\n1\r\nBark\r\n3 4\r\n";
+
+class IndexPageTest : public EditorFixture {
+public:  // the table of edits reaches the page through the fixture
+    void Open(const std::string& index) {
+        if (!index.empty()) testkeys::WriteFile(dir.file("oak.ind"), index);
+        OpenTinyKey(Trees());
+        ASSERT_TRUE(window().KeyIsOpen());
+        ShowPage(window().IndexPage);
+        testerButtons = std::make_unique<QAbstractItemModelTester>(
+            page().ButtonsModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        testerStates = std::make_unique<QAbstractItemModelTester>(
+            page().StatesModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    TIndexPage& page() { return *window().IndexPage; }
+    kivoedit::KeyDocument& document() { return window().Document(); }
+
+    // The layout as text: each group "Caption[button,button]", and the chosen button's ranges.
+    std::string Columns() {
+        TIndexButtonsModel& model = *page().ButtonsModel;
+        std::string out;
+        for (int g = 0; g < model.columnCount(); ++g) {
+            out += (g ? " " : "") +
+                   model.headerData(g, Qt::Horizontal, Qt::DisplayRole).toString().toStdString() +
+                   "[";
+            for (int b = 0; b < model.rowCount(); ++b) {
+                if (!model.IsButton(model.index(b, g))) break;
+                out += (b ? "," : "") + model.index(b, g).data().toString().toStdString();
+            }
+            out += "]";
+        }
+        return out;
+    }
+    void Type(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+    std::unique_ptr<QAbstractItemModelTester> testerButtons, testerStates;
+};
+
+TEST_F(IndexPageTest, ShowsTheGroupsAsColumnsAndTheChosenButtonsStates) {
+    Open(kIndex);
+    EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Bark]");
+    page().Choose(0, 0);
+    EXPECT_EQ(page().EditButtonText->text(), "Shape");
+    EXPECT_EQ(page().EditPicture->text(), "LEAF");
+    EXPECT_EQ(page().EditRanges->text(), "1-2");
+    EXPECT_EQ(page().StatesModel->index(1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(page().StatesModel->index(2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(page().LabelNoButton->text(), "States in no button: 1");
+    EXPECT_EQ(page().StatesInNoButton->toPlainText(), "5");
+    EXPECT_FALSE(page().ButtonNewIndex->isEnabled());
+}
+
+TEST_F(IndexPageTest, EveryEditIsOneUndoStepAndMarksTheKeyModified) {
+    Open(kIndex);
+    const struct {
+        const char* name;
+        std::function<void(IndexPageTest&)> edit;
+        std::string columns;
+    } cases[] = {
+        {"AddGroup", [](auto& t) { t.page().Choose(0, 0), t.page().AddGroupClick(); },
+         "Leaves[Shape,Margin] New group[] Stem[Bark]"},
+        {"RenameGroup",
+         [](auto& t) { t.page().Choose(1, 0), t.Type(t.page().EditGroupCaption, "Trunk"); },
+         "Leaves[Shape,Margin] Trunk[Bark]"},
+        {"DeleteGroup", [](auto& t) { t.page().Choose(0, 1), t.page().DeleteGroupClick(); },
+         "Stem[Bark]"},
+        {"AddButton", [](auto& t) { t.page().Choose(0, 0), t.page().AddButtonClick(); },
+         "Leaves[Shape,New button,Margin] Stem[Bark]"},
+        {"RenameButton",
+         [](auto& t) { t.page().Choose(1, 0), t.Type(t.page().EditButtonText, "  Rind"); },
+         "Leaves[Shape,Margin] Stem[Rind]"},
+        {"DeleteButton", [](auto& t) { t.page().Choose(0, 0), t.page().DeleteButtonClick(); },
+         "Leaves[Margin] Stem[Bark]"},
+        {"CtrlDownMovesTheButton",
+         [](auto& t) {
+             t.page().Choose(0, 0);
+             QTest::keyClick(t.page().ButtonTable, Qt::Key_Down, Qt::ControlModifier);
+         },
+         "Leaves[Margin,Shape] Stem[Bark]"},
+        {"CtrlRightMovesTheGroup",
+         [](auto& t) {
+             t.page().Choose(0, 1);
+             QTest::keyClick(t.page().ButtonTable, Qt::Key_Right, Qt::ControlModifier);
+         },
+         "Stem[Bark] Leaves[Shape,Margin]"},
+        {"DragToAnotherGroup",
+         [](auto& t) {
+             TIndexButtonsModel& model = *t.page().ButtonsModel;
+             std::unique_ptr<QMimeData> data(model.mimeData({model.index(1, 0)}));
+             model.dropMimeData(data.get(), Qt::MoveAction, -1, -1, model.index(0, 1));
+         },
+         "Leaves[Shape] Stem[Margin,Bark]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(document().Modified());
+        ASSERT_FALSE(document().CanUndo());
+        c.edit(*this);
+        EXPECT_EQ(Columns(), c.columns);
+        EXPECT_TRUE(document().Modified());
+        document().Undo();  // one step takes the whole edit back
+        EXPECT_FALSE(document().CanUndo());
+        EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Bark]");
+        EXPECT_FALSE(document().Modified());
+    }
+}
+
+TEST_F(IndexPageTest, StatesAreTypedAsRangesOrCheckedInTheFoundList) {
+    Open(kIndex);
+    page().Choose(1, 0);
+    Type(page().EditRanges, "2, 4-6");
+    const auto& bark = document().IndexFile().index().groups[1].buttons[0];
+    EXPECT_EQ(kivoedit::RangeLineOf(bark.ranges), "-2 2 2 4 6");
+    EXPECT_EQ(page().StatesInNoButton->toPlainText().toStdString(), "3");
+
+    // A range beyond the states is refused with the reason, and the ranges stay.
+    Type(page().EditRanges, "3-9");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "\"3-9\" is beyond the key's states: the states are numbered 1 to 6.");
+    EXPECT_EQ(page().EditRanges->text(), "2, 4-6");
+
+    QTest::keyClicks(page().EditFind, "bark");
+    QSortFilterProxyModel& found = *page().StatesFilter;
+    ASSERT_EQ(found.rowCount(), 2);
+    EXPECT_EQ(found.index(0, 0).data().toString(), "3. Bark: smooth");
+    found.setData(found.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    found.setData(found.index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(page().EditRanges->text(), "2-3, 5-6");
+    document().Undo();
+    EXPECT_EQ(page().EditRanges->text().toStdString(), "2-6");  // the unchecked state is back
+}
+
+TEST_F(IndexPageTest, NewIndexFromStateNamesAndStateEditsFollowOnThePage) {
+    Open("");
+    EXPECT_TRUE(page().MessageLabel->isVisible() || !page().MessageLabel->text().isEmpty());
+    EXPECT_TRUE(page().ButtonNewIndex->isEnabled());
+    page().GroupingBox->setCurrentIndex(1);  // a group per first word
+    page().NewIndexFromStateNamesClick();
+    EXPECT_EQ(Columns(), "Leaf[Leaf shape,Leaf margin] Bark[Bark]");
+    EXPECT_EQ(page().StatesInNoButton->toPlainText(), "5");
+    // The states tree moves a state: the page shows the ranges that followed it.
+    document().MoveItem(KeySide::States, 5, 0);
+    page().Choose(0, 1);
+    EXPECT_EQ(page().EditRanges->text(), "1");
+    EXPECT_EQ(page().StatesModel->index(0).data().toString(), "1. Leaf margin: toothed");
+    document().Undo();
+    document().Undo();
+    EXPECT_EQ(document().IndexFile().status(), kivoedit::KeyIndexFile::Status::None);
+    EXPECT_EQ(Columns(), "");
+}
+
+TEST_F(IndexPageTest, IndexOverTheLimitsIsReportedBeforeSaving) {
+    Open(kIndex);
+    page().Choose(1, 0);
+    Type(page().EditRanges, "1, 3, 5");
+    for (int s = 0; s < 4; ++s) document().InsertItem(KeySide::States, 1 + 2 * s);  // gaps
+    Type(page().EditRanges, "1, 3, 5, 7, 9, 10, 2");
+    ASSERT_EQ(document().IndexFile().index().LimitProblems().size(), 1u);
+    const std::string before = testkeys::ReadFile(dir.file("oak.ind"));
+
+    dialogs.QueueAnswer(Answer::No);
+    window().DoFileCommand(fcSave);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
+    EXPECT_NE(dialogs.shown()[0].text.find("\"Stem:  Bark\" needs 7 ranges of states"),
+              std::string::npos);
+    EXPECT_EQ(testkeys::ReadFile(dir.file("oak.ind")), before);
+    EXPECT_TRUE(document().Modified());
+
+    dialogs.QueueAnswer(Answer::Yes);
+    window().DoFileCommand(fcSave);
+    EXPECT_FALSE(document().Modified());
+    const keyformat::IndexDefinition saved = keyformat::ParseIndex(
+        keyformat::SplitLines(testkeys::ReadFile(dir.file("oak.ind"))), document().StateCount());
+    EXPECT_TRUE(saved.problems.empty());
+    EXPECT_EQ(saved.entries.at(2).ranges.size(), 6u);
+}
+
+TEST_F(IndexPageTest, UnreadableIndexIsNamedOnOpeningAndCannotBeEdited) {
+    Open("2 20 2\r\nLeaves\r\nmany\r\n");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(dialogs.shown()[0].text.rfind("The index file oak.ind cannot be edited here", 0), 0u);
+    EXPECT_FALSE(page().ButtonTable->isEnabled());
+    EXPECT_FALSE(page().ButtonNewIndex->isEnabled());
+    EXPECT_FALSE(page().ButtonFromStateNames->isEnabled());
+    EXPECT_EQ(page().MessageLabel->text().toStdString(), dialogs.shown()[0].text);
+}
+
+}  // namespace
