@@ -82,6 +82,7 @@ bool TEngKivoKey::OpenKey(const std::string& path) {
 
 bool TEngKivoKey::CheckFiles() {
     FMissingFiles.reset();
+    FRefusalShown = false;
     if (FKeyName.empty()) return false;
     const std::string names[] = {GetDesFileName(), GetTaxFileName(), GetChrFileName(),
                                  GetDatFileName(), GetIndFileName()};
@@ -94,6 +95,7 @@ bool TEngKivoKey::CheckFiles() {
     }
     if (missing.empty()) return OpenFiles();
     platform::ShowMessage(platform::MessageKind::Error, MissingFilesMessage(FKeyName, missing));
+    FRefusalShown = true;
     return false;
 }
 
@@ -149,6 +151,7 @@ bool TEngKivoKey::OpenFiles() {
     if (FTaxonCount > MaxItems || FStateCount > MaxItems) {
         platform::ShowMessage(platform::MessageKind::Error, kKeyTooLargeMessage);
         CloseKey();
+        FRefusalShown = true;
         return false;
     }
     FKeyOpen = FOpenedFiles.test(kfDes) && FOpenedFiles.test(kfTax) && FOpenedFiles.test(kfChr) &&

@@ -74,6 +74,9 @@ public:
     int StateCount() const { return FStateCount; }
     bool KeyOpen() const { return FKeyOpen; }
     bool ShortNames() const { return FShortNames; }
+    // True when the last open was refused with a message of its own (files missing, too
+    // large), so that the caller says nothing more.
+    bool RefusalShown() const { return FRefusalShown; }
     int TaxaPerRecord() const { return FTaxaPerRecord; }
     int RecordsPerState() const { return FRecordsPerState; }
     TKeyFiles MissingFiles() const { return FMissingFiles; }
@@ -103,6 +106,7 @@ private:
     int CachedState = -1;
     int CachedFirstTaxon = -1;
     bool FShortNames = false;
+    bool FRefusalShown = false;
     bool FKeyOpen = false;
     TKeyFiles FMissingFiles;
     TKeyFiles FOpenedFiles;

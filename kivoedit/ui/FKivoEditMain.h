@@ -244,6 +244,7 @@ private:
     void ForgetNode(QTreeWidgetItem* node);
 
     void SelectTreeItem(TKeyTree* tree, int index);
+    bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 
     KeyCheckWindow* FCheckWindow = nullptr;
@@ -261,6 +262,7 @@ private:
     QTreeWidgetItem* FChrNode = nullptr;
     QTreeWidgetItem* FDragNode = nullptr;
     int FEntryMode = 1;
+    bool FToldKivoWinLimit = false;
     bool FAdvancePending = false;
     int FHintCol = -1;
     int FHintRow = -1;

@@ -26,6 +26,7 @@ namespace {
 
 constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
 constexpr int kNameColumnWidth = 200;
+constexpr int kKivoWinMostItems = 1200;  // KivoWin refuses a key with more taxa or states
 
 }  // namespace
 
@@ -118,11 +119,14 @@ void TfrmKivoEditMain::OpenKeyDocument() {
         throw;
     }
     if (!opened) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              "KIVO key '" + key.KeyName() +
-                                  "' could not be opened.  Please check that the four main "
-                                  "files (.des, .tax, .chr, and .dat) are present in the same "
-                                  "folder.");
+        // A key refused with a reason of its own (too large, files missing) says only that.
+        if (!key.RefusalShown()) {
+            platform::ShowMessage(platform::MessageKind::Error,
+                                  "KIVO key '" + key.KeyName() +
+                                      "' could not be opened.  Please check that the four main "
+                                      "files (.des, .tax, .chr, and .dat) are present in the "
+                                      "same folder.");
+        }
         FKeyPath.clear();
         return;
     }
@@ -147,7 +151,7 @@ void TfrmKivoEditMain::OpenKeyDocument() {
 bool TfrmKivoEditMain::SaveKey() {
     if (!KeyIsOpen()) return true;
     if (FKeyPath == kUnnamedKey) return SaveKeyAs();
-    if (!IndexFitsTheLimits()) return false;
+    if (!SizeFitsTheLimits() || !IndexFitsTheLimits()) return false;
     try {
         WriteKeyFiles(FDiskStamp);
     } catch (const kivoedit::KeyChangedOnDisk& changed) {
@@ -166,6 +170,32 @@ bool TfrmKivoEditMain::SaveChangedKey(const kivoedit::KeyChangedOnDisk& changed)
     if (answer == platform::Answer::No) return SaveKeyAs();
     if (answer != platform::Answer::Yes) return false;
     WriteKeyFiles();
+    return true;
+}
+
+// A key over the editor's limit could not be opened again: asked before every save. A key over
+// KivoWin's limit cannot be used to identify: said once per key.
+bool TfrmKivoEditMain::SizeFitsTheLimits() {
+    const int taxa = FDocument->TaxonCount(), states = FDocument->StateCount();
+    const std::string size = "This key has " + std::to_string(taxa) + " taxa and " +
+                             std::to_string(states) + " character states. ";
+    const int editorMost = kivoedit::TEngKivoKey::MaxItems;
+    if (taxa > editorMost || states > editorMost) {
+        const std::string text =
+            size + "KivoEdit and KivoWin open keys of at most " + std::to_string(editorMost) +
+            " taxa and " + std::to_string(editorMost) +
+            " character states, so once saved this key could not be opened again.\n\nSave it "
+            "anyway? Choose No to go back without saving.";
+        return platform::ShowMessage(platform::MessageKind::Confirmation, text,
+                                     platform::MessageButtons::YesNo) == platform::Answer::Yes;
+    }
+    if ((taxa > kKivoWinMostItems || states > kKivoWinMostItems) && !FToldKivoWinLimit) {
+        FToldKivoWinLimit = true;
+        platform::ShowMessage(platform::MessageKind::Warning,
+                              size + "KivoWin opens keys of at most " + std::to_string(kKivoWinMostItems) +
+                                  " taxa and " + std::to_string(kKivoWinMostItems) +
+                                  " character states and will refuse this one; KivoEdit opens it.");
+    }
     return true;
 }
 
@@ -189,7 +219,7 @@ bool TfrmKivoEditMain::IndexFitsTheLimits() {
 
 bool TfrmKivoEditMain::SaveKeyAs() {
     if (!KeyIsOpen()) return true;
-    if (!IndexFitsTheLimits()) return false;
+    if (!SizeFitsTheLimits() || !IndexFitsTheLimits()) return false;
     platform::FileDialogRequest request;
     request.title = "Save As";
     request.filter = "KIVO keys (*.des)";

@@ -161,6 +161,7 @@ void TfrmKivoEditMain::ForgetNode(QTreeWidgetItem* node) {
 }
 
 void TfrmKivoEditMain::DocumentReset() {
+    FToldKivoWinLimit = false;  // another key
     FTaxNode = FChrNode = FDragNode = nullptr;
     FillTree(*FTaxPage);
     FillTree(*FChrPage);

@@ -209,7 +209,7 @@ TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
 struct BadKeyCase {
     const char* name;
     std::function<void(testkeys::TempDir&)> spoil;
-    std::size_t boxes;  // the engine's own box, if any, then the window's
+    std::string says;  // a part of the one box the open shows
 };
 
 class BadKeyTest : public EditorFixture, public ::testing::WithParamInterface<BadKeyCase> {};
@@ -218,9 +218,11 @@ TEST_P(BadKeyTest, KeyThatCannotBeOpenedLeavesTheWindowWithoutAKey) {
     const std::string path = testkeys::WriteTinyKey(dir, "oak", Oaks());
     GetParam().spoil(dir);
     OpenKey(path);
-    ASSERT_EQ(dialogs.shown().size(), GetParam().boxes);
-    EXPECT_EQ(dialogs.shown().back().text, "KIVO key 'oak" + kCouldNotOpenTail);
-    EXPECT_EQ(dialogs.shown().back().kind, platform::MessageKind::Error);
+    // One box: the reason when there is one (files missing, too large), never a second about
+    // missing files after it.
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_NE(dialogs.shown()[0].text.find(GetParam().says), std::string::npos) << dialogs.shown()[0].text;
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
     EXPECT_FALSE(window().KeyIsOpen());
     EXPECT_TRUE(window().PageControl->isHidden());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit");
@@ -230,14 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, BadKeyTest,
     ::testing::Values(
         BadKeyCase{"MissingStateFile",
-                   [](testkeys::TempDir& d) { std::remove(d.file("oak.chr").c_str()); }, 2},
+                   [](testkeys::TempDir& d) { std::remove(d.file("oak.chr").c_str()); },
+                   "Not found:  "},
         BadKeyCase{"EmptyTaxonFile",
-                   [](testkeys::TempDir& d) { testkeys::WriteFile(d.file("oak.tax"), ""); }, 1},
+                   [](testkeys::TempDir& d) { testkeys::WriteFile(d.file("oak.tax"), ""); },
+                   "KIVO key 'oak" + kCouldNotOpenTail},
         BadKeyCase{"MoreThan2000Taxa",
                    [](testkeys::TempDir& d) {
                        testkeys::WriteTinyKey(d, "oak", testkeys::UniformKey(2001, 1));
                    },
-                   2}),
+                   "is too large for this copy of KIVO"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Renaming the new files over the old ones fails, as on a full or read-only disk.

@@ -1,0 +1,150 @@
+// What keeps an author from losing work or saving a key the programs refuse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "EditorFixture.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+class GuardRailsTest : public EditorFixture {
+protected:
+    QTreeWidgetItem* TaxonItem(int i) { return window().TaxTree->Root()->child(i); }
+    QTreeWidgetItem* StateItem(int i) { return window().ChrTree->Root()->child(i); }
+
+    void DragTaxon(int from, int to) {
+        TKeyTree* tree = window().TaxTree;
+        const QPoint a = tree->visualItemRect(TaxonItem(from)).center();
+        const QPoint b = tree->visualItemRect(TaxonItem(to)).center();
+        SendMouse(tree->viewport(), QEvent::MouseButtonPress, a, Qt::LeftButton);
+        SendMouse(tree->viewport(), QEvent::MouseMove, a + QPoint(0, 9), Qt::LeftButton);
+        SendMouse(tree->viewport(), QEvent::MouseMove, b, Qt::LeftButton);
+        SendMouse(tree->viewport(), QEvent::MouseButtonRelease, b, Qt::NoButton);
+    }
+};
+
+// Every kind of edit marks the key modified, also between items of the same (blank) name, so
+// that closing asks before the edit is lost.
+TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"new taxon", [this] {
+             ShowPage(window().TaxPage);
+             window().SpeedButtonTaxEditClick();
+             window().TaxTree->setCurrentItem(TaxonItem(1));
+             window().ButtonTaxNewClick();
+         }},
+        {"delete taxon", [this] {
+             ShowPage(window().TaxPage);
+             window().SpeedButtonTaxEditClick();
+             window().TaxTree->setCurrentItem(TaxonItem(1));
+             window().ButtonTaxDeleteClick();
+         }},
+        {"new state", [this] {
+             ShowPage(window().ChrPage);
+             window().SpeedButtonChrEditClick();
+             window().ChrTree->setCurrentItem(StateItem(1));
+             window().ButtonChrNewClick();
+         }},
+        {"delete state", [this] {
+             ShowPage(window().ChrPage);
+             window().SpeedButtonChrEditClick();
+             window().ChrTree->setCurrentItem(StateItem(0));
+             window().ButtonChrDeleteClick();
+         }},
+        {"drag taxon", [this] {
+             ShowPage(window().TaxPage);
+             window().SpeedButtonTaxEditClick();
+             DragTaxon(2, 0);
+         }},
+        {"move with Ctrl+Down", [this] {
+             ShowPage(window().TaxPage);
+             window().SpeedButtonTaxEditClick();
+             window().TaxTree->setCurrentItem(TaxonItem(0));
+             QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
+         }},
+        {"rename", [this] {
+             ShowPage(window().TaxPage);
+             window().SpeedButtonTaxEditClick();
+             window().TaxTree->setCurrentItem(TaxonItem(0));
+             window().EditTax->setText("Abies alba");
+         }},
+        {"cell", [this] {
+             ShowPage(window().DataPage);
+             window().SetGridCurrent(1, 0);
+             window().DataGridKeyPress(QChar('+'));
+         }},
+        {"title", [this] { window().Memo->appendPlainText("A key to the firs"); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        NewKey(3, 2);
+        dialogs.QueueSaveFile(dir.file("blank.des"));
+        window().DoFileCommand(fcSaveAs);
+        ASSERT_FALSE(window().Modified());
+        window().resize(800, 600);
+        window().show();
+        e.edit();
+        EXPECT_TRUE(window().Modified());
+        dialogs.Clear();
+        dialogs.QueueAnswer(platform::Answer::No);
+        window().DoFileCommand(fcClose);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the blank key?");
+    }
+}
+
+// Over 1200 taxa KivoWin refuses a key: said once per key. Over 2000 nobody can open it again:
+// asked before each save, and No goes back without writing anything.
+TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
+    NewKey(1201, 1);
+    dialogs.Clear();
+    dialogs.QueueSaveFile(dir.file("big.des"));
+    ASSERT_TRUE(window().DoFileCommand(fcSaveAs));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "This key has 1201 taxa and 1 character states. KivoWin opens keys of at most 1200 taxa "
+              "and 1200 character states and will refuse this one; KivoEdit opens it.");
+    EXPECT_EQ(testkeys::FileSize(dir.file("big.tax")), (1201 + 1) * 80);  // the long-name header record, then the taxa
+    dialogs.Clear();
+    window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Abies alba");
+    ASSERT_TRUE(window().DoFileCommand(fcSave));
+    EXPECT_TRUE(dialogs.shown().empty());  // once per key
+
+    NewKey(2000, 1);
+    window().Document().InsertItem(kivoedit::KeySide::Taxa, 0);
+    dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::No);
+    dialogs.QueueSaveFile(dir.file("huge.des"));
+    window().DoFileCommand(fcSaveAs);
+    EXPECT_EQ(testkeys::FileSize(dir.file("huge.tax")), -1);  // not written
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
+    EXPECT_NE(dialogs.shown()[0].text.find("This key has 2001 taxa and 1 character states. KivoEdit and "
+                                           "KivoWin open keys of at most 2000 taxa"),
+              std::string::npos);
+    EXPECT_TRUE(window().Modified());
+
+    dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::Yes);
+    dialogs.QueueSaveFile(dir.file("huge.des"));
+    EXPECT_TRUE(window().DoFileCommand(fcSaveAs));
+    EXPECT_EQ(testkeys::FileSize(dir.file("huge.tax")), (2001 + 1) * 80);
+}
+
+}  // namespace
