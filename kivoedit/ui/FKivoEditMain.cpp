@@ -24,6 +24,7 @@
 #include "TextCodec.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/model/SaveFileSystem.h"
+#include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Dialogs.h"
 
@@ -285,11 +286,27 @@ void TfrmKivoEditMain::PageControlChange() {
     }
 }
 
+namespace {
+
+// What the export wrote, and what the page needs beside it to run.
+std::string SliksCompletedMessage(const std::string& name, const std::string& folder) {
+    return "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
+           "HTML file \"" +
+           name + ".html\" and a javascript file \"" + name + ".js\".\n\nThese files are located in " +
+           folder +
+           ".\n\nThe page runs in a web browser together with the SLIKS program's main script, "
+           "\"SLIKS-mainscript.js\", which is not part of KIVO: copy it from SLIKS into the same "
+           "folder before you open " +
+           name + ".html.";
+}
+
+}  // namespace
+
+// With a key open, the export converts it as it stands in the editor, once it is saved; with
+// none, it converts a key chosen on disk.
 void TfrmKivoEditMain::MenuConvertSliksClick() {
     if (KeyIsOpen()) {
-        platform::ShowMessage(platform::MessageKind::Information,
-                              "Please close the key in the editor before converting a key to "
-                              "SLIKS.");
+        ConvertOpenKeyToSliks();
         return;
     }
     auto chosen = ChooseKeyFile();
@@ -305,20 +322,38 @@ void TfrmKivoEditMain::MenuConvertSliksClick() {
     FEngKey = std::make_unique<kivoedit::TEngKivoKey>();
     if (FEngKey->OpenKey(FKeyPath)) {
         FEngKey->ExportSliks(KeyFolder());
-        const std::string name = FEngKey->KeyName();
-        platform::ShowMessage(
-            platform::MessageKind::Information,
-            "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
-            "HTML file \"" +
-                name + ".html\" and a javascript file \"" + name +
-                ".js\".\n\nThese files are located in " + KeyFolder() + ".");
-    } else {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              SliksCompletedMessage(FEngKey->KeyName(), KeyFolder()));
+    } else if (!FEngKey->RefusalShown()) {
         platform::ShowMessage(platform::MessageKind::Error,
                               "KIVO key '" + FEngKey->KeyName() +
                                   "' could not be opened.  Please check that the four main "
                                   "files (.des, .tax, .chr, and .dat) are present in the same "
                                   "folder.");
     }
+}
+
+void TfrmKivoEditMain::ConvertOpenKeyToSliks() {
+    if (Modified()) {
+        const std::string question = "The " + KeyBaseName() +
+                                     " key has changes that are not saved.  Save it before converting "
+                                     "it to SLIKS?";
+        if (platform::ShowMessage(platform::MessageKind::Confirmation, question,
+                                  platform::MessageButtons::YesNo) != platform::Answer::Yes)
+            return;
+        if (!SaveKey() || Modified()) return;
+    }
+    const kivoedit::KeyDocument& document = *FDocument;
+    kivoedit::SliksSource source;
+    source.keyName = KeyBaseName();
+    source.titleLines = document.TitleLines();
+    source.stateCount = document.StateCount();
+    source.taxonCount = document.TaxonCount();
+    source.stateText = [&document](int s) { return document.StateText(s); };
+    source.taxonText = [&document](int t) { return document.TaxonText(t); };
+    source.cell = [&document](int s, int t) { return document.CellCode(s, t); };
+    kivoedit::WriteSliksFiles(KeyFolder(), source, kivoedit::Today());
+    platform::ShowMessage(platform::MessageKind::Information, SliksCompletedMessage(KeyBaseName(), KeyFolder()));
 }
 
 QString TfrmKivoEditMain::HelpFilePath() {

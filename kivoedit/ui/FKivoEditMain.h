@@ -244,6 +244,7 @@ private:
     void ForgetNode(QTreeWidgetItem* node);
 
     void SelectTreeItem(TKeyTree* tree, int index);
+    void ConvertOpenKeyToSliks();
     bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 

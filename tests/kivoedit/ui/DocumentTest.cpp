@@ -22,6 +22,14 @@ const std::string kCouldNotOpenTail =
     "' could not be opened.  Please check that the four main files (.des, .tax, .chr, and .dat) "
     "are present in the same folder.";
 
+std::string SliksCompleted(const std::string& name, const std::string& folder) {
+    return "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an HTML "
+           "file \"" + name + ".html\" and a javascript file \"" + name + ".js\".\n\nThese files "
+           "are located in " + folder + ".\n\nThe page runs in a web browser together with the SLIKS "
+           "program's main script, \"SLIKS-mainscript.js\", which is not part of KIVO: copy it from "
+           "SLIKS into the same folder before you open " + name + ".html.";
+}
+
 testkeys::TinyKey Oaks() {
     testkeys::TinyKey key;
     key.title = {"Oaks", "", "Key to members of Quercus in Velmora"};
@@ -354,22 +362,40 @@ TEST_F(DocumentTest, SaveAndSaveAsWithNoKeyDoNothing) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(DocumentTest, SliksConversionWhileAKeyIsOpenIsRefused) {
-    NewKey(2, 2);
+// The open key is converted as it stands in the editor, once saved: the same files as the
+// conversion of the saved key from disk. Declining to save converts nothing.
+TEST_F(DocumentTest, SliksConversionOfTheOpenKeyAsksToSaveItFirst) {
+    OpenTinyKey(Oaks());
+    window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus cerris/Turkey oak");
     dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::No);
     window().MenuConvertSliksClick();
-    EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"Please close the key in the editor before converting a key "
-                                       "to SLIKS."});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"The oak key has changes that are not saved.  "
+                                                        "Save it before converting it to SLIKS?"});
+    EXPECT_EQ(FileSize(dir.file("oak.js")), -1);
+    EXPECT_TRUE(window().Modified());
+
+    dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::Yes);
+    window().MenuConvertSliksClick();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, SliksCompleted("oak", dir.folder()));
+    EXPECT_FALSE(window().Modified());
     EXPECT_TRUE(dialogs.fileRequests().empty());
-    EXPECT_EQ(window().KeyPath(), "$$$UnnamedKey$$$");
+    const std::string fromEditor = ReadFile(dir.file("oak.js"));
+    EXPECT_NE(fromEditor.find("Turkey oak"), std::string::npos);
+
+    window().DoFileCommand(fcClose);
+    dialogs.QueueOpenFile(dir.file("oak.des"));
+    window().MenuConvertSliksClick();
+    EXPECT_EQ(ReadFile(dir.file("oak.js")), fromEditor);
 }
 
 TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
     dialogs.QueueOpenFile(dir.file("missing.des"));
     window().MenuConvertSliksClick();
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].text, "KIVO key 'missing" + kCouldNotOpenTail);
+    ASSERT_EQ(dialogs.shown().size(), 1u);  // the engine's own: which files are missing
+    EXPECT_NE(dialogs.shown()[0].text.find("Not found:  "), std::string::npos);
     EXPECT_FALSE(window().KeyIsOpen());
     dialogs.Clear();
     window().DoFileCommand(fcSave);
@@ -379,11 +405,7 @@ TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
     dialogs.QueueOpenFile(path);
     window().MenuConvertSliksClick();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text,
-              "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
-              "HTML file \"oak.big.html\" and a javascript file \"oak.big.js\".\n\nThese files "
-              "are located in " +
-                  dir.folder() + ".");
+    EXPECT_EQ(dialogs.shown()[0].text, SliksCompleted("oak.big", dir.folder()));
     EXPECT_GT(FileSize(dir.file("oak.big.js")), 0);
     EXPECT_GT(FileSize(dir.file("oak.big.html")), 0);
     EXPECT_FALSE(window().KeyIsOpen());
