@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr int kMinColumnPixels = 60;
+
 QPushButton* PushButton(const char* caption, QWidget* parent) {
     return new QPushButton(QString::fromLatin1(caption), parent);
 }
@@ -86,7 +88,6 @@ QWidget* TIndexPage::BuildIndexSide() {
     ButtonTable->setDragEnabled(true);
     ButtonTable->setAcceptDrops(true);
     ButtonTable->setDropIndicatorShown(true);
-    ButtonTable->horizontalHeader()->setDefaultSectionSize(160);
     ButtonTable->setToolTip(
         "Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its "
         "group; drag a button to move it to another place");
@@ -256,6 +257,9 @@ void TIndexPage::Refresh() {
     ButtonTable->setEnabled(editable);
     if (editable) {
         const kivoedit::CharacterIndex& index = file.index();
+        // Columns as wide as KivoWin draws them.
+        ButtonTable->horizontalHeader()->setDefaultSectionSize(
+            std::max(kMinColumnPixels, index.columnUnits * keyformat::kIndexUnitPixels));
         const std::vector<int> unlisted = index.StatesInNoButton();
         LabelNoButton->setText("States in no button: " + QString::number(unlisted.size()));
         StatesInNoButton->setPlainText(
@@ -301,7 +305,14 @@ void TIndexPage::ShowChosen() {
             if (s >= 0 && s < FDocument.StateCount()) listed[static_cast<std::size_t>(s)] = 1;
         }
     }
-    StatesModel->SetListed(std::move(listed), button != nullptr);
+    const auto first = std::find(listed.begin(), listed.end(), 1);
+    StatesModel->SetListed(listed, button != nullptr);
+    if (first != listed.end()) {
+        // The button's first state in sight.
+        const QModelIndex at = StatesFilter->mapFromSource(
+            StatesModel->index(static_cast<int>(first - listed.begin())));
+        if (at.isValid()) StateList->scrollTo(at, QAbstractItemView::PositionAtTop);
+    }
     FShowing = false;
 }
 

@@ -15,6 +15,7 @@
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "platform/ScriptedDialogs.h"
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
     const QRect cell = window->DataGrid->visualRect(window->DataGrid->model()->index(5, 8));
     window->DataGridMouseMove(cell.center());
     ok = Shoot(*window, out + "kivoedit-data.png") && ok;
+
+    window->HideDataGridHint();  // the tooltip goes after a short delay
+    QTest::qWait(800);
+    window->PageControl->setCurrentWidget(window->IndexPage);
+    window->IndexPage->Choose(2, 1);
+    window->IndexPage->ButtonTable->setFocus();
+    ok = Shoot(*window, out + "kivoedit-index.png") && ok;
 
     // The key check, after two slips an author might make: a name given twice, a cell emptied.
     kivoedit::KeyDocument& document = window->Document();
