@@ -359,6 +359,8 @@
     showMatching();
     showRanked();
     showBest(matchingTaxa());
+    resetRoving($("matching"));
+    resetRoving($("best"));
     if (openTaxon >= 0) showTaxonStatus(openTaxon);
     saveSession();
   }
@@ -554,12 +556,21 @@
     return Array.from(list.querySelectorAll(".row")).filter((row) => row.checkVisibility());
   }
 
+  // Cheap enough for every refresh: no layout is needed to tell.
+  function rowShown(row) {
+    return !row.hidden && !row.parentElement.closest("details:not([open])");
+  }
+
+  // Keeps the list's one tab stop on a row that is shown.
   function resetRoving(list) {
     const current = list.querySelector("button[tabindex='0']");
-    if (current && current.closest(".row").checkVisibility()) return;
+    if (current && rowShown(current.closest(".row"))) return;
     if (current) current.tabIndex = -1;
-    const first = rowsOf(list)[0];
-    if (first) first.querySelector("button").tabIndex = 0;
+    for (const row of list.querySelectorAll(".row")) {
+      if (!rowShown(row)) continue;
+      row.querySelector("button").tabIndex = 0;
+      return;
+    }
   }
 
   function moveFocus(list, from, rowStep, columnStep) {

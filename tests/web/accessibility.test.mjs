@@ -1,0 +1,94 @@
+// Roles, names and focus order: axe-core finds nothing on any view, each list is one tab stop,
+// and the count is a status that is announced when it changes.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import { axeSource, launch, makeWebKey, openPage, samples, tempFolder } from "./support.mjs";
+
+async function violations(page) {
+  await page.addScriptTag({ content: axeSource });
+  const result = await page.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+  return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).slice(0, 3).join(", ")})`);
+}
+
+async function tabOrder(page, presses) {
+  const order = [];
+  for (let i = 0; i < presses; i++) {
+    await page.keyboard.press("Tab");
+    order.push(await page.evaluate(() => {
+      const el = document.activeElement;
+      if (el.tagName === "SUMMARY") return "summary";
+      const list = el.closest("#states, #matching, #best, #ranked, #found-states, #found-taxa");
+      return list ? list.id : el.id || el.tagName.toLowerCase();
+    }));
+  }
+  return order;
+}
+
+describe("accessibility of the page", () => {
+  let browser, folder, url;
+  before(async () => {
+    browser = await launch();
+    folder = tempFolder();
+    url = makeWebKey(join(samples, "TREES.DES"), join(folder.path, "trees"));
+  });
+  after(async () => {
+    await browser.close();
+    folder.remove();
+  });
+
+  it("axe-core finds no violation on the title page, the key and a taxon page", async () => {
+    for (const scheme of ["light", "dark"]) {
+      const page = await openPage(browser, url, { colorScheme: scheme, bypassCSP: true });  // axe runs inline
+      assert.deepEqual(await violations(page), [], "title page, " + scheme);
+      await page.click("#start");
+      await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(2, "no"); });
+      await page.fill("#find", "bark");
+      await page.click("#states > details.group:first-child > summary");
+      assert.deepEqual(await violations(page), [], "key, " + scheme);
+      await page.click('#matching button[data-taxon="0"]');
+      assert.deepEqual(await violations(page), [], "taxon page, " + scheme);
+    }
+  });
+
+  it("tabs through the bar, find and one stop per list, in reading order", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "find");
+    const backwards = [];
+    for (let i = 0; i < 3; i++) {
+      await page.keyboard.press("Shift+Tab");
+      backwards.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(backwards, ["reset", "tolerance", "title-button"]);
+    await page.focus("#find");
+    // The index's group headings come next, then each list once.
+    const lists = (await tabOrder(page, 10)).filter((x) => x !== "summary");
+    assert.deepEqual(lists.slice(0, 3), ["matching", "best", "ranked"]);
+    await page.click("#states > details.group:first-child > summary");
+    await page.click("#states > details.group:first-child details.button:first-of-type > summary");
+    await page.focus("#find");
+    const withRows = (await tabOrder(page, 6)).filter((x) => x !== "summary");
+    assert.deepEqual(withRows.slice(0, 4), ["states", "matching", "best", "ranked"]);
+  });
+
+  it("names every button and announces the count as a status", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const count = page.locator("#count");
+    assert.equal(await count.getAttribute("role"), "status");
+    assert.equal(await count.getAttribute("aria-live"), "polite");
+    const before = await count.textContent();
+    await page.click("#states > details.group:first-child > summary");
+    await page.click("#states > details.group:first-child details.button:nth-of-type(2) > summary");
+    await page.getByRole("group", { name: "Evergreen" }).first().getByRole("button", { name: "Yes" })
+      .evaluate((b) => b.click());
+    assert.notEqual(await count.textContent(), before);
+    const pressed = await page.getByRole("group", { name: "Evergreen" }).first()
+      .getByRole("button", { name: "Yes", pressed: true }).count();
+    assert.equal(pressed, 1);
+    const unnamed = await page.evaluate(() => [...document.querySelectorAll("button, select, input")]
+      .filter((el) => !(el.textContent.trim() || el.labels?.length || el.getAttribute("aria-label"))).length);
+    assert.equal(unnamed, 0);
+  });
+});

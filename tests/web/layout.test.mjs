@@ -1,0 +1,81 @@
+// The page from a 360 px phone to a desktop window, light and dark; screenshots of each go to
+// the build's web-shots folder to be looked at.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import { generateKey, launch, makeWebKey, openPage, samples, shots, tempFolder } from "./support.mjs";
+
+const sizes = [
+  { name: "phone", viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true },
+  { name: "desktop", viewport: { width: 1366, height: 900 } },
+];
+
+describe("the page's layout", () => {
+  let browser, folder, sampleUrl, bigUrl;
+  before(async () => {
+    browser = await launch();
+    folder = tempFolder();
+    mkdirSync(shots, { recursive: true });
+    sampleUrl = makeWebKey(join(samples, "TREES.DES"), join(folder.path, "trees"));
+    bigUrl = makeWebKey(generateKey(folder.path, "big", 1200, 1200, 5, []), join(folder.path, "big-web"));
+  });
+  after(async () => {
+    await browser.close();
+    folder.remove();
+  });
+
+  for (const size of sizes) {
+    for (const scheme of ["light", "dark"]) {
+      it(`${size.name} in ${scheme} colours`, async () => {
+        const { name, ...options } = size;
+        const page = await openPage(browser, sampleUrl, { ...options, colorScheme: scheme });
+        await page.screenshot({ path: join(shots, `${name}-${scheme}-title.png`) });
+        await page.click("#start");
+        await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(1, "no"); });
+        await page.click("#states > details.group:first-child > summary");
+        await page.click("#states > details.group:first-child details.button:nth-of-type(2) > summary");
+        await page.screenshot({ path: join(shots, `${name}-${scheme}-key.png`) });
+        const layout = await page.evaluate(() => {
+          const box = (el) => el.getBoundingClientRect();
+          const panels = [...document.querySelectorAll("#key > section")].map(box);
+          const answers = [...document.querySelectorAll("#states .state:not([hidden]) .answer")]
+            .filter((b) => b.checkVisibility()).map(box);
+          return {
+            overflow: document.documentElement.scrollWidth - window.innerWidth,
+            lefts: new Set(panels.map((p) => Math.round(p.left))).size,
+            smallest: Math.min(...answers.map((b) => Math.min(b.width, b.height))),
+            answers: answers.length,
+            background: getComputedStyle(document.body).backgroundColor,
+            countTop: box(document.getElementById("count")).top,
+          };
+        });
+        assert.ok(layout.overflow <= 0, "no sideways scrolling: " + layout.overflow);
+        assert.equal(layout.lefts > 1, size.name === "desktop", "columns: " + layout.lefts);
+        assert.ok(layout.answers > 0);
+        assert.ok(layout.smallest >= 44, "touch targets of 44 px: " + layout.smallest);
+        const dark = layout.background === "rgb(13, 17, 23)";
+        assert.equal(dark, scheme === "dark", layout.background);
+        // The count stays in view when the page scrolls.
+        await page.mouse.wheel(0, 3000);
+        await page.waitForTimeout(100);
+        const top = await page.evaluate(() => document.getElementById("count").getBoundingClientRect().top);
+        assert.ok(top >= 0 && top < 80, "count at " + top);
+        await page.click("#matching li:not([hidden]) button");
+        await page.screenshot({ path: join(shots, `${name}-${scheme}-taxon.png`) });
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+        assert.deepEqual(page.errors, []);
+      });
+    }
+    it(`${size.name} on a key of 1200 x 1200`, async () => {
+      const { name, ...options } = size;
+      const page = await openPage(browser, bigUrl, options);
+      await page.click("#start");
+      await page.evaluate(() => { for (let s = 1; s <= 6; s++) kivoKey.answer(s, s % 2 ? "yes" : "no"); });
+      await page.screenshot({ path: join(shots, `${name}-1200x1200.png`) });
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+      assert.equal(await page.locator("#states .state").count(), 1200);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+});
