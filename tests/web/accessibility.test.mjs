@@ -68,7 +68,7 @@ describe("accessibility of the page", () => {
     await page.click("#states > details.group:first-child > summary");
     await page.click("#states > details.group:first-child details.button:first-of-type > summary");
     await page.focus("#find");
-    const withRows = (await tabOrder(page, 6)).filter((x) => x !== "summary");
+    const withRows = (await tabOrder(page, 20)).filter((x) => x !== "summary");
     assert.deepEqual(withRows.slice(0, 4), ["states", "matching", "best", "ranked"]);
   });
 

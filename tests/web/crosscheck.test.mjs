@@ -103,7 +103,7 @@ describe("the page scores as kivokey identify does", () => {
       await page.click(`#states .state[data-state="${step.state - 1}"] button[data-answer="${step.answer}"]`);
       const shown = await page.evaluate(() => ({
         matching: [...document.querySelectorAll("#matching li:not([hidden]) button")].map((b) => Number(b.dataset.taxon) + 1),
-        best: [...document.querySelectorAll("#best li")].map((row) => [Number(row.dataset.state) + 1,
+        best: [...document.querySelectorAll("#best .row")].map((row) => [Number(row.dataset.state) + 1,
               ...row.querySelector(".outcome").textContent.match(/\d+/g).map(Number)]),
         count: document.getElementById("count").textContent,
       }));

@@ -88,8 +88,8 @@ describe("the web key of the sample key", () => {
     await picture.evaluate((img) => img.decode());
     assert.ok(await picture.evaluate((img) => img.naturalWidth > 0));
     assert.equal(await picture.getAttribute("alt"), "Abies alba");
-    const notes = readFileSync(join(samples, "ABAL.TXT"), "latin1").replace(/\r\n/g, "\n");
-    assert.equal(await page.textContent("#taxon-notes"), notes);
+    const notes = readFileSync(join(samples, "ABAL.TXT"), "latin1").trim().split(/\s+/).join(" ");
+    assert.deepEqual(await page.$$eval("#taxon-notes p", (p) => p.map((x) => x.textContent)), [notes]);
     const described = await page.$$eval("#taxon-description li", (li) => li.map((x) => x.textContent));
     assert.ok(described.includes("Evergreen"), described.join("|"));
     assert.ok(!described.includes("Deciduous"));
@@ -103,12 +103,12 @@ describe("the web key of the sample key", () => {
     await page.click("#start");
     await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
     const expected = identify(sample, ["present 7", "absent 18"])[1];
-    const best = await page.$$eval("#best li", (rows) => rows.map((r) => [Number(r.dataset.state) + 1,
+    const best = await page.$$eval("#best .row", (rows) => rows.map((r) => [Number(r.dataset.state) + 1,
         r.querySelector(".text").textContent, r.querySelector(".outcome").textContent]));
     const states = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
     assert.deepEqual(best, expected.best.map(([s, y, n]) => [s, states[s - 1], `yes ${y} \u00b7 no ${n}`]));
     // A Best row answers its state.
-    await page.click(`#best li[data-state="${expected.best[0][0] - 1}"] button[data-answer=no]`);
+    await page.click(`#best .row[data-state="${expected.best[0][0] - 1}"] button[data-answer=no]`);
     const next = identify(sample, ["present 7", "absent 18", "absent " + expected.best[0][0]])[2];
     assert.deepEqual(await page.evaluate(() => kivoKey.matching()), next.matching);
     const ranked = await page.$$eval("#ranked button", (b) => b.map((x) => Number(x.dataset.taxon)));

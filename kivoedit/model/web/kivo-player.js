@@ -268,6 +268,7 @@
     const first = lines.findIndex((line) => line !== "");
     $("title-heading").textContent = first >= 0 ? lines[first] : data.name;
     document.title = first >= 0 ? lines[first] : data.name;
+    $("key-title").textContent = document.title;
     const body = $("title-lines");
     for (let i = first + 1; i < lines.length; i++) {
       body.append(lines[i] === "" ? element("p", "gap") : element("p", "", lines[i]));
@@ -328,7 +329,7 @@
   }
 
   function bestRow() {
-    const row = element("li", "row best-state");
+    const row = element("div", "row best-state");
     row.setAttribute("role", "group");
     const text = element("span", "text");
     text.id = "best-text-" + ++rowSerial;
@@ -448,7 +449,9 @@
     });
     const note = notes.get(t);
     $("taxon-notes-section").hidden = !note;
-    $("taxon-notes").textContent = note ? note.text : "";
+    // The notes file's lines are wrapped text: a blank line starts a paragraph.
+    const paragraphs = note ? note.text.split(/\n\s*\n/).map((p) => p.trim()).filter(Boolean) : [];
+    $("taxon-notes").replaceChildren(...paragraphs.map((p) => element("p", "", p.replace(/\s*\n\s*/g, " "))));
     describeTaxon(t);
     showView("taxon");
     $("taxon-heading").focus();
