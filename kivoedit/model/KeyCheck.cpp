@@ -173,6 +173,8 @@ private:
         for (const std::string& problem : index.problems) Add("index", key_.indexFileName + ": " + problem);
         for (const keyformat::IndexEntry& entry : index.entries) {
             if (entry.hasImage) Picture(entry.image, "index button \"" + entry.caption + "\"", -1);
+            if (entry.ranges.empty())
+                Add("index", key_.indexFileName + ": index button \"" + entry.caption + "\" lists no states");
         }
         if (!index.entries.empty()) StatesInNoButton(index);
     }

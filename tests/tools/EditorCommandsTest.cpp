@@ -36,7 +36,7 @@ TEST_F(EditorCommandsTest, ResaveOfTheSampleKeyGivesTheSameBytes) {
     KivokeyRun run = RunKivokey({"resave", Sample("TREES.DES"), dir_.file("copy.des")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, dir_.file("copy.des") + "\n");
-    for (const char* ext : {"DES", "TAX", "CHR", "DAT"}) {
+    for (const char* ext : {"DES", "TAX", "CHR", "DAT", "IND"}) {
         std::string lower = ext;
         for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
         EXPECT_EQ(ReadFile(dir_.file("copy." + lower)), ReadFile(Sample(std::string("TREES.") + ext))) << ext;
@@ -58,6 +58,16 @@ TEST_F(EditorCommandsTest, ResaveWritesTheEditorsLayoutAndKeepsOddBytes) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.rfind("kivokey: ", 0), 0u);
     EXPECT_EQ(RunKivokey({"resave", dir_.file("old.des")}).status, 2);
+}
+
+// An index file the editor cannot edit (over the limits here) goes to the new name unchanged.
+TEST_F(EditorCommandsTest, ResaveCarriesAnIndexItCannotEditAsItIs) {
+    testkeys::WriteTinyKey(dir_, "old", testkeys::UniformKey(2, 8));
+    const std::string index = "1 20 2\nG\n1\nB\n-7 1 1 2 2 3 3 4 4 5 5 6 6 7 7\n";
+    testkeys::WriteFile(dir_.file("old.ind"), index);
+    KivokeyRun run = RunKivokey({"resave", dir_.file("old.des"), dir_.file("new.des")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir_.file("new.ind")), index);
 }
 
 TEST_F(EditorCommandsTest, SliksExportWritesAScriptThatParses) {

@@ -82,6 +82,9 @@ TEST_F(KeyCheckTest, FindsEachKindOfProblem) {
         {"states in no index button", [](TinyKey&) {}, [](const TempDir& d) {
              testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nNear\n1 2\n"); },
          {"index"}, "oak.ind: state 3 (Bark scaly) is in no index button"},
+        {"index button with no states", [](TinyKey&) {}, [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n2\nNone yet\n0 0\nEvery\n1 3\n"); },
+         {"index"}, "oak.ind: index button \"All:  None yet\" lists no states"},
         {"duplicate taxon name", [](TinyKey& k) { k.taxa[2] = "abies alba/other fir"; }, nullptr, {"duplicate"},
          "taxon 3 (abies alba) has the name of taxon 1"},
         {"duplicate state text", [](TinyKey& k) { k.states[2] = "NEEDLES FLAT"; }, nullptr, {"duplicate"},

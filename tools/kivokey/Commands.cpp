@@ -28,6 +28,9 @@ const char* const kUsage =
     "  web KEY --out DIR          write the key as a web page that runs offline in a browser:\n"
     "                             DIR/index.html, its player, the key's data and pictures\n"
     "  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name\n"
+    "                             (its index file too)\n"
+    "  index KEY [--json]         the index as KivoWin reads it: groups, buttons, picture\n"
+    "                             references and the states of each button (from 1)\n"
     "  check KEY [--json]         report what is wrong or weak in a key\n"
     "\n"
     "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n";
@@ -44,6 +47,7 @@ int Run(const std::vector<std::string>& args, Streams io) {
         if (command == "sliks") return RunSliks(rest, io);
         if (command == "web") return RunWeb(rest, io);
         if (command == "resave") return RunResave(rest, io);
+        if (command == "index") return RunIndex(rest, io);
         if (command == "compare") return RunCompare(rest, io);
         if (command == "describe") return RunDescribe(rest, io);
     } catch (const keyformat::FileError& error) {

@@ -20,6 +20,7 @@ int RunIdentify(const std::vector<std::string>& args, Streams io);
 int RunSliks(const std::vector<std::string>& args, Streams io);
 int RunWeb(const std::vector<std::string>& args, Streams io);
 int RunResave(const std::vector<std::string>& args, Streams io);
+int RunIndex(const std::vector<std::string>& args, Streams io);
 int RunCompare(const std::vector<std::string>& args, Streams io);
 int RunDescribe(const std::vector<std::string>& args, Streams io);
 
