@@ -1,0 +1,72 @@
+// Figures of the web key in headless chromium, printed as "bench: NAME MEDIAN UNIT":
+// page load to the key shown, and one answer to the next painted frame, with every list shown.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const modules = process.env.KIVO_NODE_MODULES;
+const require = createRequire(join(modules, "playwright-core", "package.json"));
+const { chromium } = require("playwright-core");
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+const print = (name, value, unit) => console.log(`bench: ${name} ${value.toPrecision(4)} ${unit}`);
+
+async function figures(browser, tag, url) {
+  const loads = [];
+  for (let i = 0; i < 7; i++) {
+    const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
+    // From the start of the navigation to the first frame painted with the key's lists.
+    await page.addInitScript(() => document.addEventListener("kivokeyready", () =>
+        requestAnimationFrame(() => setTimeout(() => (window.kivoShownAt = performance.now()), 0))));
+    await page.goto(url);
+    await page.waitForFunction(() => window.kivoShownAt !== undefined);
+    loads.push(await page.evaluate(() => window.kivoShownAt));
+    await page.close();
+  }
+  print(`webkey_load_${tag}`, median(loads), "ms");
+  const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
+  await page.goto(url);
+  await page.waitForFunction(() => window.kivoKey);
+  await page.click("#start");
+  await page.evaluate(() => document.querySelectorAll("#states details").forEach((d) => (d.open = true)));
+  const times = await page.evaluate(async () => {
+    const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    const rows = document.querySelectorAll("#states .state");
+    const S = rows.length;
+    const answers = ["yes", "no", "clear"];
+    const times = [];
+    for (let i = 0; i < 60; i++) {
+      const s = (i * 7919) % S;
+      const button = rows[s].querySelector(`[data-answer="${answers[i % 3]}"]`);
+      await frame();
+      const start = performance.now();
+      button.click();
+      await new Promise((done) => requestAnimationFrame(() => done()));
+      times.push(performance.now() - start);
+      if (i % 10 === 9) kivoKey.reset();
+    }
+    return times;
+  });
+  print(`webkey_answer_to_frame_${tag}`, median(times), "ms");
+  await page.close();
+}
+
+const browser = await chromium.launch({ executablePath: process.env.KIVO_CHROMIUM,
+                                        args: process.getuid() === 0 ? ["--no-sandbox"] : [] });
+const folder = mkdtempSync(join(tmpdir(), "kivo-webbench-"));
+try {
+  const kivokey = process.env.KIVO_KIVOKEY;
+  execFileSync(kivokey, ["web", join(process.env.KIVO_SAMPLES, "TREES.DES"), "--out", join(folder, "trees")]);
+  await figures(browser, "sample", "file://" + join(folder, "trees", "index.html"));
+  execFileSync(process.env.KIVO_KEYGEN, [folder, "big", "1200", "1200", "--seed", "7"]);
+  execFileSync(kivokey, ["web", join(folder, "big.des"), "--out", join(folder, "big")]);
+  await figures(browser, "1200x1200", "file://" + join(folder, "big", "index.html"));
+} finally {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+}
