@@ -29,6 +29,13 @@
 namespace {
 
 constexpr int kMinColumnPixels = 60;
+// The property of a text box that holds the text the page put there.
+constexpr char kShownText[] = "kivoShownText";
+
+void ShowText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setProperty(kShownText, text);
+}
 
 QPushButton* PushButton(const char* caption, QWidget* parent) {
     return new QPushButton(QString::fromLatin1(caption), parent);
@@ -121,6 +128,8 @@ QWidget* TIndexPage::BuildIndexSide() {
     sizes->addWidget(GapBox);
     sizes->addWidget(new QLabel("(units of 6 pixels)", side));
     sizes->addStretch();
+    for (QLineEdit* box : {EditGroupCaption, EditButtonText, EditPicture, EditRanges})
+        box->installEventFilter(this);
     form->addRow("Group caption", EditGroupCaption);
     form->addRow("Button text", EditButtonText);
     form->addRow("Picture", EditPicture);
@@ -284,21 +293,21 @@ void TIndexPage::ShowChosen() {
         if (group) {
             const QModelIndex at = ButtonsModel->index(std::max(FButton, 0), FGroup);
             ButtonTable->setCurrentIndex(at);
-            EditGroupCaption->setText(
-                kivoedit::Shown(index.groups[static_cast<std::size_t>(FGroup)].caption));
+            ShowText(EditGroupCaption,
+                     kivoedit::Shown(index.groups[static_cast<std::size_t>(FGroup)].caption));
         }
     }
-    if (!group) EditGroupCaption->clear();
+    if (!group) ShowText(EditGroupCaption, QString());
     EditGroupCaption->setEnabled(group);
     ButtonDeleteGroup->setEnabled(group);
     ButtonAddButton->setEnabled(group);
     ButtonDeleteButton->setEnabled(button != nullptr);
     for (QLineEdit* edit : {EditButtonText, EditPicture, EditRanges}) edit->setEnabled(button);
-    EditButtonText->setText(button ? kivoedit::Shown(button->text) : QString());
-    EditPicture->setText(button && button->hasPicture ? kivoedit::Shown(button->picture)
-                                                      : QString());
-    EditRanges->setText(button ? kivoedit::Shown(kivoedit::RangeTextOf(button->ranges))
-                               : QString());
+    ShowText(EditButtonText, button ? kivoedit::Shown(button->text) : QString());
+    ShowText(EditPicture,
+             button && button->hasPicture ? kivoedit::Shown(button->picture) : QString());
+    ShowText(EditRanges,
+             button ? kivoedit::Shown(kivoedit::RangeTextOf(button->ranges)) : QString());
     std::vector<char> listed(static_cast<std::size_t>(FDocument.StateCount()), 0);
     if (button) {
         for (int s : button->States()) {
@@ -507,7 +516,21 @@ void TIndexPage::StateToggled(int state, bool checked) {
     Change("Set Button States", std::move(index), FGroup, FButton);
 }
 
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a box that shows what the index holds go to the key's
+// history (the Edit menu); while the box holds typing not yet taken, the box undoes it.
+bool TIndexPage::RouteHistoryShortcut(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool history = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                         key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    if (!history || box->text() != box->property(kShownText).toString()) return false;
+    event->ignore();  // not overridden: the Edit menu's shortcut runs
+    return true;
+}
+
 bool TIndexPage::eventFilter(QObject* watched, QEvent* event) {
+    if (RouteHistoryShortcut(watched, event)) return true;
     if (watched == ButtonTable && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier) {

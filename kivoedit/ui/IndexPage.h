@@ -81,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool RouteHistoryShortcut(QObject* watched, QEvent* event);
     void BuildControls();
     QWidget* BuildIndexSide();
     QWidget* BuildStatesSide();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,28 @@ TEST_F(IndexPageTest, IndexOverTheLimitsIsReportedBeforeSaving) {
         keyformat::SplitLines(testkeys::ReadFile(dir.file("oak.ind"))), document().StateCount());
     EXPECT_TRUE(saved.problems.empty());
     EXPECT_EQ(saved.entries.at(2).ranges.size(), 6u);
+}
+
+TEST_F(IndexPageTest, CtrlZInATextBoxUndoesTheKeysHistoryOnceItsTypingIsTaken) {
+    Open(kIndex);
+    window().show();  // the Edit menu's shortcuts work in a shown window
+    QApplication::setActiveWindow(&window());
+    page().Choose(1, 0);
+    page().EditButtonText->setFocus();
+    Type(page().EditButtonText, "Rind");
+    QTest::keyClick(page().EditButtonText, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Bark]");
+    EXPECT_EQ(page().EditButtonText->text().toStdString(), "Bark");
+    EXPECT_TRUE(document().CanRedo());  // the key's undo, not the box's own
+    QTest::keyClick(page().EditButtonText, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Rind]");
+
+    // Typing not yet taken is the box's own to undo; the key keeps its history.
+    QTest::keyClicks(page().EditButtonText, "s");
+    QTest::keyClick(page().EditButtonText, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(page().EditButtonText->text().toStdString(), "Rind");
+    EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Rind]");
+    EXPECT_FALSE(document().CanRedo());
 }
 
 TEST_F(IndexPageTest, UnreadableIndexIsNamedOnOpeningAndCannotBeEdited) {
