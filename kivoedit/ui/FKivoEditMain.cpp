@@ -123,6 +123,7 @@ void TfrmKivoEditMain::BuildMenus() {
     Savekey1 = add(file, "Savekey1", "&Save", [this] { DoFileCommand(fcSave); });
     SaveAs1 = add(file, "SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
     MenuCloseKey = add(file, "MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
+    MenuExportWebKey = add(file, "MenuExportWebKey", "Export &web key...", [this] { MenuExportWebKeyClick(); });
     file->addSeparator()->setObjectName("N1");
     MenuExit = add(file, "MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
     MenuNew->setShortcut(QKeySequence::New);

@@ -121,6 +121,7 @@ public:
     QAction* MenuBycharacterstate;
     QAction* MenuIndividually;
     QAction* MenuConvertSliks;
+    QAction* MenuExportWebKey;
     QAction* MenuCheckKey;
     QAction* MenuSubHelp;
     QAction* Copyright1;
@@ -158,6 +159,8 @@ public:
     void EditUndoClick();
     void EditRedoClick();
     void MenuConvertSliksClick();
+    // File/Export web key: the open key as an offline web page.
+    void MenuExportWebKeyClick();
     // Tools/Check key: the check over the open key as it stands, unsaved edits included, in a
     // list whose rows go to their place.
     void MenuCheckKeyClick();

@@ -419,3 +419,34 @@ TEST_F(DocumentTest, HelpOpensTheConfiguredHelpPage) {
 }
 
 }  // namespace
+
+// File/Export web key writes the open key, once saved, into the folder of the chosen page.
+TEST_F(DocumentTest, WebKeyExportOfTheOpenKeyAsksToSaveItFirst) {
+    window().MenuExportWebKeyClick();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Open a key first: the web key is made from the open key."});
+    OpenTinyKey(Oaks());
+    window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus cerris/Turkey oak");
+    dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::No);
+    window().MenuExportWebKeyClick();
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+    EXPECT_TRUE(window().Modified());
+
+    dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::Yes);
+    dialogs.QueueSaveFile(dir.file("site/index.html"));
+    window().MenuExportWebKeyClick();
+    EXPECT_FALSE(window().Modified());
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].initialPath, dir.folder() + "oak-web/index.html");
+    EXPECT_EQ(dialogs.shown().back().text, "The web key was written to " + dir.folder() +
+                                              "site/.  Open its index.html in a web browser, or copy "
+                                              "the folder to a phone or a web site.");
+    EXPECT_NE(ReadFile(dir.file("site/key-data.js")).find("Turkey oak"), std::string::npos);
+    EXPECT_GT(FileSize(dir.file("site/index.html")), 100);
+
+    dialogs.Clear();
+    dialogs.QueueSaveFile(std::nullopt);  // cancelled: nothing more
+    window().MenuExportWebKeyClick();
+    EXPECT_TRUE(dialogs.shown().empty());
+}
