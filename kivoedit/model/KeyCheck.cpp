@@ -7,7 +7,8 @@
 
 #include "keyformat/KeyFiles.h"
 #include "keyformat/Text.h"
-#include "platform/Files.h"
+#include "kivoedit/model/TaxonNameMeaning.h"
+#include "platform/KeyReference.h"
 
 namespace kivoedit {
 
@@ -25,19 +26,6 @@ std::string NameKey(const std::string& name) {
     std::string key = name.substr(first, name.find_last_not_of(' ') - first + 1);
     for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return key;
-}
-
-// A reference that stays inside the key's folder: relative, and no ".." part.
-bool Inside(const std::string& name) {
-    if (name.empty() || name[0] == '/') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (name.substr(start, end == std::string::npos ? std::string::npos : end - start) == "..") return false;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return true;
 }
 
 std::string Describe(char byte) {
@@ -200,9 +188,10 @@ private:
     void Companions() {
         for (int t = 0; t < Taxa(); ++t) {
             keyformat::TaxonParts parts = keyformat::SplitTaxonText(key_.taxonTexts[t]);
-            if (parts.hasNotes && !Inside(parts.notes)) {
+            const CompanionState notes = parts.hasNotes ? NotesFileState(key_.folder, parts.notes) : CompanionState::Found;
+            if (notes == CompanionState::OutsideFolder) {
                 Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is not in the key's folder", t);
-            } else if (parts.hasNotes && !Exists(parts.notes)) {
+            } else if (notes != CompanionState::Found) {
                 Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is missing", t);
             }
             if (parts.hasImage) Picture(parts.image, TaxonName(t), t);
@@ -211,16 +200,14 @@ private:
 
     // Pictures are the reference in upper case with ".JPG", or a numbered ".GIF" series.
     void Picture(const std::string& reference, const std::string& owner, int taxon) {
-        std::string upper = reference;
-        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        if (!Inside(reference)) {
+        const CompanionState picture = PictureState(key_.folder, reference);
+        if (picture == CompanionState::OutsideFolder) {
             Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder", taxon);
-        } else if (!Exists(upper + ".JPG") && !Exists(reference + "01.GIF")) {
-            Add("picture", owner + ": neither " + upper + ".JPG nor " + reference + "01.GIF exists", taxon);
+        } else if (picture != CompanionState::Found) {
+            Add("picture", owner + ": neither " + keyref::ImageFileName(reference) + " nor " +
+                                 keyref::NumberedFileName(reference, 1, ".GIF", false) + " exists", taxon);
         }
     }
-
-    bool Exists(const std::string& name) const { return platform::FileExists(key_.folder + name); }
 
     const KeyCheckSubject& key_;
     std::vector<KeyProblem>& problems_;

@@ -217,6 +217,8 @@ std::string TfrmKivoEditMain::KeyFolder() const {
     return slash == std::string::npos ? std::string() : FKeyPath.substr(0, slash + 1);
 }
 
+bool TfrmKivoEditMain::KeyIsUnnamed() const { return FKeyPath == kUnnamedKey; }
+
 std::string TfrmKivoEditMain::KeyBaseName() const {
     if (FKeyPath == kUnnamedKey) return "Untitled";
     const std::size_t slash = FKeyPath.rfind('/');

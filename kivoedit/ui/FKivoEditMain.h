@@ -51,6 +51,8 @@ public:
 
     // The key and the names derived from its path.
     bool KeyIsOpen() const { return !FKeyPath.empty(); }
+    // A new key that has not been saved yet, so has no folder.
+    bool KeyIsUnnamed() const;
     const std::string& KeyPath() const { return FKeyPath; }
     bool Modified() const { return FDocument->Modified(); }
     // The open key; no items while no key is open.
@@ -248,6 +250,7 @@ private:
 
     void SelectTreeItem(TKeyTree* tree, int index);
     void ConvertOpenKeyToSliks();
+    void ShowNameMeaning(TreePageParts& page, const QString& text);
     bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "KeyTree.h"
 #include "TextCodec.h"
 #include "TreeItemDelegate.h"
+#include "kivoedit/model/TaxonNameMeaning.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -30,6 +33,33 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 void SetTextQuietly(QLineEdit* box, const QString& text) {
     QSignalBlocker quiet(box);
     box->setText(text);
+}
+
+constexpr int kNoticeMilliseconds = 10000;
+
+QString Quoted(const std::string& text) {
+    return "\u201C" + kivoedit::Shown(text).toHtmlEscaped() + "\u201D";
+}
+
+QString CompanionMark(kivoedit::CompanionState state) {
+    switch (state) {
+        case kivoedit::CompanionState::Found: return QString();
+        case kivoedit::CompanionState::Missing: return " <span style='color:#b00000'>(not in the key's folder)</span>";
+        case kivoedit::CompanionState::OutsideFolder:
+            return " <span style='color:#b00000'>(outside the key's folder: the programs will not open it)</span>";
+        case kivoedit::CompanionState::NoFolder: return " <i>(found once the key is saved in its folder)</i>";
+    }
+    return QString();
+}
+
+// "Scientific name: “…” · Common name: “…” · Picture: “…” · Notes file: “…”", with marks.
+QString NameMeaningText(const kivoedit::TaxonNameMeaning& meaning) {
+    const keyformat::TaxonParts& parts = meaning.parts;
+    QStringList shown{"Scientific name: " + Quoted(parts.scientific)};
+    if (parts.hasCommon) shown << "Common name: " + Quoted(parts.common);
+    if (parts.hasImage) shown << "Picture: " + Quoted(parts.image) + CompanionMark(meaning.picture);
+    if (parts.hasNotes) shown << "Notes file: " + Quoted(parts.notes) + CompanionMark(meaning.notes);
+    return shown.join(" &middot; ");
 }
 
 }  // namespace
@@ -65,6 +95,14 @@ QWidget* TfrmKivoEditMain::BuildTreePage(bool taxa) {
     layout->addWidget(page.edit, 0, 4);
     layout->setColumnStretch(4, 1);
     layout->addItem(new QSpacerItem(1, 8, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
+    if (taxa) {
+        page.meaning = new QLabel(widget);
+        page.meaning->setObjectName("TaxonNameMeaning");
+        page.meaning->setTextFormat(Qt::RichText);
+        page.meaning->setWordWrap(true);
+        page.meaning->hide();
+        layout->addWidget(page.meaning, 1, 4);
+    }
     layout->addWidget(page.tree, 2, 0, 1, 5);
 
     if (taxa) {
@@ -312,6 +350,19 @@ void TfrmKivoEditMain::TreeChange(TreePage& page, QTreeWidgetItem* node) {
     }
 }
 
+// Beside the taxon's edit box: the parts its separators make, and any notes or picture file
+// that the programs will not find in the key's folder. Hidden for a plain name.
+void TfrmKivoEditMain::ShowNameMeaning(TreePage& page, const QString& text) {
+    if (!page.meaning) return;
+    std::string folder;
+    if (KeyIsOpen() && !KeyIsUnnamed()) folder = KeyFolder().empty() ? std::string("./") : KeyFolder();
+    const kivoedit::TaxonNameMeaning meaning =
+        kivoedit::ReadTaxonName(kivoedit::Typed(text).value_or(std::string()), folder);
+    page.meaning->setVisible(meaning.HasSeparator());
+    if (!meaning.HasSeparator()) return;
+    page.meaning->setText(NameMeaningText(meaning));
+}
+
 void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
     const QString text = box->text();
     if (!kivoedit::Typed(text)) {
@@ -322,11 +373,15 @@ void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
         return;
     }
     if (text.size() > kMaxItemText) {
-        platform::ShowMessage(platform::MessageKind::Error, page.overLengthMessage);
+        // Said in the window, not in a box, so that typing goes on: the text stays at 80.
+        if (statusBar()->currentMessage() != kivoedit::Shown(page.overLengthMessage)) {
+            statusBar()->showMessage(kivoedit::Shown(page.overLengthMessage), kNoticeMilliseconds);
+        }
         box->setText(text.left(kMaxItemText));  // runs this handler once more, within the limit
         return;
     }
     box->setProperty("accepted", text);
+    if (box == page.edit) ShowNameMeaning(page, text);
     QTreeWidgetItem* node = *page.node;
     if ((*page.editMode || *page.dataPageEditMode) && node) {
         FDocument->SetItemText(SideOf(page), IndexOf(node),

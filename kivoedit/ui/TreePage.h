@@ -2,6 +2,7 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -16,6 +17,7 @@ struct TreePageParts {
     QPushButton* newButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QLineEdit* edit = nullptr;
+    QLabel* meaning = nullptr;  // what the programs will read in a taxon's text (taxa page)
     TKeyTree* tree = nullptr;
     QLineEdit* dataPageEdit = nullptr;
     bool* editMode = nullptr;

@@ -68,6 +68,12 @@ int main(int argc, char** argv) {
     window->TaxTree->setCurrentItem(window->TaxTree->Root()->child(3));
     ok = Shoot(*window, out + "kivoedit-taxa.png") && ok;
 
+    // What a name with separators will mean, a notes file that is not there marked.
+    const QString name = window->EditTax->text();
+    window->EditTax->setText("Anemone nemorosa\\wood </script> anemone");
+    ok = Shoot(*window, out + "kivoedit-name-meaning.png") && ok;
+    window->EditTax->setText(name);
+
     window->PageControl->setCurrentWidget(window->ChrPage);
     ok = Shoot(*window, out + "kivoedit-states.png") && ok;
 

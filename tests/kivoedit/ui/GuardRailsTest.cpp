@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <functional>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -145,6 +147,49 @@ TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
     dialogs.QueueSaveFile(dir.file("huge.des"));
     EXPECT_TRUE(window().DoFileCommand(fcSaveAs));
     EXPECT_EQ(testkeys::FileSize(dir.file("huge.tax")), (2001 + 1) * 80);
+}
+
+// A separator typed into a taxon's name shows at once what the programs will read: the parts,
+// and a notes or picture file that the key's folder does not hold.
+TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
+    testkeys::TinyKey key;
+    key.taxa = {"Anemone nemorosa", "Abies alba"};
+    key.states = {"Leaves lobed"};
+    key.rows = {"+-"};
+    OpenTinyKey(key);
+    testkeys::WriteFile(dir.file("ABAL.JPG"), "picture");
+    window().resize(800, 600);
+    window().show();
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    auto* meaning = window().TaxPage->findChild<QLabel*>("TaxonNameMeaning");
+    ASSERT_NE(meaning, nullptr);
+
+    const struct {
+        const char* typed;
+        bool shown;
+        std::vector<QString> parts;  // in the label's plain text
+    } cases[] = {
+        {"Anemone nemorosa", false, {}},
+        {"Anemone nemorosa\\wood </script> anemone", true,
+         {"Scientific name: \u201CAnemone nemorosa\\wood <\u201D", "Common name: \u201Cscript\u201D",
+          "Notes file: \u201C anemone\u201D (not in the key's folder)"}},
+        {"Abies alba/silver fir|abal", true,
+         {"Scientific name: \u201CAbies alba\u201D", "Common name: \u201Csilver fir\u201D", "Picture: \u201Cabal\u201D"}},
+        {"Abies alba>../notes.txt", true,
+         {"Notes file: \u201C../notes.txt\u201D (outside the key's folder: the programs will not open it)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window().TaxTree->setCurrentItem(window().TaxTree->Root()->child(0));
+        window().EditTax->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(meaning->isVisible(), c.shown);
+        QTextDocument html;
+        html.setHtml(meaning->text());
+        const QString plain = html.toPlainText();
+        for (const QString& part : c.parts) EXPECT_TRUE(plain.contains(part)) << plain.toStdString();
+        if (c.shown) EXPECT_EQ(plain.contains("(not in the key's folder)"), QString(c.typed).contains('>') && !QString(c.typed).contains(".."));
+    }
 }
 
 }  // namespace

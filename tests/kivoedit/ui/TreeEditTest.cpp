@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -82,10 +83,17 @@ TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
         ShowPage(c.tree == window().TaxTree ? window().TaxPage : window().ChrPage);
         c.edit->click();
         dialogs.Clear();
+        window().statusBar()->clearMessage();
         c.box->setText(QString(81, 'x'));
-        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.message});
+        // Said in the window, once, and no box swallows what is typed next.
+        EXPECT_TRUE(dialogs.texts().empty());
+        EXPECT_EQ(window().statusBar()->currentMessage(), QString(c.message));
         EXPECT_EQ(c.box->text(), QString(80, 'x'));
         EXPECT_EQ(Item(c.tree, 0)->text(0), QString(80, 'x'));
+        QTest::keyClick(c.box, Qt::Key_Backspace);
+        QTest::keyClicks(c.box, "yz");
+        EXPECT_TRUE(dialogs.texts().empty());
+        EXPECT_EQ(c.box->text(), QString(79, 'x') + "y");
 
         dialogs.Clear();
         c.box->setText(QString(80, 'y'));
