@@ -130,6 +130,10 @@ void TfrmKivoEditMain::BuildMenus() {
     MenuOpenkey->setShortcut(QKeySequence::Open);
     Savekey1->setShortcut(QKeySequence::Save);
     BuildEditMenu();
+    if (auto* edit = menuBar()->findChild<QMenu*>("Edit1")) {
+        edit->addSeparator();
+        BuildMoveToAction(edit);
+    }
 
     QMenu* entry = menuBar()->addMenu("&Data entry");
     entry->setObjectName("Dataentry");

@@ -15,6 +15,7 @@
 
 class KeyCheckWindow;
 class QAction;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -119,6 +120,7 @@ public:
     QAction* MenuExit;
     QAction* EditUndo;
     QAction* EditRedo;
+    QAction* EditMoveTo = nullptr;
     QAction* MenuBytaxon;
     QAction* MenuBycharacterstate;
     QAction* MenuIndividually;
@@ -166,6 +168,10 @@ public:
     // Tools/Check key: the check over the open key as it stands, unsaved edits included, in a
     // list whose rows go to their place.
     void MenuCheckKeyClick();
+    // Edit/Move to...: asks for the number; MoveSelectedItemTo moves the selected item of the
+    // shown list page there (false when nothing moved).
+    void EditMoveToClick();
+    bool MoveSelectedItemTo(int number);
     KeyCheckWindow* CheckWindow() const { return FCheckWindow; }
     std::vector<kivoedit::KeyProblem> CheckOpenKey() const;
     void GoToProblem(const kivoedit::KeyProblem& problem);
@@ -250,6 +256,8 @@ private:
 
     void SelectTreeItem(TKeyTree* tree, int index);
     void ConvertOpenKeyToSliks();
+    void BuildMoveToAction(QMenu* edit);
+    TreePageParts* ShownTreePage();
     void ShowNameMeaning(TreePageParts& page, const QString& text);
     bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;

@@ -1,7 +1,10 @@
 // What keeps an author from losing work or saving a key the programs refuse.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
 #include <functional>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +193,47 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
         for (const QString& part : c.parts) EXPECT_TRUE(plain.contains(part)) << plain.toStdString();
         if (c.shown) EXPECT_EQ(plain.contains("(not in the key's folder)"), QString(c.typed).contains('>') && !QString(c.typed).contains(".."));
     }
+}
+
+// Edit/Move to... moves the selected taxon or state to the number asked for, which a drag along a
+// long list could hardly reach; it is one undo step like a drag.
+TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
+    testkeys::TinyKey key;
+    for (int t = 0; t < 310; ++t) key.taxa.push_back("Taxon " + std::to_string(t + 1));
+    key.states = {"State 1", "State 2", "State 3"};
+    key.rows = {std::string(310, '+'), std::string(310, '-'), std::string(310, '*')};
+    OpenTinyKey(key);
+    window().show();
+    ShowPage(window().TaxPage);
+    window().SpeedButtonTaxEditClick();
+    window().TaxTree->setCurrentItem(TaxonItem(4));
+    EXPECT_TRUE(window().MoveSelectedItemTo(300));
+    EXPECT_EQ(window().Document().TaxonText(299), "Taxon 5");
+    EXPECT_EQ(window().Document().TaxonText(4), "Taxon 6");
+    EXPECT_EQ(window().TaxTree->currentItem(), TaxonItem(299));
+    EXPECT_EQ(window().EditTax->text(), "Taxon 5");
+    EXPECT_FALSE(window().MoveSelectedItemTo(311));  // no such number
+    EXPECT_FALSE(window().MoveSelectedItemTo(0));
+
+    // Through the menu's question, on the states page.
+    ShowPage(window().ChrPage);
+    window().SpeedButtonChrEditClick();
+    window().ChrTree->setCurrentItem(StateItem(2));
+    QTimer::singleShot(0, [] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->intValue(), 3);  // where it stands
+        EXPECT_EQ(ask->intMaximum(), 3);
+        ask->setIntValue(1);
+        ask->accept();
+    });
+    ASSERT_NE(window().EditMoveTo, nullptr);
+    window().EditMoveTo->trigger();
+    EXPECT_EQ(window().Document().StateText(0), "State 3");
+    EXPECT_EQ(window().Document().Cell(0, 7), "*");  // its column came along
+
+    window().Document().Undo();
+    EXPECT_EQ(window().Document().StateText(2), "State 3");
 }
 
 }  // namespace

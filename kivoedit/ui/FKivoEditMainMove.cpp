@@ -1,0 +1,57 @@
+// Edit/Move to...: the selected taxon or state of the shown list page moves to a given number,
+// for lists too long to drag along.
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "FKivoEditMain.h"
+#include "KeyTree.h"
+#include "TextCodec.h"
+#include "platform/Dialogs.h"
+
+void TfrmKivoEditMain::BuildMoveToAction(QMenu* edit) {
+    EditMoveTo = edit->addAction("&Move to...");
+    EditMoveTo->setObjectName("EditMoveTo");
+    connect(EditMoveTo, &QAction::triggered, this, [this] { RunGuarded([this] { EditMoveToClick(); }); });
+}
+
+TreePageParts* TfrmKivoEditMain::ShownTreePage() {
+    if (!KeyIsOpen()) return nullptr;
+    if (PageControl->currentWidget() == TaxPage) return FTaxPage.get();
+    if (PageControl->currentWidget() == ChrPage) return FChrPage.get();
+    return nullptr;
+}
+
+void TfrmKivoEditMain::EditMoveToClick() {
+    TreePageParts* page = ShownTreePage();
+    QTreeWidgetItem* selected = page ? page->tree->currentItem() : nullptr;
+    if (!selected || !selected->parent()) {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              "Select a taxon on the Taxa page, or a character state on the Character "
+                              "states page, to move it to another number.");
+        return;
+    }
+    const int count = FDocument->Count(SideOf(*page));
+    const int at = selected->parent()->indexOfChild(selected);
+    bool chosen = false;
+    const int number = QInputDialog::getInt(
+        this, "Move to", QString("Move \u201C%1\u201D to number (1 to %2):").arg(selected->text(0)).arg(count),
+        at + 1, 1, count, 1, &chosen);
+    if (chosen) MoveSelectedItemTo(number);
+}
+
+bool TfrmKivoEditMain::MoveSelectedItemTo(int number) {
+    TreePageParts* page = ShownTreePage();
+    QTreeWidgetItem* selected = page ? page->tree->currentItem() : nullptr;
+    if (!selected || !selected->parent()) return false;
+    const int at = selected->parent()->indexOfChild(selected);
+    const int to = number - 1;
+    if (to < 0 || to >= FDocument->Count(SideOf(*page)) || to == at) return false;
+    *page->node = nullptr;
+    FDocument->MoveItem(SideOf(*page), at, to);
+    page->tree->setCurrentItem(selected);
+    page->tree->scrollToItem(selected);
+    TreeChange(*page, selected);
+    return true;
+}
