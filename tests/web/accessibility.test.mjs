@@ -18,6 +18,7 @@ async function tabOrder(page, presses) {
     order.push(await page.evaluate(() => {
       const el = document.activeElement;
       if (el.tagName === "SUMMARY") return "summary";
+      if (el.classList.contains("more")) return "more";
       const list = el.closest("#states, #matching, #best, #ranked, #found-states, #found-taxa");
       return list ? list.id : el.id || el.tagName.toLowerCase();
     }));
@@ -64,12 +65,13 @@ describe("accessibility of the page", () => {
     await page.focus("#find");
     // The index's group headings come next, then each list once.
     const lists = (await tabOrder(page, 10)).filter((x) => x !== "summary");
-    assert.deepEqual(lists.slice(0, 3), ["matching", "best", "ranked"]);
+    // The Best list of the sample key shows its first 100 states and a button for the rest.
+    assert.deepEqual(lists.slice(0, 4), ["matching", "best", "more", "ranked"]);
     await page.click("#states > details.group:first-child > summary");
     await page.click("#states > details.group:first-child details.button:first-of-type > summary");
     await page.focus("#find");
     const withRows = (await tabOrder(page, 20)).filter((x) => x !== "summary");
-    assert.deepEqual(withRows.slice(0, 4), ["states", "matching", "best", "ranked"]);
+    assert.deepEqual(withRows.slice(0, 5), ["states", "matching", "best", "more", "ranked"]);
   });
 
   it("names every button and announces the count as a status", async () => {
@@ -88,7 +90,7 @@ describe("accessibility of the page", () => {
       .getByRole("button", { name: "Yes", pressed: true }).count();
     assert.equal(pressed, 1);
     const unnamed = await page.evaluate(() => [...document.querySelectorAll("button, select, input")]
-      .filter((el) => !(el.textContent.trim() || el.labels?.length || el.getAttribute("aria-label"))).length);
+      .filter((el) => el.checkVisibility() && !(el.textContent.trim() || el.labels?.length || el.getAttribute("aria-label"))).length);
     assert.equal(unnamed, 0);
   });
 });

@@ -107,6 +107,16 @@ describe("the web key of the sample key", () => {
         r.querySelector(".text").textContent, r.querySelector(".outcome").textContent]));
     const states = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
     assert.deepEqual(best, expected.best.map(([s, y, n]) => [s, states[s - 1], `yes ${y} \u00b7 no ${n}`]));
+    // The list shows its first 100 rows; the button below it shows the rest.
+    const rows = () => page.$$eval("#best .row", (r) => r.length);
+    const all = identify(sample, ["reset"])[0].best.length;
+    await page.evaluate(() => kivoKey.reset());
+    assert.equal(await rows(), 100);
+    assert.equal(await page.textContent("#best + .more"), `Show ${all - 100} more of ${all - 100}`);
+    await page.click("#best + .more");
+    assert.equal(await rows(), all);
+    assert.equal(await page.isVisible("#best + .more"), false);
+    await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
     // A Best row answers its state.
     await page.click(`#best .row[data-state="${expected.best[0][0] - 1}"] button[data-answer=no]`);
     const next = identify(sample, ["present 7", "absent 18", "absent " + expected.best[0][0]])[2];

@@ -21,13 +21,23 @@
   const mismatches = new Int32Array(T);
   let tolerance = 0;
 
+  // The Best list counts cells over the matching taxa 32 at a time: per state, a bit per
+  // taxon for the cells present and for those absent.
+  const W = (T + 31) >>> 5;
+  const presentBits = new Uint32Array(S * W);
+  const absentBits = new Uint32Array(S * W);
+
   function readCells() {
     for (let s = 0; s < S; s++) {
       const row = data.cells[s];
       const base = s * T;
+      const bits = s * W;
       for (let t = 0; t < T; t++) {
         const c = row.charCodeAt(t);
-        cells[base + t] = c === 43 ? PRESENT : c === 45 ? ABSENT : c === 42 ? 3 : 0;
+        const cell = c === 43 ? PRESENT : c === 45 ? ABSENT : c === 42 ? 3 : 0;
+        cells[base + t] = cell;
+        if (cell === PRESENT) presentBits[bits + (t >>> 5)] |= 1 << (t & 31);
+        else if (cell === ABSENT) absentBits[bits + (t >>> 5)] |= 1 << (t & 31);
       }
     }
   }
@@ -85,16 +95,19 @@
   function bestStates(matching) {
     const m = matching.length;
     if (m === 0) return [];
+    const inMatch = new Uint32Array(W);
+    for (let i = 0; i < m; i++) inMatch[matching[i] >>> 5] |= 1 << (matching[i] & 31);
     const all = 2 * m * m;
     const items = [];
     for (let s = 0; s < S; s++) {
       if (score[s] !== NONE) continue;
-      const base = s * T;
+      const base = s * W;
       let p = 0, a = 0;
-      for (let i = 0; i < m; i++) {
-        const c = cells[base + matching[i]];
-        if (c === PRESENT) p++;
-        else if (c === ABSENT) a++;
+      for (let w = 0; w < W; w++) {
+        const match = inMatch[w];
+        if (match === 0) continue;
+        p += bitCount(presentBits[base + w] & match);
+        a += bitCount(absentBits[base + w] & match);
       }
       const u = m - p - a;
       const yes = p + u, no = a + u;
@@ -103,6 +116,12 @@
     }
     items.sort((x, y) => x.key - y.key);  // a stable sort: equal keys stay in state order
     return items;
+  }
+
+  function bitCount(x) {
+    x -= (x >>> 1) & 0x55555555;
+    x = (x & 0x33333333) + ((x >>> 2) & 0x33333333);
+    return Math.imul((x + (x >>> 4)) & 0x0f0f0f0f, 0x01010101) >>> 24;
   }
 
   // ---- texts --------------------------------------------------------------------------------
@@ -131,12 +150,8 @@
   const notes = new Map(data ? data.notes.map(([t, file, text]) => [t, { file, text }]) : []);
   const stateRows = [];          // per state, its rows in the states list
   let foundRows = new Map();     // state -> its row among the found states
-  const matchingItems = [];      // per taxon, its item in the matching list
-  const rankedItems = [];        // per taxon, its item in the ranked list
-  const bestRows = [];           // pooled rows of the Best list
-  let shownMatching = new Uint8Array(T);
+  let matchingList = null, rankedList = null, bestList = null;  // PooledLists
   let shownCount = -1;
-  let lastRankOrder = null;
 
   function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -226,41 +241,84 @@
 
   function thumbnail(file) {
     const img = element("img", "thumb");
-    img.src = file;
+    if (file) img.src = file;
     img.alt = "";
     img.loading = "lazy";
     img.decoding = "async";
     return img;
   }
 
-  // A taxon's item: a button that opens the taxon's page.
+  // A taxon's item: a button that opens the taxon's page, with its thumbnail, names and
+  // mismatch count.
   function taxonItem(t) {
     const item = element("li", "row taxon");
     const button = element("button", "open");
     button.type = "button";
-    button.dataset.taxon = String(t);
     button.tabIndex = -1;
-    const files = pictures.get(t);
-    if (files) button.append(thumbnail(files[0]));
-    const [scientific, common] = data.taxa[t];
-    button.append(element("span", "name", scientific));
-    if (common) button.append(element("span", "common", common));
-    button.append(element("span", "misses"));
+    const img = thumbnail("");
+    button.append(img, element("span", "name"), element("span", "common"), element("span", "misses"));
     item.append(button);
+    fillTaxonItem(item, t);
     return item;
   }
 
-  function buildTaxa() {
-    const matching = document.createDocumentFragment();
-    const ranked = document.createDocumentFragment();
-    for (let t = 0; t < T; t++) {
-      matchingItems.push(taxonItem(t));
-      rankedItems.push(taxonItem(t));
-      matching.append(matchingItems[t]);
-      ranked.append(rankedItems[t]);
+  function fillTaxonItem(item, t) {
+    const button = item.firstChild;
+    button.dataset.taxon = String(t);
+    const [img, name, common] = button.children;
+    const files = pictures.get(t);
+    img.hidden = !files;
+    if (files) img.src = files[0];
+    else img.removeAttribute("src");
+    name.textContent = data.taxa[t][0];
+    common.textContent = data.taxa[t][1];
+  }
+
+  // A list that shows the first rows of its items, and more on request: a row keeps its place
+  // and takes the item of that place, so an answer rewrites rows instead of moving them.
+  const LIST_STEP = 100;
+  class PooledList {
+    constructor(container, makeRow, fillRow, updateRow, same) {
+      Object.assign(this, { container, makeRow, fillRow, updateRow, same });
+      this.rows = [];
+      this.items = [];
+      this.limit = LIST_STEP;
+      this.more = element("button", "more");
+      this.more.type = "button";
+      this.more.hidden = true;
+      this.more.addEventListener("click", () => {
+        this.limit += LIST_STEP * 5;
+        this.show(this.items);
+      });
+      container.after(this.more);
     }
-    $("matching").append(matching);
-    $("ranked").append(ranked);
+
+    show(items) {
+      this.items = items;
+      const n = Math.min(items.length, this.limit);
+      while (this.rows.length < n) this.rows.push(this.makeRow());
+      for (let i = 0; i < n; i++) {
+        const row = this.rows[i];
+        if (row.item === undefined || !this.same(row.item, items[i])) {
+          this.fillRow(row, items[i]);
+          row.item = items[i];
+        }
+        this.updateRow(row, items[i]);
+        if (!row.isConnected) this.container.append(row);
+      }
+      for (let i = n; i < this.rows.length && this.rows[i].isConnected; i++) this.rows[i].remove();
+      const rest = items.length - n;
+      this.more.hidden = rest <= 0;
+      if (rest > 0) this.more.textContent = "Show " + Math.min(rest, LIST_STEP * 5) + " more of " + rest;
+    }
+  }
+
+  function buildTaxa() {
+    const taxonRow = () => taxonItem(0);
+    const sameTaxon = (a, b) => a === b;
+    matchingList = new PooledList($("matching"), taxonRow, fillTaxonItem, showMismatches, sameTaxon);
+    rankedList = new PooledList($("ranked"), taxonRow, fillTaxonItem, showMismatches, sameTaxon);
+    bestList = new PooledList($("best"), bestRow, fillBestRow, showOutcome, (a, b) => a.state === b.state);
   }
 
   function buildTitle() {
@@ -298,34 +356,10 @@
     if (badge.textContent !== text) badge.textContent = text;
   }
 
-  function showMatching() {
-    let count = 0;
-    for (let t = 0; t < T; t++) {
-      const on = isMatching(t) ? 1 : 0;
-      count += on;
-      if (shownMatching[t] !== on) {
-        matchingItems[t].hidden = on === 0;
-        shownMatching[t] = on;
-      }
-      if (on) showMismatches(matchingItems[t], t);
-    }
-    if (count !== shownCount) {
-      $("count").textContent = countText(count);
-      shownCount = count;
-    }
-  }
-
-  function showRanked() {
-    const order = rankedTaxa();
-    let same = lastRankOrder !== null;
-    for (let i = 0; same && i < T; i++) same = lastRankOrder[i] === order[i];
-    if (!same) {
-      const nodes = new Array(T);
-      for (let i = 0; i < T; i++) nodes[i] = rankedItems[order[i]];
-      $("ranked").replaceChildren(...nodes);
-      lastRankOrder = order;
-    }
-    for (let t = 0; t < T; t++) showMismatches(rankedItems[t], t);
+  function showCount(count) {
+    if (count === shownCount) return;
+    $("count").textContent = countText(count);
+    shownCount = count;
   }
 
   function bestRow() {
@@ -338,28 +372,22 @@
     return row;
   }
 
-  function showBest(matching) {
-    const best = bestStates(matching);
-    const list = $("best");
-    while (bestRows.length < best.length) bestRows.push(bestRow());
-    for (let i = 0; i < best.length; i++) {
-      const row = bestRows[i];
-      const { state, yes, no } = best[i];
-      if (row.dataset.state !== String(state)) {
-        row.dataset.state = String(state);
-        row.firstChild.textContent = data.states[state];
-      }
-      const outcome = "yes " + yes + " \u00b7 no " + no;
-      if (row.children[1].textContent !== outcome) row.children[1].textContent = outcome;
-      if (row.parentNode !== list) list.append(row);
-    }
-    for (let i = best.length; i < bestRows.length && bestRows[i].parentNode; i++) bestRows[i].remove();
+  function fillBestRow(row, { state }) {
+    row.dataset.state = String(state);
+    row.firstChild.textContent = data.states[state];
+  }
+
+  function showOutcome(row, { yes, no }) {
+    const outcome = "yes " + yes + " \u00b7 no " + no;
+    if (row.children[1].textContent !== outcome) row.children[1].textContent = outcome;
   }
 
   function refresh() {
-    showMatching();
-    showRanked();
-    showBest(matchingTaxa());
+    const matching = matchingTaxa();
+    showCount(matching.length);
+    matchingList.show(matching);
+    rankedList.show(rankedTaxa());
+    bestList.show(bestStates(matching));
     resetRoving($("matching"));
     resetRoving($("best"));
     if (openTaxon >= 0) showTaxonStatus(openTaxon);
