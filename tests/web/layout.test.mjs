@@ -56,6 +56,20 @@ describe("the page's layout", () => {
         assert.ok(layout.smallest >= 44, "touch targets of 44 px: " + layout.smallest);
         const dark = layout.background === "rgb(13, 17, 23)";
         assert.equal(dark, scheme === "dark", layout.background);
+        // On a phone the bar at the bottom brings each list under the top bar.
+        assert.equal(await page.isVisible("#jump"), size.name === "phone");
+        if (size.name === "phone") {
+          for (const [label, heading] of [["Best", "best-heading"], ["Ranked", "ranked-heading"], ["States", "states-heading"]]) {
+            await page.click(`#jump button:text-is("${label}")`);
+            const place = await page.evaluate((id) => ({
+              top: document.getElementById(id).getBoundingClientRect().top,
+              bar: document.querySelector(".bar").getBoundingClientRect().bottom,
+              focused: document.activeElement.id,
+            }), heading);
+            assert.ok(place.top >= place.bar && place.top < 400, `${label}: heading at ${place.top}, bar ends at ${place.bar}`);
+            assert.equal(place.focused, heading);
+          }
+        }
         // The count stays in view when the page scrolls.
         await page.mouse.wheel(0, 3000);
         await page.waitForTimeout(100);

@@ -446,6 +446,7 @@
     $("title-page").hidden = name !== "title";
     $("key").hidden = name !== "key";
     $("taxon-page").hidden = name !== "taxon";
+    $("jump").hidden = name !== "key";
     document.body.dataset.view = name;
   }
 
@@ -664,6 +665,10 @@
       if (button.dataset.answer) {
         const row = button.closest("[data-state]");
         answer(Number(row.dataset.state), ANSWERS[button.dataset.answer]);
+      } else if (button.dataset.jump) {
+        const heading = $(button.dataset.jump);
+        heading.closest("section").scrollIntoView({ block: "start" });
+        heading.focus({ preventScroll: true });
       } else if (button.dataset.taxon) {
         openTaxonPage(Number(button.dataset.taxon), button);
       }
