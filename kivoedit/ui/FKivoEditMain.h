@@ -118,8 +118,12 @@ public:
     QAction* SaveAs1;
     QAction* MenuCloseKey;
     QAction* MenuExit;
-    QAction* EditUndo;
-    QAction* EditRedo;
+    QAction* EditUndo = nullptr;
+    QAction* EditRedo = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditCopyWithNames = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditFill = nullptr;
     QAction* EditMoveTo = nullptr;
     QAction* MenuBytaxon;
     QAction* MenuBycharacterstate;
@@ -162,6 +166,18 @@ public:
     void SpeedButtonDataPageChrEditClick();
     void EditUndoClick();
     void EditRedoClick();
+    // Copy and paste with the clipboard: a block of cells on the Data page, names as lines on the
+    // tree pages, the text of a focused text box elsewhere.
+    void EditCopyClick(bool withNames);
+    void EditPasteClick();
+    void EditFillClick();
+    // The Delete key on the Data page: a block of cells becomes unknown (one cell: empty).
+    void DataGridDeleteClick();
+    // The selected rectangle of cells, or the current cell when nothing is selected.
+    kivoedit::CellRect GridSelection() const;
+    void SelectGridBlock(const kivoedit::CellRect& rect);
+    // Asks for the value Fill gives the selection; nothing when cancelled. A test replaces it.
+    std::function<std::optional<char>()> ChooseFillValue;
     void MenuConvertSliksClick();
     // File/Export web key: the open key as an offline web page.
     void MenuExportWebKeyClick();
@@ -199,8 +215,13 @@ private:
     void UpdateEditActions();
     // The pages after an undo or redo: the grid in list order, the edit boxes bound again.
     void AfterHistoryStep();
-    // Undo and redo keys typed in a text box go to the key's history (true: taken).
+    // Undo and redo keys typed in a text box go to the key's history, and copy and paste keys
+    // typed in the grid to the Edit menu (true: taken).
     bool RouteHistoryShortcut(QObject* watched, QEvent* event);
+    void BuildClipboardActions(QMenu* edit);
+    void DataGridPasteBlock(const QString& text);
+    void TreeCopyNames(TreePageParts& page);
+    void TreePasteNames(TreePageParts& page, const QString& text);
     QWidget* BuildTreePage(bool taxa);
     QWidget* BuildDataPage();
     void ConnectTree(TKeyTree* tree, bool taxa);

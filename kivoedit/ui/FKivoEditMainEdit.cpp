@@ -1,4 +1,5 @@
-// The Edit menu of the editor's main window: undo and redo of the key's history.
+// The Edit menu of the editor's main window: undo and redo of the key's history, and the
+// shortcuts that reach it from the text boxes and the grid.
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "FKivoEditMain.h"
 #include "KeyTree.h"
@@ -33,6 +35,8 @@ void TfrmKivoEditMain::BuildEditMenu() {
                             QKeySequence(Qt::ControlModifier | Qt::Key_Y)});
     connect(EditRedo, &QAction::triggered, this,
             [this] { RunGuarded([this] { EditRedoClick(); }); });
+    edit->addSeparator();
+    BuildClipboardActions(edit);
 
     // The text boxes would undo their own typing; the key's history holds it.
     Memo->setUndoRedoEnabled(false);
@@ -55,11 +59,16 @@ void TfrmKivoEditMain::UpdateEditActions() {
 
 bool TfrmKivoEditMain::RouteHistoryShortcut(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) return false;
-    if (watched != Memo && watched != EditTax && watched != EditChr && watched != EditDataPageTax &&
-        watched != EditDataPageChr) {
-        return false;
-    }
-    if (!IsHistoryKey(*static_cast<QKeyEvent*>(event))) return false;
+    const QKeyEvent& key = *static_cast<QKeyEvent*>(event);
+    // The grid would copy its current cell itself.
+    const bool gridKey = watched == DataGrid &&
+                         (IsHistoryKey(key) ||
+                          key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C) ||
+                          key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    const bool boxKey = (watched == Memo || watched == EditTax || watched == EditChr ||
+                         watched == EditDataPageTax || watched == EditDataPageChr) &&
+                        IsHistoryKey(key);
+    if (!gridKey && !boxKey) return false;
     event->ignore();  // not overridden: the Edit menu's shortcut runs
     return true;
 }

@@ -92,11 +92,16 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     DataGrid->setModel(DataGridModel);
     DataGrid->setItemDelegate(new TDataGridDelegate(DataGrid));
     DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     DataGrid->setTabKeyNavigation(true);
     DataGrid->setMouseTracking(true);
     DataGrid->setStyleSheet("QTableView { gridline-color: #909090; }");
-    DataGrid->horizontalHeader()->hide();
+    // A thin header of state numbers, to select whole columns.
+    QFont numbers = DataGrid->horizontalHeader()->font();
+    numbers.setPixelSize(9);
+    DataGrid->horizontalHeader()->setFont(numbers);
+    DataGrid->horizontalHeader()->setFixedHeight(kRowHeight - 2);
+    DataGrid->horizontalHeader()->setHighlightSections(false);
     DataGrid->horizontalHeader()->setMinimumSectionSize(4);
     DataGrid->horizontalHeader()->setDefaultSectionSize(kCodeColumnWidth);
     DataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -303,16 +308,14 @@ bool TfrmKivoEditMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DataGrid) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste)) {
-                DataGridPaste(QGuiApplication::clipboard()->text());
-                return true;
-            }
             if (key->key() == Qt::Key_Delete) {
-                DataGridClear();
+                DataGridDeleteClick();
                 return true;
             }
             const QString text = key->text();
-            if (!text.isEmpty() && text[0].isPrint()) {
+            // Control keys (Ctrl+A, the arrows with Ctrl) are the view's own.
+            const bool control = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (!control && !text.isEmpty() && text[0].isPrint()) {
                 DataGridKeyPress(text[0]);
                 return true;  // every other character is discarded
             }

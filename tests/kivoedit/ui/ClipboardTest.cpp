@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "EditorFixture.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+// Four taxa and four states whose cells all differ by row and column.
+testkeys::TinyKey Grid() {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies", "Picea", "Larix", "Pinus"};
+    key.states = {"Needles", "Cones", "Bark", "Resin"};
+    key.rows = {"+-*?", "-*?+", "*?+-", "?+-*"};  // per state, taxon by taxon
+    return key;
+}
+
+class ClipboardTest : public EditorFixture {
+protected:
+    void SetUp() override {
+        OpenTinyKey(Grid());
+        window().resize(750, 550);
+        window().show();
+        QApplication::setActiveWindow(&window());
+        ShowPage(window().DataPage);
+        window().DataGrid->setFocus();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window().DataGrid, key, modifiers);
+    }
+    // The grid's rows, one string of codes per taxon.
+    std::vector<std::string> GridRows() {
+        std::vector<std::string> rows;
+        for (int r = 0; r < window().GridRowCount(); ++r) rows.push_back(GridRowText(r));
+        return rows;
+    }
+    QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
+};
+
+using Rows = std::vector<std::string>;
+const Rows kStart = {"+-*?", "-*?+", "*?+-", "?+-*"};
+
+TEST_F(ClipboardTest, ABlockCopiedFromTheGridAndPastedElsewhereGivesTheSameCells) {
+    window().SetGridCurrent(1, 0);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    const kivoedit::CellRect selected = window().GridSelection();
+    EXPECT_EQ(selected.states, 2);
+    EXPECT_EQ(selected.taxa, 2);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "+\t-\n-\t*\n");
+
+    window().SetGridCurrent(2, 2);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(GridRows(), (Rows{"+-*?", "-*?+", "*+--", "?-**"}));
+    EXPECT_EQ(window().EditUndo->text(), "&Undo Paste");
+    EXPECT_EQ(window().GridSelection().taxa, 2);  // the pasted block is selected
+    window().EditUndo->trigger();
+    EXPECT_EQ(GridRows(), kStart);
+    EXPECT_FALSE(window().Modified());
+}
+
+TEST_F(ClipboardTest, CopyWithNamesPutsTheStatesFirstAndEachTaxonBeforeItsCells) {
+    window().SetGridCurrent(3, 1);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    window().EditCopyWithNames->trigger();
+    EXPECT_EQ(Clipboard(), "\tBark\tResin\nPicea\t?\t+\nLarix\t+\t-\n");
+    // Pasted back at the first cell, the names are recognised and skipped.
+    window().SetGridCurrent(1, 0);
+    window().EditPaste->trigger();
+    EXPECT_EQ(GridRows(), (Rows{"?+*?", "+-?+", "*?+-", "?+-*"}));
+}
+
+TEST_F(ClipboardTest, ASpreadsheetBlockOfEverySpellingPastesAsOneStep) {
+    QGuiApplication::clipboard()->setText("yes,NO,x\r\n1,,0\r\n");
+    window().SetGridCurrent(2, 1);
+    window().EditPaste->trigger();
+    EXPECT_EQ(GridRows(), (Rows{"+-*?", "-+-+", "*+?-", "?+-*"}));
+    EXPECT_EQ(window().Document().StepCount(), 1u);
+}
+
+TEST_F(ClipboardTest, ABlockThatCannotBePastedChangesNothingAndSaysWhere) {
+    struct Case {
+        const char* name;
+        QString text;
+        int col, row;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"unreadable_field", "+\t-\n-\tmaybe\n", 1, 0,
+         "Row 2, column 2: 'maybe' is not a cell value"},
+        {"past_the_last_taxon", "+\n+\n+\n", 1, 2,
+         "The block of 3 rows and 1 columns does not fit: row 3 of the block falls after the last "
+         "taxon."},
+        {"past_the_last_state", "+\t+\n", 4, 0,
+         "The block of 1 rows and 2 columns does not fit: column 2 of the block falls after the "
+         "last character state."},
+        {"a_character_of_no_code_page", QString::fromUtf8("+\t中\n"), 1, 0,
+         "The text holds the character U+4E2D, which a KIVO key cannot store: key files hold only "
+         "the characters of the Windows-1252 (Western European) character set. The text was not "
+         "changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(c.text);
+        window().SetGridCurrent(c.col, c.row);
+        dialogs.Clear();
+        window().EditPaste->trigger();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(GridRows(), kStart);
+        EXPECT_FALSE(window().Document().CanUndo());
+    }
+}
+
+TEST_F(ClipboardTest, DeleteAndFillSetTheSelectionAsOneStep) {
+    // Ctrl+A and Delete: every cell unknown.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(GridRows(), (Rows{"????", "????", "????", "????"}));
+    EXPECT_EQ(window().EditUndo->text(), "&Undo Delete");
+    window().EditUndo->trigger();
+    EXPECT_EQ(GridRows(), kStart);
+
+    // A column selected (as a click on its header does); Fill gives it the chosen value.
+    window().DataGrid->selectColumn(2);
+    window().ChooseFillValue = [] { return std::optional<char>('-'); };
+    window().EditFill->trigger();
+    EXPECT_EQ(GridRows(), (Rows{"+--?", "-*-+", "*?--", "?+-*"}));
+    EXPECT_EQ(window().EditUndo->text(), "&Undo Fill");
+
+    // A row selected, and a cancelled fill.
+    window().DataGrid->selectRow(1);
+    EXPECT_EQ(window().GridSelection().states, 4);
+    window().ChooseFillValue = [] { return std::optional<char>(); };
+    window().EditFill->trigger();
+    EXPECT_EQ(window().Document().StepCount(), 1u);
+}
+
+TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
+    ShowPage(window().TaxPage);
+    TKeyTree* taxa = window().TaxTree;
+    taxa->setCurrentItem(Items(taxa)[1]);
+    window().EditCopy->trigger();
+    EXPECT_EQ(Clipboard(), "Picea\n");
+
+    QGuiApplication::clipboard()->setText("Cones long\r\nBark grey\r\n");
+    ShowPage(window().ChrPage);
+    TKeyTree* states = window().ChrTree;
+    states->setCurrentItem(Items(states)[1]);
+    window().EditPaste->trigger();
+    EXPECT_EQ(ItemTexts(states),
+              (std::vector<QString>{"Needles", "Cones long", "Bark grey", "Resin"}));
+    EXPECT_EQ(window().EditUndo->text(), "&Undo Paste Names");
+    window().EditUndo->trigger();
+    EXPECT_EQ(ItemTexts(states), (std::vector<QString>{"Needles", "Cones", "Bark", "Resin"}));
+
+    states->setCurrentItem(Items(states)[3]);
+    dialogs.Clear();
+    window().EditPaste->trigger();
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{
+                  "Line 2 of the pasted names falls after the last character state."});
+    EXPECT_EQ(ItemTexts(states)[3], "Resin");
+}
+
+}  // namespace
