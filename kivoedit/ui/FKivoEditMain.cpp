@@ -71,7 +71,7 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     PageControl->addTab(ChrPage, "Character states");
     PageControl->addTab(DataPage, "Data");
     PageControl->addTab(IndexPage, "Index");
-    setCentralWidget(PageControl);
+    setCentralWidget(BuildCentralWidget());
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
 

@@ -16,6 +16,7 @@
 class KeyCheckWindow;
 class QAction;
 class QMenu;
+class TFindBar;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -125,6 +126,10 @@ public:
     QAction* EditPaste = nullptr;
     QAction* EditFill = nullptr;
     QAction* EditMoveTo = nullptr;
+    QAction* EditFind = nullptr;
+    QAction* EditFindNext = nullptr;
+    QAction* EditFindPrevious = nullptr;
+    TFindBar* FindBar = nullptr;
     QAction* MenuBytaxon;
     QAction* MenuBycharacterstate;
     QAction* MenuIndividually;
@@ -171,6 +176,9 @@ public:
     void EditCopyClick(bool withNames);
     void EditPasteClick();
     void EditFillClick();
+    // Find on the tree pages and the grid: the find bar, and the next or previous match.
+    void EditFindClick();
+    void FindNext(bool forward, bool typed);
     // The Delete key on the Data page: a block of cells becomes unknown (one cell: empty).
     void DataGridDeleteClick();
     // The selected rectangle of cells, or the current cell when nothing is selected.
@@ -219,6 +227,8 @@ private:
     // typed in the grid to the Edit menu (true: taken).
     bool RouteHistoryShortcut(QObject* watched, QEvent* event);
     void BuildClipboardActions(QMenu* edit);
+    void BuildFindActions(QMenu* edit);
+    QWidget* BuildCentralWidget();
     void DataGridPasteBlock(const QString& text);
     void TreeCopyNames(TreePageParts& page);
     void TreePasteNames(TreePageParts& page, const QString& text);
@@ -306,6 +316,7 @@ private:
     bool FHintShown = false;
     int FGridCol = 1;
     int FGridRow = 0;
+    int FFindInGrid = -1;  // the last match in the grid: a taxon's row, or taxa + a state
     QString FLastMemoText;
     bool FShownOnce = false;
     std::unique_ptr<TreePage> FTaxPage;

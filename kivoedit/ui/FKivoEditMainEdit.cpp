@@ -37,6 +37,8 @@ void TfrmKivoEditMain::BuildEditMenu() {
             [this] { RunGuarded([this] { EditRedoClick(); }); });
     edit->addSeparator();
     BuildClipboardActions(edit);
+    edit->addSeparator();
+    BuildFindActions(edit);
 
     // The text boxes would undo their own typing; the key's history holds it.
     Memo->setUndoRedoEnabled(false);
