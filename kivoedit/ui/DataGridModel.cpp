@@ -127,7 +127,12 @@ QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, in
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant();
     }
-    if (role == Qt::DisplayRole && section >= 0 && section < columnCount()) return section + 1;
+    if (section < 0 || section >= columnCount()) return QVariant();
+    if (role == Qt::DisplayRole) return section + 1;
+    // The state's text, for the thin header of numbers.
+    if (role == Qt::ToolTipRole && section < document_->StateCount()) {
+        return QString::number(section + 1) + ". " + Shown(document_->StateText(section));
+    }
     return QVariant();
 }
 

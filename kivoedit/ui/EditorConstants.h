@@ -8,3 +8,6 @@ constexpr int kMaxItemText = 80;
 
 // Tree items keep their node data here.
 constexpr int kNodeDataRole = 0x0100;  // Qt::UserRole
+
+// The data grid's name column until the user drags it wider or narrower.
+constexpr int kDefaultNameColumnWidth = 200;

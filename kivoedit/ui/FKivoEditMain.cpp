@@ -18,6 +18,8 @@
 
 #include "DataGridModel.h"
 #include "EditorConstants.h"
+#include "EditorSettings.h"
+#include "TaxonHeaderView.h"
 #include "FAbout.h"
 #include "FCopyright.h"
 #include "KeyTree.h"
@@ -42,7 +44,9 @@ constexpr int kAboutBoxMilliseconds = 3000;
 TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     : QMainWindow(parent),
       FDocument(std::make_unique<kivoedit::KeyDocument>()),
-      FSaveFileSystem(&kivoedit::SaveFileSystem::Real()) {
+      FSaveFileSystem(&kivoedit::SaveFileSystem::Real()),
+      FNameColumnWidth(std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
+                                  TTaxonHeaderView::kMinimumWidth, TTaxonHeaderView::kMaximumWidth)) {
     setObjectName("frmKivoEditMain");
     setWindowTitle("KIVO Edit");
     resize(750, 550);

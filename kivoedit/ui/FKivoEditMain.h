@@ -309,6 +309,7 @@ private:
     QTreeWidgetItem* FDragNode = nullptr;
     int FEntryMode = 1;
     bool FToldKivoWinLimit = false;
+    int FNameColumnWidth;  // the data grid's name column, as the user chose it
     bool FAdvancePending = false;
     int FHintCol = -1;
     int FHintRow = -1;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
-constexpr int kNameColumnWidth = 200;
 constexpr int kKivoWinMostItems = 1200;  // KivoWin refuses a key with more taxa or states
 
 }  // namespace
@@ -37,7 +36,7 @@ void TfrmKivoEditMain::ResetEditorState() {
         PageControl->setCurrentWidget(TitlePage);
     }
     UpdateDataEntryMode();
-    DataGrid->verticalHeader()->setFixedWidth(kNameColumnWidth);
+    DataGrid->verticalHeader()->setFixedWidth(FNameColumnWidth);
     SetGridCurrent(1, 0);
     FTaxEdit = FChrEdit = FDataPageTaxEdit = FDataPageChrEdit = false;
     FTaxNode = FChrNode = nullptr;

@@ -19,6 +19,8 @@
 
 #include "DataGridDelegate.h"
 #include "DataGridModel.h"
+#include "EditorSettings.h"
+#include "TaxonHeaderView.h"
 #include "EditorConstants.h"
 #include "FKivoEditMain.h"
 #include "FOneMoment.h"
@@ -105,6 +107,13 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     DataGrid->horizontalHeader()->setMinimumSectionSize(4);
     DataGrid->horizontalHeader()->setDefaultSectionSize(kCodeColumnWidth);
     DataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The taxon numbers and names, the names' width as the user last dragged it.
+    auto* names = new TTaxonHeaderView(DataGrid);
+    DataGrid->setVerticalHeader(names);
+    connect(names, &TTaxonHeaderView::widthChosen, this, [this](int width) {
+        FNameColumnWidth = width;
+        kivoedit::WriteNameColumnWidth(width);
+    });
     DataGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     DataGrid->verticalHeader()->setMinimumSectionSize(kRowHeight);
     DataGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

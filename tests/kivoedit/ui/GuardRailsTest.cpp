@@ -8,6 +8,7 @@
 #include <functional>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTextDocument>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 
 #include "EditorFixture.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TaxonHeaderView.h"
 
 namespace {
 
@@ -234,6 +236,35 @@ TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
 
     window().Document().Undo();
     EXPECT_EQ(window().Document().StateText(2), "State 3");
+}
+
+// The grid's headers: state numbers with the state's text as their tool tip, taxon numbers
+// with the names; the name column's edge dragged wider stays so in the next window.
+TEST_F(GuardRailsTest, TheGridHasHeadersAndKeepsTheNameColumnWidth) {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies alba", "Picea abies"};
+    key.states = {"Needles flat", "Cones hanging", "Bark scaly"};
+    key.rows = {"+-", "-+", "+-"};
+    OpenTinyKey(key);
+    window().resize(800, 600);
+    window().show();
+    ShowPage(window().DataPage);
+    QAbstractItemModel* model = window().DataGrid->model();
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toInt(), 3);
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "3. Bark scaly");
+
+    auto* names = qobject_cast<TTaxonHeaderView*>(window().DataGrid->verticalHeader());
+    ASSERT_NE(names, nullptr);
+    EXPECT_GT(names->NumberWidth(), 0);
+    const int before = names->width();
+    const QPoint edge(before - 2, 10);
+    SendMouse(names->viewport(), QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    SendMouse(names->viewport(), QEvent::MouseMove, edge + QPoint(60, 0), Qt::LeftButton);
+    SendMouse(names->viewport(), QEvent::MouseButtonRelease, edge + QPoint(60, 0), Qt::NoButton);
+    EXPECT_EQ(names->width(), before + 60);
+
+    TfrmKivoEditMain next;
+    EXPECT_EQ(next.DataGrid->verticalHeader()->minimumWidth(), before + 60);
 }
 
 }  // namespace
