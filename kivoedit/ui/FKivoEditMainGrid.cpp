@@ -20,6 +20,7 @@
 #include "DataGridDelegate.h"
 #include "DataGridModel.h"
 #include "EditorSettings.h"
+#include "StateHeaderView.h"
 #include "TaxonHeaderView.h"
 #include "EditorConstants.h"
 #include "FKivoEditMain.h"
@@ -98,11 +99,13 @@ QWidget* TfrmKivoEditMain::BuildDataPage() {
     DataGrid->setTabKeyNavigation(true);
     DataGrid->setMouseTracking(true);
     DataGrid->setStyleSheet("QTableView { gridline-color: #909090; }");
-    // A thin header of state numbers, to select whole columns.
-    QFont numbers = DataGrid->horizontalHeader()->font();
+    // A header of state numbers, written upwards to fit the code columns, to select whole columns.
+    auto* states = new TStateHeaderView(DataGrid);
+    DataGrid->setHorizontalHeader(states);
+    QFont numbers = states->font();
     numbers.setPixelSize(9);
-    DataGrid->horizontalHeader()->setFont(numbers);
-    DataGrid->horizontalHeader()->setFixedHeight(kRowHeight - 2);
+    states->setFont(numbers);
+    states->setFixedHeight(states->NumbersHeight());
     DataGrid->horizontalHeader()->setHighlightSections(false);
     DataGrid->horizontalHeader()->setMinimumSectionSize(4);
     DataGrid->horizontalHeader()->setDefaultSectionSize(kCodeColumnWidth);

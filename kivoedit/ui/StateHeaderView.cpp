@@ -1,0 +1,29 @@
+#include "kivoedit/ui/StateHeaderView.h"
+
+#include <QAbstractItemModel>
+#include <QPainter>
+
+TStateHeaderView::TStateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+int TStateHeaderView::NumbersHeight() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6;
+}
+
+void TStateHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid() || !model()) return;
+    painter->save();
+    painter->fillRect(rect, palette().button().color());
+    painter->setPen(palette().mid().color());
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    QFont font = painter->font();
+    font.setBold(selectionModel() && selectionModel()->currentIndex().column() == logicalIndex);
+    painter->setFont(font);
+    painter->setPen(palette().buttonText().color());
+    // Upwards from the bottom edge: the rotated rectangle is the section turned on its side.
+    painter->translate(rect.left(), rect.bottom());
+    painter->rotate(-90);
+    const QString number = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    painter->drawText(QRect(3, 0, rect.height() - 4, rect.width()), Qt::AlignLeft | Qt::AlignVCenter, number);
+    painter->restore();
+}
