@@ -7,6 +7,7 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
+#include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "platform/Files.h"
@@ -71,9 +72,14 @@ void TfrmKivoEditMain::MenuCheckKeyClick() {
 }
 
 // A cell problem goes to the grid, a taxon's (or a pair's first taxon) to the taxa page, a
-// state's to the states page; a problem of the files as a whole has no place.
+// state's to the states page, an index problem to the Index page; a problem of the files as a
+// whole has no place.
 void TfrmKivoEditMain::GoToProblem(const kivoedit::KeyProblem& problem) {
     if (!KeyIsOpen()) return;
+    if (problem.kind == "index") {  // the index's own problems are mended on its page
+        PageControl->setCurrentWidget(IndexPage);
+        return;
+    }
     const bool taxon = problem.taxon >= 0 && problem.taxon < FDocument->TaxonCount();
     const bool state = problem.state >= 0 && problem.state < FDocument->StateCount();
     if (taxon && state) {

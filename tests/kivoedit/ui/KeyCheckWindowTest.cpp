@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <algorithm>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include "EditorFixture.h"
+#include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
 
@@ -100,6 +102,15 @@ TEST_F(KeyCheckWindowTest, TheIndexIsCheckedAsItFollowsTheStates) {
     window().Document().SetItemText(kivoedit::KeySide::States, 0, "Twigs hairy");
     EXPECT_EQ(indexLines(), (std::vector<std::string>{"fir.ind: state 1 (Twigs hairy) is in no index button",
                                                       "fir.ind: state 4 (Bark scaly) is in no index button"}));
+
+    // An index problem goes to the Index page.
+    window().MenuCheckKey->trigger();
+    const auto& problems = window().CheckWindow()->problems();
+    const auto index = std::find_if(problems.begin(), problems.end(),
+                                    [](const kivoedit::KeyProblem& p) { return p.kind == "index"; });
+    ASSERT_NE(index, problems.end());
+    window().CheckWindow()->activateRow(static_cast<int>(index - problems.begin()));
+    EXPECT_EQ(window().PageControl->currentWidget(), window().IndexPage);
 }
 
 }  // namespace
