@@ -188,3 +188,37 @@ describe("the web key of the sample key", () => {
     assert.deepEqual(await page.$$eval("#found-states .text", (t) => t.map((x) => x.textContent)), ["R\u00f6hre hohl"]);
   });
 });
+
+describe("keys at the edges", () => {
+  let browser, folder;
+  before(async () => {
+    browser = await launch();
+    folder = tempFolder();
+  });
+  after(async () => {
+    await browser.close();
+    folder.remove();
+  });
+
+  const cases = [
+    { name: "no states", key: { taxa: ["Only one"], states: [], rows: [] }, count: "1 Taxon Matches" },
+    { name: "no title lines", key: { title: [], taxa: ["A", "B"], states: ["s"], rows: ["+-"] }, count: "2 Taxa Match" },
+    { name: "41 taxa, two records per state",
+      key: { taxa: Array.from({ length: 41 }, (_, i) => "T" + i), states: ["s"], rows: ["-".repeat(40) + "+"] },
+      count: "41 Taxa Match", answer: [1, "yes"], after: [41] },
+  ];
+  for (const c of cases) {
+    it(c.name, async () => {
+      const key = writeKey(join(folder.path, c.name.replace(/\W/g, "")), "EDGE", c.key);
+      const page = await openPage(browser, makeWebKey(key, join(folder.path, c.name.replace(/\W/g, "") + "-web")));
+      await page.click("#start");
+      assert.equal(await page.textContent("#count"), c.count);
+      if (c.answer) {
+        assert.deepEqual(await page.evaluate((a) => { kivoKey.answer(...a); return kivoKey.matching(); }, c.answer), c.after);
+        assert.deepEqual(c.after, identify(key, [(c.answer[1] === "yes" ? "present " : "absent ") + c.answer[0]])[0].matching);
+      }
+      assert.equal(await page.evaluate(() => document.title), c.key.title && c.key.title.length === 0 ? "EDGE" : (c.key.title || ["A key"])[0]);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+});
