@@ -1,7 +1,7 @@
 // Figures of the web key in headless chromium, printed as "bench: NAME MEDIAN UNIT":
-// page load to the key shown, and one answer to the next painted frame, with every list shown.
+// page load (an address with a session) to the key shown, and one answer to the next painted frame, with every list shown.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -16,14 +16,16 @@ const median = (values) => {
 };
 const print = (name, value, unit) => console.log(`bench: ${name} ${value.toPrecision(4)} ${unit}`);
 
-async function figures(browser, tag, url) {
+async function figures(browser, tag, folder) {
+  const url = "file://" + join(folder, "index.html");
+  const fingerprint = /"fingerprint": "([0-9a-f]+)"/.exec(readFileSync(join(folder, "key-data.js"), "utf8"))[1];
   const loads = [];
   for (let i = 0; i < 7; i++) {
     const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
     // From the start of the navigation to the first frame painted with the key's lists.
     await page.addInitScript(() => document.addEventListener("kivokeyready", () =>
         requestAnimationFrame(() => setTimeout(() => (window.kivoShownAt = performance.now()), 0))));
-    await page.goto(url);
+    await page.goto(url + "#key=" + fingerprint + "&tol=0&a=1y");  // a session: the key at once
     await page.waitForFunction(() => window.kivoShownAt !== undefined);
     loads.push(await page.evaluate(() => window.kivoShownAt));
     await page.close();
@@ -62,10 +64,10 @@ const folder = mkdtempSync(join(tmpdir(), "kivo-webbench-"));
 try {
   const kivokey = process.env.KIVO_KIVOKEY;
   execFileSync(kivokey, ["web", join(process.env.KIVO_SAMPLES, "TREES.DES"), "--out", join(folder, "trees")]);
-  await figures(browser, "sample", "file://" + join(folder, "trees", "index.html"));
+  await figures(browser, "sample", join(folder, "trees"));
   execFileSync(process.env.KIVO_KEYGEN, [folder, "big", "1200", "1200", "--seed", "7"]);
   execFileSync(kivokey, ["web", join(folder, "big.des"), "--out", join(folder, "big")]);
-  await figures(browser, "1200x1200", "file://" + join(folder, "big", "index.html"));
+  await figures(browser, "1200x1200", join(folder, "big"));
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });

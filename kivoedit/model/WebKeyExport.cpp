@@ -177,14 +177,27 @@ void WriteTaxa(ScriptWriter& out, const WebKeySource& key) {
         ",\n");
 }
 
+// A cell's value in the packed rows: 0 unknown, 1 present, 2 absent, 3 both.
+int CellValue(char code) {
+    return code == '+' ? 1 : code == '-' ? 2 : code == '*' ? 3 : 0;
+}
+
+// Each state's cells packed three taxa to a character of the base64 alphabet: the first taxon
+// in the lowest two bits. A third of the bytes, so a third of the work to load.
 void WriteCells(ScriptWriter& out, const WebKeySource& key) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::size_t taxa = key.taxa.size();
     out.Array(
         key.cells,
-        [&out, &key](const std::string& row) {
-            std::string letters(key.taxa.size(), '?');
-            for (std::size_t t = 0; t < letters.size() && t < row.size(); ++t)
-                letters[t] = CellLetter(row[t]);
-            out.Raw("\"" + letters + "\"");
+        [&out, taxa](const std::string& row) {
+            std::string packed = "\"";
+            for (std::size_t t = 0; t < taxa; t += 3) {
+                int value = 0;
+                for (std::size_t k = 0; k < 3 && t + k < taxa; ++k)
+                    value |= CellValue(t + k < row.size() ? row[t + k] : '?') << (2 * k);
+                packed += digits[value];
+            }
+            out.Raw(packed + "\"");
         },
         ",\n");
 }

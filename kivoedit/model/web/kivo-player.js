@@ -16,39 +16,58 @@
 
   // ---- the key and the scores -------------------------------------------------------------
 
-  const cells = new Uint8Array(S * T);               // state-major: cells[s * T + t]
   const score = new Uint8Array(S);
   const mismatches = new Int32Array(T);
   let tolerance = 0;
 
-  // The Best list counts cells over the matching taxa 32 at a time: per state, a bit per
-  // taxon for the cells present and for those absent.
+  // The cells as bit masks, a bit per taxon and 32 taxa to a word, for each state the taxa
+  // with the state present, absent and both: scoring and the Best list take 32 taxa at a time.
   const W = (T + 31) >>> 5;
   const presentBits = new Uint32Array(S * W);
   const absentBits = new Uint32Array(S * W);
+  const bothBits = new Uint32Array(S * W);
 
+  // The data holds each state's cells three taxa to a base64 character, the first taxon in
+  // the lowest two bits: 0 unknown, 1 present, 2 absent, 3 both.
   function readCells() {
-    for (let s = 0; s < S; s++) {
-      const row = data.cells[s];
-      const base = s * T;
-      const bits = s * W;
-      for (let t = 0; t < T; t++) {
-        const c = row.charCodeAt(t);
-        const cell = c === 43 ? PRESENT : c === 45 ? ABSENT : c === 42 ? 3 : 0;
-        cells[base + t] = cell;
-        if (cell === PRESENT) presentBits[bits + (t >>> 5)] |= 1 << (t & 31);
-        else if (cell === ABSENT) absentBits[bits + (t >>> 5)] |= 1 << (t & 31);
+    const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const masks = [new Uint8Array(128), new Uint8Array(128), new Uint8Array(128)];  // present, absent, both
+    for (let i = 0; i < 64; i++) {
+      for (let k = 0; k < 3; k++) {
+        const cell = (i >> (2 * k)) & 3;
+        if (cell !== 0) masks[cell - 1][digits.charCodeAt(i)] |= 1 << k;
       }
     }
+    const targets = [presentBits, absentBits, bothBits];
+    for (let s = 0; s < S; s++) {
+      const row = data.cells[s];
+      const base = s * W;
+      for (let i = 0, t = 0; t < T; i++, t += 3) {
+        const c = row.charCodeAt(i);
+        const word = base + (t >>> 5), shift = t & 31;
+        for (let m = 0; m < 3; m++) {
+          const bits = masks[m][c];
+          if (bits === 0) continue;
+          targets[m][word] |= bits << shift;
+          if (shift > 29) targets[m][word + 1] |= bits >>> (32 - shift);
+        }
+      }
+    }
+  }
+
+  function cellOf(s, t) {
+    const i = s * W + (t >>> 5), bit = 1 << (t & 31);
+    return presentBits[i] & bit ? PRESENT : absentBits[i] & bit ? ABSENT : bothBits[i] & bit ? 3 : 0;
   }
 
   // Adds (delta 1) or withdraws (-1) the mismatches of state s answered `answer`: a taxon
   // lacking a state answered yes, or having one answered no, contradicts it.
   function applyAnswer(s, answer, delta) {
-    const conflict = answer === YES ? ABSENT : PRESENT;
-    const base = s * T;
-    for (let t = 0; t < T; t++) {
-      if (cells[base + t] === conflict) mismatches[t] += delta;
+    const conflict = answer === YES ? absentBits : presentBits;
+    for (let w = 0, i = s * W; w < W; w++, i++) {
+      for (let bits = conflict[i]; bits !== 0; bits &= bits - 1) {
+        mismatches[(w << 5) + 31 - Math.clz32(bits & -bits)] += delta;
+      }
     }
   }
 
@@ -170,17 +189,23 @@
     return button;
   }
 
-  // A state's row: its mark, its text and the Yes, No and Clear buttons.
+  // A state's row: its mark, its text and the Yes, No and Clear buttons. Rows are copies of
+  // one made once: copying is quicker than building at 1200 states.
+  let stateRowTemplate = null;
   function stateRow(s) {
-    const row = element("div", "row state");
+    if (!stateRowTemplate) {
+      stateRowTemplate = element("div", "row state");
+      stateRowTemplate.setAttribute("role", "group");
+      stateRowTemplate.append(element("span", "mark"), element("span", "text"), answerButton("Yes", YES),
+                              answerButton("No", NO), answerButton("Clear", NONE));
+    }
+    const row = stateRowTemplate.cloneNode(true);
     row.dataset.state = String(s);
-    row.setAttribute("role", "group");
-    const text = element("span", "text", data.states[s]);
+    const text = row.children[1];
+    text.textContent = data.states[s];
     text.id = "state-text-" + ++rowSerial;
     row.setAttribute("aria-labelledby", text.id);
-    row.append(element("span", "mark"), text, answerButton("Yes", YES), answerButton("No", NO),
-               answerButton("Clear", NONE));
-    showRowScore(row, s);
+    if (score[s] !== NONE) showRowScore(row, s);
     return row;
   }
 
@@ -498,7 +523,7 @@
     const stateList = (states) => {
       const list = element("ul", "description");
       for (const s of states) {
-        const c = cells[s * T + t];
+        const c = cellOf(s, t);
         if (c !== PRESENT && c !== 3) continue;
         list.append(element("li", c === 3 ? "variable" : "", data.states[s] + (c === 3 ? " (variable)" : "")));
       }

@@ -140,7 +140,10 @@ const window = {};
 new Function("window", fs.readFileSync(process.argv[2], "utf8"))(window);
 const d = window.kivoKeyData;
 const hex = (s) => Buffer.from(s, "utf8").toString("hex");
-console.log(d.format, d.name, d.fingerprint, d.states.length, d.taxa.length, d.cells.join("|"));
+const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+const unpack = (row) => [...row].flatMap((c) => [0, 2, 4].map((b) => "?+-*"[(digits.indexOf(c) >> b) & 3]))
+    .slice(0, d.taxa.length).join("");
+console.log(d.format, d.name, d.fingerprint, d.states.length, d.taxa.length, d.cells.map(unpack).join("|"));
 for (const line of d.title) console.log("title " + hex(line));
 for (const s of d.states) console.log("state " + hex(s));
 for (const [sci, common] of d.taxa) console.log("taxon " + hex(sci) + " " + hex(common));
@@ -237,7 +240,7 @@ TEST(WebKeyData, TheLargestKeyOfKivoWinStaysNearTwoMegabytes) {
     key.cells.assign(1200, std::string(1200, '+'));
     const std::string data = kivoedit::BuildWebKeyData(key, kivoedit::FindWebKeyCompanions(key));
     EXPECT_LT(data.size(), 2u * 1024 * 1024);
-    EXPECT_GT(data.size(), 1200u * 1200);  // every cell is in it
+    EXPECT_GT(data.size(), 1200u * 1200 / 3);  // every cell is in it, three to a byte
 }
 
 TEST(WebKeyData, ReadsTheKeyThroughTheEditorsReader) {
