@@ -1,5 +1,6 @@
 // Figures of KivoEdit's model at its limit (2000 x 2000) and on a small key: opening a key and
-// reading everything the editor loads, saving a key, checking it, and converting it to SLIKS.
+// reading everything the editor loads, saving a key, checking it, converting it to SLIKS, and
+// pasting a block of spreadsheet text over the whole matrix and undoing it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "kivoedit/model/KeyCheck.h"
+#include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/PasteParser.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "tools/keygen/GeneratedKeys.h"
 #include "tools/keygen/KeyGenerator.h"
@@ -88,6 +91,53 @@ void CheckKey(benchmark::State& state) {
     }
 }
 
+// Spreadsheet text of taxa lines x states fields, the four symbols in turn.
+std::string SpreadsheetText(int taxa, int states) {
+    static const char symbols[] = {'+', '-', '*', '?'};
+    std::string text;
+    text.reserve(static_cast<std::size_t>(taxa) * (static_cast<std::size_t>(states) * 2));
+    for (int t = 0; t < taxa; ++t) {
+        for (int s = 0; s < states; ++s) {
+            if (s > 0) text += '\t';
+            text += symbols[(t + s) % 4];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// A block of spreadsheet text over the whole matrix: reading it and the undo step that sets it.
+void PasteBlock(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    kivoedit::KeyDocument document;
+    document.ResetEmpty(n, m);
+    const std::string text = SpreadsheetText(n, m);
+    for (auto _ : state) {
+        kivoedit::PasteOutcome outcome = kivoedit::ParsePaste(text, document);
+        if (!outcome.block) std::abort();
+        document.SetCells(kivoedit::CellRect{0, 0, m, n}, outcome.block->codes, "Paste");
+        state.PauseTiming();
+        document.Undo();  // the next paste drops the step
+        state.ResumeTiming();
+    }
+}
+
+// Undoing such a paste (and redoing it, untimed, for the next run).
+void UndoPasteBlock(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    kivoedit::KeyDocument document;
+    document.ResetEmpty(n, m);
+    kivoedit::PasteOutcome outcome = kivoedit::ParsePaste(SpreadsheetText(n, m), document);
+    if (!outcome.block) std::abort();
+    document.SetCells(kivoedit::CellRect{0, 0, m, n}, outcome.block->codes, "Paste");
+    for (auto _ : state) {
+        document.Undo();
+        state.PauseTiming();
+        document.Redo();
+        state.ResumeTiming();
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({2000, 2000})->Args({35, 100})->ArgNames({"taxa", "states"});
 }
@@ -98,6 +148,8 @@ BENCHMARK(OpenAndReadAllCells)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportSliks)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteBlock)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoPasteBlock)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,11 +1,13 @@
 // Figures of the editor's window at its limit (2000 taxa x 2000 states), driving the real
 // window on the offscreen platform: opening a key until the Data page's grid is painted,
 // rearranging the grid after a drag, saving, and the peak memory of the process; the same
-// figures on the sample key.
+// figures on the sample key; then ten pastes of a whole 2000 x 2000 block, the peak memory after
+// them, and the undo of a paste.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
@@ -110,6 +112,61 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
     return true;
 }
 
+// Spreadsheet text of a whole kSize x kSize block; `shift` turns the symbols so that each paste
+// changes every cell.
+QString SpreadsheetText(int shift) {
+    static const char symbols[] = {'+', '-', '*', '?'};
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kSize) * kSize * 2);
+    for (int t = 0; t < kSize; ++t) {
+        for (int s = 0; s < kSize; ++s) {
+            if (s > 0) text += '\t';
+            text += symbols[(t + s + shift) % 4];
+        }
+        text += '\n';
+    }
+    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+}
+
+// Ten pastes of a whole block through the clipboard at the first cell, each one undo step,
+// until the grid is painted; then the peak memory, and the undo of a paste.
+bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
+                   const std::string& path) {
+    dialogs.QueueOpenFile(path);
+    window.DoFileCommand(fcOpen);
+    window.PageControl->setCurrentWidget(window.DataPage);
+    Paint(&window);
+    std::vector<double> paste, undo;
+    for (int run = 0; run < 10; ++run) {
+        QGuiApplication::clipboard()->setText(SpreadsheetText(run));
+        window.SetGridCurrent(1, 0);
+        paste.push_back(Seconds([&] {
+            window.EditPasteClick();
+            Paint(&window);
+        }));
+    }
+    if (window.Document().StepCount() != 10) {
+        std::fprintf(stderr, "the pastes did not make ten steps\n");
+        return false;
+    }
+    QGuiApplication::clipboard()->clear();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("kivoedit_peak_memory_after_ten_pastes_2000x2000",
+           static_cast<double>(usage.ru_maxrss) / 1024.0, "MB");
+    for (int run = 0; run < kRuns; ++run) {
+        undo.push_back(Seconds([&] {
+            window.EditUndoClick();
+            Paint(&window);
+        }));
+    }
+    Report("kivoedit_paste_2000x2000", Median(paste), "s");
+    Report("kivoedit_undo_paste_2000x2000", Median(undo), "s");
+    dialogs.QueueAnswer(platform::Answer::No);
+    window.DoFileCommand(fcClose);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,14 +192,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const bool measured = Measure(*window, dialogs, folder + "/TREES.DES", "sample") &&
                           Measure(*window, dialogs, folder + "/big.des", "2000x2000");
-    DestroyEditorForms();
+    bool pasted = false;
     if (measured) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         Report("kivoedit_peak_memory_2000x2000", static_cast<double>(usage.ru_maxrss) / 1024.0,
                "MB");
+        pasted = MeasurePastes(*window, dialogs, folder + "/big.des");
     }
+    DestroyEditorForms();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    return measured ? 0 : 1;
+    return measured && pasted ? 0 : 1;
 }

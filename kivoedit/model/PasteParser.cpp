@@ -53,6 +53,25 @@ Fields SplitLine(std::string_view line, char separator) {
     return fields;
 }
 
+// Calls `visit(index, field)` for each field of a line; lines without quotes are cut in place.
+template <class Visit>
+void ForEachField(std::string_view line, char separator, Visit visit) {
+    if (line.find('"') != std::string_view::npos) {
+        const Fields fields = SplitLine(line, separator);
+        for (std::size_t i = 0; i < fields.size(); ++i) visit(i, std::string_view(fields[i]));
+        return;
+    }
+    std::size_t index = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find(separator, start);
+        if (!visit(index++, line.substr(start, end == std::string_view::npos ? end : end - start)))
+            return;
+        if (end == std::string_view::npos) return;
+        start = end + 1;
+    }
+}
+
 bool SameName(std::string_view field, const std::string& name) {
     const std::string a = Trimmed(field);
     const std::string b = Trimmed(name);
@@ -83,10 +102,11 @@ bool NamesRow(const Fields& line, std::size_t first, const KeyDocument& document
 }
 
 // True when every line from `first` on starts with a taxon text (at least one line).
-bool NamesColumn(const std::vector<Fields>& lines, std::size_t first, const KeyDocument& document) {
-    if (lines.size() <= first) return false;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        if (!IsName(lines[i][0], document, KeySide::Taxa)) return false;
+bool NamesColumn(const std::vector<std::string>& firstFields, std::size_t first,
+                 const KeyDocument& document) {
+    if (firstFields.size() <= first) return false;
+    for (std::size_t i = first; i < firstFields.size(); ++i) {
+        if (!IsName(firstFields[i], document, KeySide::Taxa)) return false;
     }
     return true;
 }
@@ -95,37 +115,58 @@ std::string Where(std::size_t line, std::size_t field) {
     return "Row " + std::to_string(line + 1) + ", column " + std::to_string(field + 1);
 }
 
-}  // namespace
-
-std::vector<std::string> PastedLines(std::string_view text) {
-    std::vector<std::string> lines;
+// The lines of the text in place: LF or CR LF, a last empty line dropped.
+std::vector<std::string_view> LineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
+        lines.push_back(line);
         start = end + 1;
     }
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
+}  // namespace
+
+std::vector<std::string> PastedLines(std::string_view text) {
+    const std::vector<std::string_view> views = LineViews(text);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
 PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
     const char separator = text.find('\t') != std::string_view::npos ? '\t' : ',';
-    std::vector<Fields> lines;
-    for (const std::string& line : PastedLines(text)) lines.push_back(SplitLine(line, separator));
+    const std::vector<std::string_view> lines = LineViews(text);
     if (lines.empty()) return {std::nullopt, "There are no cells to paste."};
+    // The first pass keeps what finding the names needs: the first line, and each line's first
+    // field and number of fields (a block of 2000 x 2000 fields is never held as strings).
+    const Fields top = SplitLine(lines[0], separator);
+    std::vector<std::string> firstFields;
+    std::vector<std::size_t> counts;
+    firstFields.reserve(lines.size());
+    counts.reserve(lines.size());
+    for (std::string_view line : lines) {
+        std::size_t count = 0;
+        ForEachField(line, separator, [&](std::size_t index, std::string_view field) {
+            if (index == 0) firstFields.emplace_back(field);
+            count = index + 1;
+            return true;
+        });
+        counts.push_back(count);
+    }
 
     // A names row over a names column has a corner field of its own (often empty).
-    bool namesRow = NamesRow(lines[0], 0, document);
+    bool namesRow = NamesRow(top, 0, document);
     bool namesColumn = false;
-    if (!namesRow && NamesRow(lines[0], 1, document)) {
-        namesColumn = NamesColumn(lines, 1, document);
+    if (!namesRow && NamesRow(top, 1, document)) {
+        namesColumn = NamesColumn(firstFields, 1, document);
         namesRow = namesColumn;
     }
-    if (!namesColumn) namesColumn = NamesColumn(lines, namesRow ? 1 : 0, document);
+    if (!namesColumn) namesColumn = NamesColumn(firstFields, namesRow ? 1 : 0, document);
     const std::size_t firstLine = namesRow ? 1 : 0;
     const std::size_t firstField = namesColumn ? 1 : 0;
 
@@ -133,21 +174,26 @@ PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
     block.taxa = static_cast<int>(lines.size() - firstLine);
     std::size_t width = 0;
     for (std::size_t i = firstLine; i < lines.size(); ++i) {
-        width = std::max(width, lines[i].size() - std::min(lines[i].size(), firstField));
+        width = std::max(width, counts[i] - std::min(counts[i], firstField));
     }
     block.states = static_cast<int>(width);
     if (block.taxa <= 0 || block.states <= 0) return {std::nullopt, "There are no cells to paste."};
     block.codes.assign(static_cast<std::size_t>(block.taxa) * width, '?');
-    for (std::size_t i = firstLine; i < lines.size(); ++i) {
-        for (std::size_t f = firstField; f < lines[i].size(); ++f) {
-            const std::optional<char> code = CellFromSpelling(lines[i][f]);
+    std::string error;
+    for (std::size_t i = firstLine; i < lines.size() && error.empty(); ++i) {
+        char* row = block.codes.data() + (i - firstLine) * width;
+        ForEachField(lines[i], separator, [&](std::size_t f, std::string_view field) {
+            if (f < firstField) return true;
+            const std::optional<char> code = CellFromSpelling(field);
             if (!code) {
-                return {std::nullopt,
-                        Where(i, f) + ": '" + Trimmed(lines[i][f]) + "' is not a cell value"};
+                error = Where(i, f) + ": '" + Trimmed(field) + "' is not a cell value";
+                return false;
             }
-            block.codes[(i - firstLine) * width + (f - firstField)] = *code;
-        }
+            row[f - firstField] = *code;
+            return true;
+        });
     }
+    if (!error.empty()) return {std::nullopt, error};
     return {std::move(block), std::string()};
 }
 
