@@ -2,7 +2,10 @@
 // guide. Run it on an X display (./kivo edit-screenshots starts one under Xvfb).
 //   kivoedit-screenshots KEY.DES OUTPUT_FOLDER
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -15,6 +18,7 @@
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/FindBar.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
@@ -90,6 +94,28 @@ int main(int argc, char** argv) {
     window->IndexPage->Choose(2, 1);
     window->IndexPage->ButtonTable->setFocus();
     ok = Shoot(*window, out + "kivoedit-index.png") && ok;
+
+    // A block pasted from a spreadsheet, selected; then the Edit menu that can take it back.
+    window->PageControl->setCurrentWidget(window->DataPage);
+    QGuiApplication::clipboard()->setText("+\t-\t*\n-\t+\t?\n+\t+\t-\n");
+    window->SetGridCurrent(3, 2);
+    window->EditPasteClick();
+    window->DataGrid->setFocus();
+    ok = Shoot(*window, out + "kivoedit-paste.png") && ok;
+    if (auto* edit = window->menuBar()->findChild<QMenu*>("Edit1")) {
+        const QRect title = window->menuBar()->actionGeometry(edit->menuAction());
+        edit->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
+        ok = Shoot(*window, out + "kivoedit-undo.png") && ok;
+        edit->hide();
+    }
+    window->EditUndoClick();
+
+    // Find on the Taxa page: every typed word, in any order.
+    window->PageControl->setCurrentWidget(window->TaxPage);
+    window->EditFindClick();
+    window->FindBar->Edit()->setText("pine sw");
+    ok = Shoot(*window, out + "kivoedit-find.png") && ok;
+    window->FindBar->hide();
 
     // The key check, after two slips an author might make: a name given twice, a cell emptied.
     kivoedit::KeyDocument& document = window->Document();
