@@ -48,13 +48,16 @@ async function figures(browser, tag, folder) {
       await frame();
       const start = performance.now();
       button.click();
+      const handled = performance.now();
       await new Promise((done) => requestAnimationFrame(() => done()));
-      times.push(performance.now() - start);
+      times.push([performance.now() - start, handled - start]);
       if (i % 10 === 9) kivoKey.reset();
     }
     return times;
   });
-  print(`webkey_answer_to_frame_${tag}`, median(times), "ms");
+  print(`webkey_answer_to_frame_${tag}`, median(times.map((t) => t[0])), "ms");
+  // The script's own work for one answer, without the wait for the frame.
+  print(`webkey_answer_script_${tag}`, median(times.map((t) => t[1])), "ms");
   await page.close();
 }
 
