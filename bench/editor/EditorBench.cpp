@@ -44,13 +44,18 @@ void OpenAndReadAllCells(benchmark::State& state) {
 }
 
 // Saving a whole key: four files to temporaries, flushed, renamed over the old ones.
-void WriteKey(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+// A generated key of n taxa and m states in memory; `cells` holds its matrix.
+keyformat::KeyContent GeneratedContent(int n, int m, std::string& cells) {
     keygen::KeySpec spec;
     spec.taxa = n;
     spec.states = m;
+    return keygen::MakeKeyContent(spec, cells);
+}
+
+void WriteKey(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
     std::string cells;
-    keyformat::KeyContent content = keygen::MakeKeyContent(spec, cells);
+    keyformat::KeyContent content = GeneratedContent(n, m, cells);
     kivoedit::KeyDocumentData document;
     document.titleLines = content.titleLines;
     document.taxa = content.taxa;
@@ -72,11 +77,8 @@ void ExportSliks(benchmark::State& state) {
 // The author's key check over a whole key held in memory: texts, cells, separation of every pair.
 void CheckKey(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
-    keygen::KeySpec spec;
-    spec.taxa = n;
-    spec.states = m;
     std::string cells;
-    keyformat::KeyContent content = keygen::MakeKeyContent(spec, cells);
+    keyformat::KeyContent content = GeneratedContent(n, m, cells);
     kivoedit::KeyCheckSubject subject;
     subject.taxonTexts = content.taxa;
     subject.stateTexts = content.states;

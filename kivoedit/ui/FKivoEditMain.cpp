@@ -25,6 +25,7 @@
 #include "KeyTree.h"
 #include "TextCodec.h"
 #include "keyformat/FileError.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
@@ -354,16 +355,7 @@ void TfrmKivoEditMain::ConvertOpenKeyToSliks() {
             return;
         if (!SaveKey() || Modified()) return;
     }
-    const kivoedit::KeyDocument& document = *FDocument;
-    kivoedit::SliksSource source;
-    source.keyName = KeyBaseName();
-    source.titleLines = document.TitleLines();
-    source.stateCount = document.StateCount();
-    source.taxonCount = document.TaxonCount();
-    source.stateText = [&document](int s) { return document.StateText(s); };
-    source.taxonText = [&document](int t) { return document.TaxonText(t); };
-    source.cell = [&document](int s, int t) { return document.CellCode(s, t); };
-    kivoedit::WriteSliksFiles(KeyFolder(), source, kivoedit::Today());
+    kivoedit::WriteSliksFiles(KeyFolder(), kivoedit::SliksSourceOf(*FDocument, KeyBaseName()), kivoedit::Today());
     platform::ShowMessage(platform::MessageKind::Information, SliksCompletedMessage(KeyBaseName(), KeyFolder()));
 }
 
