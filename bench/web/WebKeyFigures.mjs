@@ -62,7 +62,7 @@ async function figures(browser, tag, folder) {
 }
 
 const browser = await chromium.launch({ executablePath: process.env.KIVO_CHROMIUM,
-                                        args: process.getuid() === 0 ? ["--no-sandbox"] : [] });
+                                        args: ["--no-sandbox"] });  // our own pages
 const folder = mkdtempSync(join(tmpdir(), "kivo-webbench-"));
 try {
   const kivokey = process.env.KIVO_KIVOKEY;

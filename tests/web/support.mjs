@@ -69,9 +69,10 @@ export function supportsTolerance(key) {
   }
 }
 
+// The pages are the tests' own files; without the sandbox chromium also runs in containers
+// that give it no user namespaces, and as root.
 export async function launch() {
-  return chromium.launch({ executablePath: process.env.KIVO_CHROMIUM,
-                           args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [] });
+  return chromium.launch({ executablePath: process.env.KIVO_CHROMIUM, args: ["--no-sandbox"] });
 }
 
 // A page on the web key that fails the test on any script error or dialog.
