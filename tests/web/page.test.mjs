@@ -3,6 +3,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
 import { join } from "node:path";
 import { identify, launch, makeWebKey, openPage, samples, tempFolder, writeKey } from "./support.mjs";
 
@@ -173,6 +174,40 @@ describe("the web key of the sample key", () => {
     assert.equal(await other.evaluate(() => location.hash), "");
     await again.evaluate(() => kivoKey.reset());
     assert.equal(await again.evaluate(() => location.hash), "#key=" + (await again.evaluate(() => kivoKey.fingerprint())) + "&tol=2&a=");
+  });
+
+  it("runs from a static web server as from the file system", async () => {
+    const root = join(folder.path, "trees");
+    const missing = [];
+    const types = { html: "text/html", js: "text/javascript", css: "text/css", JPG: "image/jpeg", GIF: "image/gif", TXT: "text/plain" };
+    const server = createServer((request, response) => {
+      const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+      try {
+        const body = readFileSync(join(root, path.includes("..") ? "none" : path));
+        response.writeHead(200, { "Content-Type": types[path.split(".").pop()] || "application/octet-stream" });
+        response.end(body);
+      } catch {
+        missing.push(path);
+        response.writeHead(404);
+        response.end();
+      }
+    });
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    try {
+      const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/index.html`);
+      await page.click("#start");
+      await page.click('#matching button[data-taxon="0"]');
+      const picture = page.locator("#taxon-pictures img").first();
+      await picture.evaluate((img) => img.decode());
+      assert.ok(await picture.evaluate((img) => img.naturalWidth > 0));
+      await page.evaluate(() => kivoKey.answer(7, "yes"));
+      assert.match(page.url(), /#key=[0-9a-f]{16}&tol=0&a=7y$/);
+      // Only the browser's own request for a site icon finds nothing.
+      assert.deepEqual(missing.filter((p) => p !== "/favicon.ico"), []);
+      assert.deepEqual(page.errors.filter((e) => !(missing.length && e.includes("404"))), []);
+    } finally {
+      server.close();
+    }
   });
 
   it("lists the states in key order when the key has no index, accents ignored by find", async () => {
