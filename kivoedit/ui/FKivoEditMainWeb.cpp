@@ -1,18 +1,19 @@
-// File/Export web key: the open key, once saved, as an offline web page in a folder the
-// author chooses.
+// File/Export web key: the open key, once saved, or a key chosen on disk, as an offline web
+// page in a folder the author chooses.
 #include "FKivoEditMain.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/model/WebKeyExport.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
+// With no key open, the author picks a key's title file, as for the SLIKS conversion.
 void TfrmKivoEditMain::MenuExportWebKeyClick() {
+    std::string keyPath = FKeyPath;
     if (!KeyIsOpen()) {
-        platform::ShowMessage(platform::MessageKind::Information,
-                              "Open a key first: the web key is made from the open key.");
-        return;
-    }
-    if (Modified()) {
+        const std::optional<std::string> chosen = ChooseKeyFile();
+        if (!chosen) return;
+        keyPath = *chosen;
+    } else if (Modified()) {
         const std::string question = "The " + KeyBaseName() +
                                      " key has changes that are not saved.  Save it before "
                                      "exporting it as a web key?";
@@ -25,12 +26,12 @@ void TfrmKivoEditMain::MenuExportWebKeyClick() {
     request.title = "Export web key";
     request.filter = "Web page (index.html)";
     request.defaultSuffix = "html";
-    request.initialPath = KeyFolder() + KeyBaseName() + "-web/" + kivoedit::kWebKeyPageName;
+    kivoedit::TEngKivoKey engine;
+    if (!engine.OpenKey(keyPath)) return;  // the reader has said why
+    request.initialPath = platform::FolderOf(keyPath) + engine.KeyName() + "-web/" + kivoedit::kWebKeyPageName;
     const std::optional<std::string> chosen = platform::CurrentDialogs().SaveFile(request);
     if (!chosen) return;
     const std::string folder = platform::FolderOf(*chosen);
-    kivoedit::TEngKivoKey engine;
-    if (!engine.OpenKey(FKeyPath)) return;
     kivoedit::WriteWebKey(folder.empty() ? std::string(".") : folder,
                           kivoedit::ReadWebKeySource(engine));
     platform::ShowMessage(platform::MessageKind::Information,

@@ -422,8 +422,6 @@ TEST_F(DocumentTest, HelpOpensTheConfiguredHelpPage) {
 
 // File/Export web key writes the open key, once saved, into the folder of the chosen page.
 TEST_F(DocumentTest, WebKeyExportOfTheOpenKeyAsksToSaveItFirst) {
-    window().MenuExportWebKeyClick();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Open a key first: the web key is made from the open key."});
     OpenTinyKey(Oaks());
     window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus cerris/Turkey oak");
     dialogs.Clear();
@@ -449,4 +447,25 @@ TEST_F(DocumentTest, WebKeyExportOfTheOpenKeyAsksToSaveItFirst) {
     dialogs.QueueSaveFile(std::nullopt);  // cancelled: nothing more
     window().MenuExportWebKeyClick();
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// With no key open, the export asks for a key's title file first; a refused key writes nothing.
+TEST_F(DocumentTest, WebKeyExportOfAKeyChosenOnDisk) {
+    OpenTinyKey(Oaks());
+    window().DoFileCommand(fcClose);
+    dialogs.Clear();
+    dialogs.QueueOpenFile(dir.file("missing.des"));
+    window().MenuExportWebKeyClick();
+    EXPECT_EQ(dialogs.fileRequests().size(), 1u);  // the open dialog only
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+
+    dialogs.Clear();
+    dialogs.QueueOpenFile(dir.file("oak.des"));
+    dialogs.QueueSaveFile(dir.file("out/index.html"));
+    window().MenuExportWebKeyClick();
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests()[1].initialPath, dir.folder() + "oak-web/index.html");
+    EXPECT_GT(FileSize(dir.file("out/key-data.js")), 100);
+    EXPECT_FALSE(window().KeyIsOpen());
 }
