@@ -241,6 +241,11 @@ describe("keys at the edges", () => {
     { name: "41 taxa, two records per state",
       key: { taxa: Array.from({ length: 41 }, (_, i) => "T" + i), states: ["s"], rows: ["-".repeat(40) + "+"] },
       count: "41 Taxa Match", answer: [1, "yes"], after: [41] },
+    { name: "an index that leaves states out",
+      key: { taxa: ["A", "B"], states: ["In", "Out", "Also out"], rows: ["++", "*+", "-+"],
+             index: "1 10 1\nGroup\n1\nFirst\n1 1\n" },
+      count: "2 Taxa Match",
+      description: [["Group: First", "In"], ["Not in the index", "Out (variable)"]] },
   ];
   for (const c of cases) {
     it(c.name, async () => {
@@ -251,6 +256,14 @@ describe("keys at the edges", () => {
       if (c.answer) {
         assert.deepEqual(await page.evaluate((a) => { kivoKey.answer(...a); return kivoKey.matching(); }, c.answer), c.after);
         assert.deepEqual(c.after, identify(key, [(c.answer[1] === "yes" ? "present " : "absent ") + c.answer[0]])[0].matching);
+      }
+      if (c.description) {
+        await page.click('#matching button[data-taxon="0"]');
+        const shown = await page.$$eval("#taxon-description h4", (hs) => hs.map((h) =>
+            [h.textContent, ...[...h.nextElementSibling.children].map((li) => li.textContent)]));
+        assert.deepEqual(shown, c.description);
+        const others = await page.$$eval("#states > details.group > summary", (s) => s.map((x) => x.textContent));
+        assert.deepEqual(others, ["Group", "Other states"]);
       }
       assert.equal(await page.evaluate(() => document.title), c.key.title && c.key.title.length === 0 ? "EDGE" : (c.key.title || ["A key"])[0]);
       assert.deepEqual(page.errors, []);

@@ -534,15 +534,20 @@
       box.append(stateList(all) || element("p", "", "No state is recorded as present."));
       return;
     }
+    const named = new Uint8Array(S);
+    const heading = (text, states) => {
+      const list = stateList(states);
+      if (list) box.append(element("h4", "", text), list);
+    };
     for (const [caption, buttons] of data.index) {
       for (const [text, , ranges] of buttons) {
         const states = [];
         for (const [first, last] of ranges) for (let s = first; s <= last && s < S; s++) states.push(s);
-        const list = stateList(states);
-        if (!list) continue;
-        box.append(element("h4", "", caption + ": " + text), list);
+        states.forEach((s) => (named[s] = 1));
+        heading(caption + ": " + text, states);
       }
     }
+    heading("Not in the index", all.filter((s) => !named[s]));
     if (!box.children.length) box.append(element("p", "", "No state is recorded as present."));
   }
 
