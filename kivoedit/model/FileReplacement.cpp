@@ -27,6 +27,7 @@ struct Pending {
     std::string target;
     const std::string* bytes = nullptr;
     bool existed = false;
+    bool remove = false;  // the target goes instead of being replaced
     mode_t mode = 0;
     std::string temporary;
     std::string backup;
@@ -87,6 +88,13 @@ std::string KeepOldFile(SaveFileSystem& files, const Pending& file) {
     }
     std::string old = keyformat::ReadTextFile(file.target, 1LL << 40);
     return WriteSideFile(files, file.target, "old", old, file.mode);
+}
+
+// Removes a target whose old file is kept under its second name.
+void RemoveTarget(SaveFileSystem& files, const Pending& file) {
+    files.Remove(file.target);
+    struct stat info {};
+    if (::lstat(file.target.c_str(), &info) == 0) throw FileError::FromErrno(file.target, EACCES);
 }
 
 void SyncFolder(const std::string& target) {
@@ -166,8 +174,11 @@ void ReplaceFilesTogether(const std::vector<NewFile>& newFiles, SaveFileSystem& 
         Pending p;
         p.target = platform::PathForWriting(file.path);
         p.bytes = &file.bytes;
+        p.remove = file.remove;
         struct stat info {};
-        if (::stat(p.target.c_str(), &info) == 0) {
+        const bool exists = ::stat(p.target.c_str(), &info) == 0;
+        if (p.remove && !exists) continue;
+        if (exists) {
             if (S_ISDIR(info.st_mode)) throw FileError::FromErrno(p.target, EISDIR);
             // A file the user has made read-only is not replaced behind their back.
             // (No write bit at all counts as read-only also for a user whom access() lets by.)
@@ -180,13 +191,17 @@ void ReplaceFilesTogether(const std::vector<NewFile>& newFiles, SaveFileSystem& 
     }
     for (const Pending& p : pending) RemoveStaleSideFiles(files, p.target);
     try {
-        for (Pending& p : pending)
-            p.temporary = WriteSideFile(files, p.target, "new", *p.bytes, p.mode);
+        for (Pending& p : pending) {
+            if (!p.remove) p.temporary = WriteSideFile(files, p.target, "new", *p.bytes, p.mode);
+        }
         for (Pending& p : pending) {
             if (p.existed) p.backup = KeepOldFile(files, p);
         }
         for (Pending& p : pending) {
-            if (!files.Replace(p.temporary, p.target)) throw FileError::FromErrno(p.target, errno);
+            if (p.remove)
+                RemoveTarget(files, p);
+            else if (!files.Replace(p.temporary, p.target))
+                throw FileError::FromErrno(p.target, errno);
             p.temporary.clear();
             p.replaced = true;
         }

@@ -7,10 +7,12 @@
 
 namespace kivoedit {
 
-// A file to be written whole: where, and its bytes.
+// A file to be written whole: where, and its bytes; or, with `remove`, a file to be removed
+// (nothing when there is none) together with the writes.
 struct NewFile {
     std::string path;
     std::string bytes;
+    bool remove = false;
 };
 
 // Writes the files so that they replace what is on disk all together or not at all. Each file
@@ -19,7 +21,7 @@ struct NewFile {
 // is replaced in whatever letter case it has (OAK.TAX is replaced, no oak.tax is left beside
 // it) and keeps its permissions; a target the user may not write is refused before anything is
 // written. On any failure every temporary is removed and every target already renamed is put
-// back, so the old files stay exactly as they were; then keyformat::FileError is raised with
+// back (a removed file too), so the old files stay exactly as they were; then keyformat::FileError is raised with
 // the name of the file that failed and the system's description. Before writing, the hidden
 // side files of each target that a save killed midway left behind are removed, once the
 // process that made them is gone.

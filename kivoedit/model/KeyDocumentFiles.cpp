@@ -48,6 +48,9 @@ bool SameIndexFile(const KeyDocument& document, const std::string& folder,
 KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName) {
     KeyDocumentData data;
     data.index = document.IndexFile().BytesToSave(newName);
+    // A key without an index saved under another key's name leaves none of that key's index.
+    data.removeIndex =
+        newName && document.IndexFile().status() == KeyIndexFile::Status::None;
     data.titleLines = document.TitleLines();
     for (const KeyItem& item : document.Items(KeySide::Taxa)) data.taxa.push_back(item.text);
     for (const KeyItem& item : document.Items(KeySide::States)) data.states.push_back(item.text);

@@ -41,7 +41,10 @@ KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseNam
     files.push_back({names.taxon, std::move(bytes.taxon)});
     files.push_back({names.state, std::move(bytes.state)});
     files.push_back({names.data, std::move(bytes.data)});
-    if (key.index) files.push_back({names.index, *key.index});
+    if (key.index)
+        files.push_back({names.index, *key.index});
+    else if (key.removeIndex)
+        files.push_back({names.index, std::string(), true});
     // The bytes are built first, so that the lock is held only while files are replaced.
     KeySaveLock lock(folder, baseName, platform::PathForWriting(names.title),
                      guard.lockWaitMilliseconds);

@@ -26,6 +26,9 @@ struct KeyDocumentData {
     // The bytes of the index file, written with the other four; nothing leaves the index file
     // alone (a key without an index gets none).
     std::optional<std::string> index;
+    // With no index: an index file of the key's name is removed with the writes (a key saved
+    // over another key's files takes none of that key's index).
+    bool removeIndex = false;
 };
 
 // The files a save writes: folder + baseName + ".des", ".tax", ".chr", ".dat" and ".ind".

@@ -18,10 +18,10 @@ std::string Listed(const std::vector<std::string>& problems) {
 
 KeyIndexFile KeyIndexFile::Load(const std::string& path, int stateCount) {
     KeyIndexFile file;
+    file.path_ = platform::ResolveCase(path);
     if (!platform::FileExists(path)) return file;
-    const std::string found = platform::ResolveCase(path);
+    const std::string found = file.path_;
     const std::string name = platform::NameOf(found);
-    file.path_ = found;
     std::string bytes;
     try {
         bytes = keyformat::ReadTextFile(found);

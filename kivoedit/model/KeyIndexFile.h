@@ -31,7 +31,8 @@ public:
     // index file kept as it is stays so.
     void SetIndex(const std::optional<CharacterIndex>& index);
 
-    // Where the index file was read from ("" when it was not).
+    // Where the index file was read from, or where the key opened had none ("" for a key made
+    // in the editor).
     const std::string& path() const { return path_; }
 
     // What to tell the author when the key opens ("" when nothing): why the index cannot be

@@ -169,6 +169,11 @@ TEST_F(KeyDocumentIndexFiles, KeyWithoutAnIndexGetsNoneAndAnUnreadableOneIsKept)
     kivoedit::SaveKeyDocument(document, dir.folder(), "fir");
     EXPECT_FALSE(platform::FileExists(dir.file("fir.ind")));
 
+    // Saved over another key, it takes none of that key's index.
+    testkeys::WriteFile(dir.file("ELM.IND"), kIndex);
+    kivoedit::SaveKeyDocument(document, dir.folder(), "elm");
+    EXPECT_FALSE(platform::FileExists(dir.file("elm.ind")));
+
     const std::string broken = "1 20 2\nG\n1\nB\n-7 1 1 2 2 3 3 4 4 5 5 6 6 1 1\n";
     Open(broken);
     EXPECT_EQ(document.IndexFile().status(), kivoedit::KeyIndexFile::Status::Unreadable);

@@ -180,6 +180,7 @@ public:
     int failCreate = 0;  // the n-th CreateNew fails (from 1; 0: never)
     int failSync = 0;
     int failReplace = 0;
+    int failRemove = 0;
     long long diskSpace = -1;  // bytes that fit before the disk is full; -1: no limit
     bool noHardLinks = false;
 
@@ -208,13 +209,17 @@ public:
         if (++replaces == failReplace) return Fail(EIO) == 0;
         return SaveFileSystem::Replace(source, target);
     }
+    void Remove(const std::string& path) override {
+        if (++removes == failRemove) return;  // the file stays, as on a read-only folder
+        SaveFileSystem::Remove(path);
+    }
 
 private:
     static int Fail(int error) {
         errno = error;
         return -1;
     }
-    int creates = 0, syncs = 0, replaces = 0;
+    int creates = 0, syncs = 0, replaces = 0, removes = 0;
     long long written = 0;
 };
 
@@ -289,6 +294,22 @@ TEST_F(WriteKeyFilesTest, IndexIsSavedWithTheOtherFourOrNotAtAll) {
          [](FaultyFileSystem& fs, auto&) { fs.failReplace = 4; }},
     };
     for (const Fault& fault : faults) ExpectFailedSaveChangesNothing(key, fault);
+}
+
+// A key without an index saved over another key's files removes that key's index with the
+// writes, and a failed save puts everything back, the index file too.
+TEST_F(WriteKeyFilesTest, IndexOfTheKeySavedOverIsRemovedOrNotAtAll) {
+    key.removeIndex = true;
+    testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(45, 3, '-'));
+    testkeys::WriteFile(dir.file("Oak.Ind"), "the other key's index");
+    kivoedit::WriteKeyFiles(dir.path(), "oak", key);
+    EXPECT_EQ(Names(Snapshot(dir)),
+              (std::vector<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}));
+    kivoedit::WriteKeyFiles(dir.path(), "oak", key);  // nothing to remove: no error
+    for (const Fault& fault : kFaults) ExpectFailedSaveChangesNothing(key, fault);
+    const Fault removing = {"RemovingTheIndexFile", "oak.ind",
+                            [](FaultyFileSystem& fs, auto&) { fs.failRemove = 1; }};
+    ExpectFailedSaveChangesNothing(key, removing);
 }
 
 TEST_F(WriteKeyFilesTest, KeyWithoutAnIndexGetsNone) {
