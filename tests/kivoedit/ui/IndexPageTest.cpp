@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -145,6 +146,34 @@ TEST_F(IndexPageTest, EveryEditIsOneUndoStepAndMarksTheKeyModified) {
         EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Bark]");
         EXPECT_FALSE(document().Modified());
     }
+}
+
+TEST_F(IndexPageTest, PictureReferenceAndColumnWidthAreSetAndABarInATextIsRefused) {
+    Open(kIndex);
+    const auto& groups = [this]() -> const auto& {
+        return document().IndexFile().index().groups;
+    };
+    page().Choose(0, 0);
+    Type(page().EditPicture, "");
+    EXPECT_FALSE(groups()[0].buttons[0].hasPicture);
+    page().Choose(1, 0);
+    Type(page().EditPicture, "BARK2");
+    EXPECT_TRUE(groups()[1].buttons[0].hasPicture);
+    EXPECT_EQ(groups()[1].buttons[0].picture, "BARK2");
+    page().ColumnWidthBox->setValue(30);
+    emit page().ColumnWidthBox->editingFinished();
+    EXPECT_EQ(document().IndexFile().index().columnUnits, 30);
+    EXPECT_EQ(document().IndexFile().index().Bytes(),
+              "2 30 2\r\nLeaves\r\n2\r\nShape\r\n1 2\r\nMargin\r\n6 6\r\nStem\r\n1\r\n"
+              "Bark|BARK2\r\n3 4\r\n");
+
+    Type(page().EditButtonText, "Bark|BARK3");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(page().EditButtonText->text().toStdString(), "Bark");
+    for (int step = 0; step < 3; ++step) document().Undo();
+    EXPECT_FALSE(document().CanUndo());
+    EXPECT_EQ(document().IndexFile().index().Bytes(), kIndex);
 }
 
 TEST_F(IndexPageTest, StatesAreTypedAsRangesOrCheckedInTheFoundList) {
