@@ -316,8 +316,11 @@ void TIndexPage::ShowChosen() {
     }
     const auto first = std::find(listed.begin(), listed.end(), 1);
     StatesModel->SetListed(listed, button != nullptr);
-    if (first != listed.end()) {
-        // The button's first state in sight.
+    const bool another = FGroup != FScrolledGroup || FButton != FScrolledButton;
+    FScrolledGroup = FGroup;
+    FScrolledButton = FButton;
+    if (another && first != listed.end()) {
+        // A button newly chosen shows its first state; ticking states leaves the list where it is.
         const QModelIndex at = StatesFilter->mapFromSource(
             StatesModel->index(static_cast<int>(first - listed.begin())));
         if (at.isValid()) StateList->scrollTo(at, QAbstractItemView::PositionAtTop);

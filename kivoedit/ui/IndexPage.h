@@ -111,4 +111,7 @@ private:
     int FButton = -1;
     bool FShowing = false;
     bool FStale = false;
+    // The button the states list was last scrolled for.
+    int FScrolledGroup = -1;
+    int FScrolledButton = -1;
 };

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
@@ -246,6 +247,29 @@ TEST_F(IndexPageTest, IndexOverTheLimitsIsReportedBeforeSaving) {
         keyformat::SplitLines(testkeys::ReadFile(dir.file("oak.ind"))), document().StateCount());
     EXPECT_TRUE(saved.problems.empty());
     EXPECT_EQ(saved.entries.at(2).ranges.size(), 6u);
+}
+
+// A newly chosen button shows its first state; ticking a state leaves the list where it is.
+TEST_F(IndexPageTest, ChosenButtonsFirstStateComesIntoSightAndTickingKeepsTheList) {
+    testkeys::WriteFile(dir.file("fir.ind"), "1 20 2\nG\n2\nLow\n1 2\nHigh\n250 260\n");
+    OpenTinyKey(testkeys::UniformKey(2, 300), "fir");
+    ShowPage(window().IndexPage);
+    window().resize(750, 550);
+    window().show();
+    QScrollBar* bar = page().StateList->verticalScrollBar();
+    page().Choose(0, 1);
+    QApplication::processEvents();
+    const int high = bar->value();
+    EXPECT_GT(high, 0);
+    page().Choose(0, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    page().Choose(0, 1);
+    bar->setValue(high / 2);
+    page().StatesModel->setData(page().StatesModel->index(100), Qt::Checked, Qt::CheckStateRole);
+    QApplication::processEvents();
+    EXPECT_EQ(page().EditRanges->text().toStdString(), "101, 250-260");
+    EXPECT_EQ(bar->value(), high / 2);
 }
 
 TEST_F(IndexPageTest, CtrlZInATextBoxUndoesTheKeysHistoryOnceItsTypingIsTaken) {
