@@ -137,11 +137,12 @@ QWidget* TIndexPage::BuildIndexSide() {
     form->addRow("Column width", sizes);
     layout->addLayout(form);
 
-    connect(ButtonTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& at) {
-                if (!FShowing && at.isValid())
-                    Choose(at.column(), ButtonsModel->IsButton(at) ? at.row() : -1);
-            });
+    auto chooseCell = [this](const QModelIndex& at) {
+        if (!FShowing && at.isValid())
+            Choose(at.column(), ButtonsModel->IsButton(at) ? at.row() : -1);
+    };
+    connect(ButtonTable->selectionModel(), &QItemSelectionModel::currentChanged, this, chooseCell);
+    connect(ButtonTable, &QTableView::clicked, this, chooseCell);
     connect(ButtonsModel, &TIndexButtonsModel::ButtonDropped, this,
             [this](int fg, int fb, int tg, int tb) { MoveButtonTo(fg, fb, tg, tb); });
     connect(ButtonAddGroup, &QPushButton::clicked, this, [this] { AddGroupClick(); });
@@ -233,11 +234,12 @@ void TIndexPage::Refresh() {
     } else {
         const auto& groups = file.index().groups;
         FGroup = std::min(FGroup, static_cast<int>(groups.size()) - 1);
-        if (FGroup < 0 && !groups.empty()) FGroup = 0;
+        const bool fresh = FGroup < 0;
+        if (fresh && !groups.empty()) FGroup = 0;
         const int buttons =
             FGroup < 0 ? 0
                        : static_cast<int>(groups[static_cast<std::size_t>(FGroup)].buttons.size());
-        FButton = std::min(FButton, buttons - 1);
+        FButton = std::min(fresh ? 0 : FButton, buttons - 1);
     }
     ButtonsModel->Reload();
     StatesModel->Reload();
@@ -290,9 +292,14 @@ void TIndexPage::ShowChosen() {
         const kivoedit::CharacterIndex& index = FDocument.IndexFile().index();
         ColumnWidthBox->setValue(index.columnUnits);
         GapBox->setValue(index.gapUnits);
+        // The chosen button is the table's current cell; a group chosen without a button
+        // leaves no cell current, so that a click on any button chooses it.
+        if (group && FButton >= 0) {
+            ButtonTable->setCurrentIndex(ButtonsModel->index(FButton, FGroup));
+        } else {
+            ButtonTable->selectionModel()->clear();
+        }
         if (group) {
-            const QModelIndex at = ButtonsModel->index(std::max(FButton, 0), FGroup);
-            ButtonTable->setCurrentIndex(at);
             ShowText(EditGroupCaption,
                      kivoedit::Shown(index.groups[static_cast<std::size_t>(FGroup)].caption));
         }

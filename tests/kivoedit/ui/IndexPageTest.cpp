@@ -83,6 +83,21 @@ public:  // the table of edits reaches the page through the fixture
 TEST_F(IndexPageTest, ShowsTheGroupsAsColumnsAndTheChosenButtonsStates) {
     Open(kIndex);
     EXPECT_EQ(Columns(), "Leaves[Shape,Margin] Stem[Bark]");
+    // The first button is chosen when the key opens; a click on another cell chooses that one.
+    EXPECT_EQ(page().CurrentButton(), 0);
+    EXPECT_EQ(page().ButtonTable->currentIndex(), page().ButtonsModel->index(0, 0));
+    window().show();
+    const QModelIndex bark = page().ButtonsModel->index(0, 1);
+    QTest::mouseClick(page().ButtonTable->viewport(), Qt::LeftButton, {},
+                      page().ButtonTable->visualRect(bark).center());
+    EXPECT_EQ(page().CurrentGroup(), 1);
+    EXPECT_EQ(page().EditButtonText->text().toStdString(), "Bark");
+    // A group without a chosen button leaves no cell current.
+    page().Choose(0, -1);
+    EXPECT_FALSE(page().ButtonTable->currentIndex().isValid());
+    QTest::mouseClick(page().ButtonTable->viewport(), Qt::LeftButton, {},
+                      page().ButtonTable->visualRect(page().ButtonsModel->index(0, 0)).center());
+    EXPECT_EQ(page().CurrentButton(), 0);
     page().Choose(0, 0);
     EXPECT_EQ(page().EditButtonText->text(), "Shape");
     EXPECT_EQ(page().EditPicture->text(), "LEAF");
