@@ -50,6 +50,45 @@ TEST_F(IndexWindowTest, ColumnsButtonsAndWindowSizeFollowTheFile) {
     EXPECT_EQ(index.minimumSize(), index.maximumSize()) << "not sizeable";
 }
 
+TEST_F(IndexWindowTest, ALongCaptionIsCutAtItsEndAndTheToolTipHoldsItWhole) {
+    const struct {
+        const char* name;
+        const char* caption;
+        bool fits;
+    } cases[] = {{"short", "Margin", true},
+                 {"long", "Branchlet cross-section (young branchlets)", false}};
+    std::string file = "1 20 2\nTwigs\n2\n";
+    for (const auto& row : cases) file += std::string(row.caption) + "\n1 1\n";
+    OpenWithIndex(file);
+    auto& index = *Make<TCharIndex>();
+    ASSERT_EQ(index.Buttons().size(), std::size(cases));
+    for (std::size_t b = 0; b < std::size(cases); ++b) {
+        const auto& row = cases[b];
+        TKivoIndexButton& button = *index.Buttons()[b];
+        const QString caption = row.caption;
+        EXPECT_EQ(button.text(), caption) << row.name;
+        EXPECT_EQ(button.toolTip(), caption) << row.name;
+        const QString shown = button.ShownText();
+        EXPECT_LE(button.fontMetrics().horizontalAdvance(shown), button.width()) << row.name;
+        if (row.fits) {
+            EXPECT_EQ(shown, caption) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << row.name << ": " << shown.toStdString();
+        const QString kept = shown.chopped(1);
+        EXPECT_GE(kept.size(), 10) << "the start stays readable: " << shown.toStdString();
+        EXPECT_TRUE(caption.startsWith(kept)) << shown.toStdString();
+    }
+
+    TKivoIndexButton& cut = *index.Buttons()[1];
+    const QString atColumnWidth = cut.ShownText();
+    cut.resize(600, cut.height());
+    EXPECT_EQ(cut.ShownText(), cut.text()) << "a wider button shows the whole caption";
+    cut.resize(60, cut.height());
+    EXPECT_LT(cut.ShownText().size(), atColumnWidth.size()) << "a narrower one cuts more";
+    EXPECT_TRUE(cut.ShownText().endsWith(QChar(0x2026)));
+}
+
 TEST_F(IndexWindowTest, SubsetListsTheUnsettledStatesOfItsRanges) {
     OpenWithIndex("1 20 2\nLeaves\n3\nShape|LEAF\n-2 1 3 7 7\nMargin\n4 5\nNone\n0 0\n");
     Make<TCharIndex>()->CloseWindow();  // the entries it read outlive it
