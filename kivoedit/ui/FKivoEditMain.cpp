@@ -24,6 +24,7 @@
 #include "FCopyright.h"
 #include "KeyTree.h"
 #include "TextCodec.h"
+#include "TitlePage.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
@@ -60,13 +61,9 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
-    TitlePage = new QWidget;
-    Memo = new QPlainTextEdit(TitlePage);
-    Memo->setObjectName("Memo");
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* titleLayout = new QVBoxLayout(TitlePage);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->addWidget(Memo);
+    auto* titlePage = new TTitlePage(FDocument.get());
+    TitlePage = titlePage;
+    Memo = titlePage->Memo;
     TaxPage = BuildTreePage(true);
     ChrPage = BuildTreePage(false);
     DataPage = BuildDataPage();
@@ -78,7 +75,6 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     PageControl->addTab(IndexPage, "Index");
     setCentralWidget(BuildCentralWidget());
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
-    connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
 
     BuildMenus();
     FDocument->AddObserver(this);
@@ -105,6 +101,7 @@ TfrmKivoEditMain::~TfrmKivoEditMain() {
     // The Index page observes the document too; no page change is handled while it goes.
     disconnect(PageControl, nullptr, this, nullptr);
     delete IndexPage;
+    delete TitlePage;
     DataGrid->setModel(nullptr);
     delete DataGridModel;
 }
@@ -251,31 +248,6 @@ std::string TfrmKivoEditMain::DatFileName() const {
 void TfrmKivoEditMain::SetCaption() {
     setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + kivoedit::Shown(KeyBaseName())
                                : QString("KIVO Edit"));
-}
-
-void TfrmKivoEditMain::MemoChange() {
-    const QString text = Memo->toPlainText();
-    if (!kivoedit::Typed(text)) {
-        kivoedit::RefuseText(text);
-        const int position = Memo->textCursor().position();
-        QSignalBlocker quiet(Memo);
-        Memo->setPlainText(FLastMemoText);
-        QTextCursor cursor = Memo->textCursor();
-        cursor.setPosition(std::min(position, static_cast<int>(FLastMemoText.size())));
-        Memo->setTextCursor(cursor);
-        return;
-    }
-    FLastMemoText = text;
-    FDocument->SetTitleText(kivoedit::Typed(text).value_or(std::string()));
-}
-
-void TfrmKivoEditMain::TitleChanged() {
-    const std::string& title = FDocument->TitleText();
-    if (kivoedit::Typed(Memo->toPlainText()).value_or(std::string()) == title) return;
-    const QString text = kivoedit::Shown(title);
-    FLastMemoText = text;
-    QSignalBlocker quiet(Memo);
-    Memo->setPlainText(text);
 }
 
 void TfrmKivoEditMain::PageControlChange() {

@@ -155,7 +155,6 @@ public:
     void TreeMouseDown(TKeyTree* tree, Qt::MouseButton button, QPoint at);
     bool TreeDragOver(TKeyTree* tree, QPoint at) const;
     void TreeDragDrop(TKeyTree* tree, QPoint at);
-    void MemoChange();
     void PageControlChange();
     bool DataGridKeyPress(QChar typed);  // true when the key was taken
     void DataGridKeyUp();
@@ -275,7 +274,6 @@ private:
 
     // How the pages follow the document.
     void DocumentReset() override;
-    void TitleChanged() override;
     void ItemTextChanged(kivoedit::KeySide side, int index) override;
     void ItemsInserted(kivoedit::KeySide side, int first, int count) override;
     void ItemsRemoved(kivoedit::KeySide side, int first, int count) override;
@@ -318,7 +316,6 @@ private:
     int FGridCol = 1;
     int FGridRow = 0;
     int FFindInGrid = -1;  // the last match in the grid: a taxon's row, or taxa + a state
-    QString FLastMemoText;
     bool FShownOnce = false;
     std::unique_ptr<TreePage> FTaxPage;
     std::unique_ptr<TreePage> FChrPage;

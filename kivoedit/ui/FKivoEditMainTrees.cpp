@@ -203,7 +203,6 @@ void TfrmKivoEditMain::DocumentReset() {
     FTaxNode = FChrNode = FDragNode = nullptr;
     FillTree(*FTaxPage);
     FillTree(*FChrPage);
-    TitleChanged();
 }
 
 void TfrmKivoEditMain::ItemTextChanged(kivoedit::KeySide side, int index) {

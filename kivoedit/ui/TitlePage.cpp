@@ -1,0 +1,51 @@
+#include "TitlePage.h"
+
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "TextCodec.h"
+
+TTitlePage::TTitlePage(kivoedit::KeyDocument* document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName("Memo");
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+    connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
+    document_->AddObserver(this);
+}
+
+TTitlePage::~TTitlePage() {
+    document_->RemoveObserver(this);
+}
+
+void TTitlePage::MemoChange() {
+    const QString text = Memo->toPlainText();
+    const std::optional<std::string> bytes = kivoedit::Typed(text);
+    if (!bytes) {
+        kivoedit::RefuseText(text);
+        const int position = Memo->textCursor().position();
+        QSignalBlocker quiet(Memo);
+        Memo->setPlainText(lastText_);
+        QTextCursor cursor = Memo->textCursor();
+        cursor.setPosition(std::min(position, static_cast<int>(lastText_.size())));
+        Memo->setTextCursor(cursor);
+        return;
+    }
+    lastText_ = text;
+    document_->SetTitleText(*bytes);
+}
+
+void TTitlePage::TitleChanged() {
+    const std::string& title = document_->TitleText();
+    if (kivoedit::Typed(Memo->toPlainText()).value_or(std::string()) == title) return;
+    const QString text = kivoedit::Shown(title);
+    lastText_ = text;
+    QSignalBlocker quiet(Memo);
+    Memo->setPlainText(text);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "kivoedit/model/KeyDocument.h"
+
+class QPlainTextEdit;
+
+// The Title page: the key's title lines in a memo. Typing goes to the document as its title
+// text (a character with no Windows-1252 byte is refused and the text stays as it was); the
+// memo follows the document after an open, an undo or a redo.
+class TTitlePage : public QWidget, private kivoedit::KeyDocumentObserver {
+    Q_OBJECT
+
+public:
+    explicit TTitlePage(kivoedit::KeyDocument* document, QWidget* parent = nullptr);
+    ~TTitlePage() override;
+
+    QPlainTextEdit* Memo;
+
+private:
+    void MemoChange();
+    void TitleChanged() override;
+    void DocumentReset() override { TitleChanged(); }
+
+    kivoedit::KeyDocument* document_;
+    QString lastText_;  // the memo's last accepted text
+};
