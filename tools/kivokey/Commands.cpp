@@ -32,6 +32,13 @@ const char* const kUsage =
     "  index KEY [--json]         the index as KivoWin reads it: groups, buttons, picture\n"
     "                             references and the states of each button (from 1)\n"
     "  check KEY [--json]         report what is wrong or weak in a key\n"
+    "  import-delta DIR OUT/NAME.des\n"
+    "                             make a key of the DELTA data set in DIR (specs, chars,\n"
+    "                             items); what was skipped or ignored goes to stderr\n"
+    "  import-csv FILE.csv|FILE.tsv OUT/NAME.des\n"
+    "                             make a key of a spreadsheet: state texts in the first row,\n"
+    "                             taxon names in the first column, cells + - * ?\n"
+    "  export-csv KEY OUT.csv     the key's matrix as a spreadsheet (UTF-8, comma-separated)\n"
     "\n"
     "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n";
 
@@ -50,6 +57,9 @@ int Run(const std::vector<std::string>& args, Streams io) {
         if (command == "index") return RunIndex(rest, io);
         if (command == "compare") return RunCompare(rest, io);
         if (command == "describe") return RunDescribe(rest, io);
+        if (command == "import-delta") return RunImportDelta(rest, io);
+        if (command == "import-csv") return RunImportCsv(rest, io);
+        if (command == "export-csv") return RunExportCsv(rest, io);
     } catch (const keyformat::FileError& error) {
         io.err << "kivokey: " << error.fileName() << ": " << error.description() << "\n";
         return 2;

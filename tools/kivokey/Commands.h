@@ -23,6 +23,9 @@ int RunResave(const std::vector<std::string>& args, Streams io);
 int RunIndex(const std::vector<std::string>& args, Streams io);
 int RunCompare(const std::vector<std::string>& args, Streams io);
 int RunDescribe(const std::vector<std::string>& args, Streams io);
+int RunImportDelta(const std::vector<std::string>& args, Streams io);
+int RunImportCsv(const std::vector<std::string>& args, Streams io);
+int RunExportCsv(const std::vector<std::string>& args, Streams io);
 
 // The whole command line after the program name.
 int Run(const std::vector<std::string>& args, Streams io);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// A DELTA data set as its three files give it: the specifications (`specs`), the character
+// list (`chars`) and the item descriptions (`items`). Texts are Windows-1252 and still hold
+// their comments and RTF marks; what could not be read is listed in `report`.
+namespace kivoedit::delta {
+
+enum class CharacterType { UnorderedMultistate, OrderedMultistate, Integer, Real, Text };
+
+struct Character {
+    CharacterType type = CharacterType::UnorderedMultistate;
+    int declaredStates = 2;
+    std::optional<int> implicitValue;
+    bool listed = false;  // found in the character list
+    std::string feature;
+    std::vector<std::string> states;  // as listed, state 1 first
+    bool Multistate() const {
+        return type == CharacterType::UnorderedMultistate || type == CharacterType::OrderedMultistate;
+    }
+};
+
+// The states of `controlling` that make the `dependents` inapplicable.
+struct Dependency {
+    int controlling = 0;
+    std::set<int> states;
+    std::vector<int> dependents;
+};
+
+// One attribute of an item: the character number and the text after its comma ("" and
+// hasValue false when the character is given with a comment only).
+struct Attribute {
+    int character = 0;
+    bool hasValue = false;
+    std::string value;
+};
+
+struct Item {
+    std::string name;  // the text before the "/" that ends it, comments included
+    std::vector<Attribute> attributes;
+};
+
+struct DataSet {
+    std::vector<Character> characters;  // character n at index n - 1
+    std::vector<Dependency> dependencies;
+    std::vector<Item> items;
+    std::string show;  // the data set's *SHOW text, as written
+    std::vector<std::string> report;
+};
+
+// Thrown for a file that is not DELTA: the file and what it lacks.
+struct NotDelta {
+    std::string file;
+    std::string what;
+};
+
+// Reads the three files' texts (already Windows-1252). `names` name the files in NotDelta.
+DataSet ParseDataSet(const std::string& specs, const std::string& chars, const std::string& items,
+                     const std::string (&names)[3]);
+
+}  // namespace kivoedit::delta

@@ -1,0 +1,334 @@
+#include "DeltaImport.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "DeltaText.h"
+#include "keyformat/FileError.h"
+#include "keyformat/TextFile.h"
+#include "platform/Files.h"
+
+namespace kivoedit {
+
+namespace {
+
+using delta::Character;
+using delta::CharacterType;
+using delta::DataSet;
+
+// What an item says about one multistate character.
+struct Values {
+    enum Kind { NotRecorded, Unknown, Inapplicable, Recorded } kind = NotRecorded;
+    std::vector<int> states;  // distinct, ascending, each from 1 to the character's count
+    bool variable = false;    // V: every state is one of several
+    bool uncertain = false;   // U or "-" beside named states: the others are unknown
+    bool explicitly = false;  // recorded in the item, not by the implicit value
+};
+
+// Where the states of a kept character start among the key's states, and how many it has.
+struct KeptCharacter {
+    int number = 0;
+    int first = 0;
+    int count = 0;
+};
+
+std::string Trimmed(std::string text) {
+    text = delta::CollapseBlanks(text);
+    return text;
+}
+
+std::string JoinNumbers(const std::vector<int>& numbers) {
+    std::string out;
+    for (int n : numbers) out += (out.empty() ? "" : ", ") + std::to_string(n);
+    return out;
+}
+
+class Importer {
+public:
+    explicit Importer(const DataSet& set) : set_(set) {}
+    ImportedKey Run();
+
+private:
+    void Report(const std::string& line) { key_.report.push_back(line); }
+    void ChooseCharacters();
+    void ChooseItems();
+    void AddStateTexts(const Character& character, int count);
+    int StateCount(int number) const;
+    Values ReadValues(int number, int item, const delta::Attribute* attribute);
+    bool Inapplicable(int number, std::vector<char>& status, std::vector<int>& madeBy,
+                      const std::vector<Values>& values) const;
+    void FillItem(int item);
+    void FillCells(const KeptCharacter& kept, int item, const Values& values);
+
+    const DataSet& set_;
+    ImportedKey key_;
+    std::vector<KeptCharacter> kept_;
+    std::vector<int> keptIndex_;  // per character number - 1: index into kept_, or -1
+    std::vector<std::vector<const delta::Dependency*>> controllers_;
+    int itemCount_ = 0;
+};
+
+int Importer::StateCount(int number) const {
+    const int index = keptIndex_[static_cast<std::size_t>(number - 1)];
+    return index >= 0 ? kept_[static_cast<std::size_t>(index)].count
+                      : set_.characters[static_cast<std::size_t>(number - 1)].declaredStates;
+}
+
+void Importer::AddStateTexts(const Character& character, int count) {
+    const std::string feature = delta::CleanText(character.feature);
+    std::vector<std::string> states;
+    std::size_t longest = 0;
+    for (int s = 0; s < count; ++s) {
+        states.push_back(delta::CleanText(character.states[static_cast<std::size_t>(s)]));
+        longest = std::max(longest, states.back().size());
+    }
+    // Room for the feature beside the longest state and ": "; the same cut for every state.
+    const long room = static_cast<long>(kMaxStateText) - 2 - static_cast<long>(longest);
+    std::string shown = feature;
+    if (room < 1) shown.clear();
+    else if (static_cast<long>(shown.size()) > room) shown = Trimmed(shown.substr(0, static_cast<std::size_t>(room)));
+    for (const std::string& state : states) {
+        const std::string text = shown.empty() ? state : shown + ": " + state;
+        key_.states.push_back(text.substr(0, kMaxStateText));
+    }
+}
+
+void Importer::ChooseCharacters() {
+    const int n = static_cast<int>(set_.characters.size());
+    keptIndex_.assign(static_cast<std::size_t>(n), -1);
+    std::vector<int> notMultistate;
+    int counts[5] = {};
+    int total = 0;
+    for (int c = 1; c <= n; ++c) {
+        const Character& character = set_.characters[static_cast<std::size_t>(c - 1)];
+        const std::string where = "character " + std::to_string(c);
+        if (!character.Multistate()) {
+            notMultistate.push_back(c);
+            ++counts[static_cast<int>(character.type)];
+            continue;
+        }
+        if (!character.listed) {
+            Report(where + ": not in the character list; skipped");
+            continue;
+        }
+        const int listed = static_cast<int>(character.states.size());
+        const int count = std::min(listed, character.declaredStates);
+        if (listed != character.declaredStates) {
+            Report(where + ": " + std::to_string(listed) + " states listed but " +
+                   std::to_string(character.declaredStates) + " declared; " +
+                   (count == 0 ? std::string("skipped") : "the first " + std::to_string(count) + " used"));
+        }
+        if (count == 0) continue;
+        if (total + count > ImportedKey::MaxItems) {
+            Report("characters " + std::to_string(c) + " to " + std::to_string(n) +
+                   ": over the editor's limit of " + std::to_string(ImportedKey::MaxItems) + " states; skipped");
+            break;
+        }
+        if (character.implicitValue && *character.implicitValue > count) {
+            Report(where + ": the implicit value " + std::to_string(*character.implicitValue) +
+                   " names no state; ignored");
+        }
+        keptIndex_[static_cast<std::size_t>(c - 1)] = static_cast<int>(kept_.size());
+        kept_.push_back({c, total, count});
+        total += count;
+        AddStateTexts(character, count);
+    }
+    if (!notMultistate.empty()) {
+        std::ostringstream line;
+        line << notMultistate.size() << " characters skipped that are not multistate (" << counts[2] << " integer, "
+             << counts[3] << " real, " << counts[4] << " text): " << JoinNumbers(notMultistate);
+        Report(line.str());
+    }
+}
+
+void Importer::ChooseItems() {
+    itemCount_ = static_cast<int>(set_.items.size());
+    if (itemCount_ > ImportedKey::MaxItems) {
+        Report("items " + std::to_string(ImportedKey::MaxItems + 1) + " to " + std::to_string(itemCount_) +
+               ": over the editor's limit of " + std::to_string(ImportedKey::MaxItems) + " taxa; skipped");
+        itemCount_ = ImportedKey::MaxItems;
+    }
+    for (int i = 0; i < itemCount_; ++i) {
+        std::string name = delta::CleanText(set_.items[static_cast<std::size_t>(i)].name);
+        if (name.empty()) {
+            name = "Item " + std::to_string(i + 1);
+            Report("item " + std::to_string(i + 1) + ": no name; named \"" + name + "\"");
+        }
+        key_.taxa.push_back(name);
+    }
+}
+
+Values Importer::ReadValues(int number, int item, const delta::Attribute* attribute) {
+    const Character& character = set_.characters[static_cast<std::size_t>(number - 1)];
+    const int count = StateCount(number);
+    Values values;
+    const std::string value = attribute && attribute->hasValue ? Trimmed(delta::WithoutComments(attribute->value)) : "";
+    const std::string where = "character " + std::to_string(number) + ", item " + std::to_string(item + 1);
+    bool unknown = false, inapplicable = false;
+    std::vector<int> named;
+    std::istringstream alternatives(value);
+    for (std::string alternative; std::getline(alternatives, alternative, '/');) {
+        std::istringstream parts(alternative);
+        for (std::string part; std::getline(parts, part, '&');) {
+            part = Trimmed(part);
+            if (part == "U" || part == "u") { unknown = true; continue; }
+            if (part == "V" || part == "v") { values.variable = true; continue; }
+            if (part == "-") { inapplicable = true; continue; }
+            const std::size_t dash = part.find('-', 1);
+            const std::string a = part.substr(0, dash), b = dash == std::string::npos ? a : part.substr(dash + 1);
+            const bool digits = !a.empty() && !b.empty() && a.size() < 7 && b.size() < 7 &&
+                                (a + b).find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || std::stoi(a) > std::stoi(b)) {
+                Report(where + ": the value \"" + part + "\" cannot be read; ignored");
+                continue;
+            }
+            for (int s = std::stoi(a); s <= std::stoi(b); ++s) {
+                if (s >= 1 && s <= count) named.push_back(s);
+                else Report(where + ": state " + std::to_string(s) + " does not exist; ignored");
+            }
+        }
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    values.states = named;
+    values.explicitly = true;
+    if (!named.empty() || values.variable) {
+        values.kind = Values::Recorded;
+        values.uncertain = unknown || inapplicable;
+    } else if (unknown || (!value.empty() && !inapplicable)) {
+        values.kind = Values::Unknown;
+    } else if (inapplicable) {
+        values.kind = Values::Inapplicable;
+    } else if (character.implicitValue && *character.implicitValue <= count) {
+        values = Values{};
+        values.kind = Values::Recorded;
+        values.states = {*character.implicitValue};
+    }
+    return values;
+}
+
+// Whether the character is inapplicable for the item: recorded so, or made so by a
+// controlling character whose every value is one of the controlling states (or which is
+// inapplicable itself). `madeBy` keeps the character that made it so. `status` per character:
+// 0 not yet known, 'w' being worked out, 'y' or 'n'.
+bool Importer::Inapplicable(int number, std::vector<char>& status, std::vector<int>& madeBy,
+                            const std::vector<Values>& values) const {
+    char& mine = status[static_cast<std::size_t>(number - 1)];
+    if (mine == 'y' || mine == 'n') return mine == 'y';
+    if (mine == 'w') return false;  // a cycle of dependencies: broken here
+    mine = 'w';
+    bool result = values[static_cast<std::size_t>(number - 1)].kind == Values::Inapplicable;
+    for (const delta::Dependency* rule : controllers_[static_cast<std::size_t>(number - 1)]) {
+        if (result) break;
+        const Values& control = values[static_cast<std::size_t>(rule->controlling - 1)];
+        const bool controlInapplicable = Inapplicable(rule->controlling, status, madeBy, values);
+        const bool allControlling =
+            control.kind == Values::Recorded && !control.variable && !control.uncertain &&
+            std::all_of(control.states.begin(), control.states.end(), [&](int s) { return rule->states.count(s) > 0; });
+        if (controlInapplicable || allControlling) {
+            result = true;
+            madeBy[static_cast<std::size_t>(number - 1)] = rule->controlling;
+        }
+    }
+    mine = result ? 'y' : 'n';
+    return result;
+}
+
+void Importer::FillCells(const KeptCharacter& kept, int item, const Values& values) {
+    const std::size_t taxa = key_.taxa.size();
+    for (int s = 1; s <= kept.count; ++s) {
+        char cell = '?';
+        if (values.kind == Values::Recorded) {
+            const bool named = std::binary_search(values.states.begin(), values.states.end(), s);
+            const bool several = values.variable || values.states.size() > 1 || values.uncertain;
+            if (values.variable) cell = '*';
+            else if (named) cell = several ? '*' : '+';
+            else cell = values.uncertain ? '?' : '-';
+        }
+        key_.cells[static_cast<std::size_t>(kept.first + s - 1) * taxa + static_cast<std::size_t>(item)] = cell;
+    }
+}
+
+void Importer::FillItem(int item) {
+    const delta::Item& source = set_.items[static_cast<std::size_t>(item)];
+    const int n = static_cast<int>(set_.characters.size());
+    std::vector<const delta::Attribute*> attributes(static_cast<std::size_t>(n), nullptr);
+    for (const delta::Attribute& attribute : source.attributes) {
+        if (attribute.character < 1 || attribute.character > n) {
+            Report("character " + std::to_string(attribute.character) + ", item " + std::to_string(item + 1) +
+                   ": the character does not exist; ignored");
+        } else if (!attributes[static_cast<std::size_t>(attribute.character - 1)]) {
+            attributes[static_cast<std::size_t>(attribute.character - 1)] = &attribute;
+        }
+    }
+    std::vector<Values> values(static_cast<std::size_t>(n));
+    for (int c = 1; c <= n; ++c) {
+        const delta::Attribute* attribute = attributes[static_cast<std::size_t>(c - 1)];
+        Values& own = values[static_cast<std::size_t>(c - 1)];
+        if (set_.characters[static_cast<std::size_t>(c - 1)].Multistate()) own = ReadValues(c, item, attribute);
+        else if (attribute && Trimmed(delta::WithoutComments(attribute->value)) == "-") own.kind = Values::Inapplicable;
+    }
+    std::vector<char> status(static_cast<std::size_t>(n), 0);
+    std::vector<int> madeBy(static_cast<std::size_t>(n), 0);
+    for (const KeptCharacter& kept : kept_) {
+        Values own = values[static_cast<std::size_t>(kept.number - 1)];
+        if (Inapplicable(kept.number, status, madeBy, values)) {
+            const int controller = madeBy[static_cast<std::size_t>(kept.number - 1)];
+            if (controller != 0 && own.explicitly && !own.states.empty()) {
+                Report("character " + std::to_string(kept.number) + ", item " + std::to_string(item + 1) +
+                       ": recorded although character " + std::to_string(controller) +
+                       " makes it inapplicable; ignored");
+            }
+            own = Values{};
+            own.kind = Values::Inapplicable;
+        }
+        FillCells(kept, item, own);
+    }
+}
+
+ImportedKey Importer::Run() {
+    key_.report = set_.report;
+    ChooseCharacters();
+    ChooseItems();
+    controllers_.assign(set_.characters.size(), {});
+    for (const delta::Dependency& rule : set_.dependencies) {
+        for (int d : rule.dependents) controllers_[static_cast<std::size_t>(d - 1)].push_back(&rule);
+    }
+    key_.cells.assign(key_.states.size() * key_.taxa.size(), '?');
+    for (int item = 0; item < itemCount_; ++item) FillItem(item);
+    const std::string show = delta::CleanText(set_.show);
+    if (!show.empty()) key_.titleLines.push_back(show);
+    key_.titleLines.push_back("Converted from DELTA.");
+    return std::move(key_);
+}
+
+}  // namespace
+
+ImportedKey ImportDeltaDataSet(const DataSet& set) {
+    return Importer(set).Run();
+}
+
+ImportedKey ImportDeltaFolder(const std::string& folder) {
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    const std::string names[3] = {platform::ResolveCase(base + "specs"), platform::ResolveCase(base + "chars"),
+                                  platform::ResolveCase(base + "items")};
+    std::string texts[3];
+    std::vector<std::string> notes;
+    for (int f = 0; f < 3; ++f) {
+        int unmappable = 0;
+        texts[f] = delta::ToWin1252(keyformat::ReadTextFile(names[f]), unmappable);
+        if (unmappable > 0) {
+            notes.push_back(platform::NameOf(names[f]) + ": " + std::to_string(unmappable) +
+                            " characters have no Windows-1252 form and became \"?\"");
+        }
+    }
+    try {
+        delta::DataSet set = delta::ParseDataSet(texts[0], texts[1], texts[2], names);
+        set.report.insert(set.report.begin(), notes.begin(), notes.end());
+        return ImportDeltaDataSet(set);
+    } catch (const delta::NotDelta& error) {
+        throw keyformat::FileError(error.file, "not a DELTA file: " + error.what);
+    }
+}
+
+}  // namespace kivoedit

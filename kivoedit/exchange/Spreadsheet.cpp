@@ -1,0 +1,219 @@
+#include "Spreadsheet.h"
+
+#include <array>
+#include <vector>
+
+#include "keyformat/FileError.h"
+#include "keyformat/TextFile.h"
+#include "kivoedit/model/CellSpelling.h"
+#include "kivoedit/model/FileReplacement.h"
+#include "platform/Files.h"
+#include "platform/Win1252.h"
+
+namespace kivoedit {
+
+SpreadsheetError::SpreadsheetError(int row, int column, const std::string& what)
+    : std::runtime_error("row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + what),
+      row_(row),
+      column_(column) {}
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trimmed(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// The table's text in UTF-8.
+std::string AsUtf8(const std::string& bytes) {
+    if (bytes.compare(0, kBom.size(), kBom) == 0) return bytes.substr(kBom.size());
+    // Bytes that are not well-formed UTF-8 are Windows-1252.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                   : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size()) break;
+        int k = 1;
+        while (k < length && (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80) ++k;
+        if (k < length) break;
+        i += static_cast<std::size_t>(length);
+    }
+    return i == bytes.size() ? bytes : platform::Win1252ToUtf8(bytes);
+}
+
+// The separator the first row shows: the most frequent of tab, semicolon and comma outside
+// quotes (tab before semicolon before comma on a tie; comma when there is none).
+char Separator(const std::string& text) {
+    std::array<int, 3> counts{};
+    const char candidates[3] = {'\t', ';', ','};
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == '\n' || c == '\r')) break;
+        for (int k = 0; k < 3; ++k) counts[static_cast<std::size_t>(k)] += !quoted && c == candidates[k];
+    }
+    int best = 2;
+    for (int k = 1; k >= 0; --k) {
+        if (counts[static_cast<std::size_t>(k)] >= counts[static_cast<std::size_t>(best)] && counts[static_cast<std::size_t>(k)] > 0) best = k;
+    }
+    return candidates[best];
+}
+
+// Reads the table record by record (RFC 4180: quoted fields may hold separators, line breaks
+// and doubled quotes).
+class RecordReader {
+public:
+    RecordReader(const std::string& text, char separator) : text_(text), separator_(separator) {}
+
+    // The next record's fields; false at the end of the text.
+    bool Next(std::vector<std::string>& fields) {
+        if (pos_ >= text_.size()) return false;
+        ++row_;
+        fields.clear();
+        for (;;) {
+            fields.push_back(Field(static_cast<int>(fields.size()) + 1));
+            if (pos_ >= text_.size()) return true;
+            const char c = text_[pos_++];
+            if (c == separator_) continue;
+            if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+            return true;
+        }
+    }
+    int row() const { return row_; }
+
+private:
+    std::string Field(int column) {
+        std::string field;
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            ++pos_;
+            for (;;) {
+                if (pos_ >= text_.size()) throw SpreadsheetError(row_, column, "a quote that is never closed");
+                const char c = text_[pos_++];
+                if (c == '"' && pos_ < text_.size() && text_[pos_] == '"') field += '"', ++pos_;
+                else if (c == '"') break;
+                else field += c;
+            }
+            if (pos_ < text_.size() && text_[pos_] != separator_ && text_[pos_] != '\r' && text_[pos_] != '\n') {
+                throw SpreadsheetError(row_, column, "text after the closing quote");
+            }
+            return field;
+        }
+        const std::size_t end = text_.find_first_of(std::string{separator_, '\r', '\n'}, pos_);
+        field = text_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
+        pos_ = end == std::string::npos ? text_.size() : end;
+        return field;
+    }
+
+    const std::string& text_;
+    char separator_;
+    std::size_t pos_ = 0;
+    int row_ = 0;
+};
+
+bool AllEmpty(const std::vector<std::string>& fields) {
+    for (const std::string& f : fields) {
+        if (!Trimmed(f).empty()) return false;
+    }
+    return true;
+}
+
+// A name or state text in Windows-1252.
+std::string KeyText(const std::string& field, int row, int column, const char* what) {
+    const std::string text = Trimmed(field);
+    if (text.empty()) throw SpreadsheetError(row, column, std::string("no ") + what);
+    const auto bytes = platform::Utf8ToWin1252(text);
+    if (!bytes) throw SpreadsheetError(row, column, "a character with no Windows-1252 form");
+    return *bytes;
+}
+
+std::string Quoted(const std::string& text) {
+    const bool needs = text.find_first_of(",\"\r\n;\t") != std::string::npos ||
+                       (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())));
+    if (!needs) return text;
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+}  // namespace
+
+ImportedKey ReadSpreadsheet(const std::string& bytes) {
+    const std::string text = AsUtf8(bytes);
+    RecordReader reader(text, Separator(text));
+    std::vector<std::string> fields;
+    ImportedKey key;
+    if (!reader.Next(fields) || AllEmpty(fields)) throw SpreadsheetError(1, 2, "no state texts in the first row");
+    while (fields.size() > 1 && Trimmed(fields.back()).empty()) fields.pop_back();
+    for (std::size_t c = 1; c < fields.size(); ++c) {
+        if (static_cast<int>(c) > ImportedKey::MaxItems) {
+            throw SpreadsheetError(1, static_cast<int>(c) + 1, "more than " + std::to_string(ImportedKey::MaxItems) + " states");
+        }
+        key.states.push_back(KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text"));
+    }
+    if (key.states.empty()) throw SpreadsheetError(1, 2, "no state texts in the first row");
+    const std::size_t stateCount = key.states.size();
+    std::string rowCells;  // taxa outer while reading; turned to states outer below
+    while (reader.Next(fields)) {
+        if (AllEmpty(fields)) continue;
+        const int row = reader.row();
+        if (static_cast<int>(key.taxa.size()) == ImportedKey::MaxItems) {
+            throw SpreadsheetError(row, 1, "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");
+        }
+        key.taxa.push_back(KeyText(fields[0], row, 1, "taxon name"));
+        for (std::size_t c = 1; c <= stateCount; ++c) {
+            const auto cell = c < fields.size() ? CellFromSpelling(fields[c]) : std::optional<char>('?');
+            if (!cell) throw SpreadsheetError(row, static_cast<int>(c) + 1, "\"" + fields[c] + "\" is not a cell (+ - * ?)");
+            rowCells += *cell;
+        }
+        for (std::size_t c = stateCount + 1; c < fields.size(); ++c) {
+            if (!Trimmed(fields[c]).empty()) throw SpreadsheetError(row, static_cast<int>(c) + 1, "a field beyond the last state");
+        }
+    }
+    const std::size_t taxa = key.taxa.size();
+    key.cells.assign(taxa * stateCount, '?');
+    for (std::size_t t = 0; t < taxa; ++t) {
+        for (std::size_t s = 0; s < stateCount; ++s) key.cells[s * taxa + t] = rowCells[t * stateCount + s];
+    }
+    return key;
+}
+
+ImportedKey ReadSpreadsheetFile(const std::string& path) {
+    const std::string bytes = keyformat::ReadTextFile(path);
+    try {
+        ImportedKey key = ReadSpreadsheet(bytes);
+        key.titleLines.push_back("Imported from the spreadsheet " + platform::NameOf(path) + ".");
+        return key;
+    } catch (const SpreadsheetError& error) {
+        throw keyformat::FileError(path, error.what());
+    }
+}
+
+std::string WriteSpreadsheet(const KeyDocumentData& key) {
+    std::string out = kBom + "Taxon";
+    for (const std::string& state : key.states) out += "," + Quoted(platform::Win1252ToUtf8(state));
+    out += "\r\n";
+    const int states = static_cast<int>(key.states.size());
+    for (int t = 0; t < static_cast<int>(key.taxa.size()); ++t) {
+        out += Quoted(platform::Win1252ToUtf8(key.taxa[static_cast<std::size_t>(t)]));
+        for (int s = 0; s < states; ++s) {
+            const char cell = key.cell(s, t);
+            out += ',';
+            if (cell != ' ') out += Quoted(platform::Win1252ToUtf8(std::string(1, cell)));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void WriteSpreadsheetFile(const std::string& path, const KeyDocumentData& key) {
+    ReplaceFilesTogether({{path, WriteSpreadsheet(key)}});
+}
+
+}  // namespace kivoedit

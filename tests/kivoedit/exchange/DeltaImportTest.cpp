@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DeltaTestSupport.h"
+#include "kivoedit/exchange/DeltaImport.h"
+#include "kivoedit/exchange/DeltaText.h"
+#include "keyformat/FileError.h"
+#include "tests/support/TestKeys.h"
+
+namespace {
+
+using deltatest::Cells;
+using deltatest::Import;
+using deltatest::Reported;
+using deltatest::ReportText;
+
+const std::string kFourStates =
+    "*CHARACTER LIST\n#1. colour/ 1. white/ 2. yellow/ 3. blue/ 4. red/\n";
+
+struct ValueCase {
+    const char* name;
+    std::string attribute;  // what follows the item's name
+    std::string cells;      // of states 1 to 4
+    std::string reported;   // a report line must contain this ("" : no report at all)
+};
+
+class AttributeValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(AttributeValueTest, ValueGivesCells) {
+    const ValueCase& c = GetParam();
+    const auto key = Import("*NUMBER OF CHARACTERS 1\n*NUMBERS OF STATES 1,4\n", kFourStates,
+                            "*ITEM DESCRIPTIONS\n# Poa/ " + c.attribute + "\n");
+    ASSERT_EQ(key.states.size(), 4u);
+    ASSERT_EQ(key.taxa.size(), 1u);
+    EXPECT_EQ(Cells(key, 0, 0, 4), c.cells) << c.attribute;
+    if (c.reported.empty()) EXPECT_TRUE(key.report.empty()) << ReportText(key);
+    else EXPECT_TRUE(Reported(key, c.reported)) << ReportText(key);
+}
+
+const ValueCase kValueCases[] = {
+    {"OneState", "1,2", "-+--", ""},
+    {"OrValues", "1,2/3", "-**-", ""},
+    {"AndValues", "1,1&4", "*--*", ""},
+    {"Range", "1,2-4", "-***", ""},
+    {"RangeAndOr", "1,1-2/4", "**-*", ""},
+    {"Variable", "1,V", "****", ""},
+    {"Unknown", "1,U", "????", ""},
+    {"Inapplicable", "1,-", "????", ""},
+    {"NotRecorded", "", "????", ""},
+    {"CommentOnly", "1<not seen>", "????", ""},
+    {"CommentBeforeComma", "1<in fresh flowers>,3", "--+-", ""},
+    {"CommentsOnValues", "1,1<rarely>/2<usually>", "**--", ""},
+    {"NestedComment", "1,3<pale <sometimes> blue>", "--+-", ""},
+    {"CommentWithBlanksAndSlash", "1,4<or / sometimes 1>", "---+", ""},
+    {"SameStateTwice", "1,2/2", "-+--", ""},
+    {"StateOrUnknown", "1,1/U", "*???", ""},
+    {"MissingState", "1,5", "????", "character 1, item 1: state 5 does not exist"},
+    {"MissingStateBesideOne", "1,1/7", "+---", "state 7 does not exist"},
+    {"RangePastLastState", "1,3-6", "--**", "state 5 does not exist"},
+    {"Unreadable", "1,x", "????", "the value \"x\" cannot be read"},
+    {"BackwardRange", "1,3-1", "????", "the value \"3-1\" cannot be read"},
+    {"NoSuchCharacter", "2,1", "????", "character 2, item 1: the character does not exist"},
+    {"NotANumber", "a,1", "????", "item 1: \"a,1\" cannot be read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delta, AttributeValueTest, ::testing::ValuesIn(kValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Character 1 (leaves: absent, present) controls character 2 (shape, 3 states), which
+// controls character 3 (margin: 2 states); 2 has the implicit value 3, 3 the implicit value 1.
+const std::string kDependentSpecs =
+    "*NUMBER OF CHARACTERS 3\n*NUMBERS OF STATES 2,3\n*IMPLICIT VALUES 2,3 3,1:2\n"
+    "*DEPENDENT CHARACTERS 1,1:2 2,1/2:3\n";
+const std::string kDependentChars =
+    "*CHARACTER LIST\n#1. leaves/ 1. absent/ 2. present/\n"
+    "#2. shape/ 1. linear/ 2. ovate/ 3. round/\n#3. margin/ 1. entire/ 2. toothed/\n";
+
+struct DependentCase {
+    const char* name;
+    std::string attributes;
+    std::string cells;  // states of characters 1, 2 and 3 (2 + 3 + 2)
+};
+
+class DependentCharacterTest : public ::testing::TestWithParam<DependentCase> {};
+
+TEST_P(DependentCharacterTest, ControllingValuesGiveCells) {
+    const DependentCase& c = GetParam();
+    const auto key = Import(kDependentSpecs, kDependentChars, "*ITEM DESCRIPTIONS\n# Poa/ " + c.attributes + "\n");
+    ASSERT_EQ(key.states.size(), 7u);
+    EXPECT_EQ(Cells(key, 0, 0, 7), c.cells) << c.attributes << "\n" << ReportText(key);
+}
+
+const DependentCase kDependentCases[] = {
+    {"NothingRecordedTakesImplicitValues", "", "??" "--++-"},
+    {"ControllingStateMakesDependentInapplicable", "1,1", "+-?????"},
+    {"InapplicableWinsOverImplicitValue", "1,1 3<margin not seen>", "+-?????"},
+    {"OtherStateKeepsDependentApplicable", "1,2 2,2", "-+-+-??"},
+    {"ApplicableDependentTakesImplicitValue", "1,2", "-+--++-"},
+    {"VariableControllingKeepsDependent", "1,1/2 2,1", "**" "+--" "??"},
+    {"UnknownControllingKeepsDependent", "1,U 2,3 3,2", "??" "--+-+"},
+    {"ChainOfDependencies", "1,1 3,2", "+-?????"},
+    {"SecondRuleWithTwoStates", "1,2 2,1/2", "-+**-??"},
+    {"ExplicitlyInapplicableControlsToo", "1,2 2,- 3,1", "-+?????"},
+    {"CommentOnlyTakesImplicitValue", "1,2 2<not seen>", "-+--++-"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delta, DependentCharacterTest, ::testing::ValuesIn(kDependentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeltaImport, RecordedInapplicableCharacterIsReported) {
+    const auto key = Import(kDependentSpecs, kDependentChars, "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,2\n");
+    EXPECT_EQ(Cells(key, 0, 0, 7), "+-?????");
+    EXPECT_TRUE(Reported(key, "character 2, item 1: recorded although character 1 makes it inapplicable"))
+        << ReportText(key);
+}
+
+TEST(DeltaImport, CyclicDependenciesEndWithoutHanging) {
+    const auto key = Import("*NUMBER OF CHARACTERS 2\n*DEPENDENT CHARACTERS 1,1:2 2,1:1\n",
+                            "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. x/ 2. y/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,1\n");
+    ASSERT_EQ(key.states.size(), 4u);
+    // Each is made inapplicable by the other; neither may stay "+".
+    EXPECT_EQ(Cells(key, 0, 0, 4).find('+'), std::string::npos) << Cells(key, 0, 0, 4);
+}
+
+TEST(DeltaImport, StatesInCharacterOrderAndTypesSkipped) {
+    const auto key = Import(
+        "*NUMBER OF CHARACTERS 6\n*CHARACTER TYPES 2,IN 3,RN 4,TE 6,OM\n*NUMBERS OF STATES 5,3 6,2\n",
+        "*CHARACTER LIST\n#1. habit/ 1. herb/ 2. shrub/\n#2. stamens/\n#3. height/ m/\n#4. notes/\n"
+        "#5. colour/ 1. red/ 2. blue/ 3. white/\n#6. size/ 1. small/ 2. large/\n",
+        "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,5-10 3,1.5-2.5 4<tall> 5,3 6,2\n# Carex/ 6,1\n");
+    const std::vector<std::string> expected = {"habit: herb", "habit: shrub", "colour: red",
+                                               "colour: blue", "colour: white", "size: small", "size: large"};
+    EXPECT_EQ(key.states, expected);
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa", "Carex"}));
+    EXPECT_EQ(Cells(key, 0, 0, 7), "+---+-+");
+    EXPECT_EQ(Cells(key, 1, 0, 7), "?????+-");
+    EXPECT_TRUE(Reported(key, "3 characters skipped that are not multistate (1 integer, 1 real, 1 text): 2, 3, 4"))
+        << ReportText(key);
+}
+
+TEST(DeltaImport, ListedStatesDifferingFromDeclaredAreReported) {
+    const auto key = Import("*NUMBER OF CHARACTERS 2\n*NUMBERS OF STATES 1,3 2,1\n",
+                            "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa/ 1,2 2,2\n");
+    EXPECT_EQ(key.states, (std::vector<std::string>{"a: x", "a: y", "b: p"}));
+    EXPECT_TRUE(Reported(key, "character 1: 2 states listed but 3 declared; the first 2 used")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "character 2: 2 states listed but 1 declared; the first 1 used")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "character 2, item 1: state 2 does not exist")) << ReportText(key);
+    EXPECT_EQ(Cells(key, 0, 0, 3), "-+?");
+}
+
+TEST(DeltaImport, UnlistedCharacterIsSkippedAndReported) {
+    const auto key = Import("*NUMBER OF CHARACTERS 2\n", "*CHARACTER LIST\n#2. b/ 1. p/ 2. q/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,2\n");
+    EXPECT_EQ(key.states, (std::vector<std::string>{"b: p", "b: q"}));
+    EXPECT_EQ(Cells(key, 0, 0, 2), "-+");
+    EXPECT_TRUE(Reported(key, "character 1: not in the character list; skipped")) << ReportText(key);
+}
+
+TEST(DeltaImport, DirectivesInShortFormAndUnknownOnesIgnored) {
+    const auto key = Import(
+        "*COMMENT <a *NUMBER OF CHARACTERS 9 in a comment> and text\n"
+        "*NUM OF CHA 2\n*DATA BUFFER SIZE 4000\n* NUMB OF STAT 2,3\n*IMPL VAL 1,2\n",
+        "*SHOW ~ Chars.\n* CHA LIS\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/ 3. r/\n*CHARACTER NOTES #1. none/\n",
+        "*ITEM DESC\n# Poa/ 2,3\n");
+    EXPECT_EQ(key.states.size(), 5u) << ReportText(key);
+    EXPECT_EQ(Cells(key, 0, 0, 5), "-+--+");
+    EXPECT_TRUE(key.report.empty()) << ReportText(key);
+}
+
+TEST(DeltaImport, ItemsSplitAtHashOutsideComments) {
+    const auto key = Import("*NUMBER OF CHARACTERS 1\n", "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa <see #2 below>/ 1,1\n#Carex a/b/ 1,2<#3>\n");
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa", "Carex a/b"}));
+    EXPECT_EQ(Cells(key, 0, 0, 2), "+-");
+    EXPECT_EQ(Cells(key, 1, 0, 2), "-+");
+}
+
+struct TextCase {
+    const char* name;
+    std::string written;
+    std::string shown;
+};
+
+class DeltaTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(DeltaTextTest, CleanTextAsShown) {
+    EXPECT_EQ(kivoedit::delta::CleanText(GetParam().written), GetParam().shown);
+}
+
+const TextCase kTextCases[] = {
+    {"Plain", "leaf shape", "leaf shape"},
+    {"CommentDropped", "leaf <of the largest leaves> shape", "leaf shape"},
+    {"NestedCommentDropped", "leaf <outer <inner> outer> shape", "leaf shape"},
+    {"NoBlankLeftBeforePunctuation", "Poa <annual>, Carex <sedge>.", "Poa, Carex."},
+    {"OnlyCommentKeepsWords", "<notes on the <habit>>", "notes on the habit"},
+    {"ItalicMarks", "\\i{}Poa annua\\i0{} L.", "Poa annua L."},
+    {"BoldMarkWithBlank", "\\b Poa\\b0  annua", "Poa annua"},
+    {"EnDash", "ovate\\endash{}lanceolate", "ovate\x96lanceolate"},
+    {"EmDashAndQuotes", "a\\emdash{}b \\lquote{}c\\rquote{}", "a\x97" "b \x91" "c\x92"},
+    {"HexEscape", "\\'e9t\\'e9", "\xe9t\xe9"},
+    {"EscapedBraceAndBackslash", "\\{a\\} \\\\", "{a} \\"},
+    {"GroupBracesRemoved", "{\\i Poa} annua", "Poa annua"},
+    {"SuperscriptMarks", "cm\\super{}2\\nosupersub{}", "cm2"},
+    {"BlanksAndLineBreaksCollapsed", "  leaf\r\n   shape \t", "leaf shape"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delta, DeltaTextTest, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeltaImport, FeatureAndStateTextsCleaned) {
+    const auto key = Import("*NUMBER OF CHARACTERS 1\n",
+                            "*CHARACTER LIST\n#1. <plant> \\i{}leaf\\i0{} shape <in outline>/\n"
+                            "  1. ovate\\endash{}oblong <broadest near the base>/ 2. <not described>/\n",
+                            "*ITEM DESCRIPTIONS\n# \\i{}Poa annua\\i0{} L. <annual meadow grass>/ 1,1\n");
+    EXPECT_EQ(key.states, (std::vector<std::string>{"leaf shape: ovate\x96oblong", "leaf shape: not described"}));
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa annua L."}));
+}
+
+TEST(DeltaImport, LongFeatureShortenedAlikeForAllStates) {
+    const std::string feature(100, 'f');
+    const std::string shortState = "small", longState(40, 's');
+    const auto key = Import("*NUMBER OF CHARACTERS 2\n",
+                            "*CHARACTER LIST\n#1. " + feature + "/ 1. " + shortState + "/ 2. " + longState +
+                                "/\n#2. short/ 1. " + std::string(90, 'x') + "/ 2. y/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
+    ASSERT_EQ(key.states.size(), 4u);
+    // Room for the feature beside the longest state: 80 - 2 - 40 = 38 characters.
+    EXPECT_EQ(key.states[0], std::string(38, 'f') + ": " + shortState);
+    EXPECT_EQ(key.states[1], std::string(38, 'f') + ": " + longState);
+    EXPECT_EQ(key.states[1].size(), 80u);
+    // A state too long for any feature is shown alone, cut to 80; so are its neighbours.
+    EXPECT_EQ(key.states[2], std::string(80, 'x'));
+    EXPECT_EQ(key.states[3], "y");
+}
+
+TEST(DeltaImport, TitlePageIsShowTextAndConversionLine) {
+    const auto key = Import("*SHOW ~ Grasses of the <test> region\n*NUMBER OF CHARACTERS 1\n",
+                            "*SHOW ~ Grasses: characters\n*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
+    EXPECT_EQ(key.titleLines, (std::vector<std::string>{"Grasses of the region", "Converted from DELTA."}));
+}
+
+TEST(DeltaImport, ItemsOverTheEditorsLimitAreSkippedAndReported) {
+    std::string items = "*ITEM DESCRIPTIONS\n";
+    for (int i = 1; i <= 2003; ++i) items += "# Taxon " + std::to_string(i) + "/ 1,1\n";
+    const auto key = Import("*NUMBER OF CHARACTERS 1\n", "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n", items);
+    EXPECT_EQ(key.taxa.size(), 2000u);
+    EXPECT_EQ(key.taxa.back(), "Taxon 2000");
+    EXPECT_EQ(Cells(key, 1999, 0, 2), "+-");
+    EXPECT_TRUE(Reported(key, "items 2001 to 2003: over the editor's limit of 2000 taxa; skipped")) << ReportText(key);
+}
+
+TEST(DeltaImport, CharactersOverTheEditorsStateLimitAreSkippedAndReported) {
+    // 1001 characters of two states: the 1001st would make 2002 states.
+    std::string chars = "*CHARACTER LIST\n";
+    for (int c = 1; c <= 1001; ++c) chars += "#" + std::to_string(c) + ". c" + std::to_string(c) + "/ 1. x/ 2. y/\n";
+    const auto key = Import("*NUMBER OF CHARACTERS 1001\n", chars, "*ITEM DESCRIPTIONS\n# Poa/ 1000,2 1001,1\n");
+    EXPECT_EQ(key.states.size(), 2000u);
+    EXPECT_EQ(key.states.back(), "c1000: y");
+    EXPECT_EQ(Cells(key, 0, 1998, 2), "-+");
+    EXPECT_TRUE(Reported(key, "characters 1001 to 1001: over the editor's limit of 2000 states; skipped"))
+        << ReportText(key);
+}
+
+TEST(DeltaImport, MalformedSpecsEntriesReportedAndIgnored) {
+    const auto key = Import("*NUMBER OF CHARACTERS 2\n*CHARACTER TYPES 1,XX 2,OM\n*NUMBERS OF STATES 1,three 5,2\n"
+                            "*IMPLICIT VALUES 2,1\n*DEPENDENT CHARACTERS 1:2\n",
+                            "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/\n",
+                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
+    EXPECT_EQ(Cells(key, 0, 0, 4), "+-+-");
+    EXPECT_TRUE(Reported(key, "*CHARACTER TYPES: \"1,XX\" cannot be read")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "*NUMBERS OF STATES: \"1,three\" cannot be read")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "*NUMBERS OF STATES: character 5 does not exist")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "*DEPENDENT CHARACTERS: \"1:2\" cannot be read")) << ReportText(key);
+}
+
+// The data sets in tests/data/delta, read from their folders.
+std::string DataSet(const std::string& name) { return std::string(KIVO_DELTA_DIR) + "/" + name; }
+
+TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
+    const kivoedit::ImportedKey key = kivoedit::ImportDeltaFolder(DataSet("meadow"));
+    EXPECT_EQ(key.titleLines, (std::vector<std::string>{"Meadow plants of the test flora. Specifications.",
+                                                        "Converted from DELTA."}));
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis",
+                                                  "Trifolium sp."}));
+    ASSERT_EQ(key.states.size(), 14u);
+    EXPECT_EQ(key.states[0], "leaves: absent");
+    EXPECT_EQ(key.states[3], "leaf blade: ovate\x96lanceolate");
+    EXPECT_EQ(key.states[8], "flower colour: red\x96purple");
+    EXPECT_EQ(key.states[13], "fruit size: large");
+    // leaves | blade | colour | hairs | fruit
+    const char* const expected[] = {"-+" "--+" "-+--" "+-" "**-", "+-" "???" "*--*" "-+" "+--",
+                                    "-+" "**-" "--**" "+-" "***", "-+" "???" "????" "+-" "???"};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(Cells(key, t, 0, 14), expected[t]) << key.taxa[static_cast<std::size_t>(t)];
+    }
+    EXPECT_EQ(key.report, (std::vector<std::string>{
+                              "2 characters skipped that are not multistate (1 integer, 0 real, 1 text): 3, 6"}));
+}
+
+TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
+    const kivoedit::ImportedKey key = kivoedit::ImportDeltaFolder(DataSet("faults"));
+    EXPECT_EQ(key.taxa.size(), 3u);
+    EXPECT_EQ(key.states.size(), 4u);
+    EXPECT_EQ(key.report, (std::vector<std::string>{
+                              "character 1: 2 states listed but 3 declared; the first 2 used",
+                              "1 characters skipped that are not multistate (0 integer, 1 real, 0 text): 3",
+                              "character 2, item 1: state 3 does not exist; ignored",
+                              "character 9, item 2: the character does not exist; ignored",
+                              "character 2, item 3: the value \"x\" cannot be read; ignored"}));
+}
+
+TEST(DeltaFolder, FileNamesInAnyCaseAndUtf8Converted) {
+    testkeys::TempDir dir;
+    testkeys::WriteFile(dir.file("SPECS"), "*NUMBER OF CHARACTERS 1\n");
+    testkeys::WriteFile(dir.file("Chars"), "*CHARACTER LIST\n#1. p\xC3\xA9tale/ 1. \xE2\x80\x93/ 2. \xE4\xB8\xAD/\n");
+    testkeys::WriteFile(dir.file("items"), "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
+    const kivoedit::ImportedKey key = kivoedit::ImportDeltaFolder(dir.path());
+    EXPECT_EQ(key.states, (std::vector<std::string>{"p\xE9tale: \x96", "p\xE9tale: ?"}));
+    EXPECT_TRUE(Reported(key, "Chars: 1 characters have no Windows-1252 form and became \"?\"")) << ReportText(key);
+}
+
+struct BadFolderCase {
+    const char* name;
+    std::string specs, chars, items;  // "missing": the file is not written
+    std::string failingFile;
+    std::string description;  // part of the error's description
+};
+
+class BadDeltaFolderTest : public ::testing::TestWithParam<BadFolderCase> {};
+
+TEST_P(BadDeltaFolderTest, ErrorNamesTheFile) {
+    const BadFolderCase& c = GetParam();
+    testkeys::TempDir dir;
+    const std::pair<const char*, const std::string*> files[] = {{"specs", &c.specs}, {"chars", &c.chars}, {"items", &c.items}};
+    for (const auto& [name, text] : files) {
+        if (*text != "missing") testkeys::WriteFile(dir.file(name), *text);
+    }
+    try {
+        kivoedit::ImportDeltaFolder(dir.path());
+        FAIL() << "no error";
+    } catch (const keyformat::FileError& error) {
+        EXPECT_EQ(error.fileName(), dir.file(c.failingFile));
+        EXPECT_NE(error.description().find(c.description), std::string::npos) << error.description();
+    }
+}
+
+const std::string kSpecs = "*NUMBER OF CHARACTERS 1\n";
+const std::string kChars = "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n";
+const std::string kItems = "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n";
+
+const BadFolderCase kBadFolderCases[] = {
+    {"MissingSpecs", "missing", kChars, kItems, "specs", ""},
+    {"MissingItems", kSpecs, kChars, "missing", "items", ""},
+    {"EmptySpecs", "", kChars, kItems, "specs", "not a DELTA file: no *NUMBER OF CHARACTERS"},
+    {"SpecsWithoutCount", "*NUMBER OF CHARACTERS many\n", kChars, kItems, "specs", "no *NUMBER OF CHARACTERS"},
+    {"CharsNotDelta", kSpecs, "PK\x03\x04 binary \x01\x02", kItems, "chars", "not a DELTA file: no *CHARACTER LIST"},
+    {"ItemsNotDelta", kSpecs, kChars, "Name,Leaves\nPoa,+\n", "items", "not a DELTA file: no *ITEM DESCRIPTIONS"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delta, BadDeltaFolderTest, ::testing::ValuesIn(kBadFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "keyformat/FileError.h"
+#include "kivoedit/exchange/Spreadsheet.h"
+#include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "tests/support/TestKeys.h"
+
+namespace {
+
+using kivoedit::ImportedKey;
+using kivoedit::ReadSpreadsheet;
+using kivoedit::SpreadsheetError;
+
+// All cells of a key, taxon by taxon, each taxon's cells in state order, "|" between taxa.
+std::string Matrix(const ImportedKey& key) {
+    std::string out;
+    for (int t = 0; t < static_cast<int>(key.taxa.size()); ++t) {
+        if (t > 0) out += '|';
+        for (int s = 0; s < static_cast<int>(key.states.size()); ++s) out += key.Cell(s, t);
+    }
+    return out;
+}
+
+struct TableCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> states;
+    std::vector<std::string> taxa;
+    std::string matrix;
+};
+
+class SpreadsheetReadTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(SpreadsheetReadTest, TableGivesKey) {
+    const TableCase& c = GetParam();
+    const ImportedKey key = ReadSpreadsheet(c.bytes);
+    EXPECT_EQ(key.states, c.states);
+    EXPECT_EQ(key.taxa, c.taxa);
+    EXPECT_EQ(Matrix(key), c.matrix);
+}
+
+const std::vector<std::string> kAB = {"leaf: ovate", "leaf: linear"};
+const std::vector<std::string> kPoaCarex = {"Poa", "Carex"};
+
+const TableCase kTableCases[] = {
+    {"Comma", "Taxon,leaf: ovate,leaf: linear\nPoa,+,-\nCarex,*,?\n", kAB, kPoaCarex, "+-|*?"},
+    {"Semicolon", "Taxon;leaf: ovate;leaf: linear\r\nPoa;+;-\r\nCarex;*;?\r\n", kAB, kPoaCarex, "+-|*?"},
+    {"Tab", "Taxon\tleaf: ovate\tleaf: linear\nPoa\t+\t-\nCarex\t*\t?", kAB, kPoaCarex, "+-|*?"},
+    {"SemicolonWithCommasInTexts", "Taxon;leaf, ovate;leaf, linear\nPoa, L.;+;-\n",
+     {"leaf, ovate", "leaf, linear"}, {"Poa, L."}, "+-"},
+    {"QuotedSeparatorsQuotesAndLineBreak",
+     "Taxon,\"leaf, ovate\",\"say \"\"linear\"\"\"\n\"Poa\nannua\",+,-\n",
+     {"leaf, ovate", "say \"linear\""}, {"Poa\nannua"}, "+-"},
+    {"CommasInsideQuotesDoNotChooseTheSeparator", "Taxon;\"a,b,c\";\"d,e\"\nPoa;+;-\n", {"a,b,c", "d,e"}, {"Poa"}, "+-"},
+    {"OtherSpellings", "T,a,b,c,d,e,f\nPoa,1,0,yes,No,x,\nCarex, Y ,n,X,?,*,+\n",
+     {"a", "b", "c", "d", "e", "f"}, kPoaCarex, "+-+-+?|+-+?*+"},
+    {"MissingTrailingCellsAreUnknown", "T,a,b,c\nPoa,+\n", {"a", "b", "c"}, {"Poa"}, "+??"},
+    {"EmptyRowsSkipped", "T,a\n\nPoa,+\n,\n\nCarex,-\n", {"a"}, kPoaCarex, "+|-"},
+    {"TrailingEmptyHeaderFieldsIgnored", "T,a,b,,\nPoa,+,-,,\n", {"a", "b"}, {"Poa"}, "+-"},
+    {"BlanksAroundTextsRemoved", "T, a ,\" b\"\n  Poa  ,+,-\n", {"a", "b"}, {"Poa"}, "+-"},
+    {"Utf8WithBom", "\xEF\xBB\xBFT,p\xC3\xA9tale \xE2\x80\x93 ovate\nPo\xC3\xA4,+\n",
+     {"p\xE9tale \x96 ovate"}, {"Po\xE4"}, "+"},
+    {"Utf8WithoutBom", "T,p\xC3\xA9tale\nPoa,+\n", {"p\xE9tale"}, {"Poa"}, "+"},
+    {"Windows1252", "T,p\xE9tale \x96 ovate\nPo\xE4,+\n", {"p\xE9tale \x96 ovate"}, {"Po\xE4"}, "+"},
+    {"NoTaxa", "T,a,b\n", {"a", "b"}, {}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spreadsheet, SpreadsheetReadTest, ::testing::ValuesIn(kTableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::string bytes;
+    int row, column;
+    std::string what;
+};
+
+class SpreadsheetBadFieldTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(SpreadsheetBadFieldTest, FieldIsReportedByRowAndColumn) {
+    const BadCase& c = GetParam();
+    try {
+        ReadSpreadsheet(c.bytes);
+        FAIL() << "no error";
+    } catch (const SpreadsheetError& error) {
+        EXPECT_EQ(error.row(), c.row);
+        EXPECT_EQ(error.column(), c.column);
+        EXPECT_NE(std::string(error.what()).find(c.what), std::string::npos) << error.what();
+    }
+}
+
+const BadCase kBadCases[] = {
+    {"NotACell", "T,a,b\nPoa,+,-\nCarex,+,maybe\n", 3, 3, "\"maybe\" is not a cell"},
+    {"UnclosedQuote", "T,a\nPoa,\"+\n", 2, 2, "a quote that is never closed"},
+    {"TextAfterClosingQuote", "T,a\n\"Poa\" annua,+\n", 2, 1, "text after the closing quote"},
+    {"NoTaxonName", "T,a\nPoa,+\n,-\n", 3, 1, "no taxon name"},
+    {"EmptyStateText", "T,a,,b\nPoa,+,-,+\n", 1, 3, "no state text"},
+    {"FieldBeyondLastState", "T,a\nPoa,+,-\n", 2, 3, "a field beyond the last state"},
+    {"EmptyFile", "", 1, 2, "no state texts"},
+    {"OnlyCorner", "Taxon\nPoa\n", 1, 2, "no state texts"},
+    {"NoWindows1252Form", "T,\xE4\xB8\xAD\nPoa,+\n", 1, 2, "no Windows-1252 form"},
+    {"RowNumbersCountRecordsNotLines", "T,a\n\"Poa\nannua\",+\nCarex,7\n", 3, 2, "\"7\" is not a cell"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spreadsheet, SpreadsheetBadFieldTest, ::testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Spreadsheet, TaxaOverTheEditorsLimitAreRefused) {
+    std::string table = "T,a\n";
+    for (int t = 1; t <= 2001; ++t) table += "Taxon " + std::to_string(t) + ",+\n";
+    try {
+        ReadSpreadsheet(table);
+        FAIL() << "no error";
+    } catch (const SpreadsheetError& error) {
+        EXPECT_EQ(error.row(), 2002);
+        EXPECT_NE(std::string(error.what()).find("more than 2000 taxa"), std::string::npos);
+    }
+}
+
+TEST(Spreadsheet, StatesOverTheEditorsLimitAreRefused) {
+    std::string table = "T";
+    for (int s = 1; s <= 2001; ++s) table += ",s" + std::to_string(s);
+    EXPECT_THROW(ReadSpreadsheet(table + "\nPoa,+\n"), SpreadsheetError);
+    EXPECT_EQ(ReadSpreadsheet(table.substr(0, table.rfind(',')) + "\nPoa,+\n").states.size(), 2000u);
+}
+
+ImportedKey AwkwardKey() {
+    ImportedKey key;
+    key.states = {"leaf: ovate, large", "say \"linear\"", " leading blank", "p\xE9tale \x96 x;y", "tab\there"};
+    key.taxa = {"Poa annua/meadow grass|poa.jpg>notes", "=SUM(A1)", "Carex\xE4"};
+    key.cells = "+-*" "?-+" "*?-" "--+" "+*?";
+    return key;
+}
+
+TEST(Spreadsheet, ExportIsUtf8CommaSeparatedWithCrLf) {
+    ImportedKey key;
+    key.states = {"leaf, ovate", "p\xE9tale"};
+    key.taxa = {"Poa", "Carex"};
+    key.cells = "+ " "-*";
+    EXPECT_EQ(kivoedit::WriteSpreadsheet(key.Document()),
+              "\xEF\xBB\xBFTaxon,\"leaf, ovate\",p\xC3\xA9tale\r\nPoa,+,-\r\nCarex,,*\r\n");
+}
+
+TEST(Spreadsheet, ImportOfAnExportGivesTheSameKey) {
+    const ImportedKey key = AwkwardKey();
+    const ImportedKey back = ReadSpreadsheet(kivoedit::WriteSpreadsheet(key.Document()));
+    std::vector<std::string> states = key.states;
+    states[2] = "leading blank";  // blanks around a text are not kept, as the editor's reading drops them
+    EXPECT_EQ(back.states, states);
+    EXPECT_EQ(back.taxa, key.taxa);
+    EXPECT_EQ(back.cells, key.cells);
+}
+
+TEST(Spreadsheet, ImportedKeyOpensAsANewUnsavedDocument) {
+    const ImportedKey key = AwkwardKey();
+    kivoedit::KeyDocument document;
+    key.LoadInto(document);
+    EXPECT_TRUE(document.Modified());
+    EXPECT_FALSE(document.CanUndo());
+    ASSERT_EQ(document.TaxonCount(), 3);
+    ASSERT_EQ(document.StateCount(), 5);
+    EXPECT_EQ(document.TaxonText(1), "=SUM(A1)");
+    EXPECT_EQ(document.StateText(3), key.states[3]);
+    for (int s = 0; s < 5; ++s) {
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(document.CellCode(s, t), key.Cell(s, t)) << s << "," << t;
+    }
+    // What the editor would save is the imported table again.
+    EXPECT_EQ(kivoedit::WriteSpreadsheet(kivoedit::SaveDataOf(document)), kivoedit::WriteSpreadsheet(key.Document()));
+}
+
+TEST(Spreadsheet, FilesRoundTripAndErrorsNameTheFile) {
+    testkeys::TempDir dir;
+    const ImportedKey key = AwkwardKey();
+    kivoedit::WriteSpreadsheetFile(dir.file("flora.csv"), key.Document());
+    const ImportedKey back = kivoedit::ReadSpreadsheetFile(dir.file("flora.csv"));
+    EXPECT_EQ(back.taxa, key.taxa);
+    EXPECT_EQ(back.cells, key.cells);
+    EXPECT_EQ(back.titleLines, (std::vector<std::string>{"Imported from the spreadsheet flora.csv."}));
+
+    testkeys::WriteFile(dir.file("bad.tsv"), "T\ta\nPoa\t+\nCarex\tq\n");
+    try {
+        kivoedit::ReadSpreadsheetFile(dir.file("bad.tsv"));
+        FAIL() << "no error";
+    } catch (const keyformat::FileError& error) {
+        EXPECT_EQ(error.fileName(), dir.file("bad.tsv"));
+        EXPECT_EQ(error.description(), "row 3, column 2: \"q\" is not a cell (+ - * ?)");
+    }
+    EXPECT_THROW(kivoedit::ReadSpreadsheetFile(dir.file("missing.csv")), keyformat::FileError);
+}
+
+}  // namespace
