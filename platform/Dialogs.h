@@ -26,6 +26,8 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+    // An existing folder; nothing when the user cancels (or the service has no such dialog).
+    virtual std::optional<std::string> OpenFolder(const FileDialogRequest& /*request*/) { return std::nullopt; }
 };
 
 // The service the program uses; the programs install their Qt implementation at start-up,

@@ -18,6 +18,7 @@ void ScriptedDialogs::Clear() {
     answers_.clear();
     openFiles_.clear();
     saveFiles_.clear();
+    openFolders_.clear();
 }
 
 Answer ScriptedDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons) {
@@ -45,6 +46,11 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& re
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
     fileRequests_.push_back(request);
     return Take(saveFiles_);
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFolder(const FileDialogRequest& request) {
+    fileRequests_.push_back(request);
+    return Take(openFolders_);
 }
 
 }  // namespace platform

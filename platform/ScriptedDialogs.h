@@ -26,6 +26,7 @@ public:
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
     void QueueOpenFile(std::optional<std::string> path) { openFiles_.push_back(std::move(path)); }
     void QueueSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
+    void QueueOpenFolder(std::optional<std::string> path) { openFolders_.push_back(std::move(path)); }
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> texts() const;
@@ -35,11 +36,13 @@ public:
     Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> OpenFolder(const FileDialogRequest& request) override;
 
 private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> openFiles_;
     std::deque<std::optional<std::string>> saveFiles_;
+    std::deque<std::optional<std::string>> openFolders_;
     std::vector<Shown> shown_;
     std::vector<FileDialogRequest> fileRequests_;
     Dialogs* previous_;

@@ -126,6 +126,12 @@ void TfrmKivoEditMain::BuildMenus() {
     SaveAs1 = add(file, "SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
     MenuCloseKey = add(file, "MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
     MenuExportWebKey = add(file, "MenuExportWebKey", "Export &web key...", [this] { MenuExportWebKeyClick(); });
+    file->addSeparator()->setObjectName("N2");
+    MenuImportDelta = add(file, "MenuImportDelta", "&Import DELTA...", [this] { MenuImportDeltaClick(); });
+    MenuImportSpreadsheet =
+        add(file, "MenuImportSpreadsheet", "&Import spreadsheet...", [this] { MenuImportSpreadsheetClick(); });
+    MenuExportSpreadsheet =
+        add(file, "MenuExportSpreadsheet", "&Export spreadsheet...", [this] { MenuExportSpreadsheetClick(); });
     file->addSeparator()->setObjectName("N1");
     MenuExit = add(file, "MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
     MenuNew->setShortcut(QKeySequence::New);

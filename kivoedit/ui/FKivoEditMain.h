@@ -29,7 +29,9 @@ class QTreeWidgetItem;
 class TDataGridModel;
 class TIndexPage;
 class TKeyTree;
+class ImportReportWindow;
 namespace kivoedit {
+struct ImportedKey;
 class SaveFileSystem;
 class TEngKivoKey;
 }  // namespace kivoedit
@@ -118,6 +120,9 @@ public:
     QAction* Savekey1;
     QAction* SaveAs1;
     QAction* MenuCloseKey;
+    QAction* MenuImportDelta;
+    QAction* MenuImportSpreadsheet;
+    QAction* MenuExportSpreadsheet;
     QAction* MenuExit;
     QAction* EditUndo = nullptr;
     QAction* EditRedo = nullptr;
@@ -198,6 +203,12 @@ public:
     KeyCheckWindow* CheckWindow() const { return FCheckWindow; }
     std::vector<kivoedit::KeyProblem> CheckOpenKey() const;
     void GoToProblem(const kivoedit::KeyProblem& problem);
+    // Import opens the result as a new, unsaved key, with a report window when something was
+    // skipped or ignored; export writes the open key's matrix as a spreadsheet.
+    void MenuImportDeltaClick();
+    void MenuImportSpreadsheetClick();
+    void MenuExportSpreadsheetClick();
+    ImportReportWindow* ImportReport() const { return FImportReport; }
     void MenuSubHelpClick();
     void Copyright1Click();
     void MenuAboutClick();
@@ -250,6 +261,9 @@ private:
     // Asks what to do with a key that another program saved since it was opened.
     bool SaveChangedKey(const kivoedit::KeyChangedOnDisk& changed);
     void CloseKeyDocument();
+    // Makes a new, unnamed key of what `fill` puts into the document, and shows it.
+    void OpenImportedDocument(const std::function<void(kivoedit::KeyDocument&)>& fill);
+    void ShowImportedKey(const kivoedit::ImportedKey& key, const std::string& source);
     void WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince = {});
     void EnableEditButtons();
     void SetCaption();
@@ -319,6 +333,7 @@ private:
     bool FShownOnce = false;
     std::unique_ptr<TreePage> FTaxPage;
     std::unique_ptr<TreePage> FChrPage;
+    ImportReportWindow* FImportReport = nullptr;
 };
 
 extern TfrmKivoEditMain* frmKivoEditMain;

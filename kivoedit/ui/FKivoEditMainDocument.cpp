@@ -95,6 +95,22 @@ void TfrmKivoEditMain::NewKeyDocument() {
     PageControl->show();
 }
 
+void TfrmKivoEditMain::OpenImportedDocument(const std::function<void(kivoedit::KeyDocument&)>& fill) {
+    FKeyPath = kUnnamedKey;
+    try {
+        fill(*FDocument);
+    } catch (...) {
+        CloseKeyDocument();
+        throw;
+    }
+    SetCaption();
+    SetGridCurrent(1, 0);
+    FChrEdit = FTaxEdit = false;
+    EnableEditButtons();
+    UpdateEditControls();
+    PageControl->show();
+}
+
 std::optional<std::string> TfrmKivoEditMain::ChooseKeyFile() {
     platform::FileDialogRequest request;
     request.title = "Open KIVO key";

@@ -91,6 +91,15 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request)
     return Remember(Chosen(dialog.selectedFiles().first()));
 }
 
+std::optional<std::string> QtDialogs::OpenFolder(const FileDialogRequest& request) {
+    QFileDialog dialog(Owner(parent_), ToQString(request.title), StartFolder(request.initialPath));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Remember(Chosen(dialog.selectedFiles().first()));
+}
+
 std::string QtDialogs::DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return PathFromQString(QFileInfo(documents).isDir() ? documents : QDir::homePath());

@@ -27,6 +27,7 @@ public:
     Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> OpenFolder(const FileDialogRequest& request) override;
 
 private:
     QString StartFolder(const std::string& initialPath) const;

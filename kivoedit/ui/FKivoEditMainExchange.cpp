@@ -1,0 +1,48 @@
+// The File menu's import and export: DELTA data sets and spreadsheets.
+#include "FKivoEditMain.h"
+#include "ImportReportWindow.h"
+#include "keyformat/FileError.h"
+#include "kivoedit/exchange/DeltaImport.h"
+#include "kivoedit/exchange/Spreadsheet.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+// The key has been read whole before the open key is asked to close, so a failed import leaves
+// the open key as it was.
+void TfrmKivoEditMain::ShowImportedKey(const kivoedit::ImportedKey& key, const std::string& source) {
+    if (!QueryCloseKey()) return;
+    OpenImportedDocument([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
+    if (key.report.empty()) return;
+    if (!FImportReport) FImportReport = new ImportReportWindow(this);
+    FImportReport->showReport(source, key.report);
+}
+
+void TfrmKivoEditMain::MenuImportDeltaClick() {
+    platform::FileDialogRequest request;
+    request.title = "Import DELTA";
+    const auto folder = platform::CurrentDialogs().OpenFolder(request);
+    if (!folder) return;
+    ShowImportedKey(kivoedit::ImportDeltaFolder(*folder), "DELTA data set " + platform::NameOf(*folder));
+}
+
+void TfrmKivoEditMain::MenuImportSpreadsheetClick() {
+    platform::FileDialogRequest request;
+    request.title = "Import spreadsheet";
+    request.filter = "Spreadsheet tables (*.csv *.tsv *.txt)";
+    const auto file = platform::CurrentDialogs().OpenFile(request);
+    if (!file) return;
+    ShowImportedKey(kivoedit::ReadSpreadsheetFile(*file), "Spreadsheet " + platform::NameOf(*file));
+}
+
+void TfrmKivoEditMain::MenuExportSpreadsheetClick() {
+    if (!KeyIsOpen()) return;
+    platform::FileDialogRequest request;
+    request.title = "Export spreadsheet";
+    request.filter = "Spreadsheet tables (*.csv)";
+    request.defaultSuffix = "csv";
+    const auto file = platform::CurrentDialogs().SaveFile(request);
+    if (!file) return;
+    if (DataGridNeedsRearranging()) RearrangeDataGrid();
+    kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(*FDocument));
+}

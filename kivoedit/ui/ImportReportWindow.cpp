@@ -1,0 +1,46 @@
+#include "ImportReportWindow.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "TextCodec.h"
+
+ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("ImportReportWindow");
+    setWindowTitle("Import report");
+    setModal(false);
+    summary_ = new QLabel(this);
+    summary_->setWordWrap(true);
+    lines_ = new QPlainTextEdit(this);
+    lines_->setReadOnly(true);
+    lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(lines_, 1);
+    layout->addWidget(buttons);
+    resize(640, 360);
+}
+
+void ImportReportWindow::showReport(const std::string& source, const std::vector<std::string>& lines) {
+    summary_->setText(kivoedit::Shown(source) +
+                      QString(": the key opened as a new, unsaved key. %1 %2 skipped or ignored:")
+                          .arg(lines.size())
+                          .arg(lines.size() == 1 ? "thing was" : "things were"));
+    QStringList shown;
+    for (const std::string& line : lines) shown << kivoedit::Shown(line);
+    lines_->setPlainText(shown.join('\n'));
+    show();
+    raise();
+}
+
+QString ImportReportWindow::reportText() const {
+    return lines_->toPlainText();
+}
+
+QString ImportReportWindow::summaryText() const {
+    return summary_->text();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+
+// What an import skipped or ignored, one line each, beside the key it opened. The window does
+// not block the editor: the author can look at the key and the report together.
+class ImportReportWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ImportReportWindow(QWidget* parent = nullptr);
+
+    // `source` names what was imported; `lines` are Windows-1252.
+    void showReport(const std::string& source, const std::vector<std::string>& lines);
+    QString reportText() const;
+    QString summaryText() const;
+
+private:
+    QLabel* summary_;
+    QPlainTextEdit* lines_;
+};

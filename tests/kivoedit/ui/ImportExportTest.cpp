@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <filesystem>
+
+#include "EditorFixture.h"
+#include "kivoedit/exchange/Spreadsheet.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/ui/ImportReportWindow.h"
+#include "kivoedit/ui/KeyTree.h"
+
+namespace {
+
+using platform::Answer;
+using testkeys::ReadFile;
+
+std::string DeltaSet(const std::string& name) { return std::string(KIVO_DELTA_DIR) + "/" + name; }
+
+testkeys::TinyKey Oaks() {
+    testkeys::TinyKey key;
+    key.title = {"Oaks"};
+    key.taxa = {"Quercus robur", "Quercus petraea"};
+    key.states = {"Leaves lobed", "Acorn stalked"};
+    key.rows = {"++", "+-"};
+    return key;
+}
+
+class ImportExportTest : public EditorFixture {
+protected:
+    void ImportDelta(const std::string& folder) {
+        dialogs.QueueOpenFolder(folder);
+        window().MenuImportDelta->trigger();
+    }
+    void ImportSpreadsheet(const std::string& file) {
+        dialogs.QueueOpenFile(file);
+        window().MenuImportSpreadsheet->trigger();
+    }
+};
+
+TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
+    ImportDelta(DeltaSet("meadow"));
+    ASSERT_TRUE(window().KeyIsOpen());
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
+    EXPECT_TRUE(window().Modified());
+    EXPECT_FALSE(window().PageControl->isHidden());
+    EXPECT_EQ(ItemTexts(window().TaxTree),
+              (std::vector<QString>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis", "Trifolium sp."}));
+    EXPECT_EQ(window().Document().StateCount(), 14);
+    EXPECT_EQ(window().Document().StateText(8), "flower colour: red\x96purple");
+    EXPECT_EQ(window().Memo->toPlainText().toStdString(),
+              "Meadow plants of the test flora. Specifications.\nConverted from DELTA.\n");
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].title, "Import DELTA");
+    // Skipped numeric and text characters are reported beside the key.
+    ASSERT_NE(window().ImportReport(), nullptr);
+    EXPECT_TRUE(window().ImportReport()->isVisible());
+    EXPECT_EQ(window().ImportReport()->reportText(),
+              "2 characters skipped that are not multistate (1 integer, 0 real, 1 text): 3, 6");
+    // Save asks for a name, as for a new key.
+    dialogs.QueueSaveFile(dir.file("meadow.des"));
+    window().DoFileCommand(fcSave);
+    EXPECT_FALSE(window().Modified());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("meadow.dat")));
+}
+
+TEST_F(ImportExportTest, DeltaFaultsAreListedInTheReportWindow) {
+    ImportDelta(DeltaSet("faults"));
+    ASSERT_TRUE(window().KeyIsOpen());
+    ASSERT_NE(window().ImportReport(), nullptr);
+    const QString text = window().ImportReport()->reportText();
+    EXPECT_TRUE(text.contains("character 2, item 1: state 3 does not exist; ignored")) << text.toStdString();
+    EXPECT_TRUE(text.contains("character 9, item 2: the character does not exist; ignored")) << text.toStdString();
+    EXPECT_TRUE(window().ImportReport()->summaryText().contains("5 things were skipped or ignored"))
+        << window().ImportReport()->summaryText().toStdString();
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(ImportExportTest, FailedImportNamesTheFileAndKeepsTheOpenKey) {
+    OpenTinyKey(Oaks());
+    testkeys::WriteFile(dir.file("specs"), "*NUMBER OF CHARACTERS 1\n");
+    testkeys::WriteFile(dir.file("chars"), "not DELTA\n");
+    testkeys::WriteFile(dir.file("items"), "*ITEM DESCRIPTIONS\n");
+    ImportDelta(dir.path());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
+    EXPECT_NE(dialogs.shown()[0].text.find(dir.file("chars")), std::string::npos) << dialogs.shown()[0].text;
+    EXPECT_NE(dialogs.shown()[0].text.find("not a DELTA file"), std::string::npos);
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
+    EXPECT_EQ(window().Document().TaxonCount(), 2);
+
+    testkeys::WriteFile(dir.file("bad.csv"), "Taxon,a\nPoa,+\nCarex,often\n");
+    dialogs.Clear();
+    ImportSpreadsheet(dir.file("bad.csv"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_NE(dialogs.shown()[0].text.find("row 3, column 2: \"often\" is not a cell"), std::string::npos)
+        << dialogs.shown()[0].text;
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
+}
+
+TEST_F(ImportExportTest, ImportAsksToSaveTheChangedKeyAndCancelKeepsIt) {
+    NewKey(2, 2);
+    testkeys::WriteFile(dir.file("flora.csv"), "Taxon;a;b\nPoa;+;-\n");
+    dialogs.QueueAnswer(Answer::Cancel);
+    ImportSpreadsheet(dir.file("flora.csv"));
+    ASSERT_EQ(dialogs.texts(), (std::vector<std::string>{"Save changes to the Untitled key?"}));
+    EXPECT_EQ(window().Document().TaxonCount(), 2);
+    EXPECT_EQ(window().Document().TaxonText(0), "");
+
+    dialogs.Clear();
+    dialogs.QueueAnswer(Answer::No);
+    ImportSpreadsheet(dir.file("flora.csv"));
+    EXPECT_EQ(window().Document().TaxonCount(), 1);
+    EXPECT_EQ(window().Document().TaxonText(0), "Poa");
+    EXPECT_EQ(GridRowText(0), "+-");
+    EXPECT_EQ(window().ImportReport(), nullptr);  // nothing to report
+}
+
+TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
+    OpenTinyKey(Oaks());
+    dialogs.QueueSaveFile(dir.file("oaks.csv"));
+    window().MenuExportSpreadsheet->trigger();
+    ASSERT_TRUE(std::filesystem::exists(dir.file("oaks.csv")));
+    EXPECT_EQ(ReadFile(dir.file("oaks.csv")),
+              "\xEF\xBB\xBFTaxon,Leaves lobed,Acorn stalked\r\nQuercus robur,+,+\r\nQuercus petraea,+,-\r\n");
+    ImportSpreadsheet(dir.file("oaks.csv"));
+    EXPECT_EQ(ItemTexts(window().TaxTree), (std::vector<QString>{"Quercus robur", "Quercus petraea"}));
+    EXPECT_EQ(ItemTexts(window().ChrTree), (std::vector<QString>{"Leaves lobed", "Acorn stalked"}));
+    EXPECT_EQ(GridColumn(1), "++");
+    EXPECT_EQ(GridColumn(2), "+-");
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
+}
+
+TEST_F(ImportExportTest, CancelledDialogsChangeNothing) {
+    OpenTinyKey(Oaks());
+    dialogs.QueueOpenFolder(std::nullopt);
+    window().MenuImportDelta->trigger();
+    dialogs.QueueSaveFile(std::nullopt);
+    window().MenuExportSpreadsheet->trigger();
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
+    EXPECT_FALSE(window().Modified());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.fileRequests().size(), 3u);  // the open, then the two cancelled
+}
+
+}  // namespace
