@@ -31,6 +31,7 @@
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/HelpPage.h"
 
 #ifndef KIVOEDIT_HELP_FILE
 #define KIVOEDIT_HELP_FILE "KIVOEDIT.HLP"
@@ -338,12 +339,7 @@ void TfrmKivoEditMain::ConvertOpenKeyToSliks() {
 }
 
 QString TfrmKivoEditMain::HelpFilePath() {
-    // The help file of the build; an installed program finds the help installed beside it.
-    const QString configured = QString::fromUtf8(KIVOEDIT_HELP_FILE);
-    if (QFileInfo::exists(configured)) return configured;
-    const QString installed =
-        QCoreApplication::applicationDirPath() + "/../share/kivo/help/index.html";
-    return QFileInfo::exists(installed) ? QFileInfo(installed).canonicalFilePath() : configured;
+    return platform::HelpPagePath(QString::fromUtf8(KIVOEDIT_HELP_FILE));
 }
 
 void TfrmKivoEditMain::MenuSubHelpClick() {

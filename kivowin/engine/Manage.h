@@ -226,6 +226,11 @@ void ResetProgramState();
 
 // ---- Shell -------------------------------------------------------------------------------
 
+// The Web menu's two addresses, as the settings file names them ([Web] KeyLibrary and
+// HomePage); `fallback` when it names none.
+enum class WebLink { KeyLibrary, HomePage };
+std::string WebAddress(WebLink link, const std::string& fallback);
+
 // Opens a web address or document with the desktop's handler; false for a blank target or
 // when the desktop cannot open it.
 bool OpenDocument(const std::string& target);

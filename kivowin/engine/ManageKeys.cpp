@@ -269,6 +269,13 @@ void ResetProgramState() {
 
 void SetShell(platform::Shell* s) { shell = s; }
 
+std::string WebAddress(WebLink link, const std::string& fallback) {
+    const Setting setting = link == WebLink::KeyLibrary ? Setting{"Web", "KeyLibrary", ""}
+                                                         : Setting{"Web", "HomePage", ""};
+    const std::string address = settings != nullptr ? Trimmed(Read(setting)) : std::string();
+    return address.empty() ? fallback : address;
+}
+
 bool OpenDocument(const std::string& target) {
     if (Trimmed(target).empty()) return false;
     return shell != nullptr && shell->Open(target);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ChildWindows.h"
@@ -21,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
+#include "platform/qt/HelpPage.h"
 #include "platform/qt/QtText.h"
 
 TMainForm* MainForm = nullptr;
@@ -31,6 +33,8 @@ constexpr int kTopPanelHeight = 45;
 constexpr int kCountWidth = 130;
 
 const char* const kHelpMessage = "Apologies!  I have not yet completed the help files.";
+// The user guide's chapter on identifying, as the HTML help names it.
+const char* const kKivoWinHelpChapter = "identifying-a-plant-step-by-step";
 
 QString Text(const std::string& win1252) {
     return platform::ToQString(win1252);
@@ -48,7 +52,7 @@ LayoutValues ComputeLayout(int clientWidth, int clientHeight, int topPanelHeight
     return v;
 }
 
-TMainForm::TMainForm() {
+TMainForm::TMainForm() : HelpPage(platform::HelpPagePath(QString::fromUtf8(KIVOWIN_HELP_FILE))) {
     MainForm = this;
     setObjectName("MainForm");
     setWindowTitle("KIVO");
@@ -203,6 +207,7 @@ void TMainForm::BuildMenus() {
     AddItem(web, "WebKeyLibrary1", KIVOWIN_KEY_LIBRARY_CAPTION, {},
             &TMainForm::WebKeyLibrary1Click);
     AddItem(web, "WebHomePage1", KIVOWIN_HOME_PAGE_CAPTION, {}, &TMainForm::WebHomePage1Click);
+    connect(web, &QMenu::aboutToShow, this, [this] { UpdateWebItems(); });
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("Help1");
@@ -276,6 +281,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (!FSettingsLoaded) {
         FSettingsLoaded = true;
         platform::RunCommand([] { Manage::LoadSettings(); });
+        UpdateWebItems();
     }
 }
 
@@ -479,14 +485,44 @@ void TMainForm::HandleNameMode(Manage::TNameMode mode) {
 }
 
 void TMainForm::WebKeyLibrary1Click() {
-    Manage::OpenDocument(KIVOWIN_KEY_LIBRARY_URL);
+    OpenWebPage(KeyLibraryAddress());
 }
 void TMainForm::WebHomePage1Click() {
-    Manage::OpenDocument(KIVOWIN_HOME_PAGE_URL);
+    OpenWebPage(HomePageAddress());
 }
 
+// The user guide at its KivoWin chapter; the apology only where the help was not installed.
 void TMainForm::Help2Click() {
-    platform::ShowMessage(platform::MessageKind::Information, kHelpMessage);
+    if (!QFileInfo::exists(HelpPage)) {
+        platform::ShowMessage(platform::MessageKind::Information, kHelpMessage);
+        return;
+    }
+    QUrl page = QUrl::fromLocalFile(HelpPage);
+    page.setFragment(kKivoWinHelpChapter);
+    OpenWebPage(page.toString(QUrl::FullyEncoded).toStdString());
+}
+
+// A page through the desktop's browser, said when no browser could be started.
+void TMainForm::OpenWebPage(const std::string& address) {
+    if (address.empty()) return;
+    if (!Manage::OpenDocument(address)) {
+        platform::ShowMessage(platform::MessageKind::Error,
+                              "The page " + address + " could not be opened: no web browser could be started.");
+    }
+}
+
+// With no address in the settings file, or in the build, a Web item is disabled.
+void TMainForm::UpdateWebItems() {
+    action("WebKeyLibrary1")->setEnabled(!KeyLibraryAddress().empty());
+    action("WebHomePage1")->setEnabled(!HomePageAddress().empty());
+}
+
+std::string TMainForm::KeyLibraryAddress() const {
+    return Manage::WebAddress(Manage::WebLink::KeyLibrary, KIVOWIN_KEY_LIBRARY_URL);
+}
+
+std::string TMainForm::HomePageAddress() const {
+    return Manage::WebAddress(Manage::WebLink::HomePage, KIVOWIN_HOME_PAGE_URL);
 }
 
 void TMainForm::About1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -32,6 +33,13 @@ class TMainForm : public QMainWindow, public Manage::Frame {
 public:
     TMainForm();
     ~TMainForm() override;
+
+    // Where Help looks for the help page (the build's, else the installed one).
+    QString HelpPage;
+    // The Web menu's addresses: the settings file's, else the build's (none by default).
+    std::string KeyLibraryAddress() const;
+    std::string HomePageAddress() const;
+    void UpdateWebItems();
 
     // The client area of the child windows (below the button bar), and the whole client area
     // (button bar included) that centring is measured against.
@@ -71,6 +79,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void OpenWebPage(const std::string& address);
     void BuildMenus();
     void BuildButtonBar();
     QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,

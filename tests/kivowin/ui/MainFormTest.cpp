@@ -47,6 +47,19 @@ void ExpectControls(TMainForm& form, const KeyControls& expected) {
 
 const KeyControls kNoKey{"KIVO", false, "", false, "About the &key", false};
 
+namespace {
+
+struct RecordingShell : platform::Shell {
+    bool Open(const std::string& target) override {
+        targets.push_back(target);
+        return opens;
+    }
+    std::vector<std::string> targets;
+    bool opens = true;
+};
+
+}  // namespace
+
 TEST_F(MainFormTest, CaptionsAndEnablingFollowTheThreeKeyStates) {
     ExpectControls(*form_, kNoKey);
 
@@ -231,7 +244,21 @@ TEST_F(MainFormTest, SettingsAreLoadedWhenTheWindowIsFirstShown) {
     EXPECT_EQ(settings_.values.at("Modes/NameMode"), "CommonNames");
 }
 
-TEST_F(MainFormTest, HelpApologises) {
+// Help opens the user guide at KivoWin's chapter; the apology only without the help files.
+TEST_F(MainFormTest, HelpOpensTheGuideAtItsKivoWinChapter) {
+    testkeys::TempDir dir;
+    testkeys::WriteFile(dir.file("index.html"), "<html></html>");
+    form_->HelpPage = QString::fromStdString(dir.file("index.html"));
+    RecordingShell shell;
+    Manage::SetShell(&shell);
+    form_->action("Help2")->trigger();
+    Manage::SetShell(nullptr);
+    ASSERT_EQ(shell.targets.size(), 1u);
+    EXPECT_EQ(shell.targets[0], QUrl::fromLocalFile(form_->HelpPage).toString().toStdString() +
+                                    "#identifying-a-plant-step-by-step");
+    EXPECT_TRUE(dialogs_.texts().empty());
+
+    form_->HelpPage = QString::fromStdString(dir.file("gone.html"));
     form_->action("Help2")->trigger();
     EXPECT_EQ(dialogs_.texts(),
               std::vector<std::string>{"Apologies!  I have not yet completed the help files."});
@@ -312,20 +339,31 @@ TEST_F(MainFormTest, DesktopMenuListsTheOpenWindowsWithTheActiveOneChecked) {
     EXPECT_EQ(checked, "&2 Score");
 }
 
-TEST_F(MainFormTest, WebItemsOpenTheirAddressesThroughTheShell) {
-    struct RecordingShell : platform::Shell {
-        bool Open(const std::string& target) override {
-            targets.push_back(target);
-            return true;
-        }
-        std::vector<std::string> targets;
-    } shell;
+// The Web items open the addresses of the settings file; with none they are disabled, and a
+// browser that cannot be started is said.
+TEST_F(MainFormTest, WebItemsOpenTheAddressesOfTheSettingsFile) {
+    QMenu* web = form_->findChild<QMenu*>("Web1");
+    emit web->aboutToShow();
+    EXPECT_FALSE(form_->action("WebKeyLibrary1")->isEnabled());
+    EXPECT_FALSE(form_->action("WebHomePage1")->isEnabled());
+
+    settings_.values["Web/KeyLibrary"] = "https://keys.example/flora/";
+    settings_.values["Web/HomePage"] = " https://publisher.example/ ";
+    emit web->aboutToShow();
+    ASSERT_TRUE(form_->action("WebKeyLibrary1")->isEnabled());
+    RecordingShell shell;
     Manage::SetShell(&shell);
     form_->action("WebKeyLibrary1")->trigger();
     form_->action("WebHomePage1")->trigger();
-    Manage::SetShell(nullptr);
     EXPECT_EQ(shell.targets,
-              (std::vector<std::string>{KIVOWIN_TEST_KEY_LIBRARY_URL, KIVOWIN_TEST_HOME_PAGE_URL}));
+              (std::vector<std::string>{"https://keys.example/flora/", "https://publisher.example/"}));
+    EXPECT_TRUE(dialogs_.texts().empty());
+
+    shell.opens = false;
+    form_->action("WebHomePage1")->trigger();
+    Manage::SetShell(nullptr);
+    EXPECT_EQ(dialogs_.texts(), std::vector<std::string>{"The page https://publisher.example/ could not be "
+                                                         "opened: no web browser could be started."});
 }
 
 // Points the desktop's documents folder at a folder of the test for its lifetime.
