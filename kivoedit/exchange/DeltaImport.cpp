@@ -135,7 +135,8 @@ void Importer::ChooseCharacters() {
     }
     if (!notMultistate.empty()) {
         std::ostringstream line;
-        line << notMultistate.size() << " characters skipped that are not multistate (" << counts[2] << " integer, "
+        line << notMultistate.size() << (notMultistate.size() == 1 ? " character" : " characters")
+             << " not multistate, skipped (" << counts[2] << " integer, "
              << counts[3] << " real, " << counts[4] << " text): " << JoinNumbers(notMultistate);
         Report(line.str());
     }

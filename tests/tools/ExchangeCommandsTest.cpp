@@ -24,7 +24,7 @@ TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, dir_.file("meadow.des") + "\n");
     EXPECT_EQ(run.err,
-              "kivokey import-delta: 2 characters skipped that are not multistate (1 integer, 0 real, 1 text): 3, 6\n");
+              "kivokey import-delta: 2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6\n");
     const KivokeyRun info = RunKivokey({"info", dir_.file("meadow.des"), "--json"});
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("\"taxa\": 4"), std::string::npos) << info.out;

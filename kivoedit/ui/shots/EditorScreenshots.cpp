@@ -18,6 +18,7 @@
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/ImportReportWindow.h"
 #include "kivoedit/ui/FindBar.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
@@ -128,6 +129,19 @@ int main(int argc, char** argv) {
 
     window->MenuAboutClick();
     ok = Shoot(*window, out + "kivoedit-about.png") && ok;
+
+    // A DELTA data set with faults: the import report beside the new key. The sample key,
+    // changed above, is not saved.
+    dialogs.QueueAnswer(platform::Answer::No);
+    dialogs.QueueOpenFolder(std::string(KIVO_DELTA_EXAMPLE));
+    window->MenuImportDeltaClick();
+    if (window->ImportReport()) {
+        window->ImportReport()->move(window->x() + 120, window->y() + 220);
+        ok = Shoot(*window->ImportReport(), out + "kivoedit-import-report.png") && ok;
+        window->ImportReport()->close();
+    } else {
+        ok = false;
+    }
 
     dialogs.QueueAnswer(platform::Answer::No);
     window->DoFileCommand(fcClose);

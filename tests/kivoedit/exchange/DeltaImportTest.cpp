@@ -137,7 +137,7 @@ TEST(DeltaImport, StatesInCharacterOrderAndTypesSkipped) {
     EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa", "Carex"}));
     EXPECT_EQ(Cells(key, 0, 0, 7), "+---+-+");
     EXPECT_EQ(Cells(key, 1, 0, 7), "?????+-");
-    EXPECT_TRUE(Reported(key, "3 characters skipped that are not multistate (1 integer, 1 real, 1 text): 2, 3, 4"))
+    EXPECT_TRUE(Reported(key, "3 characters not multistate, skipped (1 integer, 1 real, 1 text): 2, 3, 4"))
         << ReportText(key);
 }
 
@@ -299,7 +299,7 @@ TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
         EXPECT_EQ(Cells(key, t, 0, 14), expected[t]) << key.taxa[static_cast<std::size_t>(t)];
     }
     EXPECT_EQ(key.report, (std::vector<std::string>{
-                              "2 characters skipped that are not multistate (1 integer, 0 real, 1 text): 3, 6"}));
+                              "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6"}));
 }
 
 TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
@@ -308,7 +308,7 @@ TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
     EXPECT_EQ(key.states.size(), 4u);
     EXPECT_EQ(key.report, (std::vector<std::string>{
                               "character 1: 2 states listed but 3 declared; the first 2 used",
-                              "1 characters skipped that are not multistate (0 integer, 1 real, 0 text): 3",
+                              "1 character not multistate, skipped (0 integer, 1 real, 0 text): 3",
                               "character 2, item 1: state 3 does not exist; ignored",
                               "character 9, item 2: the character does not exist; ignored",
                               "character 2, item 3: the value \"x\" cannot be read; ignored"}));

@@ -56,7 +56,7 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     ASSERT_NE(window().ImportReport(), nullptr);
     EXPECT_TRUE(window().ImportReport()->isVisible());
     EXPECT_EQ(window().ImportReport()->reportText(),
-              "2 characters skipped that are not multistate (1 integer, 0 real, 1 text): 3, 6");
+              "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6");
     // Save asks for a name, as for a new key.
     dialogs.QueueSaveFile(dir.file("meadow.des"));
     window().DoFileCommand(fcSave);
