@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BestStates.h"
 #include "Derived.h"
 #include "Util.h"
 #include "tools/keygen/GeneratedKeys.h"
@@ -69,6 +70,14 @@ void ListDifferentiating(benchmark::State& state) {
     }
 }
 
+void ListBest(benchmark::State& state) {
+    OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        Util::SelectState(1, Util::srCycle);  // a change, as before every Best list
+        benchmark::DoNotOptimize(BestStates::ListBest());
+    }
+}
+
 void ListTaxaByMismatch(benchmark::State& state) {
     OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     ScoreSome();
@@ -91,6 +100,7 @@ BENCHMARK(OpenTheKey)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OneScoreChange)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AllStateMatchCountsAfterAChange)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListDifferentiating)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListBest)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListTaxaByMismatch)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListMismatchedStates)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 

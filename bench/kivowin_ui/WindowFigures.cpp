@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FCBest.h"
 #include "FCDiff.h"
 #include "FCScore.h"
 #include "FMain.h"
@@ -86,6 +87,21 @@ void OpenEveryListWindow() {
     Paint();
 }
 
+// The median time to rebuild and repaint a state window after a scoring change.
+double ReloadAfterChanges(TCharStateForm* form, int states) {
+    Paint();
+    const Figures reload = Measure(
+        20,
+        [&](int) {
+            form->LoadList();
+            form->KivoListBox->viewport()->repaint();
+        },
+        [&](int i) {
+            Util::SelectState((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
+        });
+    return reload.median;
+}
+
 // Figures for one key: `tag` names it in the figures.
 void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag,
                 bool windowsOnly) {
@@ -125,21 +141,15 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
         Print("kivowin_ui_score_change_repaint_" + tag, repaint.median);
 
         // The Differentiating window rebuilt after a scoring change (its guard answered Yes):
-        // the counts of every state are computed afresh.
+        // the counts of every state are computed afresh. The Best window likewise.
         Manage::CloseAllWindows();
         Manage::ShowCharDiff();
-        auto* diff = Find<TCharDiff>(Manage::WindowKind::CharDiff);
-        Paint();
-        const Figures reload = Measure(
-            20,
-            [&](int) {
-                diff->LoadList();
-                diff->KivoListBox->viewport()->repaint();
-            },
-            [&](int i) {
-                Util::SelectState((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
-            });
-        Print("kivowin_ui_differentiating_reload_" + tag, reload.median);
+        Print("kivowin_ui_differentiating_reload_" + tag,
+              ReloadAfterChanges(Find<TCharDiff>(Manage::WindowKind::CharDiff), states));
+        Manage::CloseAllWindows();
+        Manage::ShowCharBest();
+        Print("kivowin_ui_best_reload_" + tag,
+              ReloadAfterChanges(Find<TCharBest>(Manage::WindowKind::CharBest), states));
         Manage::ResetKey();
     }
 
@@ -159,6 +169,16 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
     });
     Print("kivowin_ui_score_request_all_windows_" + tag, request.median);
     Print("kivowin_ui_score_request_all_windows_" + tag + "_p99", request.p99);
+
+    // The same with the Best window open as well.
+    Manage::ShowCharBest();
+    if (!Manage::IsOpen(WindowKind::CharBest)) std::fprintf(stderr, "the Best window is not open\n");
+    const Figures withBest = Measure(200, [&](int i) {
+        Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
+        Paint();
+    });
+    Print("kivowin_ui_score_request_all_windows_and_best_" + tag, withBest.median);
+    Print("kivowin_ui_score_request_all_windows_and_best_" + tag + "_p99", withBest.p99);
     Manage::CloseAllWindows();
     Manage::CloseKey();
     Paint();

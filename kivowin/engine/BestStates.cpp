@@ -23,11 +23,20 @@ struct Counts {
     int absent = 0;
 };
 
-// Counted over the matching taxa only; two plain passes the compiler vectorizes.
-Counts CountCells(const Util::TCellCode* cells, const std::uint8_t* matching, int taxa) {
+// Over the taxa marked in `matching` (0 or 1 each), counted on the record bytes: a cell is
+// present exactly when its byte is "+", absent when it is "-".
+Counts CountCells(Util::KeyStore& store, int state, const std::uint8_t* matching) {
     Counts c;
-    for (int t = 0; t < taxa; ++t) c.present += matching[t] & (cells[t] == Util::ccPresent);
-    for (int t = 0; t < taxa; ++t) c.absent += matching[t] & (cells[t] == Util::ccAbsent);
+    const int taxa = store.TaxonCount();
+    for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
+        const char* record = store.DataRecordFor(state, t);
+        const std::uint8_t* marked = matching + t;
+        const int n = std::min(taxa - t, keyformat::kTaxaPerRecord);
+        for (int u = 0; u < n; ++u) {
+            c.present += marked[u] & (record[u] == keyformat::kCodePresent);
+            c.absent += marked[u] & (record[u] == keyformat::kCodeAbsent);
+        }
+    }
     return c;
 }
 
@@ -43,13 +52,11 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     if (m == 0) return list;
     std::array<std::uint8_t, Util::MaxItems> matching{};
     for (int t = 0; t < taxa; ++t) matching[t] = id.Matching(t);
-    std::array<Util::TCellCode, Util::MaxItems> cells{};
     std::vector<long long> keys;
     const long long all = 2LL * m * m;  // the value for a state that removes no taxon
     for (int s = 0; s < store.StateCount(); ++s) {
         if (id.ScoreCode(s) != Util::scNone) continue;
-        store.ReadStateCells(s, cells.data());
-        const Counts c = CountCells(cells.data(), matching.data(), taxa);
+        const Counts c = CountCells(store, s, matching.data());
         const int unsure = m - c.present - c.absent;
         const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure);
         if (key >= all) continue;

@@ -28,8 +28,8 @@ enum class WindowKind {
     ImageForm,    // "Image Form"
     TextForm,     // "Text Form"
     CharBest,     // "Best Character States": the states worth scoring next
-    CharCompare,  // "Compare:  " + two taxa's names: the states that tell them apart
-    CharDescribe  // "Description:  " + a taxon's name: its present and variable states
+    CharCompare,  // "Compare: " + two taxa's names: the states that tell them apart
+    CharDescribe  // "Description: " + a taxon's name: its present and variable states
 };
 constexpr int kWindowKindCount = 14;
 
@@ -66,7 +66,7 @@ public:
     // Mismatched-states window: the taxon it shows; its caption becomes
     // "Mismatched States:  " followed by `name` (Windows-1252 text).
     virtual void SetTaxon(int /*taxon*/, const std::string& /*name*/) {}
-    // Comparison window: the two taxa it compares; its caption becomes "Compare:  " followed
+    // Comparison window: the two taxa it compares; its caption becomes "Compare: " followed
     // by `caption` (Windows-1252 text).
     virtual void SetTaxonPair(int /*first*/, int /*second*/, const std::string& /*caption*/) {}
     // Image and notes windows: the caption (Windows-1252) and the file to show.

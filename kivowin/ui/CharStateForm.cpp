@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "FormStyle.h"
+#include "ListFindBar.h"
 #include "Manage.h"
 #include "keyformat/FileError.h"
 #include "platform/Busy.h"
@@ -28,6 +29,7 @@ TCharStateForm::TCharStateForm(Manage::WindowKind kind, const QString& caption, 
     KivoListBox->setFont(formstyle::SystemFont(13));
     layout->addWidget(Panel1);
     layout->addWidget(KivoListBox);
+    FindBar = ListFindBar::Attach(this, layout, KivoListBox);
     Body->setFocusProxy(KivoListBox);
     setFocusProxy(KivoListBox);
 
@@ -47,10 +49,15 @@ void TCharStateForm::LoadList() {
 }
 
 void TCharStateForm::FillList(const std::vector<int>& states) {
+    FillItems(states.size(), [&states](std::size_t i) { return MakeIndicator(ikState, states[i]); });
+}
+
+void TCharStateForm::FillItems(
+    std::size_t count, const std::function<std::unique_ptr<TIndicatorObj>(std::size_t)>& make) {
     std::vector<std::unique_ptr<TIndicatorObj>> items;
-    items.reserve(states.size());
+    items.reserve(count);
     try {
-        for (int state : states) items.push_back(MakeIndicator(ikState, state));
+        for (std::size_t i = 0; i < count; ++i) items.push_back(make(i));
     } catch (const keyformat::FileError& error) {
         KivoListBox->AssignItems(std::move(items));
         formstyle::ShowFileError(error.fileName(), error.description());

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "ChildForm.h"
 #include "KivoList.h"
 #include "Util.h"
 
+class ListFindBar;
 class QPushButton;
 
 // What the character-state windows share: the bar with Present, Absent, Clear and Or, and a
@@ -25,6 +28,7 @@ public:
 
     QWidget* Body = nullptr;
     TKivoListBox* KivoListBox = nullptr;
+    ListFindBar* FindBar = nullptr;  // Ctrl+F
     QWidget* Panel1 = nullptr;
     QPushButton* PresentButton = nullptr;
     QPushButton* AbsentButton = nullptr;
@@ -32,11 +36,15 @@ public:
     QPushButton* OrButton = nullptr;
 
 protected:
-    // The states the member lists, in its order. Called only while a key is open.
-    virtual std::vector<int> ListedStates() = 0;
+    // The states the member lists, in its order. Called only while a key is open. A member whose
+    // entries carry more than a state overrides LoadList instead and builds them with FillItems.
+    virtual std::vector<int> ListedStates() { return {}; }
     // Makes the list from the states; a record that cannot be read ends the loading there with
     // the file error shown, keeping the entries made before it.
     void FillList(const std::vector<int>& states);
+    // The same with items that `make` builds, one per position from 0 to count - 1.
+    void FillItems(std::size_t count,
+                   const std::function<std::unique_ptr<TIndicatorObj>(std::size_t)>& make);
 
     void KivoListBoxDblClick();
     void PresentButtonClick();

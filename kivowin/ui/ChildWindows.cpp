@@ -1,6 +1,9 @@
 #include "ChildWindows.h"
 
 #include "FCActive.h"
+#include "FCBest.h"
+#include "FCCompare.h"
+#include "FCDescribe.h"
 #include "FCDiff.h"
 #include "FCHist.h"
 #include "FCIndex.h"
@@ -41,4 +44,7 @@ void RegisterChildWindows() {
     Register<TTaxMismatch>(WindowKind::TaxMismatch, ChildPlacement::TopLeft);
     Register<TImageForm>(WindowKind::ImageForm, ChildPlacement::CentredAtLeftWidth);
     Register<TTextForm>(WindowKind::TextForm, ChildPlacement::Centred);
+    Register<TCharBest>(WindowKind::CharBest, ChildPlacement::Cascade);
+    Register<TCharCompare>(WindowKind::CharCompare, ChildPlacement::Cascade);
+    Register<TCharDescribe>(WindowKind::CharDescribe, ChildPlacement::Cascade);
 }

@@ -19,6 +19,7 @@
 #include "ChildWindows.h"
 #include "FAbout.h"
 #include "FTitle.h"
+#include "IdentificationTools.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
@@ -137,11 +138,16 @@ void TMainForm::BuildMenus() {
     AddItem(characters, "Active1", "&Active", {}, &TMainForm::Active1Click);
     AddItem(characters, "History1", "&History", {}, &TMainForm::History1Click);
     AddItem(characters, "Differentiating1", "&Differentiating", {}, &TMainForm::DiffButtonClick);
+    AddItem(characters, "Best1", "&Best", QKeySequence("Ctrl+B"), &TMainForm::Best1Click);
+    AddItem(characters, "Findstate1", "&Find state...", QKeySequence("Ctrl+Shift+F"),
+            &TMainForm::Findstate1Click);
 
     QMenu* taxa = bar->addMenu("&Taxa");
     taxa->setObjectName("Taxa1");
     AddItem(taxa, "Matching1", "&Matching", Qt::Key_F4, &TMainForm::Matching1Click);
     AddItem(taxa, "Showmismatches1", "&Show mismatches", {}, &TMainForm::Showmismatches1Click);
+    AddItem(taxa, "Compare1", "&Compare...", {}, &TMainForm::Compare1Click);
+    AddItem(taxa, "Describe1", "&Describe", {}, &TMainForm::Describe1Click);
 
     QMenu* desktop = bar->addMenu("&Desktop");
     desktop->setObjectName("Desktop1");
@@ -250,6 +256,8 @@ void TMainForm::BuildButtonBar() {
               &TMainForm::Matching1Click);
     AddButton("MismatchButton", "Mismatch", "Display the Mismatched Characters States window", 128,
               24, &TMainForm::Showmismatches1Click);
+    AddButton("BestButton", "Best", "Display the Best Character States window", 190, 24,
+              &TMainForm::Best1Click);
 
     FMatchingCount = new QLabel(FTopPanel);
     FMatchingCount->setObjectName("MatchingCount");
@@ -448,6 +456,18 @@ void TMainForm::History1Click() {
 }
 void TMainForm::DiffButtonClick() {
     Manage::ShowCharDiff();
+}
+void TMainForm::Best1Click() {
+    Manage::ShowCharBest();
+}
+void TMainForm::Findstate1Click() {
+    idtools::FindState(this);
+}
+void TMainForm::Compare1Click() {
+    idtools::CompareTaxa(this);
+}
+void TMainForm::Describe1Click() {
+    idtools::DescribeTaxon(this);
 }
 void TMainForm::Matching1Click() {
     Manage::ShowMatchingTaxa();

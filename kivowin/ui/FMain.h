@@ -102,6 +102,10 @@ private:
     void Active1Click();
     void History1Click();
     void DiffButtonClick();
+    void Best1Click();
+    void Findstate1Click();
+    void Compare1Click();
+    void Describe1Click();
     void Matching1Click();
     void Showmismatches1Click();
     void Scorestates1Click();

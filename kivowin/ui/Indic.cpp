@@ -91,19 +91,33 @@ std::unique_ptr<TIndicatorObj> MakeIndicator(std::uint8_t kind, int index, int l
     return item;
 }
 
+std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level) {
+    auto item = std::make_unique<TIndicatorObj>();
+    item->Kind = ikHeading;
+    item->Index = -1;
+    item->Level = level;
+    item->Name = text;
+    return item;
+}
+
 std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes,
                            const TItemCounts& counts) {
+    if (item.IsHeading()) {
+        const auto indent = static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel));
+        return std::string(indent, ' ') + item.Name.value_or("");
+    }
     std::string line = CountColumn(item, modes, counts) + MarkColumn(item, counts);
     if (modes.NumberMode) line += std::to_string(item.Index + 1) + ". ";
     if (item.IsState())
         line += item.Name.value_or("");
     else
         line += TaxonName(item, modes.NameMode, false);
+    if (item.Detail) line += "   " + *item.Detail;
     return line;
 }
 
 std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode) {
-    if (item.IsState()) return item.Name.value_or("");
+    if (item.IsState() || item.IsHeading()) return item.Name.value_or("");
     return TaxonName(item, nameMode, true);
 }
 

@@ -9,7 +9,9 @@
 // from the key once, when it is made; its score, the counts and the display modes are read each
 // time its line is formatted, so a score or a mode change needs only a repaint.
 
-enum TIndicatorKind : std::uint8_t { ikTaxon = 0, ikState = 1 };
+// A heading is a line of text between the entries of a list (a group's title or a
+// separator); it stands for no taxon or state, and its Index is -1.
+enum TIndicatorKind : std::uint8_t { ikTaxon = 0, ikState = 1, ikHeading = 2 };
 
 // The taxon name shown in lists and captions.
 enum TNameDisplay { ndScientific = 0, ndCommon = 1, ndBoth = 2 };
@@ -41,18 +43,24 @@ public:
     std::optional<std::string> CommonName;
     std::optional<std::string> ImageName;
     std::optional<std::string> NotesName;
+    // Text shown after the name (key bytes), such as a state's outcomes in the Best list.
+    std::optional<std::string> Detail;
 
     // Fills the item from the open key: a state's text, or a taxon's record split into its
     // names and references. FileError when the record cannot be read.
     void Init(std::uint8_t kind, int index, int level, std::uint8_t option);
 
     bool IsState() const { return Kind == ikState; }
+    bool IsHeading() const { return Kind == ikHeading; }
     bool HasReference() const { return ImageName.has_value() || NotesName.has_value(); }
 };
 
 // Made with Init; FileError leaves nothing made.
 std::unique_ptr<TIndicatorObj> MakeIndicator(std::uint8_t kind, int index, int level = 0,
                                              std::uint8_t option = 0);
+
+// A heading line with the given text (key bytes).
+std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level = 0);
 
 // The line of the item and its caption name, from given modes and counts (bytes of the key,
 // Windows-1252).

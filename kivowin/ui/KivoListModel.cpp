@@ -12,6 +12,12 @@ QVariant KivoListModel::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(platform::Win1252ToUtf8(ItemText(*item)));
 }
 
+Qt::ItemFlags KivoListModel::flags(const QModelIndex& index) const {
+    const TIndicatorObj* item = index.isValid() ? Item(index.row()) : nullptr;
+    if (item != nullptr && item->IsHeading()) return Qt::ItemIsEnabled;
+    return QAbstractListModel::flags(index);
+}
+
 void KivoListModel::Add(std::unique_ptr<TIndicatorObj> item) {
     Insert(Count(), std::move(item));
 }

@@ -15,6 +15,8 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Headings can be neither selected nor scored.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void Add(std::unique_ptr<TIndicatorObj> item);
     void Insert(int position, std::unique_ptr<TIndicatorObj> item);

@@ -1,10 +1,13 @@
 #include "TaxonForm.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "FText.h"
 #include "FormStyle.h"
+#include "IdentificationTools.h"
+#include "ListFindBar.h"
 #include "platform/KeyReference.h"
 #include "Manage.h"
 #include "Util.h"
@@ -32,10 +35,28 @@ TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int font
     KivoListBox->setFont(formstyle::SystemFont(fontHeight));
     layout->addWidget(Panel1);
     layout->addWidget(KivoListBox);
+    FindBar = ListFindBar::Attach(this, layout, KivoListBox);
     setFocusProxy(KivoListBox);
     connect(ImageButton, &QPushButton::clicked, this, [this] { ImageButtonClick(); });
     connect(NotesButton, &QPushButton::clicked, this, &TTaxonForm::NotesButtonClick);
     connect(KivoListBox, &TKivoListBox::Click, this, [this] { KivoListBoxClick(); });
+    AddContextMenu();
+}
+
+void TTaxonForm::AddContextMenu() {
+    auto* describe = new QAction("&Describe", KivoListBox);
+    describe->setObjectName("DescribeTaxon");
+    connect(describe, &QAction::triggered, this, [this] {
+        const int taxon = KivoListBox->SelectedIndic();
+        if (taxon >= 0) platform::RunCommand([taxon] { idtools::ShowDescription(taxon); });
+    });
+    auto* compare = new QAction("&Compare...", KivoListBox);
+    compare->setObjectName("CompareTaxa");
+    connect(compare, &QAction::triggered, this,
+            [this] { platform::RunCommand([this] { idtools::CompareTaxa(this); }); });
+    KivoListBox->addAction(describe);
+    KivoListBox->addAction(compare);
+    KivoListBox->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TTaxonForm::LoadList() {

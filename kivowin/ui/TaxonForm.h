@@ -5,6 +5,7 @@
 #include "ChildForm.h"
 #include "KivoList.h"
 
+class ListFindBar;
 class QPushButton;
 
 // What the two taxon windows share: a bar with Image and Notes, and a list of taxon items.
@@ -21,6 +22,7 @@ public:
 
     QWidget* Body = nullptr;
     TKivoListBox* KivoListBox = nullptr;
+    ListFindBar* FindBar = nullptr;  // Ctrl+F
     QWidget* Panel1 = nullptr;
     QPushButton* ImageButton = nullptr;
     QPushButton* NotesButton = nullptr;
@@ -38,5 +40,8 @@ protected:
     void NotesButtonClick();
 
 private:
+    // Describe and Compare on the list's context menu.
+    void AddContextMenu();
+
     std::uint8_t option_;
 };

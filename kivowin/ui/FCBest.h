@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CharStateForm.h"
+
+// The Best window: the unscored states worth scoring next, the most telling first, each with the
+// matching taxa that each answer would leave ("yes 4 · no 9").
+class TCharBest : public TCharStateForm {
+    Q_OBJECT
+public:
+    TCharBest();
+    void LoadList() override;
+
+    // The outcomes as an entry shows them (key bytes).
+    static std::string OutcomeText(int yes, int no);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool loaded_ = false;
+};

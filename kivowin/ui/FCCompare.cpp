@@ -1,0 +1,50 @@
+#include "FCCompare.h"
+
+#include "FormStyle.h"
+#include "TaxonViews.h"
+#include "keyformat/FileError.h"
+#include "platform/Busy.h"
+
+const char* const TCharCompare::kSeparator = "\x97\x97  known for one taxon only  \x97\x97";
+
+namespace {
+
+std::string BothCells(const TaxonViews::StateCells& cells) {
+    return std::string(1, TaxonViews::CellCharacter(cells.first)) + " / " +
+           TaxonViews::CellCharacter(cells.second);
+}
+
+}  // namespace
+
+TCharCompare::TCharCompare()
+    : TCharStateForm(Manage::WindowKind::CharCompare, "Compare: ", QSize(352, 160)) {}
+
+void TCharCompare::SetTaxonPair(int first, int second, const std::string& caption) {
+    setWindowTitle("Compare: " + formstyle::FromKeyText(caption));
+    First = first;
+    Second = second;
+}
+
+void TCharCompare::LoadList() {
+    platform::BusyGuard busy;
+    ClearList();
+    if (!Util::KeyOpen()) return;
+    TaxonViews::Comparison comparison;
+    try {
+        comparison = TaxonViews::CompareTaxa(First, Second);
+    } catch (const keyformat::FileError& error) {
+        formstyle::ShowFileError(error.fileName(), error.description());
+        return;
+    }
+    std::vector<const TaxonViews::StateCells*> rows;
+    for (const auto& cells : comparison.differing) rows.push_back(&cells);
+    const std::size_t separator = comparison.oneUnknown.empty() ? std::size_t(-1) : rows.size();
+    if (separator != std::size_t(-1)) rows.push_back(nullptr);
+    for (const auto& cells : comparison.oneUnknown) rows.push_back(&cells);
+    FillItems(rows.size(), [&rows](std::size_t i) {
+        if (rows[i] == nullptr) return MakeHeading(kSeparator);
+        auto item = MakeIndicator(ikState, rows[i]->state);
+        item->Detail = BothCells(*rows[i]);
+        return item;
+    });
+}

@@ -1,0 +1,56 @@
+#include "FCDescribe.h"
+
+#include "FormStyle.h"
+#include "TaxonViews.h"
+#include "keyformat/FileError.h"
+#include "platform/Busy.h"
+
+const char* const TCharDescribe::kVariable = "(variable)";
+
+namespace {
+
+// One line of the description: a heading, or a state with its cell.
+struct Row {
+    const std::string* heading = nullptr;
+    const TaxonViews::StateCells* cells = nullptr;
+};
+
+std::vector<Row> RowsOf(const std::vector<TaxonViews::DescriptionGroup>& groups) {
+    std::vector<Row> rows;
+    for (const auto& group : groups) {
+        if (!group.heading.empty()) rows.push_back({&group.heading, nullptr});
+        for (const auto& cells : group.states) rows.push_back({nullptr, &cells});
+    }
+    return rows;
+}
+
+}  // namespace
+
+TCharDescribe::TCharDescribe()
+    : TCharStateForm(Manage::WindowKind::CharDescribe, "Description: ", QSize(352, 160)) {}
+
+void TCharDescribe::SetTaxon(int taxon, const std::string& name) {
+    setWindowTitle("Description: " + formstyle::FromKeyText(name));
+    Taxon = taxon;
+}
+
+void TCharDescribe::LoadList() {
+    platform::BusyGuard busy;
+    ClearList();
+    if (!Util::KeyOpen()) return;
+    std::vector<TaxonViews::DescriptionGroup> groups;
+    try {
+        groups = TaxonViews::DescribeTaxon(Taxon);
+    } catch (const keyformat::FileError& error) {
+        formstyle::ShowFileError(error.fileName(), error.description());
+        return;
+    }
+    const std::vector<Row> rows = RowsOf(groups);
+    const int level = !groups.empty() && !groups.front().heading.empty() ? 2 : 0;
+    FillItems(rows.size(), [&rows, level](std::size_t i) {
+        if (rows[i].heading != nullptr) return MakeHeading(*rows[i].heading);
+        auto item = MakeIndicator(ikState, rows[i].cells->state, level);
+        if (rows[i].cells->first == Util::ccBoth) item->Detail = kVariable;
+        return item;
+    });
+}

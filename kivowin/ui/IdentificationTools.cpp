@@ -1,0 +1,111 @@
+#include "IdentificationTools.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+
+#include "CharStateForm.h"
+#include "Indic.h"
+#include "Manage.h"
+#include "StateFinderDialog.h"
+#include "TaxonChoiceDialog.h"
+#include "TaxonForm.h"
+#include "Util.h"
+
+namespace idtools {
+
+namespace {
+
+std::function<int(QDialog&)>& Hook() {
+    static std::function<int(QDialog&)> hook;
+    return hook;
+}
+
+std::string TaxonName(int taxon) {
+    return ItemName(*MakeIndicator(ikTaxon, taxon));
+}
+
+int HighlightedTaxon(Manage::WindowKind kind) {
+    auto* form = dynamic_cast<TTaxonForm*>(Manage::Window(kind));
+    return form != nullptr ? form->KivoListBox->SelectedIndic() : -1;
+}
+
+bool IsActive(Manage::WindowKind kind) {
+    auto* form = dynamic_cast<QMdiSubWindow*>(Manage::Window(kind));
+    return form != nullptr && form->mdiArea() != nullptr && form->mdiArea()->activeSubWindow() == form;
+}
+
+void SelectInScoreWindow(int state) {
+    Manage::ShowCharScore();
+    auto* score = dynamic_cast<TCharStateForm*>(Manage::Window(Manage::WindowKind::CharScore));
+    if (score == nullptr) return;
+    TKivoListBox* list = score->KivoListBox;
+    if (list->Count() == 0) score->LoadList();
+    for (int position = 0; position < list->Count(); ++position) {
+        if (list->Item(position)->Index != state) continue;
+        list->SelectPosition(position);
+        list->scrollTo(list->model()->index(position, 0), QAbstractItemView::PositionAtCenter);
+        list->setFocus();
+        return;
+    }
+}
+
+}  // namespace
+
+int RunDialog(QDialog& dialog) {
+    if (Hook()) return Hook()(dialog);
+    return dialog.exec();
+}
+
+void SetDialogHook(std::function<int(QDialog&)> hook) {
+    Hook() = std::move(hook);
+}
+
+std::vector<int> HighlightedTaxa() {
+    Manage::WindowKind kinds[] = {Manage::WindowKind::TaxMatch, Manage::WindowKind::TaxMismatch};
+    if (IsActive(kinds[1])) std::swap(kinds[0], kinds[1]);
+    std::vector<int> taxa;
+    for (Manage::WindowKind kind : kinds) {
+        const int taxon = HighlightedTaxon(kind);
+        if (taxon >= 0 && std::find(taxa.begin(), taxa.end(), taxon) == taxa.end())
+            taxa.push_back(taxon);
+    }
+    return taxa;
+}
+
+void FindState(QWidget* parent) {
+    if (!Util::KeyOpen()) return;
+    StateFinderDialog dialog(parent);
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    const int state = dialog.Chosen();
+    if (state >= 0) SelectInScoreWindow(state);
+}
+
+void CompareTaxa(QWidget* parent) {
+    if (!Util::KeyOpen()) return;
+    TaxonChoiceDialog dialog("Compare Taxa", {"&First taxon:", "&Second taxon:"},
+                             HighlightedTaxa(), parent);
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    const int first = dialog.Chosen(0), second = dialog.Chosen(1);
+    if (first < 0 || second < 0) return;
+    Manage::ShowTaxonComparison(first, second, TaxonName(first) + " / " + TaxonName(second));
+}
+
+void DescribeTaxon(QWidget* parent) {
+    if (!Util::KeyOpen()) return;
+    const std::vector<int> highlighted = HighlightedTaxa();
+    if (!highlighted.empty()) {
+        ShowDescription(highlighted.front());
+        return;
+    }
+    TaxonChoiceDialog dialog("Describe Taxon", {"&Taxon:"}, {}, parent);
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    if (dialog.Chosen(0) >= 0) ShowDescription(dialog.Chosen(0));
+}
+
+void ShowDescription(int taxon) {
+    Manage::ShowTaxonDescription(taxon, TaxonName(taxon));
+}
+
+}  // namespace idtools

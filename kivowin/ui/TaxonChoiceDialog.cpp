@@ -1,0 +1,57 @@
+#include "TaxonChoiceDialog.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "Indic.h"
+#include "Util.h"
+#include "platform/qt/QtText.h"
+
+QStringList TaxonChoiceDialog::TaxonNames() {
+    QStringList names;
+    if (!Util::KeyOpen()) return names;
+    for (int t = 0; t < Util::TaxonCount(); ++t) {
+        names << platform::ToQString(ItemName(*MakeIndicator(ikTaxon, t)));
+    }
+    return names;
+}
+
+TaxonChoiceDialog::TaxonChoiceDialog(const QString& title, const QStringList& labels,
+                                     const std::vector<int>& proposed, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(title);
+    auto* form = new QFormLayout(this);
+    const QStringList names = TaxonNames();
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString("TaxonList%1").arg(i));
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setMaxVisibleItems(20);
+        list->setMinimumContentsLength(40);
+        list->addItems(names);
+        list->completer()->setFilterMode(Qt::MatchContains);
+        list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        list->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        const int first = i < static_cast<int>(proposed.size()) ? proposed[static_cast<std::size_t>(i)]
+                                                                 : std::min(i, int(names.size()) - 1);
+        list->setCurrentIndex(first);
+        form->addRow(labels[i], list);
+        lists_.push_back(list);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+int TaxonChoiceDialog::Chosen(int i) const {
+    const QComboBox* list = List(i);
+    const QString text = list->currentText();
+    if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == text)
+        return list->currentIndex();
+    return list->findText(text, Qt::MatchFixedString);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+class QComboBox;
+
+// Asks for one or two taxa of the open key, each in a list that completes what is typed (any
+// part of a name). Used by Compare (two taxa) and Describe (one).
+class TaxonChoiceDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `proposed` holds the taxa to show first (more than `count` are ignored); `labels` one
+    // label per list.
+    TaxonChoiceDialog(const QString& title, const QStringList& labels,
+                      const std::vector<int>& proposed, QWidget* parent = nullptr);
+
+    // The taxon chosen in list `i`, or -1 when its text names no taxon.
+    int Chosen(int i) const;
+    QComboBox* List(int i) const { return lists_.at(static_cast<std::size_t>(i)); }
+
+    // The names of every taxon as the lists show them.
+    static QStringList TaxonNames();
+
+private:
+    std::vector<QComboBox*> lists_;
+};

@@ -1,0 +1,44 @@
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "MainFormFixture.h"
+
+namespace {
+
+// The menu items and the button of the identification tools, with their captions, shortcuts
+// and the menus that hold them.
+TEST_F(MainFormTest, IdentificationToolsHaveTheirItemsShortcutsAndButton) {
+    const struct {
+        const char* name;
+        const char* menu;
+        const char* caption;
+        QKeySequence shortcut;
+    } items[] = {{"Best1", "Characters1", "&Best", QKeySequence("Ctrl+B")},
+                 {"Findstate1", "Characters1", "&Find state...", QKeySequence("Ctrl+Shift+F")},
+                 {"Compare1", "Taxa1", "&Compare...", {}},
+                 {"Describe1", "Taxa1", "&Describe", {}}};
+    for (const auto& item : items) {
+        QAction* action = form_->action(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), item.caption) << item.name;
+        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
+        auto* menu = form_->findChild<QMenu*>(item.menu);
+        ASSERT_NE(menu, nullptr) << item.menu;
+        EXPECT_TRUE(menu->actions().contains(action)) << item.name << " in " << item.menu;
+    }
+    QPushButton* best = form_->button("BestButton");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->text(), "Best");
+
+    OpenThroughMenu(WriteKey("oak"));
+    ASSERT_TRUE(Util::KeyOpen());
+    EXPECT_FALSE(Manage::IsOpen(Manage::WindowKind::CharBest));
+    best->click();
+    EXPECT_TRUE(Manage::IsOpen(Manage::WindowKind::CharBest)) << "the button opens Best";
+    Manage::Window(Manage::WindowKind::CharBest)->CloseWindow();
+    form_->action("Best1")->trigger();
+    EXPECT_TRUE(Manage::IsOpen(Manage::WindowKind::CharBest)) << "and so does the menu item";
+}
+
+}  // namespace
