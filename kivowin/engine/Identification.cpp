@@ -26,20 +26,20 @@ Identification::~Identification() = default;
 // The cells of one state for every taxon, in taxon order: one record read per 40 taxa.
 void Identification::ReadStateRow(int state, CellRow& row) { store_.ReadStateCells(state, row.data()); }
 
-// Outside an Or group a taxon matches exactly when it has no mismatch, so after the counts of
-// one state change, Matching follows from Mismatches: a taxon whose count has just become 1
-// stops matching, one whose count has just become 0 matches again. Written as two plain passes
-// so that the compiler vectorizes them; they run once per score change over every taxon.
+// Outside an Or group a taxon matches exactly when it has at most Tolerance() mismatches, so
+// after the counts of one state change, Matching follows from Mismatches. Written as two plain
+// passes so that the compiler vectorizes them; they run once per score change over every taxon.
 void Identification::AddConflicts(TCellCode conflict, int step, const CellRow& row) {
     const int n = store_.TaxonCount();
     const TCellCode* __restrict cells = row.data();
     int* __restrict mismatches = mismatches_.data();
     for (int t = 0; t < n; ++t) mismatches[t] += step * (cells[t] == conflict);
     bool* __restrict matching = matching_.data();
+    const int tolerance = tolerance_;
     int count = 0;
     for (int t = 0; t < n; ++t) {
-        matching[t] = mismatches[t] == 0;
-        count += mismatches[t] == 0;
+        matching[t] = mismatches[t] <= tolerance;
+        count += mismatches[t] <= tolerance;
     }
     matchCount_ = count;
 }
@@ -65,8 +65,8 @@ void Identification::CountMatches() {
 void Identification::ApplyOrGroup(const OrGroup& group) {
     for (int t = 0; t < store_.TaxonCount(); ++t) {
         if (!group.TaxonOk[t]) {
-            matching_[t] = false;
             ++mismatches_[t];
+            matching_[t] = mismatches_[t] <= tolerance_;
         }
     }
 }
@@ -87,7 +87,7 @@ void Identification::Rescore() {
     matchCount_ = taxonCount;
     for (int t = 0; t < taxonCount; ++t) {
         mismatches_[t] = mismatches[t];
-        matching_[t] = mismatches[t] == 0;
+        matching_[t] = mismatches[t] <= tolerance_;
     }
     for (const auto& group : closedGroups_) ApplyOrGroup(*group);
 }
@@ -147,7 +147,7 @@ void Identification::ScoreState(int s, TScoreRequest request) {
 void Identification::CountOrMatches() {
     int count = 0;
     for (int t = 0; t < store_.TaxonCount(); ++t) {
-        matching_[t] = savedMatching_[t] && openGroup_->TaxonOk[t];
+        matching_[t] = mismatches_[t] + (openGroup_->TaxonOk[t] ? 0 : 1) <= tolerance_;
         count += matching_[t];
     }
     matchCount_ = count;
@@ -184,7 +184,6 @@ void Identification::BeginOr() {
     if (orMode_) return;
     orMode_ = true;
     openGroup_ = std::make_unique<OrGroup>();
-    savedMatching_ = matching_;
 }
 
 void Identification::EndOr() {
@@ -222,7 +221,7 @@ int Identification::StateMatchCount(int state) {
     const int taxonCount = store_.TaxonCount();
     if (countsDirty_) {
         std::fill_n(stateCounts_.begin(), store_.StateCount(), -2);
-        for (int t = 0; t < taxonCount; ++t) withoutMismatch_[t] = mismatches_[t] == 0;
+        for (int t = 0; t < taxonCount; ++t) withinTolerance_[t] = mismatches_[t] <= tolerance_;
         countsDirty_ = false;
     }
     int& cached = stateCounts_[state];
@@ -233,11 +232,30 @@ int Identification::StateMatchCount(int state) {
     int count = 0;
     for (int t = 0; t < taxonCount; t += keyformat::kTaxaPerRecord) {
         const char* record = store_.DataRecordFor(state, t);
-        const std::uint8_t* free = withoutMismatch_.data() + t;
+        const std::uint8_t* free = withinTolerance_.data() + t;
         const int n = std::min(taxonCount - t, keyformat::kTaxaPerRecord);
         for (int u = 0; u < n; ++u) count += free[u] & (record[u] != keyformat::kCodeAbsent);
     }
     return cached = count;
+}
+
+void Identification::MatchWithinTolerance() {
+    int count = 0;
+    for (int t = 0; t < store_.TaxonCount(); ++t) {
+        matching_[t] = mismatches_[t] <= tolerance_;
+        count += matching_[t];
+    }
+    matchCount_ = count;
+}
+
+void Identification::SetTolerance(int tolerance) {
+    tolerance_ = std::clamp(tolerance, 0, kMaxTolerance);
+    countsDirty_ = true;
+    if (orMode_ && orHasStates_) {
+        CountOrMatches();
+    } else {
+        MatchWithinTolerance();
+    }
 }
 
 }  // namespace Util

@@ -56,9 +56,17 @@ public:
     bool OrMode() const { return orMode_; }
     int MismatchCount(int taxon) const { return mismatches_[taxon]; }
     bool StateConflicts(int taxon, int state);
-    // How many taxa without mismatches may show the state; -1 for a state scored absent or
-    // in an Or group. Cached until the next change of the scores.
+    // How many taxa with at most Tolerance() mismatches may show the state; -1 for a state
+    // scored absent or in an Or group. Cached until the next change of the scores.
     int StateMatchCount(int state);
+
+    // The scoring errors allowed: a taxon matches while its mismatches are at most this many
+    // (during an Or group the preview counts the open group as one more mismatch for a taxon
+    // it fails). 0 to kMaxTolerance; 0, the default, allows none.
+    static constexpr int kMaxTolerance = 9;
+    int Tolerance() const { return tolerance_; }
+    // Clamped to 0 .. kMaxTolerance; the matching taxa and the counts follow at once.
+    void SetTolerance(int tolerance);
 
 private:
     struct OrGroup;
@@ -74,6 +82,7 @@ private:
     void DissolveOrGroup(int s);
     void ScoreState(int s, TScoreRequest request);
     void CountOrMatches();
+    void MatchWithinTolerance();
     void ScoreOrState(int s, TScoreRequest request);
 
     KeyStore& store_;
@@ -85,10 +94,10 @@ private:
     std::unique_ptr<OrGroup> openGroup_;
     bool orHasStates_ = false;
     std::list<std::unique_ptr<OrGroup>> closedGroups_;  // newest first
-    std::array<bool, MaxItems> savedMatching_{};
     std::array<int, MaxItems> stateCounts_{};
-    std::array<std::uint8_t, MaxItems> withoutMismatch_{};  // taken when the counts are forgotten
+    std::array<std::uint8_t, MaxItems> withinTolerance_{};  // taken when the counts are forgotten
     bool countsDirty_ = true;
+    int tolerance_ = 0;
 };
 
 }  // namespace Util

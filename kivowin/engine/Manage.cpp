@@ -247,7 +247,11 @@ void RefreshAfterScore() {
 std::string MatchCountText() {
     if (!Util::KeyOpen()) return "";
     const int count = Util::MatchCount();
-    return std::to_string(count) + (count == 1 ? " Taxon Matches" : " Taxa Match");
+    std::string text = std::to_string(count) + (count == 1 ? " Taxon Matches" : " Taxa Match");
+    const int tolerance = Util::Tolerance();
+    if (tolerance == 1) text += " (1 error allowed)";
+    if (tolerance > 1) text += " (" + std::to_string(tolerance) + " errors allowed)";
+    return text;
 }
 
 void UpdateMatchCount() {
@@ -298,6 +302,17 @@ void ToggleCountMode() {
     modes.countMode = !modes.countMode;
     if (frame != nullptr) frame->UpdateModeChecks();
     RepaintCharLists();
+}
+
+int Tolerance() { return Util::Tolerance(); }
+
+void SetTolerance(int tolerance) {
+    Util::SetTolerance(tolerance);
+    if (Util::KeyOpen()) {
+        RefreshAfterScore();
+    } else {
+        UpdateMatchCount();
+    }
 }
 
 void SetNameMode(TNameMode mode) {

@@ -159,7 +159,9 @@ extern const char* const kTaxaByMismatchQuestion;
 void ScoreAndRefresh(int state, Util::TScoreRequest request);
 void RefreshAfterScore();
 void UpdateMatchCount();
-std::string MatchCountText();  // "" with no key open, else "N Taxa Match" / "1 Taxon Matches"
+// "" with no key open, else "N Taxa Match" / "1 Taxon Matches", followed by " (N errors
+// allowed)" / " (1 error allowed)" while the tolerance is not 0.
+std::string MatchCountText();
 void ResetKey();
 void ToggleOr();
 
@@ -178,6 +180,10 @@ TNameMode NameMode();
 void ToggleNumberMode();  // RepaintAllLists
 void ToggleCountMode();   // RepaintCharLists
 void SetNameMode(TNameMode mode);  // RepaintTaxonLists
+// The scoring errors allowed (Mode menu "Tolerance..."), 0 to 9, kept in the settings file.
+int Tolerance();
+// Sets it (clamped to 0 .. 9); the count and every open list follow as after a score.
+void SetTolerance(int tolerance);
 
 // ---- Settings ----------------------------------------------------------------------------
 

@@ -33,6 +33,7 @@ constexpr Setting kWorkDir{"Directories", "WorkDir", ""};
 constexpr Setting kNumberMode{"Modes", "NumberMode", "0"};
 constexpr Setting kCountMode{"Modes", "CountMode", "0"};
 constexpr Setting kNameMode{"Modes", "NameMode", ""};
+constexpr Setting kTolerance{"Modes", "Tolerance", "0"};
 constexpr const char* kHistorySection = "History";
 
 constexpr const char* kNameModeTexts[] = {"ScientificNames", "CommonNames", "BothNames"};
@@ -101,6 +102,10 @@ void LoadSettings() {
             if (nameText == kNameModeTexts[mode]) nameMode = static_cast<TNameMode>(mode);
         }
         internal::SetModes(ReadBool(kNumberMode), ReadBool(kCountMode), nameMode);
+        // Anything but a whole number from 0 to 9 reads as 0.
+        const std::string tolerance = Read(kTolerance);
+        const bool valid = tolerance.size() == 1 && tolerance[0] >= '0' && tolerance[0] <= '9';
+        Util::SetTolerance(valid ? tolerance[0] - '0' : 0);
     }
     if (frame() != nullptr) {
         frame()->UpdateModeChecks();
@@ -122,6 +127,7 @@ void SaveSettings() {
     Write(kNumberMode, NumberMode() ? "1" : "0");
     Write(kCountMode, CountMode() ? "1" : "0");
     Write(kNameMode, kNameModeTexts[NameMode()]);
+    Write(kTolerance, std::to_string(Util::Tolerance()));
     settings->Commit();
 }
 

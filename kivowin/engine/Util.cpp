@@ -68,6 +68,8 @@ bool Matching(int taxon) { return ProgramIdentification().Matching(taxon); }
 int MatchCount() { return ProgramIdentification().MatchCount(); }
 bool OrMode() { return ProgramIdentification().OrMode(); }
 int MismatchCount(int taxon) { return ProgramIdentification().MismatchCount(taxon); }
+int Tolerance() { return ProgramIdentification().Tolerance(); }
+void SetTolerance(int tolerance) { ProgramIdentification().SetTolerance(tolerance); }
 bool StateConflicts(int taxon, int state) {
     return ProgramIdentification().StateConflicts(taxon, state);
 }

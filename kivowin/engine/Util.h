@@ -66,5 +66,7 @@ bool OrMode();
 int MismatchCount(int taxon);
 bool StateConflicts(int taxon, int state);
 int StateMatchCount(int state);
+int Tolerance();
+void SetTolerance(int tolerance);
 
 }  // namespace Util

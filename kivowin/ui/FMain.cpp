@@ -190,6 +190,7 @@ void TMainForm::BuildMenus() {
         ->setCheckable(true);
     AddItem(mode, "Numbertoggle1", "Show &numbers", Qt::Key_F9, &TMainForm::Numbertoggle1Click)
         ->setCheckable(true);
+    AddItem(mode, "Tolerance1", "&Tolerance...", {}, &TMainForm::Tolerance1Click);
     QMenu* names = mode->addMenu("&Taxon names");
     names->setObjectName("Taxonnames1");
     const struct {
@@ -468,6 +469,9 @@ void TMainForm::Compare1Click() {
 }
 void TMainForm::Describe1Click() {
     idtools::DescribeTaxon(this);
+}
+void TMainForm::Tolerance1Click() {
+    idtools::AskTolerance(this);
 }
 void TMainForm::Matching1Click() {
     Manage::ShowMatchingTaxa();

@@ -106,6 +106,7 @@ private:
     void Findstate1Click();
     void Compare1Click();
     void Describe1Click();
+    void Tolerance1Click();
     void Matching1Click();
     void Showmismatches1Click();
     void Scorestates1Click();

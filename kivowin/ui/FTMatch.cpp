@@ -6,7 +6,7 @@
 #include "Manage.h"
 #include "Util.h"
 
-TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, "Matching Taxa", 13, 0) {
+TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, "Matching Taxa", 13, 2) {
     ImageButton->setToolTip("Display image of highlighted taxon");
     NotesButton->setToolTip("Display notes for the highlighted taxon");
 }

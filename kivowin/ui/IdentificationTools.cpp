@@ -1,6 +1,7 @@
 #include "IdentificationTools.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -102,6 +103,17 @@ void DescribeTaxon(QWidget* parent) {
     TaxonChoiceDialog dialog("Describe Taxon", {"&Taxon:"}, {}, parent);
     if (RunDialog(dialog) != QDialog::Accepted) return;
     if (dialog.Chosen(0) >= 0) ShowDescription(dialog.Chosen(0));
+}
+
+void AskTolerance(QWidget* parent) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle("Tolerance");
+    dialog.setLabelText("Scoring errors allowed (0 to 9):");
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(0, 9);
+    dialog.setIntValue(Manage::Tolerance());
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    Manage::SetTolerance(dialog.intValue());
 }
 
 void ShowDescription(int taxon) {

@@ -23,6 +23,8 @@ void FindState(QWidget* parent);
 void CompareTaxa(QWidget* parent);
 // Taxa menu "Describe": the highlighted taxon's description, or one asked for.
 void DescribeTaxon(QWidget* parent);
+// Mode menu "Tolerance...": asks for the scoring errors allowed (0 to 9).
+void AskTolerance(QWidget* parent);
 // Opens the description of `taxon`.
 void ShowDescription(int taxon);
 

@@ -13,7 +13,8 @@ std::string CountColumn(const TIndicatorObj& item, const TDisplayModes& modes,
     std::string column(static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel)),
                        ' ');
     if (!item.IsState()) {
-        if (item.Option == 1) column += "(" + std::to_string(counts.MismatchCount) + ") ";
+        if (item.Option == 1 || (item.Option == 2 && counts.MismatchCount > 0))
+            column += "(" + std::to_string(counts.MismatchCount) + ") ";
     } else if (modes.CountMode) {
         const int c = counts.StateMatchCount;
         if (c == -1) {
@@ -131,7 +132,7 @@ TItemCounts CountsOf(const TIndicatorObj& item, const TDisplayModes& modes) {
             counts.StateMatchCount = Util::StateMatchCount(item.Index);
             counts.MatchCount = Util::MatchCount();
         }
-    } else if (item.Option == 1) {
+    } else if (item.Option == 1 || item.Option == 2) {
         counts.MismatchCount = Util::MismatchCount(item.Index);
     }
     return counts;

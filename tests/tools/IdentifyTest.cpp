@@ -146,3 +146,24 @@ TEST_F(IdentifyTest, CompareAndDescribeRefuseTaxaTheKeyDoesNotHave) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("Not found:"), std::string::npos) << missing.err;
 }
+
+TEST_F(IdentifyTest, ToleranceLetsTaxaWithThatManyMismatchesMatchAndFeedsBest) {
+    KivokeyRun run =
+        RunKivokey({"identify", Key()}, "present 2\ntolerance 1\nabsent 3\ntolerance 0\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> expected = {
+        R"({"op": "present 2", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": []})",
+        R"({"op": "tolerance 1", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": [[1, 2, 2], [3, 2, 3]]})",
+        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": [[1, 2, 1]]})",
+        R"({"op": "tolerance 0", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": []})",
+        R"({"differentiating": [], "taxa_by_mismatch": [3, 1, 2, 4]})",
+    };
+    EXPECT_EQ(Lines(run.out), expected);
+    for (const char* bad : {"tolerance 10", "tolerance -1", "tolerance", "tolerance 1 2",
+                            "tolerance one"}) {
+        KivokeyRun refused = RunKivokey({"identify", Key()}, std::string(bad) + "\n");
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_EQ(refused.err,
+                  std::string("kivokey identify: line 1 is not an operation: ") + bad + "\n");
+    }
+}

@@ -17,6 +17,7 @@ const char* const kUsage =
     "                             engine; one JSON line after every operation:\n"
     "                               present N | absent N | cycle N | clear N | or | reset |\n"
     "                               history FILE.HIS | delete N     (N from 1; 0 = no selection)\n"
+    "                               tolerance N      (scoring errors allowed, 0 to 9; 0 at start)\n"
     "                             each line also gives \"best\", the states worth scoring next,\n"
     "                             as [[state, left if present, left if absent], ...]\n"
     "  compare KEY A B            the states where taxa A and B differ (one present, the other\n"

@@ -32,6 +32,12 @@ bool ParseOperation(const std::string& line, Operation& op) {
     std::string extra;
     if (!(words >> op.verb)) return false;
     if (op.verb == "or" || op.verb == "reset") return !(words >> extra);
+    if (op.verb == "tolerance") {
+        int tolerance = -1;
+        if (!(words >> tolerance) || tolerance < 0 || tolerance > 9 || (words >> extra)) return false;
+        op.number = tolerance;
+        return true;
+    }
     if (op.verb == "history") {
         std::getline(words >> std::ws, op.file);
         while (!op.file.empty() && (op.file.back() == ' ' || op.file.back() == '\r'))
@@ -68,6 +74,8 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
         Manage::ToggleOr();
     else if (op.verb == "reset")
         Manage::ResetKey();
+    else if (op.verb == "tolerance")
+        Manage::SetTolerance(op.number);
     else if (op.verb == "delete")
         history.Delete(state);
     else if (op.verb == "history") {

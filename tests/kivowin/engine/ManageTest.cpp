@@ -403,6 +403,30 @@ TEST_F(ManageTest, AStateRefusedByTheOpenOrIsReportedAndTheRefreshGoesOn) {
     EXPECT_EQ(Only(log_, "Frame."), (Log{"Frame.MatchCount 1 Taxon Matches"}));
 }
 
+TEST_F(ManageTest, ToleranceRefreshesTheCountAndTheListsAndNamesItselfInTheCount) {
+    Manage::OpenKey(WriteKey("oak"));
+    Manage::ScoreAndRefresh(0, Util::srPresent);  // "+--": Quercus alone
+    OpenAll();
+    log_.clear();
+    Manage::SetTolerance(1);
+    EXPECT_EQ(Manage::MatchCountText(), "3 Taxa Match (1 error allowed)");
+    EXPECT_EQ(Only(log_, "Match."), Log{"Match.LoadList"});
+    EXPECT_EQ(Only(log_, "Diff."), Log{"Diff.LoadList"});
+    EXPECT_EQ(Only(log_, "Frame."), Log{"Frame.MatchCount 3 Taxa Match (1 error allowed)"});
+    Manage::SetTolerance(2);
+    EXPECT_EQ(Manage::MatchCountText(), "3 Taxa Match (2 errors allowed)");
+    Manage::ScoreAndRefresh(1, Util::srAbsent);  // "++-": mismatches 1, 2, 1
+    EXPECT_EQ(Manage::MatchCountText(), "3 Taxa Match (2 errors allowed)");
+    log_.clear();
+    Manage::SetTolerance(0);
+    EXPECT_EQ(Manage::MatchCountText(), "0 Taxa Match") << "tolerance 0 says nothing more";
+    Manage::SetTolerance(1);
+    EXPECT_EQ(Manage::MatchCountText(), "2 Taxa Match (1 error allowed)");
+    Manage::ScoreAndRefresh(0, Util::srClear);  // mismatches 1, 1, 0
+    Manage::SetTolerance(0);
+    EXPECT_EQ(Manage::MatchCountText(), "1 Taxon Matches");
+}
+
 // ---- Settings ------------------------------------------------------------------------------
 
 TEST_F(ManageTest, FirstStartWithoutASettingsFileOpensNothingAndSaysNothing) {
@@ -432,12 +456,14 @@ TEST_F(ManageTest, SettingsSurviveARoundTripThroughTheFile) {
         Manage::OpenKey(oak);
         Manage::ToggleNumberMode();
         Manage::SetNameMode(Manage::nmBoth);
+        Manage::SetTolerance(3);
         Manage::SaveSettings();
     }
     const std::string text = testkeys::ReadFile(iniPath);
     EXPECT_NE(text.find("[OpenKey]\nFullName=" + oak + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[History]\n0=" + oak + "\n1=" + ash + "\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("NumberMode=1\nCountMode=0\nNameMode=BothNames\n"), std::string::npos)
+    EXPECT_NE(text.find("NumberMode=1\nCountMode=0\nNameMode=BothNames\nTolerance=3\n"),
+              std::string::npos)
         << text;
 
     Manage::ResetProgramState();
@@ -449,8 +475,25 @@ TEST_F(ManageTest, SettingsSurviveARoundTripThroughTheFile) {
     EXPECT_TRUE(Manage::NumberMode());
     EXPECT_FALSE(Manage::CountMode());
     EXPECT_EQ(Manage::NameMode(), Manage::nmBoth);
+    EXPECT_EQ(Manage::Tolerance(), 3);
     Manage::ReopenLastKey();
     EXPECT_EQ(Manage::OpenKeyPath(), oak);
+    EXPECT_EQ(Manage::Tolerance(), 3) << "opening a key keeps the setting";
+}
+
+TEST_F(ManageTest, ToleranceIsReadAsAWholeNumberFromZeroToNine) {
+    const struct {
+        const char* text;
+        int tolerance;
+    } cases[] = {{"", 0}, {"0", 0}, {"4", 4}, {"9", 9}, {"10", 0}, {"-1", 0}, {"two", 0}, {"3x", 0}};
+    for (const auto& c : cases) {
+        Manage::ResetProgramState();
+        recording::MemorySettings settings;
+        if (*c.text != 0) settings.values = {{"Modes/Tolerance", c.text}};
+        Manage::SetSettingsStore(&settings);
+        Manage::LoadSettings();
+        EXPECT_EQ(Manage::Tolerance(), c.tolerance) << c.text;
+    }
 }
 
 TEST_F(ManageTest, SettingsAreReadAsTheProfileReadsThem) {

@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
+#include "IdentificationTools.h"
 #include "MainFormFixture.h"
 
 namespace {
@@ -17,7 +20,8 @@ TEST_F(MainFormTest, IdentificationToolsHaveTheirItemsShortcutsAndButton) {
     } items[] = {{"Best1", "Characters1", "&Best", QKeySequence("Ctrl+B")},
                  {"Findstate1", "Characters1", "&Find state...", QKeySequence("Ctrl+Shift+F")},
                  {"Compare1", "Taxa1", "&Compare...", {}},
-                 {"Describe1", "Taxa1", "&Describe", {}}};
+                 {"Describe1", "Taxa1", "&Describe", {}},
+                 {"Tolerance1", "Mode1", "&Tolerance...", {}}};
     for (const auto& item : items) {
         QAction* action = form_->action(item.name);
         ASSERT_NE(action, nullptr) << item.name;
@@ -39,6 +43,32 @@ TEST_F(MainFormTest, IdentificationToolsHaveTheirItemsShortcutsAndButton) {
     Manage::Window(Manage::WindowKind::CharBest)->CloseWindow();
     form_->action("Best1")->trigger();
     EXPECT_TRUE(Manage::IsOpen(Manage::WindowKind::CharBest)) << "and so does the menu item";
+}
+
+TEST_F(MainFormTest, ToleranceFromTheModeMenuShowsInTheCountAndSurvivesARestart) {
+    OpenThroughMenu(WriteKey("oak"));
+    Manage::ScoreAndRefresh(0, Util::srPresent);  // "+--": Quercus alone
+    EXPECT_EQ(form_->matchingCount()->text(), "1 Taxon Matches");
+    int shownValue = -1;
+    idtools::SetDialogHook([&shownValue](QDialog& dialog) {
+        auto& ask = dynamic_cast<QInputDialog&>(dialog);
+        shownValue = ask.intValue();
+        EXPECT_EQ(ask.intMaximum(), 9);
+        ask.setIntValue(2);
+        return int(QDialog::Accepted);
+    });
+    form_->action("Tolerance1")->trigger();
+    idtools::SetDialogHook(nullptr);
+    EXPECT_EQ(shownValue, 0) << "the dialog starts at the present setting";
+    EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa Match (2 errors allowed)");
+
+    form_->close();  // writes the settings
+    form_.reset();
+    Manage::SetTolerance(0);  // a new run starts at the default until the settings are read
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    EXPECT_EQ(Manage::Tolerance(), 2);
+    EXPECT_EQ(settings_.values.at("Modes/Tolerance"), "2");
 }
 
 }  // namespace

@@ -84,6 +84,20 @@ TEST_F(IdentificationToolsWindowTest, BestFollowsEveryScoringChange) {
     EXPECT_EQ(best.KivoListBox->Count(), 4);
 }
 
+TEST_F(IdentificationToolsWindowTest, MatchingTaxaShowTheMismatchesTheToleranceLetsThrough) {
+    auto& match = *Make<TTaxMatch>();
+    Manage::ScoreAndRefresh(0, Util::srPresent);  // s1 "++--": Abies, Picea
+    EXPECT_EQ(Entries(*match.KivoListBox),
+              (std::vector<Entry>{{0, "> Abies"}, {1, "   Picea"}}))
+        << "at tolerance 0 the lines are as they always were";
+    Manage::SetTolerance(1);
+    EXPECT_EQ(Entries(*match.KivoListBox), (std::vector<Entry>{{0, "> Abies"},
+                                                               {1, "   Picea"},
+                                                               {2, "(1)    Larix"},
+                                                               {3, "(1)    Pinus"}}));
+    Manage::SetTolerance(0);
+}
+
 TEST_F(IdentificationToolsWindowTest, CompareListsOppositeCellsThenOnesUnknownForOneTaxon) {
     auto& compare = *Make<TCharCompare>();
     compare.SetTaxonPair(0, 3, "Abies / Pinus");
