@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ChildWindows.h"
 #include "FAbout.h"
@@ -310,7 +311,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::FormResize() {
-    FMatchingCount->move(frameGeometry().width() - kCountWidth - 20, 13);
+    FMatchingCount->move(frameGeometry().width() - FMatchingCount->width() - 20, 13);
     FLayout = ComputeLayout(FClient->width(), FClient->height(), kTopPanelHeight);
 }
 
@@ -322,6 +323,10 @@ void TMainForm::SetCaption(const std::string& caption) {
 
 void TMainForm::SetMatchingCount(const std::string& text) {
     FMatchingCount->setText(Text(text));
+    // A count that names the tolerance is wider than the panel's usual width.
+    const int needed = FMatchingCount->fontMetrics().horizontalAdvance(FMatchingCount->text()) + 16;
+    FMatchingCount->resize(std::max(kCountWidth, needed), FMatchingCount->height());
+    FormResize();
 }
 
 void TMainForm::UpdateKeyControls() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "Indic.h"
+#include "ListFind.h"
 #include "Util.h"
 #include "platform/qt/QtText.h"
 
@@ -53,5 +54,23 @@ int TaxonChoiceDialog::Chosen(int i) const {
     const QString text = list->currentText();
     if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == text)
         return list->currentIndex();
-    return list->findText(text, Qt::MatchFixedString);
+    const int exact = list->findText(text, Qt::MatchFixedString);
+    if (exact >= 0) return exact;
+    const QStringList words = listfind::QueryWords(text);
+    for (int row = 0; row < list->count(); ++row) {
+        if (listfind::Matches(listfind::Folded(list->itemText(row)), words)) return row;
+    }
+    return -1;
+}
+
+void TaxonChoiceDialog::done(int result) {
+    if (result == QDialog::Accepted) {
+        for (int i = 0; i < static_cast<int>(lists_.size()); ++i) {
+            if (Chosen(i) >= 0) continue;
+            List(i)->setFocus();
+            List(i)->lineEdit()->selectAll();
+            return;
+        }
+    }
+    QDialog::done(result);
 }

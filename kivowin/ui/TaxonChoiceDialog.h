@@ -15,8 +15,11 @@ public:
     TaxonChoiceDialog(const QString& title, const QStringList& labels,
                       const std::vector<int>& proposed, QWidget* parent = nullptr);
 
-    // The taxon chosen in list `i`, or -1 when its text names no taxon.
+    // The taxon chosen in list `i`: the one its text names, else the first whose name holds
+    // every word of the text (case and accents aside); -1 when there is none.
     int Chosen(int i) const;
+    // OK closes the dialog only when every list names a taxon.
+    void done(int result) override;
     QComboBox* List(int i) const { return lists_.at(static_cast<std::size_t>(i)); }
 
     // The names of every taxon as the lists show them.

@@ -6,15 +6,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "CharStateForm.h"
 #include "FMain.h"
 #include "FTMatch.h"
 #include "KivoList.h"
+#include "ListFindBar.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "platform/ScriptedDialogs.h"
@@ -46,6 +49,47 @@ QMdiSubWindow* Sub(Manage::WindowKind kind) {
 
 void Place(Manage::WindowKind kind, int x, int y, int w, int h) {
     if (QMdiSubWindow* window = Sub(kind)) window->setGeometry(x, y, w, h);
+}
+
+// Best, tolerance, find, compare and describe on a new identification of the same key.
+bool ShootIdentificationTools(const TMainForm& main, const QString& out) {
+    using Manage::WindowKind;
+    Manage::CloseAllWindows();
+    Manage::ResetKey();
+    Manage::ScoreAndRefresh(6, Util::srPresent);  // evergreen
+    Manage::ShowCharScore();
+    Manage::ShowMatchingTaxa();
+    Manage::ShowCharBest();
+    Place(WindowKind::CharScore, 0, 0, 520, 420);
+    Place(WindowKind::TaxMatch, 0, 420, 520, 370);
+    Place(WindowKind::CharBest, 520, 0, 560, 520);
+    bool ok = Shoot(main, out + "kivowin-best.png");
+
+    // Needles in bundles of two and cones over 10 cm: with one error allowed the pines with
+    // shorter cones still match.
+    Manage::ScoreAndRefresh(18, Util::srPresent);
+    Manage::ScoreAndRefresh(39, Util::srPresent);
+    Manage::SetTolerance(1);
+    ok = Shoot(main, out + "kivowin-tolerance.png") && ok;
+    Manage::SetTolerance(0);
+
+    auto* score = dynamic_cast<TCharStateForm*>(Manage::Window(WindowKind::CharScore));
+    if (score != nullptr) {
+        if (QMdiSubWindow* sub = Sub(WindowKind::CharScore)) sub->mdiArea()->setActiveSubWindow(sub);
+        score->FindBar->Open();
+        QTest::keyClicks(score->FindBar->Field(), "cones hanging");
+    }
+    ok = Shoot(main, out + "kivowin-find.png") && ok;
+
+    Manage::CloseAllWindows();
+    Manage::ResetKey();
+    Manage::ShowTaxonComparison(0, 1, "Abies alba, silver fir / Picea abies, Norway spruce");
+    Place(WindowKind::CharCompare, 0, 0, 640, 560);
+    ok = Shoot(main, out + "kivowin-compare.png") && ok;
+    Manage::ShowTaxonDescription(0, "Abies alba, silver fir");
+    Place(WindowKind::CharDescribe, 300, 80, 640, 700);
+    ok = Shoot(main, out + "kivowin-describe.png") && ok;
+    return ok;
 }
 
 }  // namespace
@@ -133,6 +177,8 @@ int main(int argc, char** argv) {
     Manage::ToggleOr();
     Manage::ScoreAndRefresh(12, Util::srPresent);
     ok = Shoot(main, out + "kivowin-one-taxon.png") && ok;
+
+    ok = ShootIdentificationTools(main, out) && ok;
 
     Manage::CloseAllWindows();
     Manage::CloseKey();

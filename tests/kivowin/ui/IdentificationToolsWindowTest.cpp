@@ -221,7 +221,11 @@ TEST_F(IdentificationToolsWindowTest, CompareProposesTheHighlightedTaxaAndDescri
     idtools::SetDialogHook([&proposed](QDialog& dialog) {
         auto& choice = dynamic_cast<TaxonChoiceDialog&>(dialog);
         proposed = {choice.Chosen(0), choice.Chosen(1)};
-        choice.List(1)->setEditText("Abies");
+        choice.List(1)->setEditText("nothing like it");
+        choice.accept();
+        EXPECT_EQ(choice.result(), QDialog::Rejected) << "no taxon named: the dialog stays";
+        choice.List(1)->setEditText("ABI");
+        EXPECT_EQ(choice.Chosen(1), 0) << "a part of a name is enough";
         return int(QDialog::Accepted);
     });
     idtools::CompareTaxa(nullptr);
