@@ -52,6 +52,13 @@ function(kivo_install_desktop_files target id icon_base)
     endforeach()
 endfunction()
 
+# The type of key files (NAME.DES, any case), which both desktop entries open; KivoWin is the
+# default, KivoEdit the other program offered.
+install(FILES ${KIVO_DATA_DIR}/mime/io.github.kivo_key.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${KIVO_DATA_DIR}/mime/mimeapps.list
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
 kivo_install_desktop_files(KivoWin ${KIVO_WIN_ID} kivo)
 kivo_install_desktop_files(KivoEdit ${KIVO_EDIT_ID} kivo-edit)
 

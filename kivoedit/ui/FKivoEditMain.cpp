@@ -194,6 +194,14 @@ void TfrmKivoEditMain::RunGuarded(const std::function<void()>& action) {
     }
 }
 
+void TfrmKivoEditMain::OpenKeyFile(const std::string& path) {
+    try {
+        if (QueryCloseKey()) OpenKeyDocument(path);
+    } catch (const keyformat::FileError& error) {
+        platform::ShowMessage(platform::MessageKind::Error, error.what());
+    }
+}
+
 bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
     try {
         switch (command) {

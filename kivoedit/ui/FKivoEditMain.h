@@ -52,6 +52,8 @@ public:
     ~TfrmKivoEditMain() override;
 
     bool DoFileCommand(TFileCommand command);
+    // Opens the key at `path` as Open does with the file chosen (the command line's KEY).
+    void OpenKeyFile(const std::string& path);
 
     // The key and the names derived from its path.
     bool KeyIsOpen() const { return !FKeyPath.empty(); }
@@ -251,6 +253,7 @@ private:
     bool QueryCloseKey();
     void NewKeyDocument();
     void OpenKeyDocument();
+    void OpenKeyDocument(const std::string& path);
     // The open dialog for a key's title file; nothing when the user cancels.
     std::optional<std::string> ChooseKeyFile();
     bool SaveKey();

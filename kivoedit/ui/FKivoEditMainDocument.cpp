@@ -120,9 +120,11 @@ std::optional<std::string> TfrmKivoEditMain::ChooseKeyFile() {
 }
 
 void TfrmKivoEditMain::OpenKeyDocument() {
-    auto chosen = ChooseKeyFile();
-    if (!chosen) return;
-    FKeyPath = *chosen;
+    if (auto chosen = ChooseKeyFile()) OpenKeyDocument(*chosen);
+}
+
+void TfrmKivoEditMain::OpenKeyDocument(const std::string& path) {
+    FKeyPath = path;
     kivoedit::TEngKivoKey key;
     bool opened = false;
     try {

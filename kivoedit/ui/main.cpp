@@ -1,17 +1,23 @@
 #include <QGuiApplication>
 #include <QScreen>
+#include <optional>
+#include <string>
 
 #include "EditorForms.h"
 #include "FKivoEditMain.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/KivoApplication.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
 
-int main() {
-    platform::KivoApplication application;
+int main(int argc, char** argv) {
+    platform::KivoApplication application(argc, argv);
+    const std::optional<std::string> key = platform::KeyFromCommandLine(
+        "KIVO Edit: write identification keys: taxa, character states and the data matrix.",
+        "The key to open for editing: its title file (NAME.DES).");
     QApplication::setApplicationName("KIVO Edit");
     QApplication::setApplicationDisplayName("KIVO Edit");
     platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
@@ -26,6 +32,7 @@ int main() {
     dialogs.setDefaultFolder(platform::QtDialogs::DocumentsFolder());
     platform::SetDialogs(&dialogs);
     window->show();
+    if (key) window->OpenKeyFile(*key);
     const int result = application.exec();
     platform::SetDialogs(nullptr);
     DestroyEditorForms();

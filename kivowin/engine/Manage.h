@@ -213,6 +213,10 @@ constexpr int kRecentKeyCount = 6;
 void OpenKey(const std::string& path);
 void CloseKey();
 void ReopenLastKey();
+// The key of the program's start: the one named on the command line, else the last one. A
+// path that names no key file is reported, as the keys that Open cannot open are.
+void OpenStartKey(const std::string& path);
+std::string NotAKeyMessage(const std::string& path);
 // The About key command: the title page again; anything but OK closes the key.
 void AboutKey();
 

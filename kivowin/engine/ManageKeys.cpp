@@ -255,6 +255,20 @@ void ReopenLastKey() {
     if (!keys.startKeyPath.empty()) OpenKey(keys.startKeyPath);
 }
 
+std::string NotAKeyMessage(const std::string& path) {
+    return "Sorry, \"" + path + "\" does not name a KIVO key: give the path of its title file (NAME.DES).";
+}
+
+void OpenStartKey(const std::string& path) {
+    if (path.empty()) {
+        ReopenLastKey();
+    } else if (!Util::SplitKeyPath(path).splittable) {
+        Inform(NotAKeyMessage(path));
+    } else {
+        OpenKey(path);
+    }
+}
+
 void AboutKey() {
     if (!Util::KeyOpen()) return;
     if (frame() == nullptr || !frame()->ShowTitlePage()) CloseKey();

@@ -8,14 +8,19 @@
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "platform/ErrorBox.h"
+#include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/KivoApplication.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtShell.h"
 
-int main() {
-    platform::KivoApplication application;
+int main(int argc, char** argv) {
+    platform::KivoApplication application(argc, argv);
+    const std::string key = platform::KeyFromCommandLine(
+                                "KIVO: identify a plant by scoring the character states of a specimen.",
+                                "The key to open instead of the last one: its title file (NAME.DES).")
+                                .value_or("");
     platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     platform::QtDialogs dialogs;
     platform::SetDialogs(&dialogs);
@@ -43,7 +48,7 @@ int main() {
         TAboutBox about(&mainForm);
         about.exec();
     }
-    platform::RunCommand([] { Manage::ReopenLastKey(); });
+    platform::RunCommand([&key] { Manage::OpenStartKey(key); });
     const int result = application.exec();
     Manage::SetSettingsStore(nullptr);
     platform::SetDialogs(nullptr);

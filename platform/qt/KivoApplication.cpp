@@ -1,5 +1,6 @@
 #include "KivoApplication.h"
 
+#include "CommandLine.h"
 #include "platform/ErrorBox.h"
 
 namespace platform {
@@ -10,6 +11,9 @@ char programName[] = "KIVO";
 
 int KivoApplication::argc_ = 1;
 char* KivoApplication::argv_[] = {programName, nullptr};
+
+KivoApplication::KivoApplication(int& argc, char** argv)
+    : QApplication(AnswerInformationWithoutDisplay(argc, argv), argv) {}
 
 KivoApplication::KivoApplication() : QApplication(argc_, argv_) {}
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSize>
@@ -25,6 +27,7 @@ using installtest::RunResult;
 const QString kSamples = "share/kivo/samples";
 const QString kHelp = "share/kivo/help";
 const QString kIcons = "share/icons/hicolor";
+const QString kKeyType = "application/x-kivo-key";
 
 class InstalledTree : public ::testing::Test {
 protected:
@@ -98,16 +101,108 @@ TEST_F(InstalledTree, DesktopEntriesValidateAndStartTheInstalledPrograms) {
         EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
         EXPECT_FALSE(check.output.contains("error:")) << check.output.toStdString();
         EXPECT_FALSE(check.output.contains("warning:")) << check.output.toStdString();
-        // The programs take no command line: the menu starts them bare.
+        // The menu starts them bare; a file manager passes the key file.
         const QString exec = installtest::DesktopEntryValue(entry, "Exec");
-        EXPECT_EQ(exec, program.name);
-        EXPECT_TRUE(QFileInfo(Installed("bin/" + exec)).isExecutable());
+        EXPECT_EQ(exec, program.name + " %f");
+        EXPECT_TRUE(QFileInfo(Installed("bin/" + program.name)).isExecutable());
+        EXPECT_EQ(installtest::DesktopEntryValue(entry, "MimeType"), kKeyType + ";");
         const QString icon = installtest::DesktopEntryValue(entry, "Icon");
         EXPECT_EQ(icon, program.appId);
         const bool haveArtwork = QFileInfo::exists(QString(KIVO_SOURCE_DIR) + "/data/icons/" +
                                                    program.iconSource + ".svg");
         EXPECT_EQ(QFileInfo::exists(Installed(kIcons + "/scalable/apps/" + icon + ".svg")),
                   haveArtwork);
+    }
+}
+
+// A desktop of its own over the installed tree: the MIME and desktop databases built by the
+// freedesktop tools, asked through GIO (as GNOME's file manager does) and xdg-mime.
+class InstalledDesktop : public InstalledTree {
+protected:
+    void SetUp() override {
+        InstalledTree::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(home_.isValid());
+        const QString share = Installed("share");
+        const RunResult mime = RunProgram("update-mime-database", {share + "/mime"});
+        ASSERT_EQ(mime.exitCode, 0) << mime.output.toStdString();
+        const RunResult apps = RunProgram("update-desktop-database", {share + "/applications"});
+        ASSERT_EQ(apps.exitCode, 0) << apps.output.toStdString();
+        environment_.insert("PATH", Installed("bin") + ":/usr/bin:/bin");
+        environment_.insert("HOME", home_.path());
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            environment_.insert(variable, home_.filePath(variable));
+        }
+        environment_.insert("XDG_CONFIG_DIRS", home_.filePath("etc"));
+        environment_.insert("XDG_DATA_DIRS", share + ":/usr/share");
+    }
+
+    RunResult Ask(const QString& program, const QStringList& arguments) {
+        return RunProgram(program, arguments, environment_);
+    }
+    // The content type GIO gives a copy of the sample key's title file named `name`.
+    QString TypeOfKeyNamed(const QString& name) {
+        const QString copy = home_.filePath(name);
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(Installed(kSamples + "/TREES.DES"), copy));
+        const RunResult info = Ask("gio", {"info", "--attributes=standard::content-type", copy});
+        EXPECT_EQ(info.exitCode, 0) << info.output.toStdString();
+        const QRegularExpressionMatch match =
+            QRegularExpression("standard::content-type: (\\S+)").match(info.output);
+        return match.hasMatch() ? match.captured(1) : info.output;
+    }
+
+    QTemporaryDir home_;
+    QProcessEnvironment environment_;
+};
+
+TEST_F(InstalledDesktop, KeyFilesOfAnyCaseHaveTheKeyType) {
+    if (!KIVO_HAS_KIVOWIN) GTEST_SKIP() << "this build makes no KivoWin";
+    for (const char* name : {"TREES.DES", "trees.des", "Trees.Des"}) {
+        EXPECT_EQ(TypeOfKeyNamed(name), kKeyType) << name;
+    }
+    EXPECT_NE(TypeOfKeyNamed("TREES.DESC"), kKeyType);
+    EXPECT_NE(TypeOfKeyNamed("TREES.TXT"), kKeyType);
+}
+
+TEST_F(InstalledDesktop, KeysOpenInKivoWinWithKivoEditOffered) {
+    if (!KIVO_HAS_KIVOWIN || !KIVO_HAS_KIVOEDIT) GTEST_SKIP() << "this build lacks a program";
+    const QString win = "io.github.kivo_key.KivoWin.desktop";
+    const QString edit = "io.github.kivo_key.KivoEdit.desktop";
+    const RunResult gio = Ask("gio", {"mime", kKeyType});
+    EXPECT_EQ(gio.exitCode, 0) << gio.output.toStdString();
+    const int recommended = gio.output.indexOf("Recommended applications:");
+    ASSERT_GE(recommended, 0) << gio.output.toStdString();
+    EXPECT_TRUE(gio.output.left(recommended).contains(QString(": %1\n").arg(win)))
+        << "the default: " << gio.output.toStdString();
+    EXPECT_TRUE(gio.output.mid(recommended).contains(edit)) << gio.output.toStdString();
+    const RunResult xdg = Ask("xdg-mime", {"query", "default", kKeyType});
+    EXPECT_EQ(xdg.exitCode, 0) << xdg.output.toStdString();
+    EXPECT_EQ(xdg.output.trimmed(), win);
+}
+
+TEST_F(InstalledTree, ProgramsAnswerVersionAndHelpWithoutADisplay) {
+    for (const Program& program : Programs()) {
+        if (program.appId.isEmpty() || !program.built) continue;
+        SCOPED_TRACE(program.name.toStdString());
+        QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            bare.remove(variable);
+        }
+        const QString binary = Installed("bin/" + program.name);
+        const RunResult version = RunProgram(binary, {"--version"}, bare);
+        EXPECT_EQ(version.exitCode, 0) << version.output.toStdString();
+        EXPECT_TRUE(version.output.contains(program.name + " " + KIVO_VERSION + "\n"))
+            << version.output.toStdString();
+        const RunResult help = RunProgram(binary, {"--help"}, bare);
+        EXPECT_EQ(help.exitCode, 0) << help.output.toStdString();
+        EXPECT_TRUE(help.output.contains("[options] [KEY]")) << help.output.toStdString();
+        // A usage error is found once the application is made: it needs a platform.
+        bare.insert("QT_QPA_PLATFORM", "offscreen");
+        const RunResult wrong = RunProgram(binary, {"--no-such-option"}, bare);
+        EXPECT_EQ(wrong.exitCode, 2) << wrong.output.toStdString();
+        EXPECT_TRUE(wrong.output.contains("Unknown option 'no-such-option'"))
+            << wrong.output.toStdString();
     }
 }
 

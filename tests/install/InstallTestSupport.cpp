@@ -8,7 +8,13 @@
 namespace installtest {
 
 RunResult RunProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
+    return RunProgram(program, arguments, QProcessEnvironment::systemEnvironment(), timeoutMs);
+}
+
+RunResult RunProgram(const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, int timeoutMs) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     RunResult result;

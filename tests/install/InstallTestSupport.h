@@ -3,6 +3,7 @@
 // Helpers of the install and package tests: running the build's tools and the installed
 // programs, and the table of what the build makes.
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ struct RunResult {
 
 // Runs a program with its arguments, no shell between; waits at most timeoutMs.
 RunResult RunProgram(const QString& program, const QStringList& arguments, int timeoutMs = 300000);
+// The same in the given environment.
+RunResult RunProgram(const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, int timeoutMs = 300000);
 
 QByteArray ReadBytes(const QString& path);
 

@@ -93,6 +93,9 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     EXPECT_TRUE(contents.output.contains("./usr/share/kivo/samples/TREES.DES\n"));
     EXPECT_TRUE(contents.output.contains("./usr/share/doc/kivo/copyright\n"));
     EXPECT_TRUE(contents.output.contains("./usr/share/doc/kivo/changelog.gz\n"));
+    // The key type and its default program; dpkg's triggers rebuild the databases.
+    EXPECT_TRUE(contents.output.contains("./usr/share/mime/packages/io.github.kivo_key.xml\n"));
+    EXPECT_TRUE(contents.output.contains("./usr/share/applications/mimeapps.list\n"));
     if (anyProgram) {
         EXPECT_TRUE(depends.output.contains("libc6")) << depends.output.toStdString();
     }

@@ -214,6 +214,35 @@ TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
     EXPECT_EQ(window().GridRowCount(), 1);
 }
 
+// The command line's KEY: opened as Open opens the file chosen, and a key that cannot be
+// opened is reported in the same words, the window left without a key and still usable.
+TEST_F(DocumentTest, TheKeyGivenAtStartOpensAsOpenDoes) {
+    const std::string path = testkeys::WriteTinyKey(dir, "oak", Oaks());
+    window().OpenKeyFile(dir.file("elm.des"));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().text, "KIVO key 'elm" + kCouldNotOpenTail);
+    EXPECT_FALSE(window().KeyIsOpen());
+    EXPECT_TRUE(window().PageControl->isHidden());
+    EXPECT_TRUE(dialogs.fileRequests().empty()) << "no file dialog for a key given";
+
+    testkeys::WriteFile(dir.file("ash.dat"), "");  // a file error while opening
+    testkeys::WriteTinyKey(dir, "ash", Oaks());
+    testkeys::WriteFile(dir.file("ash.dat"), std::string(40, '+'));
+    dialogs.Clear();
+    window().OpenKeyFile(dir.file("ash.des"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_NE(dialogs.shown()[0].text.find("ash.dat"), std::string::npos);
+    EXPECT_FALSE(window().KeyIsOpen());
+
+    dialogs.Clear();
+    window().OpenKeyFile(path);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(window().KeyIsOpen());
+    EXPECT_EQ(window().KeyPath(), path);
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
+    EXPECT_EQ(Items(window().TaxTree).size(), 3u);
+}
+
 struct BadKeyCase {
     const char* name;
     std::function<void(testkeys::TempDir&)> spoil;

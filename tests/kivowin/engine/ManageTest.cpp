@@ -496,6 +496,50 @@ TEST_F(ManageTest, ToleranceIsReadAsAWholeNumberFromZeroToNine) {
     }
 }
 
+// The key named on the command line replaces the last one; one that cannot be opened says
+// why as Open does, and the program goes on with no key open and can open another.
+TEST_F(ManageTest, TheStartKeyIsTheOneGivenElseTheLastOne) {
+    const std::string last = WriteKey("ash");
+    const std::string given = WriteKey("oak");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string opened;
+        std::vector<std::string> messages;
+    };
+    const std::string missingFolder = dir_.folder() + "gone/OAK.DES";
+    const Case cases[] = {
+        {"none given", "", last, {}},
+        {"one given", given, given, {}},
+        {"missing files", dir_.file("elm.des"), "",
+         {"Sorry, one or more of the KIVO files needed for the elm key could not be found in the "
+          "subdirectory " + dir_.folder() + ".  Not found:  elm.DES, elm.TAX, elm.CHR, elm.DAT."}},
+        {"missing folder", missingFolder, "",
+         {"Sorry, the directory \"" + dir_.folder() + "gone/\" does not exist."}},
+        {"no extension", dir_.file("oak"), "", {Manage::NotAKeyMessage(dir_.file("oak"))}},
+        {"a folder", dir_.folder(), "", {Manage::NotAKeyMessage(dir_.folder())}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::ResetProgramState();
+        recording::MemorySettings settings;
+        settings.values = {{"OpenKey/FullName", last}};
+        Manage::SetSettingsStore(&settings);
+        Manage::LoadSettings();
+        dialogs_.Clear();
+        Manage::OpenStartKey(c.path);
+        EXPECT_EQ(Manage::OpenKeyPath(), c.opened);
+        EXPECT_EQ(Util::KeyOpen(), !c.opened.empty());
+        EXPECT_EQ(dialogs_.texts(), c.messages);
+        Manage::OpenKey(given);  // the program is still usable
+        EXPECT_EQ(Manage::OpenKeyPath(), given);
+        Manage::SetSettingsStore(nullptr);
+    }
+    EXPECT_EQ(Manage::NotAKeyMessage("/k/oak"),
+              "Sorry, \"/k/oak\" does not name a KIVO key: give the path of its title file "
+              "(NAME.DES).");
+}
+
 TEST_F(ManageTest, SettingsAreReadAsTheProfileReadsThem) {
     struct Case {
         const char* name;
