@@ -218,16 +218,19 @@ TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
 // opened is reported in the same words, the window left without a key and still usable.
 TEST_F(DocumentTest, TheKeyGivenAtStartOpensAsOpenDoes) {
     const std::string path = testkeys::WriteTinyKey(dir, "oak", Oaks());
+    dialogs.QueueOpenFile(dir.file("elm.des"));
+    window().DoFileCommand(fcOpen);
+    const std::vector<std::string> byOpen = dialogs.texts();
+    ASSERT_FALSE(byOpen.empty());
+    dialogs.Clear();
     window().OpenKeyFile(dir.file("elm.des"));
-    ASSERT_FALSE(dialogs.shown().empty());
-    EXPECT_EQ(dialogs.shown().back().text, "KIVO key 'elm" + kCouldNotOpenTail);
+    EXPECT_EQ(dialogs.texts(), byOpen);
     EXPECT_FALSE(window().KeyIsOpen());
     EXPECT_TRUE(window().PageControl->isHidden());
     EXPECT_TRUE(dialogs.fileRequests().empty()) << "no file dialog for a key given";
 
-    testkeys::WriteFile(dir.file("ash.dat"), "");  // a file error while opening
     testkeys::WriteTinyKey(dir, "ash", Oaks());
-    testkeys::WriteFile(dir.file("ash.dat"), std::string(40, '+'));
+    testkeys::WriteFile(dir.file("ash.dat"), std::string(40, '+'));  // the second state is gone
     dialogs.Clear();
     window().OpenKeyFile(dir.file("ash.des"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
