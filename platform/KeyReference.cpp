@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Files.h"
@@ -40,19 +41,38 @@ bool StaysInFolder(const std::string& reference) {
     return true;
 }
 
-std::optional<std::string> Resolve(const std::string& folder, const std::string& reference) {
-    if (!StaysInFolder(reference)) return std::nullopt;
+Located Locate(const std::string& folder, const std::string& reference) {
+    if (!StaysInFolder(reference)) return {Lookup::Outside, ""};
     const std::vector<std::string> steps = Steps(reference);
-    if (steps.empty()) return std::nullopt;
+    if (steps.empty()) return {};
     std::string path = folder.empty() ? std::string(".") : folder;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const std::string base = path;
     for (const std::string& step : steps) {
         if (step == ".") continue;
         path = platform::ResolveCase(path + "/" + step);
     }
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return path;
+    if (::lstat(path.c_str(), &info) != 0) return {};
+    // A link is followed to where it leads: that place must lie under the folder too.
+    char* resolvedFolder = ::realpath(base.c_str(), nullptr);
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    Located located{Lookup::Outside, ""};
+    if (resolvedFolder != nullptr && resolved != nullptr) {
+        const std::string inside = std::string(resolvedFolder) + "/";
+        if (std::string(resolved).compare(0, inside.size(), inside) == 0) located = {Lookup::Found, path};
+    } else if (resolved == nullptr) {
+        located = {Lookup::Missing, ""};  // a link that leads nowhere
+    }
+    std::free(resolvedFolder);
+    std::free(resolved);
+    return located;
+}
+
+std::optional<std::string> Resolve(const std::string& folder, const std::string& reference) {
+    Located located = Locate(folder, reference);
+    if (located.status != Lookup::Found) return std::nullopt;
+    return located.path;
 }
 
 std::string ImageFileName(const std::string& reference) {

@@ -10,10 +10,14 @@ CompanionState StateOf(const std::string& folder, const std::string& reference,
                        std::initializer_list<std::string> files) {
     if (!keyref::StaysInFolder(reference)) return CompanionState::OutsideFolder;
     if (folder.empty()) return CompanionState::NoFolder;
+    // A link that leads out of the folder counts as outside, as the programs refuse it.
+    bool outside = false;
     for (const std::string& file : files) {
-        if (keyref::Resolve(folder, file)) return CompanionState::Found;
+        const keyref::Lookup status = keyref::Locate(folder, file).status;
+        if (status == keyref::Lookup::Found) return CompanionState::Found;
+        outside |= status == keyref::Lookup::Outside;
     }
-    return CompanionState::Missing;
+    return outside ? CompanionState::OutsideFolder : CompanionState::Missing;
 }
 
 }  // namespace

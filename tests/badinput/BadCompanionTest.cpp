@@ -129,7 +129,7 @@ TEST_F(BadCompanionTest, NotesReferencesThatNameNoReadableFileOpenNoWindow) {
          "is a link to /dev/zero",
          "zero.txt",
          [](const std::string& dir) { ::symlink("/dev/zero", (dir + "/zero.txt").c_str()); },
-         {"{dir}/zero.txt: Invalid argument"}},
+         {"Sorry, the notes file \"zero.txt\" could not be found."}},
         {"Fifo",
          "is a named pipe that nobody writes",
          "pipe.txt",

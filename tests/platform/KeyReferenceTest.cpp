@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/KeyReference.h"
 #include "tests/support/TestKeys.h"
@@ -32,6 +33,56 @@ TEST(KeyReferenceTest, ResolvesInsideTheFolderWhateverTheCase) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyref::Resolve(dir.path(), c.reference), c.found) << c.reference;
+}
+
+TEST(KeyReferenceTest, LinksAreFollowedAndMustStayInsideTheFolder) {
+    testkeys::TempDir outside;
+    testkeys::WriteFile(outside.file("shadow"), "secret");
+    ::mkdir(outside.file("pics").c_str(), 0700);
+    testkeys::WriteFile(outside.file("pics/abco.jpg"), "x");
+    testkeys::TempDir dir;
+    ::mkdir(dir.file("key").c_str(), 0700);
+    const std::string key = dir.file("key");
+    testkeys::WriteFile(key + "/abco.txt", "x");
+    ::mkdir((key + "/pics").c_str(), 0700);
+    const struct {
+        const char* link;    // made inside the key's folder
+        std::string target;  // where it points
+    } links[] = {{"LINK.TXT", outside.file("shadow")},
+                 {"zero.txt", "/dev/zero"},
+                 {"outpics", outside.path()},
+                 {"up.txt", "../../" + outside.path().substr(outside.path().rfind('/') + 1) + "/shadow"},
+                 {"same.txt", "abco.txt"},
+                 {"pics/deep.txt", "../abco.txt"},
+                 {"dangling.txt", "nothing-here"}};
+    for (const auto& l : links)
+        ASSERT_EQ(::symlink(l.target.c_str(), (key + "/" + l.link).c_str()), 0) << l.link;
+    // The key's folder reached through a link of its own is still the key's folder.
+    ASSERT_EQ(::symlink(key.c_str(), dir.file("keylink").c_str()), 0);
+    using keyref::Lookup;
+    const struct {
+        std::string folder, reference;
+        Lookup status;
+    } cases[] = {
+        {key, "link.txt", Lookup::Outside},
+        {key, "ZERO.TXT", Lookup::Outside},
+        {key, "outpics/pics/abco.jpg", Lookup::Outside},
+        {key, "up.txt", Lookup::Outside},
+        {key, "same.txt", Lookup::Found},
+        {key, "pics/deep.txt", Lookup::Found},
+        {key, "dangling.txt", Lookup::Missing},
+        {key, "/etc/passwd", Lookup::Outside},
+        {key, "../key/abco.txt", Lookup::Outside},
+        {key, "missing.txt", Lookup::Missing},
+        {dir.file("keylink"), "abco.txt", Lookup::Found},
+        {dir.file("keylink"), "link.txt", Lookup::Outside},
+    };
+    for (const auto& c : cases) {
+        const keyref::Located located = keyref::Locate(c.folder, c.reference);
+        EXPECT_EQ(located.status, c.status) << c.folder << " " << c.reference;
+        EXPECT_EQ(keyref::Resolve(c.folder, c.reference).has_value(), c.status == Lookup::Found)
+            << c.reference;
+    }
 }
 
 TEST(KeyReferenceTest, FileNamesOfPictures) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "KivokeyRun.h"
 #include "tests/support/TestKeys.h"
@@ -70,6 +71,13 @@ TEST_F(KeyCheckTest, FindsEachKindOfProblem) {
          "is not in the key's folder"},
         {"picture missing", [](TinyKey& k) { k.taxa[1] += "|piab"; }, nullptr, {"picture"},
          "neither PIAB.JPG nor piab01.GIF exists"},
+        {"notes through a link that leads out", [](TinyKey& k) { k.taxa[0] += ">LINK.TXT"; },
+         [](const TempDir& d) { ASSERT_EQ(::symlink("/etc/passwd", d.file("LINK.TXT").c_str()), 0); },
+         {"notes"}, "notes file \"LINK.TXT\" is not in the key's folder"},
+        {"picture through a link that leads out", [](TinyKey& k) { k.taxa[1] += "|piab"; },
+         [](const TempDir& d) { ASSERT_EQ(::symlink("/etc", d.file("pics").c_str()), 0);
+                                ASSERT_EQ(::symlink("pics/passwd", d.file("PIAB.JPG").c_str()), 0); },
+         {"picture"}, "picture \"piab\" is not in the key's folder"},
         {"short data file", [](TinyKey&) {}, [](const TempDir& d) {
              testkeys::WriteFile(d.file("oak.dat"), testkeys::ReadFile(d.file("oak.dat")).substr(0, 80)); },
          {"size"}, "oak.dat holds 2 records; 3 states of 3 taxa need 3"},
