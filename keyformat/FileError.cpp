@@ -5,6 +5,7 @@
 namespace keyformat {
 
 const char* const kReadPastEnd = "Read beyond end of file";
+const char* const kNotARegularFile = "Is not a regular file";
 
 FileError::FileError(std::string fileName, std::string description)
     : std::runtime_error(fileName + ": " + description),

@@ -23,5 +23,7 @@ private:
 
 // The description used when a record beyond the end of a file is asked for.
 extern const char* const kReadPastEnd;
+// The description used for a device, pipe or socket where a file is wanted.
+extern const char* const kNotARegularFile;
 
 }  // namespace keyformat

@@ -66,7 +66,7 @@ void RecordFile::Open(const std::string& path, int recordSize, long long records
     if (::fstat(file.fd, &info) != 0) throw FileError::FromErrno(path, errno);
     if (S_ISDIR(info.st_mode)) throw FileError::FromErrno(path, EISDIR);
     // Devices and pipes have no records; refuse them rather than block or read forever.
-    if (!S_ISREG(info.st_mode)) throw FileError::FromErrno(path, EINVAL);
+    if (!S_ISREG(info.st_mode)) throw FileError(path, kNotARegularFile);
 
     const long long size = static_cast<long long>(info.st_size);
     const long long fit = static_cast<long long>(kReadLimit) / recordSize;

@@ -17,8 +17,9 @@ std::string ReadTextFile(const std::string& path, long long maxBytes) {
     const bool statFailed = ::fstat(fd, &info) != 0;
     if (statFailed || !S_ISREG(info.st_mode)) {
         // errno speaks only for a failed fstat; for a device or pipe it is stale.
-        int error = statFailed ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        const int error = statFailed ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
         ::close(fd);
+        if (error == 0) throw FileError(path, kNotARegularFile);
         throw FileError::FromErrno(path, error);
     }
     if (info.st_size > maxBytes) {

@@ -49,7 +49,8 @@ bool TImageForm::ShowImages(const std::string& reference) {
     ImageNumber = 1;
     const std::string name = ImageFileName(BaseName, 1);
     series_.clear();
-    if (auto first = keyref::Resolve(Util::Folder(), name)) series_.push_back(*first);
+    const keyref::Located first = keyref::Locate(Util::Folder(), name);
+    if (first.status == keyref::Lookup::Found) series_.push_back(first.path);
     for (int k = 1; k <= kMostSeriesPictures; ++k) {
         auto numbered =
             keyref::Resolve(Util::Folder(), keyref::NumberedFileName(BaseName, k, ".JPG", true));
@@ -58,7 +59,7 @@ bool TImageForm::ShowImages(const std::string& reference) {
     }
     if (series_.empty()) {
         platform::ShowMessage(platform::MessageKind::Information,
-                              TTaxonForm::ImageNotFoundMessage(name));
+                              TTaxonForm::CompanionMessage("image", name, first.status));
         CloseWindow();
         return false;
     }

@@ -47,12 +47,13 @@ void TTaxMismatch::ImageButtonClick() {
     if (item == nullptr || !item->ImageName || item->ImageName->empty()) return;
     int k = 1;
     std::string name = keyref::NumberedFileName(*item->ImageName, k, ".GIF", false);
-    std::optional<std::string> path = keyref::Resolve(Util::Folder(), name);
-    if (!path) {
+    const keyref::Located first = keyref::Locate(Util::Folder(), name);
+    if (first.status != keyref::Lookup::Found) {
         platform::ShowMessage(platform::MessageKind::Information,
-                              TTaxonForm::ImageNotFoundMessage(name));
+                              TTaxonForm::CompanionMessage("image", name, first.status));
         return;
     }
+    std::optional<std::string> path = first.path;
     while (path) {
         Manage::ShellOpen(*path);
         ++k;

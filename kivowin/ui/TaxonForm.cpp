@@ -97,15 +97,24 @@ std::string TTaxonForm::ImageNotFoundMessage(const std::string& name) {
     return "Sorry, the image file \"" + name + "\" could not be found.";
 }
 
+std::string TTaxonForm::CompanionMessage(const std::string& kind, const std::string& name,
+                                         keyref::Lookup status) {
+    if (status == keyref::Lookup::Outside)
+        return "Sorry, the " + kind + " file \"" + name + "\" is not in the key's folder.";
+    return kind == "notes" ? NotesNotFoundMessage(name) : ImageNotFoundMessage(name);
+}
+
 void TTaxonForm::NotesButtonClick() {
     const TIndicatorObj* item = KivoListBox->SelectedItem();
     if (item == nullptr || !item->NotesName) return;
     const std::string name = *item->NotesName;
-    const std::optional<std::string> path = keyref::Resolve(Util::Folder(), name);
-    if (!path) {
-        platform::ShowMessage(platform::MessageKind::Information, NotesNotFoundMessage(name));
+    const keyref::Located notes = keyref::Locate(Util::Folder(), name);
+    if (notes.status != keyref::Lookup::Found) {
+        platform::ShowMessage(platform::MessageKind::Information,
+                              CompanionMessage("notes", name, notes.status));
         return;
     }
+    const std::optional<std::string> path = notes.path;
     try {
         keyformat::ReadTextFile(*path, TTextForm::MaxNotesBytes);
     } catch (const keyformat::FileError& error) {

@@ -4,6 +4,7 @@
 
 #include "ChildForm.h"
 #include "KivoList.h"
+#include "platform/KeyReference.h"
 
 class ListFindBar;
 class QPushButton;
@@ -30,6 +31,10 @@ public:
     // The messages for companion files that are not there.
     static std::string NotesNotFoundMessage(const std::string& name);
     static std::string ImageNotFoundMessage(const std::string& name);
+    // What is said when a companion file named by a reference cannot be shown: not found, or
+    // not in the key's folder. `kind` is "notes" or "image".
+    static std::string CompanionMessage(const std::string& kind, const std::string& name,
+                                        keyref::Lookup status);
 
 protected:
     // The taxa the window lists, in its order; called only while a key is open.

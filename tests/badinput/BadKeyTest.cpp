@@ -232,6 +232,16 @@ std::vector<KeyRow> Rows() {
          {true, 3, {"K.des: Is a directory"}},
          {false, -1, {CouldNotOpen()}},
          {true, -1, none}},
+        {"TitleIsANamedPipe",
+         "K.des",
+         "is a named pipe that nobody writes",
+         [](const std::string& d) {
+             Remove(d + "/K.des");
+             ASSERT_EQ(::mkfifo((d + "/K.des").c_str(), 0644), 0);
+         },
+         {true, 3, {"K.des: Is not a regular file"}},
+         {false, -1, {CouldNotOpen()}},
+         {true, -1, none}},
         {"TaxonIsADirectory",
          "K.tax",
          "is a directory",
@@ -253,9 +263,9 @@ std::vector<KeyRow> Rows() {
              Remove(d + "/K.dat");
              ASSERT_EQ(::symlink("/dev/zero", (d + "/K.dat").c_str()), 0);
          },
-         {false, -1, {"K.dat: Invalid argument"}},
+         {false, -1, {"K.dat: Is not a regular file"}},
          {false, -1, {CouldNotOpen()}},
-         {false, -1, {"kivokey: K.dat: Invalid argument"}}},
+         {false, -1, {"kivokey: K.dat: Is not a regular file"}}},
 
         // KivoWin keeps a file name to 100 characters: a 97-character name loses the last
         // letters of every extension, and the files are not found.

@@ -153,7 +153,7 @@ TEST(IndexFileTest, ReadTextFileOfADeviceOrPipeSaysInvalidArgumentNotAnEarlierEr
             ReadTextFile(path);
             ADD_FAILURE() << "read";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.description(), std::strerror(EINVAL));
+            EXPECT_EQ(error.description(), keyformat::kNotARegularFile);
         }
     }
     errno = ENOENT;

@@ -98,7 +98,7 @@ TEST(RecordFileTest, FailuresCarryTheNameAndTheSystemsDescription) {
     } cases[] = {
         {"missing", dir.file("missing.dat"), "No such file or directory"},
         {"directory", dir.file("folder.dat"), "Is a directory"},
-        {"device", "/dev/zero", "Invalid argument"},
+        {"device", "/dev/zero", kNotARegularFile},
     };
     for (const auto& c : cases) {
         RecordFile file;

@@ -51,7 +51,7 @@ TEST_F(ImageFormTest, MissingOrEscapingReferencesSayNotFoundAndClose) {
         const char* message;
     } cases[] = {
         {"nope", "Sorry, the image file \"NOPE.JPG\" could not be found."},
-        {"../out", "Sorry, the image file \"../OUT.JPG\" could not be found."},
+        {"../out", "Sorry, the image file \"../OUT.JPG\" is not in the key's folder."},
     };
     for (const auto& c : cases) {
         dialogs_.Clear();

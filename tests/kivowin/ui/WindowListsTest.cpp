@@ -162,8 +162,8 @@ TEST_F(NotesReferenceTest, NotesOutsideTheKeyFolderAreNotFound) {
         int position;
         std::string message;  // empty: the notes window opens
     } cases[] = {
-        {0, "Sorry, the notes file \"../kivo-outside-notes.txt\" could not be found."},
-        {1, "Sorry, the notes file \"" + outside + "\" could not be found."},
+        {0, "Sorry, the notes file \"../kivo-outside-notes.txt\" is not in the key's folder."},
+        {1, "Sorry, the notes file \"" + outside + "\" is not in the key's folder."},
         {2, ""},
     };
     for (const auto& c : cases) {
