@@ -219,7 +219,7 @@ IndexDefinition ParseIndex(const std::vector<std::string>& lines, int stateCount
 }
 
 IndexDefinition ReadIndexFile(const std::string& path, int stateCount) {
-    return ParseIndex(SplitLines(ReadTextFile(path)), stateCount);
+    return ParseIndex(SplitLines(ReadTextFile(path, kMaxIndexFileBytes)), stateCount);
 }
 
 }  // namespace keyformat

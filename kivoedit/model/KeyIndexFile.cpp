@@ -24,7 +24,7 @@ KeyIndexFile KeyIndexFile::Load(const std::string& path, int stateCount) {
     const std::string name = platform::NameOf(found);
     std::string bytes;
     try {
-        bytes = keyformat::ReadTextFile(found);
+        bytes = keyformat::ReadTextFile(found, keyformat::kMaxIndexFileBytes);
     } catch (const keyformat::FileError& error) {
         file.status_ = Status::Unreadable;
         file.message_ = "The index file " + name + " could not be read (" + error.description() +

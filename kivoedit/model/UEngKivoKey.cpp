@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "keyformat/KeyFiles.h"
 #include "keyformat/TaxonLayout.h"
 #include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
@@ -208,8 +210,16 @@ char TEngKivoKey::GetCellCode(int state, int taxon) {
 std::vector<std::string> TEngKivoKey::ReadTitleLines() {
     if (!DesFile.is_open()) return {};
     DesFile.clear();
+    DesFile.seekg(0, std::ios::end);
+    const long long size = static_cast<long long>(DesFile.tellg());
+    if (size > keyformat::kMaxTitleFileBytes) throw keyformat::FileError::FromErrno(FDesPath, EFBIG);
     DesFile.seekg(0);
-    std::string text((std::istreambuf_iterator<char>(DesFile)), std::istreambuf_iterator<char>());
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::max(0LL, size)));
+    text.assign(std::istreambuf_iterator<char>(DesFile), std::istreambuf_iterator<char>());
+    // A file that grew since it was measured is still held to the cap.
+    if (static_cast<long long>(text.size()) > keyformat::kMaxTitleFileBytes)
+        throw keyformat::FileError::FromErrno(FDesPath, EFBIG);
     if (DesFile.bad()) throw keyformat::FileError::FromErrno(FDesPath, EIO);
     DesFile.clear();
     return keyformat::SplitLines(text);

@@ -58,7 +58,7 @@ std::vector<std::string> ReadTitleLines(const std::string& name) {
     try {
         // A regular file only: a folder or a pipe named like the title file is an error,
         // never a wait.
-        text = Util::ReadKeyFile(name, [](const std::string& path) { return keyformat::ReadTextFile(path); });
+        text = Util::ReadKeyFile(name, [](const std::string& path) { return keyformat::ReadTextFile(path, keyformat::kMaxTitleFileBytes); });
     } catch (const keyformat::FileError& error) {
         platform::ReportFileError(error);
         return {};

@@ -296,14 +296,15 @@ TEST_F(BadCompanionTest, IndexFilesWithAFaultShowWhatTheyDefineAndSayWhatIsWrong
          201, "more than 201 buttons; only the first 201 are shown"},
         {"HugeColumnWidth", "a column width of a billion units", "1 999999999 2\nG\n1\nA\n1 1\n", 1,
          "line 1: a column width or gap over 1000 units; 1000 is used"},
-        {"ManyEmptyGroups", "300000 groups without buttons",
-         "300000 20 2\n" +
+        // As many groups as fit in an index file of the largest size read (256 KB).
+        {"ManyEmptyGroups", "50000 groups without buttons",
+         "50000 20 2\n" +
              [] {
                  std::string groups;
-                 for (int g = 0; g < 300000; ++g) groups += "G\n0\n";
+                 for (int g = 0; g < 50000; ++g) groups += "G\n0\n";
                  return groups;
              }(),
-         0, "line 1: 300000 groups; only the first 201 are shown"},
+         0, "line 1: 50000 groups; only the first 201 are shown"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.name) + ": an index file with " + row.fault);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Programs.h"
+#include "keyformat/TextFile.h"
 #include "kivowin/engine/Util.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
@@ -232,6 +233,20 @@ std::vector<KeyRow> Rows() {
          {true, 3, {"K.des: Is a directory"}},
          {false, -1, {CouldNotOpen()}},
          {true, -1, none}},
+        {"TitleAtTheCap",
+         "K.des",
+         "is 256 KB of one-byte lines, as large as a title file may be",
+         [](const std::string& d) { Put(d + "/K.des", std::string(keyformat::kMaxTitleFileBytes, '\n')); },
+         {true, 3, none},
+         {true, 3, none},
+         {true, -1, none}},
+        {"TitleOverTheCap",
+         "K.des",
+         "is one byte over 256 KB",
+         [](const std::string& d) { Put(d + "/K.des", std::string(keyformat::kMaxTitleFileBytes + 1, 'A')); },
+         {true, 3, {"K.des: File too large"}},
+         {false, -1, {NotLoaded("{dir}/K.des: File too large")}},
+         {true, -1, none}},
         {"TitleIsANamedPipe",
          "K.des",
          "is a named pipe that nobody writes",
@@ -396,11 +411,11 @@ TEST_F(BadKeyTest, TextsNotWindows1252SurviveAnEditorSaveByteForByte) {
 
 // A title file of a million lines made a million labels, all but a few hundred of them on top
 // of each other: the title page took minutes and hundreds of megabytes to come up.
-TEST_F(BadKeyTest, TitleOfAMillionLinesShowsOnlyTheLinesThePageCanHold) {
+TEST_F(BadKeyTest, TitleOfAsManyLinesAsTheCapAllowsShowsOnlyTheLinesThePageCanHold) {
     TempDir dir;
     const std::string path = testkeys::WriteTinyKey(dir, "K", testkeys::UniformKey(3, 2));
     std::string title;
-    for (int line = 0; line < 1000000; ++line) title += "A line of the title\r\n";
+    while (title.size() + 21 <= keyformat::kMaxTitleFileBytes) title += "A line of the title\r\n";
     Put(dir.file("K.des"), title);
     platform::ScriptedDialogs dialogs;
     ASSERT_TRUE(badinput::OpenKeyInKivoWin(path));

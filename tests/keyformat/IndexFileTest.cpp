@@ -143,7 +143,39 @@ TEST(IndexFileTest, HugeColumnWidthOrGroupCountNoLongerOverflowsTheWindowSize) {
 
 // Reading a device or a pipe reported whatever error an earlier call had left in errno, such as
 // "No such file or directory" for a notes file that is a link to /dev/zero.
-TEST(IndexFileTest, ReadTextFileOfADeviceOrPipeSaysInvalidArgumentNotAnEarlierError) {
+TEST(IndexFileTest, IndexFilesAreReadUpToTheCapAndRefusedBeyondIt) {
+    testkeys::TempDir dir;
+    const std::string head = "1 20 2\nAll\n1\nNear\n1 2\n";
+    const struct {
+        const char* name;
+        long long bytes;
+        long long lineLength;  // of the lines that fill the file up after the one button
+        bool refused;
+    } cases[] = {
+        {"at the cap, one-byte lines", keyformat::kMaxIndexFileBytes, 0, false},
+        {"at the cap, one long line", keyformat::kMaxIndexFileBytes, -1, false},
+        {"a byte over the cap", keyformat::kMaxIndexFileBytes + 1, 0, true},
+        {"62 MB", 62LL * 1024 * 1024, 0, true},
+    };
+    for (const auto& c : cases) {
+        std::string text = head;
+        const std::size_t size = static_cast<std::size_t>(c.bytes);
+        if (c.lineLength < 0) text += std::string(size - text.size() - 1, '#') + "\n";
+        while (c.lineLength >= 0 && text.size() < size) text += "\n";
+        const std::string path = dir.file("k.ind");
+        testkeys::WriteFile(path, text);
+        try {
+            const keyformat::IndexDefinition index = ReadIndexFile(path, 2);
+            EXPECT_FALSE(c.refused) << c.name;
+            EXPECT_EQ(index.entries.size(), 1u) << c.name;
+        } catch (const FileError& error) {
+            EXPECT_TRUE(c.refused) << c.name;
+            EXPECT_EQ(error.description(), std::strerror(EFBIG)) << c.name;
+        }
+    }
+}
+
+TEST(IndexFileTest, ReadTextFileOfADeviceOrPipeSaysItIsNotARegularFile) {
     testkeys::TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
     for (const std::string& path : {std::string("/dev/zero"), dir.file("pipe")}) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "KivokeyRun.h"
+#include "keyformat/TextFile.h"
 #include "tests/support/TestKeys.h"
 
 using testkeys::ReadFile;
@@ -58,6 +59,25 @@ TEST_F(EditorCommandsTest, ResaveWritesTheEditorsLayoutAndKeepsOddBytes) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.rfind("kivokey: ", 0), 0u);
     EXPECT_EQ(RunKivokey({"resave", dir_.file("old.des")}).status, 2);
+}
+
+TEST_F(EditorCommandsTest, ResaveRefusesATitleOverTheCapAndWritesNothing) {
+    const struct {
+        const char* name;
+        long long bytes;
+        int status;
+    } cases[] = {{"at the cap", keyformat::kMaxTitleFileBytes, 0},
+                 {"a byte over", keyformat::kMaxTitleFileBytes + 1, 2},
+                 {"70 MB", 70LL * 1024 * 1024, 2}};
+    for (const auto& c : cases) {
+        testkeys::TempDir keys;
+        testkeys::WriteTinyKey(keys, "old", testkeys::UniformKey(2, 2));
+        testkeys::WriteFile(keys.file("old.des"), std::string(static_cast<std::size_t>(c.bytes), '\n'));
+        KivokeyRun run = RunKivokey({"resave", keys.file("old.des"), keys.file("new.des")});
+        EXPECT_EQ(run.status, c.status) << c.name << run.err;
+        EXPECT_EQ(testkeys::FileSize(keys.file("new.des")) >= 0, c.status == 0) << c.name;
+        if (c.status != 0) EXPECT_NE(run.err.find("File too large"), std::string::npos) << c.name << run.err;
+    }
 }
 
 // An index file the editor cannot edit (over the limits here) goes to the new name unchanged.

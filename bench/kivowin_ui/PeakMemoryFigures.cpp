@@ -1,0 +1,115 @@
+// Peak memory while the programs read the largest files they accept: a title file and an index
+// file at the cap, of one-byte lines and of one line, and pictures at the pixel limit. Each read
+// runs in a child process of its own; the figure is the child's peak resident size less that
+// of a child that reads nothing. Printed as "bench: NAME VALUE MB".
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSize>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FTitle.h"
+#include "JpegDecoder.h"
+#include "keyformat/IndexFile.h"
+#include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
+#include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeyIndexFile.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "platform/ScriptedDialogs.h"
+#include "tests/kivowin/ui/JpegTestFiles.h"
+#include "tests/support/TestKeys.h"
+
+namespace {
+
+// The child's peak resident size in megabytes, or -1 when it failed.
+double PeakOfChild(const std::function<bool()>& read) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(read() ? 0 : 1);
+    int status = 0;
+    struct rusage usage {};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::string Lines(long long bytes, long long lineLength) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(bytes));
+    while (static_cast<long long>(text.size()) + lineLength + 1 <= bytes)
+        text += std::string(static_cast<std::size_t>(lineLength), 'A') + "\n";
+    return text;
+}
+
+// An index file of `bytes` bytes: the header, one group and one button, then comment lines of
+// `lineLength` characters as a long hand-written file would have.
+std::string IndexOf(long long bytes, long long lineLength) {
+    std::string text = "1 20 2\nAll\n1\nButton\n1 2\n";
+    return text + Lines(bytes - static_cast<long long>(text.size()), lineLength);
+}
+
+}  // namespace
+
+int main() {
+    platform::ScriptedDialogs dialogs;
+    testkeys::TempDir dir;
+    const long long cap = keyformat::kMaxTitleFileBytes;
+    const double baseline = PeakOfChild([] { return true; });
+    std::vector<std::pair<std::string, std::function<bool()>>> reads;
+
+    const std::vector<std::pair<std::string, long long>> shapes = {{"one_byte_lines", 0},
+                                                                    {"one_line", cap - 1}};
+    for (const auto& [name, lineLength] : shapes) {
+        testkeys::WriteTinyKey(dir, name, testkeys::UniformKey(3, 2));
+        const std::string path = dir.file(name + ".des");
+        testkeys::WriteFile(path, Lines(cap, lineLength));
+        reads.push_back({"peak_memory_kivowin_title_256k_" + name, [path] {
+                             const std::string text =
+                                 keyformat::ReadTextFile(path, keyformat::kMaxTitleFileBytes);
+                             return !LayoutTitleLines(keyformat::SplitLines(text), 431).empty();
+                         }});
+        reads.push_back({"peak_memory_kivoedit_title_256k_" + name, [path] {
+                             kivoedit::TEngKivoKey key;
+                             if (!key.OpenKey(path)) return false;
+                             kivoedit::KeyDocument document;
+                             kivoedit::LoadKeyDocument(key, document);
+                             return !document.TitleText().empty();
+                         }});
+        const std::string index = dir.file(name + ".ind");
+        testkeys::WriteFile(index, IndexOf(keyformat::kMaxIndexFileBytes, lineLength));
+        reads.push_back({"peak_memory_kivowin_index_256k_" + name, [index] {
+                             return !keyformat::ReadIndexFile(index, 2).entries.empty();
+                         }});
+        reads.push_back({"peak_memory_kivoedit_index_256k_" + name, [index] {
+                             return kivoedit::KeyIndexFile::Load(index, 2).HasIndex();
+                         }});
+    }
+    // The largest pictures shown: at the pixel limit, baseline and progressive.
+    const struct {
+        const char* name;
+        int width, height;
+        bool progressive;
+    } pictures[] = {{"baseline_120mp", 10950, 10950, false}, {"progressive_120mp", 10950, 10950, true}};
+    for (const auto& p : pictures) {
+        const std::string path = dir.file(std::string(p.name) + ".jpg");
+        testkeys::WriteFile(path, EncodeTestJpeg(p.width, p.height, p.progressive));
+        reads.push_back({std::string("peak_memory_kivowin_picture_") + p.name, [path] {
+                             return jpeg::DecodeJpegFile(path, QSize(1600, 1200)).ok();
+                         }});
+    }
+    std::printf("bench: peak_memory_child_reading_nothing %.1f MB\n", baseline);
+    for (const auto& [name, read] : reads) {
+        const double peak = PeakOfChild(read);
+        if (peak < 0) std::printf("bench: %s failed\n", name.c_str());
+        else std::printf("bench: %s %.1f MB\n", name.c_str(), peak - baseline);
+    }
+    return 0;
+}
