@@ -62,6 +62,17 @@ void CmykToRgb(QImage& image, bool inverted) {
     }
 }
 
+// The bytes of a progressive picture's coefficients, held while it decodes; 0 for a baseline one.
+long long ProgressiveCoefficientBytes(const jpeg_decompress_struct& info) {
+    if (!info.progressive_mode) return 0;
+    long long bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        bytes += static_cast<long long>(info.comp_info[c].width_in_blocks) *
+                 info.comp_info[c].height_in_blocks * static_cast<long long>(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
 // Runs the decompression; false with the message in `errors` on any libjpeg error. The jump
 // lands back here, and no object with a destructor is made between setjmp and a jump.
 bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned char* data,
@@ -78,6 +89,13 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
     if (info.image_width == 0 || info.image_height == 0 || pixels > kMaxSourcePixels) {
         std::snprintf(errors.message, sizeof errors.message,
                       "The picture of %u x %u pixels is larger than this program shows",
+                      info.image_width, info.image_height);
+        return false;
+    }
+    if (ProgressiveCoefficientBytes(info) > kMaxProgressiveCoefficientBytes) {
+        std::snprintf(errors.message, sizeof errors.message,
+                      "The progressive picture of %u x %u pixels needs more memory than this "
+                      "program gives a picture",
                       info.image_width, info.image_height);
         return false;
     }

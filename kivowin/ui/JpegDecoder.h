@@ -11,6 +11,9 @@ namespace jpeg {
 
 constexpr long long kMaxSourcePixels = 120LL * 1000 * 1000;  // 120 megapixels
 constexpr long long kMaxFileBytes = 256LL * 1024 * 1024;
+// libjpeg holds a progressive picture whole, as its coefficients, whatever size it is decoded
+// at: a picture whose coefficients take more than this is refused from its header.
+constexpr long long kMaxProgressiveCoefficientBytes = 128LL * 1024 * 1024;
 
 struct DecodeResult {
     QImage image;       // null when refused

@@ -46,6 +46,29 @@ TEST(JpegDecoderTest, LargePicturesAreScaledWhileDecodingButNotBelowTheArea) {
     EXPECT_EQ(jpeg::DecodeJpeg(data, bytes.size()).image.size(), QSize(1600, 1200));
 }
 
+// A 119-megapixel progressive picture of 700 KB took 400 MB to show at window size.
+TEST(JpegDecoderTest, ProgressivePicturesTooLargeToHoldAreRefusedFromTheirHeader) {
+    const std::string progressive = EncodeTestJpeg(64, 64, true), baseline = EncodeTestJpeg(64, 64);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool shown, refusedAsProgressive;
+    } cases[] = {
+        {"progressive 64 x 64", progressive, true, false},
+        {"progressive claiming 10000 x 10000", WithFrameSize(progressive, 10000, 10000), false, true},
+        {"baseline claiming 10000 x 10000: decoded a row at a time, never held whole",
+         WithFrameSize(baseline, 10000, 10000), true, false},
+    };
+    for (const auto& c : cases) {
+        const auto* data = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        const jpeg::DecodeResult result = jpeg::DecodeJpeg(data, c.bytes.size(), QSize(800, 600));
+        EXPECT_EQ(result.ok(), c.shown) << c.name << ": " << result.error;
+        EXPECT_EQ(result.error.find("progressive picture") != std::string::npos,
+                  c.refusedAsProgressive)
+            << c.name << ": " << result.error;
+    }
+}
+
 TEST(JpegDecoderTest, BadFilesAreRefusedWithAReason) {
     testkeys::TempDir dir;
     const std::string good = EncodeTestJpeg(64, 64);
