@@ -92,12 +92,12 @@ int main() {
                              return kivoedit::KeyIndexFile::Load(index, 2).HasIndex();
                          }});
     }
-    // The largest pictures shown: at the pixel limit, baseline and progressive.
+    // The largest pictures shown: baseline at the pixel limit, progressive at its memory limit.
     const struct {
         const char* name;
         int width, height;
         bool progressive;
-    } pictures[] = {{"baseline_120mp", 10950, 10950, false}, {"progressive_120mp", 10950, 10950, true}};
+    } pictures[] = {{"baseline_120mp", 10950, 10950, false}, {"progressive_40mp", 7300, 5470, true}};
     for (const auto& p : pictures) {
         const std::string path = dir.file(std::string(p.name) + ".jpg");
         testkeys::WriteFile(path, EncodeTestJpeg(p.width, p.height, p.progressive));
