@@ -165,7 +165,7 @@ std::string RecentKeyDisplay(int index) {
         Inform("Current default drive is invalid.  The default directory will be changed to /.");
         Util::ChangeToDirectory("/");
     }
-    const std::string path = GetRecentKey(index);
+    std::string path = GetRecentKey(index);
     if (platform::FolderOf(path) == Util::Folder()) return platform::NameOf(path);
     return path;
 }

@@ -21,7 +21,7 @@ GeneratedKeys::~GeneratedKeys() {
 }
 
 std::string GeneratedKeys::Folder(int taxa, int states) {
-    const std::string folder = root_ + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
+    std::string folder = root_ + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
     if (!std::filesystem::exists(folder)) {
         std::filesystem::create_directories(folder);
         KeySpec spec;
