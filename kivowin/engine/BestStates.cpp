@@ -1,8 +1,8 @@
 #include "BestStates.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Util.h"
 #include "platform/Busy.h"
@@ -23,22 +23,57 @@ struct Counts {
     int absent = 0;
 };
 
-// Over the taxa marked in `matching` (0 or 1 each), counted on the record bytes: a cell is
-// present exactly when its byte is "+", absent when it is "-".
-Counts CountCells(Util::KeyStore& store, int state, const std::uint8_t* matching) {
-    Counts c;
-    const int taxa = store.TaxonCount();
-    for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
-        const char* record = store.DataRecordFor(state, t);
-        const std::uint8_t* marked = matching + t;
-        const int n = std::min(taxa - t, keyformat::kTaxaPerRecord);
-        for (int u = 0; u < n; ++u) {
-            c.present += marked[u] & (record[u] == keyformat::kCodePresent);
-            c.absent += marked[u] & (record[u] == keyformat::kCodeAbsent);
-        }
+// The "+" and "-" cells of each state as bit sets over the taxa, read from the record bytes the
+// first time a state is asked for and kept while the same key files stay open, so that a list
+// costs a few words a state instead of a pass over its cells.
+class CellBits {
+public:
+    void Follow(Util::KeyStore& store) {
+        if (generation_ == store.FilesGeneration() && generation_ != 0) return;
+        generation_ = store.FilesGeneration();
+        words_ = (static_cast<std::size_t>(store.TaxonCount()) + 63) / 64;
+        const std::size_t states = static_cast<std::size_t>(store.StateCount());
+        present_.assign(states * words_, 0);
+        absent_.assign(states * words_, 0);
+        read_.assign(states, false);
     }
-    return c;
-}
+
+    std::size_t Words() const { return words_; }
+
+    Counts Count(Util::KeyStore& store, int state, const std::uint64_t* matching) {
+        if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
+        const std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
+        const std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
+        Counts c;
+        for (std::size_t w = 0; w < words_; ++w) {
+            c.present += __builtin_popcountll(plus[w] & matching[w]);
+            c.absent += __builtin_popcountll(minus[w] & matching[w]);
+        }
+        return c;
+    }
+
+private:
+    void Read(Util::KeyStore& store, int state) {
+        std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
+        std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
+        const int taxa = store.TaxonCount();
+        for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
+            const char* record = store.DataRecordFor(state, t);  // FileError leaves the state unread
+            const int n = std::min(taxa - t, keyformat::kTaxaPerRecord);
+            for (int u = 0; u < n; ++u) {
+                const std::uint64_t bit = std::uint64_t{1} << ((t + u) % 64);
+                if (record[u] == keyformat::kCodePresent) plus[(t + u) / 64] |= bit;
+                if (record[u] == keyformat::kCodeAbsent) minus[(t + u) / 64] |= bit;
+            }
+        }
+        read_[static_cast<std::size_t>(state)] = true;
+    }
+
+    std::uint64_t generation_ = 0;
+    std::size_t words_ = 0;
+    std::vector<std::uint64_t> present_, absent_;
+    std::vector<bool> read_;
+};
 
 }  // namespace
 
@@ -50,13 +85,17 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     const int taxa = store.TaxonCount();
     const int m = id.MatchCount();
     if (m == 0) return list;
-    std::array<std::uint8_t, Util::MaxItems> matching{};
-    for (int t = 0; t < taxa; ++t) matching[t] = id.Matching(t);
+    static CellBits bits;
+    bits.Follow(store);
+    std::vector<std::uint64_t> matching(bits.Words(), 0);
+    for (int t = 0; t < taxa; ++t) {
+        if (id.Matching(t)) matching[static_cast<std::size_t>(t) / 64] |= std::uint64_t{1} << (t % 64);
+    }
     std::vector<long long> keys;
     const long long all = 2LL * m * m;  // the value for a state that removes no taxon
     for (int s = 0; s < store.StateCount(); ++s) {
         if (id.ScoreCode(s) != Util::scNone) continue;
-        const Counts c = CountCells(store, s, matching.data());
+        const Counts c = bits.Count(store, s, matching.data());
         const int unsure = m - c.present - c.absent;
         const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure);
         if (key >= all) continue;

@@ -137,6 +137,15 @@ void KeyStore::OpenTaxonFile(const std::string& name) {
     taxonCount_ = layout.taxonCount;
 }
 
+namespace {
+
+std::uint64_t NextGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 OpenResult KeyStore::OpenKeyFiles() {
     try {
         OpenTaxonFile(taxonFile_);
@@ -159,10 +168,12 @@ OpenResult KeyStore::OpenKeyFiles() {
         throw;
     }
     dataReads_ = 0;
+    generation_ = NextGeneration();
     return OpenResult::Opened;
 }
 
 void KeyStore::CloseKeyFiles() {
+    generation_ = NextGeneration();
     taxa_.Close();
     states_.Close();
     data_.Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "keyformat/FileError.h"
@@ -104,6 +105,9 @@ public:
     int RecordsPerState() const { return recordsPerState_; }
     // Data records read from the data file since the key was opened (the cache's misses).
     long long DataRecordReads() const { return dataReads_; }
+    // Tells one opening of key files from every other (of any store): what is worked out from
+    // the cells may be kept while it stays the same.
+    std::uint64_t FilesGeneration() const { return generation_; }
 
 private:
     keyformat::FileError Shown(const keyformat::FileError& error) const;
@@ -122,6 +126,7 @@ private:
     int cacheState_ = -1;
     int cacheFirstTaxon_ = -1;
     long long dataReads_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 // The messages of the key store, word for word.
