@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "CharStateForm.h"
 #include "FMain.h"
@@ -34,7 +36,9 @@ void Settle() {
 
 bool Shoot(const QWidget& window, const QString& path) {
     Settle();
-    const QRect frame = window.frameGeometry();
+    // A child window's geometry is in its parent's coordinates; the grab needs the screen's.
+    QRect frame = window.frameGeometry();
+    if (!window.isWindow()) frame.moveTopLeft(window.parentWidget()->mapToGlobal(frame.topLeft()));
     QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(),
                                                                 frame.width(), frame.height());
     const bool saved = shot.save(path);
@@ -92,6 +96,31 @@ bool ShootIdentificationTools(const TMainForm& main, const QString& out) {
     return ok;
 }
 
+// A copy of the key's files in `folder` whose index has columns of 14 units (84 pixels) in
+// place of the key's own width.
+bool WriteNarrowIndexCopy(const std::filesystem::path& des, const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    const std::filesystem::path source = des.parent_path();
+    const std::string base = des.stem().string();
+    for (const char* extension : {".DES", ".TAX", ".CHR", ".DAT"}) {
+        std::filesystem::copy_file(source / (base + extension),
+                                   folder / ("TREES" + std::string(extension)), error);
+        if (error) return false;
+    }
+    std::ifstream in(source / (base + ".IND"), std::ios::binary);
+    std::string first;
+    if (!in || !std::getline(in, first)) return false;
+    std::istringstream numbers(first);
+    int groups = 0;
+    numbers >> groups;
+    std::ofstream out(folder / "TREES.IND", std::ios::binary);
+    out << groups << " 14 2\r\n" << in.rdbuf();
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +131,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[2]) + "/";
+    // Opening a key makes its folder current; the later scenes find the key by this path.
+    const std::filesystem::path keyPath = std::filesystem::absolute(argv[1]);
     platform::ScriptedDialogs dialogs;
     const std::string ini =
         (std::filesystem::temp_directory_path() / "kivowin-screenshots.ini").string();
@@ -113,7 +144,7 @@ int main(int argc, char** argv) {
     main.setGeometry(0, 0, 1280, 1000);
     main.show();
     Settle();
-    Manage::OpenKey(argv[1]);
+    Manage::OpenKey(keyPath.string());
     if (!Util::KeyOpen()) {
         std::fprintf(stderr, "the key did not open\n");
         return 1;
@@ -179,9 +210,72 @@ int main(int argc, char** argv) {
     ok = Shoot(main, out + "kivowin-one-taxon.png") && ok;
 
     ok = ShootIdentificationTools(main, out) && ok;
+    // Every window of the identification, tiled and then cascaded from the Desktop menu.
+    Manage::CloseAllWindows();
+    Manage::ShowCharIndex();
+    Manage::ShowCharScore();
+    Manage::ShowCharActive();
+    Manage::ShowCharHistory();
+    main.action("Tilewindows1")->trigger();
+    ok = Shoot(main, out + "kivowin-tiled.png") && ok;
+    main.action("Cascadewindows1")->trigger();
+    ok = Shoot(main, out + "kivowin-cascaded.png") && ok;
+
+    // Windows opened from other windows, where they open by themselves: the group of states
+    // from an index button, and the mismatched states of one taxon from the ranked taxa.
+    Manage::CloseAllWindows();
+    Manage::ShowCharIndex();
+    Manage::ShowCharSubset(5);
+    ok = Shoot(main, out + "kivowin-subset-from-index.png") && ok;
+    Manage::CloseAllWindows();
+    Manage::ShowMismatchedTaxa();
+    Manage::ShowCharMiss(0, "Abies alba, silver fir");
+    ok = Shoot(main, out + "kivowin-mismatch-from-taxa.png") && ok;
+
+    // A taxon window with nothing selected: its Image and Notes buttons are disabled.
+    Manage::CloseAllWindows();
+    Manage::ShowMatchingTaxa();
+    Place(Manage::WindowKind::TaxMatch, 0, 0, 420, 300);
+    if (QMdiSubWindow* taxa = Sub(Manage::WindowKind::TaxMatch)) {
+        ok = Shoot(*taxa, out + "kivowin-bar-buttons.png") && ok;
+    }
+
+    // A long list with counts, numbers and scores: the columns of marks and counts.
+    Manage::CloseAllWindows();
+    Manage::ResetKey();
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    Manage::ScoreAndRefresh(3, Util::srAbsent);
+    Manage::ScoreAndRefresh(6, Util::srPresent);
+    Manage::ShowCharScore();
+    Place(Manage::WindowKind::CharScore, 0, 0, 560, 420);
+    if (QMdiSubWindow* score = Sub(Manage::WindowKind::CharScore)) {
+        ok = Shoot(*score, out + "kivowin-list-columns.png") && ok;
+    }
 
     Manage::CloseAllWindows();
     Manage::CloseKey();
+
+    // The index of the same key with narrower columns, whose longer captions no longer fit.
+    const std::filesystem::path narrow =
+        std::filesystem::temp_directory_path() / "kivowin-screenshots-narrow";
+    if (WriteNarrowIndexCopy(keyPath, narrow)) {
+        Manage::OpenKey((narrow / "TREES.DES").string());
+        if (Util::KeyOpen()) {
+            if (QMdiSubWindow* index = Sub(Manage::WindowKind::CharIndex)) {
+                ok = Shoot(*index, out + "kivowin-index-narrow.png") && ok;
+            }
+            Manage::CloseAllWindows();
+            Manage::CloseKey();
+        } else {
+            std::fprintf(stderr, "the key with the narrow index did not open\n");
+            ok = false;
+        }
+    } else {
+        std::fprintf(stderr, "could not copy the key for the narrow index\n");
+        ok = false;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(narrow, ignored);
     Manage::SetSettingsStore(nullptr);
     std::filesystem::remove(ini);
     return ok ? 0 : 1;
