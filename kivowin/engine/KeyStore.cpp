@@ -17,6 +17,13 @@ const char* const kTooLargeMessage =
 
 namespace {
 
+// A count as the messages write it: thousands set off with commas (1,264).
+std::string WithThousands(int value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
 using keyformat::ExtensionCase;
 using keyformat::KeyFileKind;
 
@@ -39,6 +46,18 @@ std::string AbsoluteFolder(const std::string& base, const std::string& path) {
 }
 
 }  // namespace
+
+std::string TooLargeMessage(int taxonCount, int stateCount) {
+    std::string sizes;
+    if (taxonCount > MaxItems) sizes = WithThousands(taxonCount) + " taxa";
+    if (stateCount > MaxItems) {
+        if (!sizes.empty()) sizes += " and ";
+        sizes += WithThousands(stateCount) + " character states";
+    }
+    const std::string limit = WithThousands(MaxItems);
+    return std::string(kTooLargeMessage) + "  (" + sizes +
+           "; this copy of KIVO opens keys of up to " + limit + " taxa and " + limit + " states.)";
+}
 
 KeyPath SplitKeyPath(const std::string& path) {
     KeyPath parts;

@@ -132,5 +132,9 @@ private:
 // The messages of the key store, word for word.
 std::string DirectoryMissingMessage(const std::string& folder);
 extern const char* const kTooLargeMessage;
+// The message for a refused key: kTooLargeMessage, then the key's sizes that are over the
+// limit and the limit itself. After OpenKeyFiles refuses a key, TaxonCount and StateCount
+// are that key's.
+std::string TooLargeMessage(int taxonCount, int stateCount);
 
 }  // namespace Util

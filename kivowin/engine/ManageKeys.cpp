@@ -203,7 +203,8 @@ void OpenKey(const std::string& path) {
     }
     if (opened == Util::OpenResult::TooLarge) {
         AbandonOpen();
-        platform::ShowMessage(platform::MessageKind::Error, Util::kTooLargeMessage);
+        platform::ShowMessage(platform::MessageKind::Error,
+                              Util::TooLargeMessage(Util::TaxonCount(), Util::StateCount()));
         return;
     }
 

@@ -185,6 +185,32 @@ void TMainForm::BuildMenus() {
         }
     });
 
+    // Ctrl+Tab and Ctrl+F6 go to the next child window, with Shift to the previous one, as in
+    // other multiple-document programs. They live on the frame, outside the menus.
+    const struct {
+        const char* name;
+        QList<QKeySequence> keys;
+        void (QMdiArea::*step)();
+    } windowSteps[] = {
+        {"NextWindow1",
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
+         &QMdiArea::activateNextSubWindow},
+        {"PreviousWindow1",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
+         &QMdiArea::activatePreviousSubWindow},
+    };
+    for (const auto& entry : windowSteps) {
+        auto* item = new QAction(this);
+        item->setObjectName(entry.name);
+        item->setShortcuts(entry.keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+        const auto step = entry.step;
+        connect(item, &QAction::triggered, this, [this, step] { (FMdiArea->*step)(); });
+        addAction(item);
+    }
+
     QMenu* mode = bar->addMenu("&Mode");
     mode->setObjectName("Mode1");
     AddItem(mode, "Counttoggle1", "Show &counts", Qt::Key_F8, &TMainForm::Counttoggle1Click)

@@ -1,11 +1,11 @@
 #include "FTitle.h"
 
-#include <algorithm>
-
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
@@ -110,4 +110,13 @@ void TKeyTitle::FormCreate() {
         label->setAlignment(Qt::AlignCenter);
         FLabels.push_back(label);
     }
+}
+
+void TKeyTitle::keyPressEvent(QKeyEvent* event) {
+    // A user who only wants the page out of the way presses Escape: that keeps the key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

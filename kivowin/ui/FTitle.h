@@ -5,6 +5,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -23,8 +24,8 @@ std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, i
 // the error box and gives no lines.
 std::vector<std::string> ReadTitleLines(const std::string& name);
 
-// The title page of the open key, shown modally: OK accepts the key, any other way of
-// closing it declines it.
+// The title page of the open key, shown modally: OK and Escape accept the key, any other way
+// of closing it (the close box) declines it.
 class TKeyTitle : public QDialog {
     Q_OBJECT
 
@@ -34,6 +35,9 @@ public:
     QFrame* panel() const { return FPanel; }
     const std::vector<QLabel*>& lineLabels() const { return FLabels; }
     QPushButton* okButton() const { return FOkButton; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

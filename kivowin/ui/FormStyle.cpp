@@ -1,12 +1,11 @@
 #include "FormStyle.h"
 
-#include "FormBody.h"
-
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
+#include "FormBody.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Win1252.h"
@@ -44,8 +43,11 @@ QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const
     button->setToolTip(hint);
     button->setGeometry(left, 0, width, BarHeight);
     button->setFocusPolicy(Qt::TabFocus);
+    // Black captions while the button can be pressed; a disabled one keeps the style's greyed
+    // text, as the main window's buttons do.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     return button;
 }

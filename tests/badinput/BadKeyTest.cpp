@@ -57,6 +57,11 @@ std::string CouldNotOpen(const std::string& name = "K") {
 const std::string kTooLarge =
     "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
     "opened.";
+// KivoWin adds the key's sizes over its limit and the limit itself.
+std::string TooLargeForKivoWin(const std::string& sizes) {
+    return kTooLarge + "  (" + sizes +
+           "; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 states.)";
+}
 std::string NotLoaded(const std::string& error) {
     return error + "\n\nThe key could not be loaded.";
 }
@@ -187,28 +192,28 @@ std::vector<KeyRow> Rows() {
          "K.tax",
          "holds 1201 taxa",
          [](const std::string& d) { Generated(d, 1201, 2); },
-         {false, -1, {kTooLarge}},
+         {false, -1, {TooLargeForKivoWin("1,201 taxa")}},
          {true, 1201, none},
          {true, -1, none}},
         {"States1201",
          "K.chr",
          "holds 1201 states",
          [](const std::string& d) { Generated(d, 3, 1201); },
-         {false, -1, {kTooLarge}},
+         {false, -1, {TooLargeForKivoWin("1,201 character states")}},
          {true, 3, none},
          {true, -1, none}},
         {"Taxa2001",
          "K.tax",
          "holds 2001 taxa",
          [](const std::string& d) { Generated(d, 2001, 2); },
-         {false, -1, {kTooLarge}},
+         {false, -1, {TooLargeForKivoWin("2,001 taxa")}},
          {false, -1, {kTooLarge}},
          {true, -1, none}},
         {"States2001",
          "K.chr",
          "holds 2001 states",
          [](const std::string& d) { Generated(d, 3, 2001); },
-         {false, -1, {kTooLarge}},
+         {false, -1, {TooLargeForKivoWin("2,001 character states")}},
          {false, -1, {kTooLarge}},
          {true, -1, none}},
 
@@ -457,7 +462,6 @@ TEST_F(BadKeyTest, KeyFilesCutShortWhileTheKeyIsOpenNoLongerKillKivoWin) {
 }
 
 TEST_F(BadKeyTest, UnreadableFileIsReportedByName) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: every file is readable";
     const struct {
         const char* program;
         badinput::Outcome (*open)(const std::string&);
@@ -472,7 +476,10 @@ TEST_F(BadKeyTest, UnreadableFileIsReportedByName) {
         TempDir dir;
         const std::string path = testkeys::WriteTinyKey(dir, "K", testkeys::UniformKey(3, 2));
         ASSERT_EQ(::chmod(dir.file("K.chr").c_str(), 0), 0);
-        ExpectOutcome(program.open(path), program.expect, dir.path(), "K");
+        {
+            const testkeys::WithoutRootRights unprivileged(dir);
+            ExpectOutcome(program.open(path), program.expect, dir.path(), "K");
+        }
         ::chmod(dir.file("K.chr").c_str(), 0644);
         ExpectGoodKeyOpens(program.open);
     }

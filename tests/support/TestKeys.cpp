@@ -12,6 +12,25 @@
 
 namespace testkeys {
 
+namespace {
+constexpr uid_t kNobody = 65534;
+}  // namespace
+
+WithoutRootRights::WithoutRootRights(const TempDir& dir) {
+    if (::geteuid() != 0) return;
+    std::filesystem::permissions(
+        dir.path(),
+        std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    if (::setresuid(kNobody, kNobody, 0) != 0) throw std::runtime_error("setresuid failed");
+    dropped_ = true;
+}
+
+WithoutRootRights::~WithoutRootRights() {
+    if (dropped_ && ::setresuid(0, 0, 0) != 0) std::abort();  // the rest would run unprivileged
+}
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kivo-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

@@ -51,4 +51,19 @@ private:
     std::string saved_;
 };
 
+// Takes away the rights of root for its lifetime, so that a file whose mode forbids reading is
+// unreadable for the test too (root reads any file whatever its mode, and CI runs as root). The
+// process then acts as the user nobody, which keeps root's saved identity to come back to; the
+// folder becomes searchable for that user. For any other user it does nothing.
+class WithoutRootRights {
+public:
+    explicit WithoutRootRights(const TempDir& dir);
+    ~WithoutRootRights();
+    WithoutRootRights(const WithoutRootRights&) = delete;
+    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+
+private:
+    bool dropped_ = false;
+};
+
 }  // namespace testkeys

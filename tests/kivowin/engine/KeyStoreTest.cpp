@@ -221,6 +221,20 @@ TEST_F(EngineTest, ADataFileLongerThanTheCountsNeedIsReadOnlyAsFarAsTheyGo) {
     EXPECT_THROW(key_.GetCell(2, 0), keyformat::FileError);
 }
 
+TEST(TooLargeMessageTest, NamesTheSizesOverTheLimitAndTheLimit) {
+    const struct {
+        int taxa, states;
+        const char* sizes;
+    } cases[] = {{12, 1264, "1,264 character states"},
+                 {1201, 3, "1,201 taxa"},
+                 {25000, 1000000, "25,000 taxa and 1,000,000 character states"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TooLargeMessage(c.taxa, c.states),
+                  std::string(kTooLargeMessage) + "  (" + c.sizes +
+                      "; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 states.)");
+    }
+}
+
 TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
     const struct {
         const char* name;
@@ -252,9 +266,9 @@ TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
 }
 
 TEST_F(EngineTest, UnreadableFileIsAFileError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     testkeys::WriteTinyKey(dir_, "oak", UniformKey(2, 2));
     ::chmod(dir_.file("oak.chr").c_str(), 0);
+    const testkeys::WithoutRootRights unprivileged(dir_);
     try {
         OpenPath(dir_.file("oak.des"));
         FAIL();

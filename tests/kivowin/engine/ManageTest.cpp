@@ -245,7 +245,11 @@ TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
          true, false},
         {"tooLarge", [this] { return WriteKey("big", testkeys::UniformKey(1201, 1)); },
          true,
-         {{MessageKind::Error, Util::kTooLargeMessage, platform::MessageButtons::Ok}},
+         {{MessageKind::Error,
+           std::string(Util::kTooLargeMessage) +
+               "  (1,201 taxa; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 "
+               "states.)",
+           platform::MessageButtons::Ok}},
          true, true},
         {"titleDeclined", [this] { return WriteKey("oak"); }, false, {}, false,
          false},

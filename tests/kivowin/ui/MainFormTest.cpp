@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include "MainFormFixture.h"
 #include "platform/Files.h"
@@ -118,7 +119,10 @@ TEST_F(MainFormTest, EveryFailedOpenShowsItsMessageThroughTheOpenCommand) {
          "subdirectory " + dir_.folder() + ".  Not found:  oak.CHR."},
         {"tooLarge",
          [this] { return testkeys::WriteTinyKey(dir_, "big", testkeys::UniformKey(3, 1201)); },
-         true, MessageKind::Error, Util::kTooLargeMessage},
+         true, MessageKind::Error,
+         "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
+         "opened.  (1,201 character states; this copy of KIVO opens keys of up to 1,200 taxa and "
+         "1,200 states.)"},
         {"titleDeclined", [this] { return WriteKey("ash"); }, false, MessageKind::Information, ""},
         {"emptyTaxonFile",
          [this] {
@@ -337,6 +341,29 @@ TEST_F(MainFormTest, DesktopMenuListsTheOpenWindowsWithTheActiveOneChecked) {
     }
     EXPECT_EQ(listed, (QStringList{"&1 Match", "&2 Score"}));
     EXPECT_EQ(checked, "&2 Score");
+}
+
+TEST_F(MainFormTest, CtrlTabAndCtrlF6StepThroughTheChildWindows) {
+    form_->button("MatchButton")->click();
+    form_->button("ScoreButton")->click();
+    form_->button("ActiveButton")->click();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_EQ(form_->mdiArea()->activeSubWindow(), SubWindow(WindowKind::CharActive));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        WindowKind active;
+    } steps[] = {{Qt::Key_Tab, Qt::ControlModifier, WindowKind::TaxMatch},
+                 {Qt::Key_F6, Qt::ControlModifier, WindowKind::CharScore},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, WindowKind::TaxMatch},
+                 {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, WindowKind::CharActive}};
+    for (const auto& step : steps) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+        QTest::keyClick(focus, step.key, step.modifiers);
+        EXPECT_EQ(form_->mdiArea()->activeSubWindow(), SubWindow(step.active))
+            << QKeySequence(step.key | step.modifiers).toString().toStdString();
+    }
 }
 
 // The Web items open the addresses of the settings file; with none they are disabled, and a

@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -80,8 +80,19 @@ TEST_F(MainFormTest, TitlePageShowsTheKeysLinesAndAnswersOkOnly) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn3"), Qt::LeftButton);
     });
     EXPECT_EQ(page.exec(), QDialog::Accepted);
+    // Escape dismisses the page as OK does; only the close box declines the key.
     AnswerNextDialog([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(page.exec(), QDialog::Accepted);
+    AnswerNextDialog([](QDialog& dialog) { dialog.close(); });
     EXPECT_NE(page.exec(), QDialog::Accepted);
+}
+
+TEST_F(MainFormTest, EscapeOnTheTitlePageOfANewKeyKeepsTheKeyOpen) {
+    AnswerNextDialog([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    dialogs_.QueueOpenFile(WriteKey("oak"));
+    form_->action("Openkey1")->trigger();
+    EXPECT_EQ(form_->windowTitle(), "KIVO - oak");
+    EXPECT_TRUE(Util::KeyOpen());
 }
 
 TEST_F(MainFormTest, AboutKeyDeclinedClosesTheKey) {

@@ -93,6 +93,20 @@ TEST_F(WindowListsTest, SelectingATaxonEnablesTheButtonsForItsReferences) {
     }
 }
 
+TEST_F(WindowListsTest, DisabledBarButtonsLookDisabled) {
+    auto& match = *Make<TTaxMatch>();
+    ASSERT_FALSE(match.ImageButton->isEnabled()) << "nothing is selected yet";
+    // The greyed caption of the style, as a plain button (the main window's bar) has it.
+    QPushButton plain;
+    const QColor greyed = plain.palette().color(QPalette::Disabled, QPalette::ButtonText);
+    ASSERT_NE(greyed, QColor(Qt::black));
+    for (QPushButton* button : {match.ImageButton, match.NotesButton}) {
+        EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
+        EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText),
+                  QColor(Qt::black));
+    }
+}
+
 TEST_F(WindowListsTest, NotesOfAMissingFileSayNotFound) {
     auto& match = *Make<TTaxMatch>();
     match.KivoListBox->SelectPosition(3);
