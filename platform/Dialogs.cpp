@@ -2,6 +2,12 @@
 
 namespace platform {
 
+Answer Dialogs::MessageWithCheckBox(MessageKind kind, const std::string& text,
+                                    MessageButtons buttons, const std::string&, bool& checked) {
+    checked = false;
+    return Message(kind, text, buttons);
+}
+
 namespace {
 
 class ClosedDialogs : public Dialogs {

@@ -23,6 +23,12 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons) = 0;
+    // The same with a check box under the text (such as "Don't ask again"), unticked at
+    // first; `checked` tells whether it was ticked when the box closed. Without a check box
+    // of its own a service shows the plain message, and the box counts as unticked.
+    virtual Answer MessageWithCheckBox(MessageKind kind, const std::string& text,
+                                       MessageButtons buttons, const std::string& checkBox,
+                                       bool& checked);
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;

@@ -16,6 +16,7 @@ void ScriptedDialogs::Clear() {
     shown_.clear();
     fileRequests_.clear();
     answers_.clear();
+    checkBoxes_.clear();
     openFiles_.clear();
     saveFiles_.clear();
     openFolders_.clear();
@@ -26,6 +27,16 @@ Answer ScriptedDialogs::Message(MessageKind kind, const std::string& text, Messa
     if (answers_.empty()) return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
     Answer answer = answers_.front();
     answers_.pop_front();
+    return answer;
+}
+
+Answer ScriptedDialogs::MessageWithCheckBox(MessageKind kind, const std::string& text,
+                                            MessageButtons buttons, const std::string& checkBox,
+                                            bool& checked) {
+    const Answer answer = Message(kind, text, buttons);
+    shown_.back().checkBox = checkBox;
+    checked = !checkBoxes_.empty() && checkBoxes_.front();
+    if (!checkBoxes_.empty()) checkBoxes_.pop_front();
     return answer;
 }
 

@@ -37,6 +37,7 @@ struct Modes {
     bool numberMode = false;
     bool countMode = false;
     TNameMode nameMode = nmScientific;
+    bool askBeforeLongLists = true;
 };
 Modes modes;
 
@@ -274,16 +275,33 @@ void ToggleOr() {
     for (WindowKind kind : kStateWindows) IfOpen(kind, [](ChildWindow& w) { w.OrButtonDraw(); });
 }
 
+const char* const kDontAskAgain = "Don't ask again";
+
+namespace {
+
+// A size guard's question with its "Don't ask again" box. A Yes with the box ticked stops
+// both questions until the Mode menu's "Ask before long lists" turns them on again; a No
+// with the box ticked is a plain No, since remembering it would keep the list shut for good.
+bool AskBeforeLongList(platform::MessageKind kind, const char* question) {
+    if (!modes.askBeforeLongLists) return true;
+    bool ticked = false;
+    const bool yes = platform::CurrentDialogs().MessageWithCheckBox(
+                         kind, question, platform::MessageButtons::YesNo, kDontAskAgain,
+                         ticked) == platform::Answer::Yes;
+    if (yes && ticked) SetAskBeforeLongLists(false);
+    return yes;
+}
+
+}  // namespace
+
 bool ConfirmDifferentiating() {
     return !Derived::DifferentiatingNeedsAsking() ||
-           platform::ShowMessage(platform::MessageKind::Information, kDifferentiatingQuestion,
-                                 platform::MessageButtons::YesNo) == platform::Answer::Yes;
+           AskBeforeLongList(platform::MessageKind::Information, kDifferentiatingQuestion);
 }
 
 bool ConfirmTaxaByMismatch() {
     return !Derived::TaxaByMismatchNeedsAsking() ||
-           platform::ShowMessage(platform::MessageKind::Warning, kTaxaByMismatchQuestion,
-                                 platform::MessageButtons::YesNo) == platform::Answer::Yes;
+           AskBeforeLongList(platform::MessageKind::Warning, kTaxaByMismatchQuestion);
 }
 
 // ---- Display modes -----------------------------------------------------------------------
@@ -315,6 +333,13 @@ void SetTolerance(int tolerance) {
     }
 }
 
+bool AskBeforeLongLists() { return modes.askBeforeLongLists; }
+
+void SetAskBeforeLongLists(bool ask) {
+    modes.askBeforeLongLists = ask;
+    if (frame != nullptr) frame->UpdateModeChecks();
+}
+
 void SetNameMode(TNameMode mode) {
     modes.nameMode = mode;
     if (frame != nullptr) frame->UpdateModeChecks();
@@ -325,8 +350,8 @@ namespace internal {
 
 Frame* CurrentFrame() { return frame; }
 
-void SetModes(bool numberMode, bool countMode, TNameMode nameMode) {
-    modes = Modes{numberMode, countMode, nameMode};
+void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists) {
+    modes = Modes{numberMode, countMode, nameMode, askBeforeLongLists};
 }
 
 void ResetModes() { modes = Modes{}; }

@@ -154,6 +154,7 @@ void CloseAllWindows();
 extern const char* const kOrScoredStateMessage;
 extern const char* const kDifferentiatingQuestion;
 extern const char* const kTaxaByMismatchQuestion;
+extern const char* const kDontAskAgain;  // the check box under both questions
 
 // state is -1 when nothing is selected. A state refused by an open Or is reported.
 void ScoreAndRefresh(int state, Util::TScoreRequest request);
@@ -165,8 +166,8 @@ std::string MatchCountText();
 void ResetKey();
 void ToggleOr();
 
-// The size guards of the two long lists: true when the list may be computed (at once, or on
-// the user's Yes).
+// The size guards of the two long lists: true when the list may be computed (at once, on the
+// user's Yes, or without asking once the user ticked "Don't ask again" with a Yes).
 bool ConfirmDifferentiating();
 bool ConfirmTaxaByMismatch();
 
@@ -184,6 +185,9 @@ void SetNameMode(TNameMode mode);  // RepaintTaxonLists
 int Tolerance();
 // Sets it (clamped to 0 .. 9); the count and every open list follow as after a score.
 void SetTolerance(int tolerance);
+// Whether the size guards ask (the Mode menu's "Ask before long lists"); kept in the settings.
+bool AskBeforeLongLists();
+void SetAskBeforeLongLists(bool ask);
 
 // ---- Settings ----------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@ namespace Manage::internal {
 Frame* CurrentFrame();
 SettingsStore* CurrentSettings();
 // Sets the modes as read from the settings, without repainting.
-void SetModes(bool numberMode, bool countMode, TNameMode nameMode);
+void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists);
 void ResetWindowState();
 void ResetModes();
 

@@ -34,6 +34,7 @@ constexpr Setting kNumberMode{"Modes", "NumberMode", "0"};
 constexpr Setting kCountMode{"Modes", "CountMode", "0"};
 constexpr Setting kNameMode{"Modes", "NameMode", ""};
 constexpr Setting kTolerance{"Modes", "Tolerance", "0"};
+constexpr Setting kAskBeforeLongLists{"Modes", "AskBeforeLongLists", "1"};
 constexpr const char* kHistorySection = "History";
 
 constexpr const char* kNameModeTexts[] = {"ScientificNames", "CommonNames", "BothNames"};
@@ -101,7 +102,8 @@ void LoadSettings() {
         for (int mode = nmScientific; mode <= nmBoth; ++mode) {
             if (nameText == kNameModeTexts[mode]) nameMode = static_cast<TNameMode>(mode);
         }
-        internal::SetModes(ReadBool(kNumberMode), ReadBool(kCountMode), nameMode);
+        internal::SetModes(ReadBool(kNumberMode), ReadBool(kCountMode), nameMode,
+                           ReadBool(kAskBeforeLongLists));
         // Anything but a whole number from 0 to 9 reads as 0.
         const std::string tolerance = Read(kTolerance);
         const bool valid = tolerance.size() == 1 && tolerance[0] >= '0' && tolerance[0] <= '9';
@@ -128,6 +130,7 @@ void SaveSettings() {
     Write(kCountMode, CountMode() ? "1" : "0");
     Write(kNameMode, kNameModeTexts[NameMode()]);
     Write(kTolerance, std::to_string(Util::Tolerance()));
+    Write(kAskBeforeLongLists, AskBeforeLongLists() ? "1" : "0");
     settings->Commit();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FMain.h"
+#include "WindowArrangement.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
         show();
         return;
     }
+    if (placement == ChildPlacement::BesideSource) {
+        source_ = MainForm->mdiArea()->activeSubWindow();
+        placement = ChildPlacement::Cascade;  // until its content is known
+    }
     MainForm->mdiArea()->addSubWindow(this);
     const QSize client = MainForm->clientArea()->size();
     auto centred = [&](QSize s) {
@@ -90,6 +95,16 @@ void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
         }
     }
     show();
+}
+
+void TChildForm::FitBesideSource(QSize content) {
+    if (source_.isNull() || MainForm == nullptr || widget() == nullptr) return;
+    const QRect from = source_->geometry();
+    source_.clear();
+    const QSize frame = size() - widget()->size();
+    const QSize area = MainForm->mdiArea()->viewport()->size();
+    const QRect place = PlaceBeside(area, from, content + frame);
+    Place(place.x(), place.y(), place.width(), place.height());
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {

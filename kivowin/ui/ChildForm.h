@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSize>
 
 #include "kivowin/engine/Manage.h"
@@ -10,7 +11,9 @@ enum class ChildPlacement {
     Cascade,   // the next place of the cascade, in the default size (state windows)
     TopLeft,   // the top-left corner of the client area, in the default size (taxon windows)
     Centred,   // centred on the main window's whole client area, in the given size
-    CentredAtLeftWidth  // centred, then moved so that its left edge is at LeftWidth (image)
+    CentredAtLeftWidth,  // centred, then moved so that its left edge is at LeftWidth (image)
+    BesideSource  // beside the window it was opened from, once its list is known (subset,
+                  // mismatched states); as Cascade when no window is active
 };
 
 // The base of every child window: a sub-window of the main window's client area that keeps
@@ -36,6 +39,11 @@ public:
 
     static QSize DefaultSize();
 
+    // For a form opened BesideSource: the first call places it beside the window it came
+    // from, as large as `content` (the size its content needs) and the frame's room allow.
+    // Later calls, and calls on other forms, do nothing.
+    void FitBesideSource(QSize content);
+
 protected:
     // Subclasses that override it call this one last.
     void closeEvent(QCloseEvent* event) override;
@@ -43,4 +51,5 @@ protected:
 private:
     Manage::WindowKind kind_;
     bool registered_ = false;
+    QPointer<QMdiSubWindow> source_;  // the window it was opened from, until it is placed
 };

@@ -37,8 +37,8 @@ void RegisterChildWindows() {
     Register<TCharActive>(WindowKind::CharActive, ChildPlacement::Cascade);
     Register<TCharHistory>(WindowKind::CharHistory, ChildPlacement::Cascade);
     Register<TCharDiff>(WindowKind::CharDiff, ChildPlacement::Cascade);
-    Register<TCharSubset>(WindowKind::CharSubset, ChildPlacement::Cascade);
-    Register<TCharMiss>(WindowKind::CharMiss, ChildPlacement::Cascade);
+    Register<TCharSubset>(WindowKind::CharSubset, ChildPlacement::BesideSource);
+    Register<TCharMiss>(WindowKind::CharMiss, ChildPlacement::BesideSource);
     Register<TCharIndex>(WindowKind::CharIndex, ChildPlacement::Centred);
     Register<TTaxMatch>(WindowKind::TaxMatch, ChildPlacement::TopLeft);
     Register<TTaxMismatch>(WindowKind::TaxMismatch, ChildPlacement::TopLeft);

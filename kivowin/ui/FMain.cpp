@@ -21,6 +21,7 @@
 #include "FAbout.h"
 #include "FTitle.h"
 #include "IdentificationTools.h"
+#include "WindowArrangement.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
@@ -74,6 +75,9 @@ TMainForm::TMainForm() : HelpPage(platform::HelpPagePath(QString::fromUtf8(KIVOW
     FMdiArea = new QMdiArea(FClient);
     FMdiArea->setObjectName("ClientWindows");
     FMdiArea->setBackground(QColor(0, 0, 128));
+    // The child windows never widen the frame: without a minimum of its own the area would ask
+    // for the least size of its largest child.
+    FMdiArea->setMinimumSize(1, 1);
     column->addWidget(FTopPanel);
     column->addWidget(FMdiArea, 1);
     setCentralWidget(FClient);
@@ -235,6 +239,13 @@ void TMainForm::BuildMenus() {
         connect(item, &QAction::triggered, this, [this, value] { HandleNameMode(value); });
     }
     action("Scientificonly1")->setChecked(true);
+    mode->addSeparator();
+    QAction* ask = AddItem(mode, "AskBeforeLongLists1", "&Ask before long lists", {}, nullptr);
+    ask->setCheckable(true);
+    ask->setChecked(true);
+    connect(ask, &QAction::triggered, this, [](bool checked) {
+        platform::RunCommand([checked] { Manage::SetAskBeforeLongLists(checked); });
+    });
 
     QMenu* web = bar->addMenu("&Web");
     web->setObjectName("Web1");
@@ -392,6 +403,7 @@ void TMainForm::UpdateModeChecks() {
     action("Scientificonly1")->setChecked(Manage::NameMode() == Manage::nmScientific);
     action("Commononly1")->setChecked(Manage::NameMode() == Manage::nmCommon);
     action("Bothnames1")->setChecked(Manage::NameMode() == Manage::nmBoth);
+    action("AskBeforeLongLists1")->setChecked(Manage::AskBeforeLongLists());
 }
 
 bool TMainForm::ShowTitlePage() {
@@ -520,10 +532,10 @@ void TMainForm::Scorewithhistory1Click() {
     ArrangeScoreWithHistory();
 }
 void TMainForm::Cascadewindows1Click() {
-    FMdiArea->cascadeSubWindows();
+    CascadeSubWindows(FMdiArea);
 }
 void TMainForm::Tilewindows1Click() {
-    FMdiArea->tileSubWindows();
+    TileSubWindowsHorizontally(FMdiArea);
 }
 void TMainForm::Closeallwindows1Click() {
     Manage::CloseAllWindows();

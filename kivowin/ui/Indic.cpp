@@ -101,20 +101,32 @@ std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level) {
     return item;
 }
 
-std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes,
-                           const TItemCounts& counts) {
+TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& modes,
+                               const TItemCounts& counts) {
+    TItemColumns columns;
     if (item.IsHeading()) {
         const auto indent = static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel));
-        return std::string(indent, ' ') + item.Name.value_or("");
+        columns.count = std::string(indent, ' ');
+        columns.text = item.Name.value_or("");
+        return columns;
     }
-    std::string line = CountColumn(item, modes, counts) + MarkColumn(item, counts);
-    if (modes.NumberMode) line += std::to_string(item.Index + 1) + ". ";
-    if (item.IsState())
-        line += item.Name.value_or("");
-    else
-        line += TaxonName(item, modes.NameMode, false);
-    if (item.Detail) line += "   " + *item.Detail;
-    return line;
+    columns.count = CountColumn(item, modes, counts);
+    columns.mark = MarkColumn(item, counts);
+    if (modes.NumberMode) columns.text = std::to_string(item.Index + 1) + ". ";
+    if (item.IsState()) {
+        columns.text += item.Name.value_or("");
+        columns.scored = counts.ScoreCode != 0;
+    } else {
+        columns.text += TaxonName(item, modes.NameMode, false);
+    }
+    if (item.Detail) columns.text += "   " + *item.Detail;
+    return columns;
+}
+
+std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes,
+                           const TItemCounts& counts) {
+    const TItemColumns columns = FormatItemColumns(item, modes, counts);
+    return columns.count + columns.mark + columns.text;
 }
 
 std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode) {
@@ -143,6 +155,11 @@ TItemCounts CountsOf(const TIndicatorObj& item, const TDisplayModes& modes) {
 std::string ItemText(const TIndicatorObj& item) {
     const TDisplayModes modes = CurrentDisplayModes();
     return FormatItemText(item, modes, CountsOf(item, modes));
+}
+
+TItemColumns ItemColumns(const TIndicatorObj& item) {
+    const TDisplayModes modes = CurrentDisplayModes();
+    return FormatItemColumns(item, modes, CountsOf(item, modes));
 }
 
 std::string ItemName(const TIndicatorObj& item) {

@@ -68,8 +68,21 @@ std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes
                            const TItemCounts& counts);
 std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode);
 
+// The same line in its three columns, as the list draws them: the count ("(12) ", "(all) ",
+// a taxon's "(3) "; the level's indent in front), the mark (">" for an item with a picture or
+// notes, then "+", "-", "o+", "o-" or nothing), and the rest. FormatItemText joins them.
+struct TItemColumns {
+    std::string count;
+    std::string mark;
+    std::string text;
+    bool scored = false;  // a state with a score
+};
+TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& modes,
+                               const TItemCounts& counts);
+
 // The same from the current display modes and the engine.
 std::string ItemText(const TIndicatorObj& item);
+TItemColumns ItemColumns(const TIndicatorObj& item);
 std::string ItemName(const TIndicatorObj& item);
 
 // The display modes as the list windows see them now.

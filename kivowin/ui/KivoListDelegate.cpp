@@ -6,6 +6,33 @@
 #include "KivoListModel.h"
 #include "platform/Win1252.h"
 
+namespace {
+
+QString Shown(const std::string& win1252) {
+    return QString::fromStdString(platform::Win1252ToUtf8(win1252));
+}
+
+// The level's indent: the spaces in front of the count column.
+int LeadingSpaces(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return static_cast<int>(first == std::string::npos ? text.size() : first);
+}
+
+}  // namespace
+
+KivoListDelegate::Columns KivoListDelegate::ColumnsFor(const QFont& font, int left, int indent,
+                                                       bool counts) {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    Columns c;
+    c.count = left + indent * metrics.horizontalAdvance(' ');
+    c.mark = c.count + (counts ? metrics.horizontalAdvance("(0000) ") : 0);
+    c.score = c.mark + metrics.horizontalAdvance("> ");
+    c.text = c.score + metrics.horizontalAdvance("o+ ");
+    return c;
+}
+
 void KivoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     if (option.rect.bottom() < 0) return;  // wholly scrolled out of sight
@@ -15,14 +42,35 @@ void KivoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
     const auto* model = qobject_cast<const KivoListModel*>(index.model());
     const TIndicatorObj* item = model ? model->Item(index.row()) : nullptr;
-    if (item != nullptr) {
-        const QString line = QString::fromStdString(platform::Win1252ToUtf8(ItemText(*item)));
-        painter->setFont(option.font);
-        painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
-        const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
-    }
+    if (item != nullptr) PaintColumns(painter, option, ItemColumns(*item), selected);
     painter->restore();
+}
+
+void KivoListDelegate::PaintColumns(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const TItemColumns& item, bool selected) {
+    const QPalette& palette = option.palette;
+    painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
+    QFont bold = option.font;
+    bold.setBold(true);
+    const int indent = LeadingSpaces(item.count);
+    const std::string count = item.count.substr(static_cast<std::size_t>(indent));
+    const Columns c = ColumnsFor(option.font, option.rect.left() + 2, indent, !count.empty());
+    const int top = option.rect.top();
+    const int height = option.rect.height();
+    auto draw = [&](int from, int to, const QString& text, Qt::Alignment align) {
+        painter->drawText(QRect(from, top, std::max(0, to - from), height),
+                          align | Qt::AlignTop | Qt::TextSingleLine, text);
+    };
+    painter->setFont(option.font);
+    // Counts right-aligned before the mark column, so their digits line up.
+    if (!count.empty()) draw(c.count, c.mark - painter->fontMetrics().horizontalAdvance(' '),
+                             Shown(count).trimmed(), Qt::AlignRight);
+    const QString mark = Shown(item.mark);
+    if (mark.startsWith('>')) draw(c.mark, c.score, ">", Qt::AlignLeft);
+    painter->setFont(bold);
+    draw(c.score, c.text, mark.mid(mark.startsWith('>') ? 1 : 2).trimmed(), Qt::AlignLeft);
+    painter->setFont(item.scored ? bold : option.font);
+    draw(c.text, option.rect.right() + 1, Shown(item.text), Qt::AlignLeft);
 }
 
 QSize KivoListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,8 +47,16 @@ std::optional<std::string> Chosen(const QString& path) {
 }  // namespace
 
 Answer QtDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons) {
+    bool unused = false;
+    return MessageWithCheckBox(kind, text, buttons, std::string(), unused);
+}
+
+Answer QtDialogs::MessageWithCheckBox(MessageKind kind, const std::string& text,
+                                      MessageButtons buttons, const std::string& checkBox,
+                                      bool& checked) {
     QMessageBox box(Icon(kind), Caption(kind), MessageToQString(text), QMessageBox::NoButton,
                     Owner(parent_));
+    if (!checkBox.empty()) box.setCheckBox(new QCheckBox(ToQString(checkBox), &box));
     switch (buttons) {
         case MessageButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -62,7 +71,9 @@ Answer QtDialogs::Message(MessageKind kind, const std::string& text, MessageButt
             box.setEscapeButton(QMessageBox::Cancel);
             break;
     }
-    switch (box.exec()) {
+    const int result = box.exec();
+    checked = box.checkBox() != nullptr && box.checkBox()->isChecked();
+    switch (result) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;

@@ -25,6 +25,8 @@ public:
     static std::string DocumentsFolder();
 
     Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons) override;
+    Answer MessageWithCheckBox(MessageKind kind, const std::string& text, MessageButtons buttons,
+                               const std::string& checkBox, bool& checked) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> OpenFolder(const FileDialogRequest& request) override;

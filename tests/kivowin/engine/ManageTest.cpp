@@ -391,6 +391,50 @@ TEST_F(ManageTest, SizeGuardsAskWithTheirOwnWordsAndHonourTheAnswer) {
               "to continue this operation?");
 }
 
+TEST_F(ManageTest, DontAskAgainWithYesSilencesBothGuardsUntilTheModeMenuTurnsThemOn) {
+    const std::string iniPath = dir_.file("KIVOWIN.INI");
+    IniSettings settings(iniPath);
+    Manage::SetSettingsStore(&settings);
+    Manage::OpenKey(WriteKey("big", testkeys::UniformKey(102, 202, '?')));
+    ASSERT_TRUE(Util::KeyOpen());
+    const struct {
+        const char* name;
+        platform::Answer answer;
+        bool ticked;
+        bool confirmed, asksAfter;
+    } cases[] = {{"yes", platform::Answer::Yes, false, true, true},
+                 {"noTicked", platform::Answer::No, true, false, true},
+                 {"yesTicked", platform::Answer::Yes, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::SetAskBeforeLongLists(true);
+        dialogs_.Clear();
+        dialogs_.QueueAnswer(c.answer);
+        dialogs_.QueueCheckBox(c.ticked);
+        EXPECT_EQ(Manage::ConfirmTaxaByMismatch(), c.confirmed);
+        ASSERT_EQ(dialogs_.shown().size(), 1u);
+        EXPECT_EQ(dialogs_.shown()[0].text, Manage::kTaxaByMismatchQuestion);
+        EXPECT_EQ(dialogs_.shown()[0].checkBox, "Don't ask again");
+        EXPECT_EQ(Manage::AskBeforeLongLists(), c.asksAfter);
+        dialogs_.Clear();
+        // The next score's guards: asked again (and declined by a closed box), or not at all.
+        EXPECT_EQ(Manage::ConfirmDifferentiating(), !c.asksAfter);
+        EXPECT_EQ(Manage::ConfirmTaxaByMismatch(), !c.asksAfter);
+        EXPECT_EQ(dialogs_.shown().size(), c.asksAfter ? 2u : 0u);
+    }
+    Manage::SaveSettings();
+    EXPECT_NE(testkeys::ReadFile(iniPath).find("AskBeforeLongLists=0\n"), std::string::npos);
+    Manage::ResetProgramState();
+    ASSERT_TRUE(Manage::AskBeforeLongLists());
+    IniSettings again(iniPath);
+    Manage::SetSettingsStore(&again);
+    Manage::LoadSettings();
+    EXPECT_FALSE(Manage::AskBeforeLongLists()) << "kept in the settings file";
+    Manage::SetAskBeforeLongLists(true);
+    Manage::SaveSettings();
+    EXPECT_NE(testkeys::ReadFile(iniPath).find("AskBeforeLongLists=1\n"), std::string::npos);
+}
+
 TEST_F(ManageTest, AStateRefusedByTheOpenOrIsReportedAndTheRefreshGoesOn) {
     Manage::OpenKey(WriteKey("oak"));
     Manage::ScoreAndRefresh(0, Util::srPresent);

@@ -234,6 +234,21 @@ TEST_F(MainFormTest, ModeItemsCarryTheirCheckMarks) {
     for (const auto& s : shortcuts) EXPECT_EQ(form_->action(s.name)->shortcut(), s.shortcut) << s.name;
 }
 
+TEST_F(MainFormTest, AskBeforeLongListsFollowsTheSettingAndTurnsTheQuestionsBackOn) {
+    QAction* ask = form_->action("AskBeforeLongLists1");
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->isCheckable());
+    EXPECT_TRUE(ask->isChecked()) << "asking is the default";
+    settings_.values = {{"Modes/AskBeforeLongLists", "0"}};
+    Manage::LoadSettings();
+    EXPECT_FALSE(ask->isChecked());
+    ask->trigger();
+    EXPECT_TRUE(Manage::AskBeforeLongLists());
+    EXPECT_TRUE(ask->isChecked());
+    Manage::SaveSettings();
+    EXPECT_EQ(settings_.values.at("Modes/AskBeforeLongLists"), "1");
+}
+
 TEST_F(MainFormTest, SettingsAreLoadedWhenTheWindowIsFirstShown) {
     form_.reset();
     settings_.values = {{"Modes/CountMode", "1"}, {"Modes/NameMode", "CommonNames"}};

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 
@@ -50,6 +53,45 @@ TEST(QtDialogsTest, FileDialogsStartWhereAskedElseWhereTheLastFileWasChosen) {
     AnswerNextFileDialog(&startedIn, {});
     EXPECT_EQ(dialogs.OpenFile(request), std::nullopt);
     EXPECT_EQ(startedIn.toStdString(), Folder(asked.folder()));
+}
+
+// Answers the next message box: ticks its check box when asked, then presses `button`; notes
+// the check box's caption ("" when it has none).
+void AnswerNextMessageBox(QString* checkBoxText, bool tick, QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return AnswerNextMessageBox(checkBoxText, tick, button);
+        *checkBoxText = box->checkBox() != nullptr ? box->checkBox()->text() : QString();
+        if (tick && box->checkBox() != nullptr) box->checkBox()->setChecked(true);
+        box->button(button)->click();
+    });
+}
+
+TEST(QtDialogsTest, AMessageWithACheckBoxShowsItAndTellsWhetherItWasTicked) {
+    platform::QtDialogs dialogs;
+    const struct {
+        bool tick;
+        QMessageBox::StandardButton press;
+        platform::Answer answer;
+    } cases[] = {{true, QMessageBox::Yes, platform::Answer::Yes},
+                 {false, QMessageBox::No, platform::Answer::No}};
+    for (const auto& c : cases) {
+        QString caption;
+        bool checked = !c.tick;
+        AnswerNextMessageBox(&caption, c.tick, c.press);
+        EXPECT_EQ(dialogs.MessageWithCheckBox(platform::MessageKind::Warning, "Go on?",
+                                              platform::MessageButtons::YesNo, "Don't ask again",
+                                              checked),
+                  c.answer);
+        EXPECT_EQ(caption, "Don't ask again");
+        EXPECT_EQ(checked, c.tick);
+    }
+    QString caption = "unset";
+    AnswerNextMessageBox(&caption, true, QMessageBox::Ok);
+    EXPECT_EQ(dialogs.Message(platform::MessageKind::Information, "Done.",
+                              platform::MessageButtons::Ok),
+              platform::Answer::Ok);
+    EXPECT_EQ(caption, "") << "a plain message has no check box";
 }
 
 }  // namespace

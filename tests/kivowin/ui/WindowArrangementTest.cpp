@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "ChildWindows.h"
+#include "MainFormFixture.h"
+#include "Util.h"
+#include "WindowArrangement.h"
+
+#include <functional>
+
+namespace {
+
+using Manage::WindowKind;
+
+ArrangedWindow Sizeable(int minHeight = 60) {
+    return {QSize(400, 300), QSize(200, minHeight), false};
+}
+ArrangedWindow Fixed(int width, int height) {
+    return {QSize(width, height), QSize(width, height), true};
+}
+
+void ExpectInside(const std::vector<QRect>& places, QSize area) {
+    for (const QRect& place : places) {
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    }
+}
+
+TEST(WindowArrangementTest, TileStacksTheWindowsFullWidthAndFixedOnesKeepTheirSize) {
+    const struct {
+        const char* name;
+        QSize area;
+        std::vector<ArrangedWindow> windows;
+        std::vector<QRect> expected;
+    } cases[] = {
+        {"threeShareTheHeight",
+         {1000, 600},
+         {Sizeable(), Sizeable(), Sizeable()},
+         {{0, 0, 1000, 200}, {0, 200, 1000, 200}, {0, 400, 1000, 200}}},
+        {"oddHeightToTheLast", {900, 301}, {Sizeable(), Sizeable()},
+         {{0, 0, 900, 150}, {0, 150, 900, 151}}},
+        {"indexKeepsItsSize",
+         {1000, 600},
+         {Sizeable(), Fixed(700, 150), Sizeable()},
+         {{0, 0, 1000, 225}, {0, 225, 700, 150}, {0, 375, 1000, 225}}},
+        {"indexWiderThanTheAreaStaysAtTheLeft", {600, 400}, {Fixed(900, 100), Sizeable()},
+         {{0, 0, 900, 100}, {0, 100, 600, 300}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TileHorizontally(c.area, c.windows), c.expected);
+    }
+}
+
+TEST(WindowArrangementTest, TileOfMoreWindowsThanFitOverlapsThemInsideTheArea) {
+    const QSize area(1000, 600);
+    const std::vector<ArrangedWindow> windows(11, Sizeable(80));
+    const std::vector<QRect> places = TileHorizontally(area, windows);
+    ASSERT_EQ(places.size(), 11u);
+    ExpectInside(places, area);
+    EXPECT_EQ(places.front().top(), 0);
+    EXPECT_EQ(places.back().bottom(), area.height() - 1);
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        EXPECT_EQ(places[i].height(), 80);
+        EXPECT_GT(places[i].top(), places[i - 1].top()) << "each lower than the one before";
+    }
+}
+
+TEST(WindowArrangementTest, CascadeStepsTheWindowsAndKeepsThemLargeAndInside) {
+    const struct {
+        const char* name;
+        QSize area;
+        int count;
+        QSize size;  // of every window
+        int stepX, stepY;
+    } cases[] = {
+        {"three", {1000, 600}, 3, {952, 552}, 24, 24},
+        {"elevenShrinkTheSteps", {1000, 600}, 11, {760, 400}, 24, 20},
+        {"one", {800, 500}, 1, {800, 500}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QRect> places =
+            Cascade(c.area, std::vector<ArrangedWindow>(static_cast<std::size_t>(c.count), Sizeable()));
+        ASSERT_EQ(places.size(), static_cast<std::size_t>(c.count));
+        ExpectInside(places, c.area);
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_EQ(places[static_cast<std::size_t>(i)], QRect(QPoint(i * c.stepX, i * c.stepY), c.size))
+                << i;
+        }
+    }
+    const std::vector<QRect> withIndex = Cascade({1000, 600}, {Sizeable(), Fixed(300, 200), Sizeable()});
+    EXPECT_EQ(withIndex[1], QRect(24, 24, 300, 200)) << "a fixed window keeps its size";
+}
+
+// The real windows in the real frame: an index wider than the smaller frame, and every list
+// window open.
+class WindowArrangementInFrameTest : public MainFormTest {
+protected:
+    void OpenEveryWindow() {
+        testkeys::TinyKey key = testkeys::UniformKey(12, 24);
+        std::string index = "12 20 2\n";
+        for (int g = 0; g < 12; ++g) {
+            index += "Group " + std::to_string(g + 1) + "\n1\nButton\n" + std::to_string(2 * g + 1) +
+                     " " + std::to_string(2 * g + 2) + "\n";
+        }
+        testkeys::WriteFile(dir_.file("wide.ind"), index);
+        const std::string path = testkeys::WriteTinyKey(dir_, "wide", key);
+        RegisterChildWindows();
+        OpenThroughMenu(path);
+        ASSERT_TRUE(Manage::IsOpen(WindowKind::CharIndex));
+        for (const char* button : {"ScoreButton", "ActiveButton", "HistoryButton", "DiffButton",
+                                   "MatchButton", "MismatchButton"}) {
+            form_->button(button)->click();
+        }
+        Manage::ShowCharSubset(0);
+    }
+};
+
+TEST_F(WindowArrangementInFrameTest, TileAndCascadeKeepEveryWindowInsideAFrameThatKeepsItsSize) {
+    const QSize clients[] = {{1600, 1200}, {1024, 768}};
+    for (const QSize client : clients) {
+        SCOPED_TRACE(std::to_string(client.width()) + "x" + std::to_string(client.height()));
+        SetClientSize(client.width(), client.height());
+        ASSERT_EQ(form_->clientArea()->size(), client);
+        OpenEveryWindow();
+        QMdiSubWindow* index = SubWindow(WindowKind::CharIndex);
+        const QSize indexSize = index->size();
+        ASSERT_GT(indexSize.width(), 1024) << "the index is wider than the smaller frame";
+        for (const char* item : {"Tilewindows1", "Cascadewindows1", "Tilewindows1"}) {
+            SCOPED_TRACE(item);
+            form_->action(item)->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(form_->clientArea()->size(), client) << "the frame keeps its size";
+            const QRect area(QPoint(0, 0), form_->mdiArea()->viewport()->size());
+            EXPECT_EQ(index->size(), indexSize);
+            for (QMdiSubWindow* window : form_->mdiArea()->subWindowList()) {
+                if (window == index) continue;
+                EXPECT_TRUE(area.contains(window->geometry())) << window->windowTitle().toStdString();
+                if (std::string(item) == "Cascadewindows1") {
+                    EXPECT_GE(window->width(), area.width() * 2 / 3);
+                    EXPECT_GE(window->height(), area.height() * 2 / 3);
+                } else {
+                    EXPECT_EQ(window->width(), area.width()) << "tiled one above the other";
+                }
+            }
+        }
+        Manage::CloseKey();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(WindowArrangementInFrameTest, SubsetAndMismatchedStatesOpenBesideTheirSourceAsLargeAsTheirList) {
+    SetClientSize(1600, 1200);
+    testkeys::TinyKey key = testkeys::UniformKey(4, 6, '+');
+    key.rows[2] = "+-+-";
+    testkeys::WriteFile(dir_.file("oak.ind"), "1 20 2\nLeaves\n1\nShape\n1 4\n");
+    RegisterChildWindows();
+    OpenThroughMenu(testkeys::WriteTinyKey(dir_, "oak", key));
+    QMdiArea* area = form_->mdiArea();
+    const struct {
+        const char* name;
+        WindowKind source, opened;
+        std::function<void()> open;
+    } cases[] = {{"subsetFromTheIndex", WindowKind::CharIndex, WindowKind::CharSubset,
+                  [] { Manage::ShowCharSubset(0); }},
+                 {"missFromTheRanking", WindowKind::TaxMismatch, WindowKind::CharMiss, [] {
+                      Util::SelectState(2, Util::srPresent);
+                      Manage::ShowCharMiss(1, "Taxon 2");
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.source == WindowKind::TaxMismatch) form_->button("MismatchButton")->click();
+        QMdiSubWindow* source = SubWindow(c.source);
+        ASSERT_NE(source, nullptr);
+        area->setActiveSubWindow(source);
+        c.open();
+        QApplication::processEvents();
+        QMdiSubWindow* opened = SubWindow(c.opened);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_FALSE(opened->geometry().intersects(source->geometry()))
+            << "covers the window it came from";
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(opened->geometry()));
+        EXPECT_LT(opened->height(), area->viewport()->height() / 3) << "a short list, a short window";
+        EXPECT_LT(opened->width(), area->viewport()->width() / 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowArrangementTest, AWindowOpenedFromAnotherGoesBesideItNeverOverIt) {
+    const QSize area(1200, 800);
+    const struct {
+        const char* name;
+        QRect source;
+        QSize wanted;
+        QRect expected;
+    } cases[] = {
+        {"rightOfACentredIndex", {300, 200, 500, 300}, {350, 200}, {800, 200, 350, 200}},
+        {"belowWhenTheRightIsTooNarrow", {0, 0, 1000, 300}, {350, 200}, {0, 300, 350, 200}},
+        {"leftOfAWindowAtTheRightEdge", {700, 0, 500, 800}, {350, 900}, {350, 0, 350, 800}},
+        {"aboveAWindowAtTheBottom", {0, 500, 1200, 300}, {400, 200}, {0, 300, 400, 200}},
+        {"theRoomiestSideWhenNothingFits", {100, 100, 1000, 650}, {600, 400}, {100, 0, 600, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect place = PlaceBeside(area, c.source, c.wanted);
+        EXPECT_EQ(place, c.expected);
+        EXPECT_FALSE(place.intersects(c.source));
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place));
+    }
+}
+
+}  // namespace
