@@ -74,9 +74,13 @@ QSize TCharStateForm::ContentSize() const {
     // The bar's buttons, or the widest line, and every line up to a screenful; a longer list
     // scrolls.
     constexpr int kMostLines = 30;
-    int widest = 4 * 60;
+    int widest = 0;
+    for (const QWidget* button : Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, button->geometry().right() + 1);
     const int lines = std::min(KivoListBox->Count(), kMostLines);
-    const QFontMetrics metrics(KivoListBox->font());
+    QFont bold = KivoListBox->font();
+    bold.setBold(true);  // the widest a line is drawn
+    const QFontMetrics metrics(bold);
     const int columns = KivoListDelegate::ColumnsFor(KivoListBox->font(), 2, 0, Manage::CountMode()).text;
     for (int i = 0; i < KivoListBox->Count() && i < 2000; ++i) {
         const TIndicatorObj* item = KivoListBox->Item(i);

@@ -47,8 +47,12 @@ void TCharIndex::FormCreate() {
     const int gap = index.gapPixels();
     int x = Margin;
     for (const keyformat::IndexGroup& group : index.groups) {
-        auto* label = new QLabel(formstyle::FromKeyText(group.caption), Body);
+        auto* label = new QLabel(Body);
         label->setGeometry(x, LabelTop, colwidth, ButtonHeight);
+        // A caption wider than its column is cut at the end, as the buttons' are.
+        const QString caption = formstyle::FromKeyText(group.caption);
+        label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, colwidth));
+        if (label->text() != caption) label->setToolTip(caption);
         label->setAlignment(Qt::AlignCenter);
         labels_.push_back(label);
         int y = ButtonTop;
