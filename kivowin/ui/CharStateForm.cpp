@@ -1,13 +1,10 @@
 #include "CharStateForm.h"
 
-#include <QFontMetrics>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "FormStyle.h"
 #include "ListFindBar.h"
-#include "KivoListDelegate.h"
 #include "Manage.h"
 #include "keyformat/FileError.h"
 #include "platform/Busy.h"
@@ -67,31 +64,9 @@ void TCharStateForm::FillItems(
         return;
     }
     KivoListBox->AssignItems(std::move(items));
-    FitBesideSource(ContentSize());
+    FitBesideSource(ListContentSize(Panel1, KivoListBox));
 }
 
-QSize TCharStateForm::ContentSize() const {
-    // The bar's buttons, or the widest line, and every line up to a screenful; a longer list
-    // scrolls.
-    constexpr int kMostLines = 30;
-    int widest = 0;
-    for (const QWidget* button : Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        widest = std::max(widest, button->geometry().right() + 1);
-    const int lines = std::min(KivoListBox->Count(), kMostLines);
-    QFont bold = KivoListBox->font();
-    bold.setBold(true);  // the widest a line is drawn
-    const QFontMetrics metrics(bold);
-    const int columns = KivoListDelegate::ColumnsFor(KivoListBox->font(), 2, 0, Manage::CountMode()).text;
-    for (int i = 0; i < KivoListBox->Count() && i < 2000; ++i) {
-        const TIndicatorObj* item = KivoListBox->Item(i);
-        const QString text = formstyle::FromKeyText(ItemColumns(*item).text);
-        widest = std::max(widest, columns + metrics.horizontalAdvance(text) + 8);
-    }
-    const int scrollBar = KivoListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int frame = 2 * KivoListBox->frameWidth();
-    return {widest + scrollBar + frame,
-            formstyle::BarHeight + std::max(1, lines) * KivoListBox->EntryHeight() + frame};
-}
 
 void TCharStateForm::ClearList() {
     KivoListBox->Clear();

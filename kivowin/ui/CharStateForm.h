@@ -45,8 +45,6 @@ protected:
     // The same with items that `make` builds, one per position from 0 to count - 1.
     void FillItems(std::size_t count,
                    const std::function<std::unique_ptr<TIndicatorObj>(std::size_t)>& make);
-    // The size the bar and the list need: the widest line, up to 30 lines.
-    QSize ContentSize() const;
 
     void KivoListBoxDblClick();
     void PresentButtonClick();

@@ -1,10 +1,16 @@
 #include "ChildForm.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QMdiArea>
 #include <algorithm>
 
 #include "FMain.h"
+#include "Util.h"
+#include "FormStyle.h"
+#include "KivoList.h"
+#include "KivoListDelegate.h"
 #include "WindowArrangement.h"
 
 namespace {
@@ -59,6 +65,11 @@ void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
     if (placement == ChildPlacement::BesideSource) {
         source_ = MainForm->mdiArea()->activeSubWindow();
         placement = ChildPlacement::Cascade;  // until its content is known
+    } else if (kind_ == Manage::WindowKind::TaxMatch && Util::KeyOpen() &&
+               Util::MatchCount() == 1) {
+        // The one remaining taxon, shown by the refresh after a score: beside the list that
+        // was scored, not over it.
+        source_ = MainForm->mdiArea()->activeSubWindow();
     }
     MainForm->mdiArea()->addSubWindow(this);
     const QSize client = MainForm->clientArea()->size();
@@ -105,6 +116,29 @@ void TChildForm::FitBesideSource(QSize content) {
     const QSize area = MainForm->mdiArea()->viewport()->size();
     const QRect place = PlaceBeside(area, from, content + frame);
     Place(place.x(), place.y(), place.width(), place.height());
+}
+
+QSize TChildForm::ListContentSize(const QWidget* bar, const TKivoListBox* list) {
+    // The bar's buttons, or the widest line, and every line up to a screenful; a longer list
+    // scrolls.
+    constexpr int kMostLines = 30;
+    int widest = 0;
+    for (const QWidget* button : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, button->geometry().right() + 1);
+    const int lines = std::min(list->Count(), kMostLines);
+    QFont bold = list->font();
+    bold.setBold(true);  // the widest a line is drawn
+    const QFontMetrics metrics(bold);
+    const int columns = KivoListDelegate::ColumnsFor(list->font(), 2, 0, Manage::CountMode()).text;
+    for (int i = 0; i < list->Count() && i < 2000; ++i) {
+        const TIndicatorObj* item = list->Item(i);
+        const QString text = formstyle::FromKeyText(ItemColumns(*item).text);
+        widest = std::max(widest, columns + metrics.horizontalAdvance(text) + 8);
+    }
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int frame = 2 * list->frameWidth();
+    return {widest + scrollBar + frame,
+            formstyle::BarHeight + std::max(1, lines) * list->EntryHeight() + frame};
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,8 @@
 
 #include "kivowin/engine/Manage.h"
 
+class TKivoListBox;
+
 // Where a child window opens when a command creates it.
 enum class ChildPlacement {
     Cascade,   // the next place of the cascade, in the default size (state windows)
@@ -13,7 +15,9 @@ enum class ChildPlacement {
     Centred,   // centred on the main window's whole client area, in the given size
     CentredAtLeftWidth,  // centred, then moved so that its left edge is at LeftWidth (image)
     BesideSource  // beside the window it was opened from, once its list is known (subset,
-                  // mismatched states); as Cascade when no window is active
+                  // mismatched states); as Cascade when no window is active. The Matching
+                  // Taxa window opened for one remaining taxon goes beside the active window
+                  // the same way.
 };
 
 // The base of every child window: a sub-window of the main window's client area that keeps
@@ -43,6 +47,9 @@ public:
     // from, as large as `content` (the size its content needs) and the frame's room allow.
     // Later calls, and calls on other forms, do nothing.
     void FitBesideSource(QSize content);
+    // The size a bar of buttons over a list needs: the bar's buttons or the widest line (bold,
+    // as a scored line is drawn), and every line up to 30; a longer list scrolls.
+    static QSize ListContentSize(const QWidget* bar, const TKivoListBox* list);
 
 protected:
     // Subclasses that override it call this one last.

@@ -154,27 +154,37 @@ TEST_F(WindowArrangementInFrameTest, TileAndCascadeKeepEveryWindowInsideAFrameTh
     }
 }
 
-TEST_F(WindowArrangementInFrameTest, SubsetAndMismatchedStatesOpenBesideTheirSourceAsLargeAsTheirList) {
+TEST_F(WindowArrangementInFrameTest, WindowsOpenedFromAnotherOpenBesideItAsLargeAsTheirList) {
     SetClientSize(1600, 1200);
     testkeys::TinyKey key = testkeys::UniformKey(4, 6, '+');
     key.rows[2] = "+-+-";
+    key.rows[3] = "-+--";  // scored present, it leaves one taxon
     testkeys::WriteFile(dir_.file("oak.ind"), "1 20 2\nLeaves\n1\nShape\n1 4\n");
     RegisterChildWindows();
     OpenThroughMenu(testkeys::WriteTinyKey(dir_, "oak", key));
     QMdiArea* area = form_->mdiArea();
     const struct {
         const char* name;
+        const char* sourceButton;  // opens the source, or nullptr when it is open
         WindowKind source, opened;
         std::function<void()> open;
-    } cases[] = {{"subsetFromTheIndex", WindowKind::CharIndex, WindowKind::CharSubset,
+    } cases[] = {{"subsetFromTheIndex", nullptr, WindowKind::CharIndex, WindowKind::CharSubset,
                   [] { Manage::ShowCharSubset(0); }},
-                 {"missFromTheRanking", WindowKind::TaxMismatch, WindowKind::CharMiss, [] {
+                 {"missFromTheRanking", "MismatchButton", WindowKind::TaxMismatch,
+                  WindowKind::CharMiss,
+                  [] {
                       Util::SelectState(2, Util::srPresent);
                       Manage::ShowCharMiss(1, "Taxon 2");
+                  }},
+                 {"oneTaxonLeftFromTheScore", "ScoreButton", WindowKind::CharScore,
+                  WindowKind::TaxMatch, [] {
+                      Manage::ResetKey();
+                      Manage::ScoreAndRefresh(3, Util::srPresent);
                   }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.source == WindowKind::TaxMismatch) form_->button("MismatchButton")->click();
+        if (c.sourceButton != nullptr) form_->button(c.sourceButton)->click();
+        ASSERT_FALSE(Manage::IsOpen(c.opened));
         QMdiSubWindow* source = SubWindow(c.source);
         ASSERT_NE(source, nullptr);
         area->setActiveSubWindow(source);
