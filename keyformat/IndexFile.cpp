@@ -143,7 +143,8 @@ private:
             }
             bounds.assign(numbers.begin() + 1, numbers.begin() + 1 + 2 * wanted);
         }
-        for (std::size_t i = 0; i + 1 < bounds.size(); i += 2) AddRange(bounds[i], bounds[i + 1], ranges);
+        for (std::size_t i = 0; i + 1 < bounds.size(); i += 2)
+            AddRange(bounds[i], bounds[i + 1], ranges);
         return true;
     }
 
@@ -183,9 +184,9 @@ private:
     // Reading stops at a grammar fault; what was read before it is kept.
     bool Fault(const std::string& expected) {
         result_.complete = false;
-        std::string where = endReached_ ? "the file ends where " + expected + " should follow"
-                                        : "line " + std::to_string(lineNumber_) + ": " +
-                                              expected + " expected";
+        std::string where =
+            endReached_ ? "the file ends where " + expected + " should follow"
+                        : "line " + std::to_string(lineNumber_) + ": " + expected + " expected";
         result_.problems.push_back(where + "; the rest of the file is not used");
         return false;
     }

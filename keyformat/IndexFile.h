@@ -5,9 +5,9 @@
 
 namespace keyformat {
 
-constexpr int kMaxIndexButtons = 201;    // in all groups together
+constexpr int kMaxIndexButtons = 201;  // in all groups together
 constexpr int kMaxRangesPerButton = 6;
-constexpr int kIndexUnitPixels = 6;      // column width and gap are given in units of 6 pixels
+constexpr int kIndexUnitPixels = 6;  // column width and gap are given in units of 6 pixels
 // Beyond these a window could not be laid out: wider columns or gaps, and more groups (a group
 // may have no buttons), are cut down to them.
 constexpr int kMaxIndexUnits = 1000;
@@ -21,11 +21,11 @@ struct IndexRange {
 
 // One button of the character index: it stands for its ranges of states.
 struct IndexEntry {
-    int number = 0;           // position among all buttons, from 0
-    int group = 0;            // the group it belongs to
-    std::string buttonText;   // caption of the button (the text before any "|")
-    std::string caption;      // group caption + ":  " + button text
-    std::string image;        // image reference (the text after the first "|")
+    int number = 0;          // position among all buttons, from 0
+    int group = 0;           // the group it belongs to
+    std::string buttonText;  // caption of the button (the text before any "|")
+    std::string caption;     // group caption + ":  " + button text
+    std::string image;       // image reference (the text after the first "|")
     bool hasImage = false;
     std::vector<IndexRange> ranges;
     // Where the button stands in the file (line indexes from 0), and whether `ranges` say

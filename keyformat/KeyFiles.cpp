@@ -5,11 +5,21 @@ namespace keyformat {
 std::string Extension(KeyFileKind kind, ExtensionCase letterCase) {
     const char* upper = ".DES";
     switch (kind) {
-        case KeyFileKind::Title: upper = ".DES"; break;
-        case KeyFileKind::Taxon: upper = ".TAX"; break;
-        case KeyFileKind::State: upper = ".CHR"; break;
-        case KeyFileKind::Data: upper = ".DAT"; break;
-        case KeyFileKind::Index: upper = ".IND"; break;
+        case KeyFileKind::Title:
+            upper = ".DES";
+            break;
+        case KeyFileKind::Taxon:
+            upper = ".TAX";
+            break;
+        case KeyFileKind::State:
+            upper = ".CHR";
+            break;
+        case KeyFileKind::Data:
+            upper = ".DAT";
+            break;
+        case KeyFileKind::Index:
+            upper = ".IND";
+            break;
     }
     std::string result = upper;
     if (letterCase == ExtensionCase::Lower) {
@@ -22,7 +32,9 @@ std::string KeyFileName(const std::string& keyName, KeyFileKind kind, ExtensionC
     return keyName + Extension(kind, letterCase);
 }
 
-int RecordsPerState(int taxonCount) { return (taxonCount - 1) / kTaxaPerRecord + 1; }
+int RecordsPerState(int taxonCount) {
+    return (taxonCount - 1) / kTaxaPerRecord + 1;
+}
 
 CellPosition CellPositionOf(int state, int taxon, int recordsPerState) {
     return {static_cast<long long>(state) * recordsPerState + taxon / kTaxaPerRecord,
@@ -30,8 +42,7 @@ CellPosition CellPositionOf(int state, int taxon, int recordsPerState) {
 }
 
 bool IsCodeByte(char byte) {
-    return byte == kCodePresent || byte == kCodeAbsent || byte == kCodeBoth ||
-           byte == kCodeUnknown;
+    return byte == kCodePresent || byte == kCodeAbsent || byte == kCodeBoth || byte == kCodeUnknown;
 }
 
 }  // namespace keyformat

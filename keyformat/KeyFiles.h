@@ -8,7 +8,7 @@ namespace keyformat {
 
 enum class KeyFileKind { Title, Taxon, State, Data, Index };
 
-constexpr int kTaxaPerRecord = 40;        // data cells per data record
+constexpr int kTaxaPerRecord = 40;  // data cells per data record
 constexpr int kDataRecordSize = 40;
 constexpr int kShortTaxonRecordSize = 40;
 constexpr int kLongTaxonRecordSize = 80;
@@ -42,10 +42,14 @@ constexpr char kCodeUnknown = '?';
 // Every byte other than + - * reads as unknown (a space among them).
 constexpr TCellCode CellFromByte(char byte) {
     switch (byte) {
-        case kCodePresent: return ccPresent;
-        case kCodeAbsent: return ccAbsent;
-        case kCodeBoth: return ccBoth;
-        default: return ccUnknown;
+        case kCodePresent:
+            return ccPresent;
+        case kCodeAbsent:
+            return ccAbsent;
+        case kCodeBoth:
+            return ccBoth;
+        default:
+            return ccUnknown;
     }
 }
 

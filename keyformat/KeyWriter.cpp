@@ -57,7 +57,8 @@ std::function<char(int, int)> CellsFromRows(const std::vector<std::string>& rows
     return [&rows](int s, int t) {
         if (s < 0 || static_cast<std::size_t>(s) >= rows.size()) return ' ';
         const std::string& row = rows[static_cast<std::size_t>(s)];
-        return t >= 0 && static_cast<std::size_t>(t) < row.size() ? row[static_cast<std::size_t>(t)] : ' ';
+        return t >= 0 && static_cast<std::size_t>(t) < row.size() ? row[static_cast<std::size_t>(t)]
+                                                                  : ' ';
     };
 }
 

@@ -16,9 +16,9 @@ struct KeyContent {
 };
 
 // The bytes of each file as the editor writes them.
-std::string BuildTitleFile(const std::vector<std::string>& lines);          // each line + CR LF
-std::string BuildTaxonFile(const std::vector<std::string>& taxa);           // long-name layout
-std::string BuildShortTaxonFile(const std::vector<std::string>& taxa);      // 40-byte records
+std::string BuildTitleFile(const std::vector<std::string>& lines);      // each line + CR LF
+std::string BuildTaxonFile(const std::vector<std::string>& taxa);       // long-name layout
+std::string BuildShortTaxonFile(const std::vector<std::string>& taxa);  // 40-byte records
 std::string BuildStateFile(const std::vector<std::string>& states);
 std::string BuildDataFile(int taxonCount, int stateCount,
                           const std::function<char(int state, int taxon)>& cell);

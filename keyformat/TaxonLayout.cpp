@@ -10,7 +10,9 @@ int TaxonLayout::recordSize() const {
     return longNames ? kLongTaxonRecordSize : kShortTaxonRecordSize;
 }
 
-bool IsLongNameLayout(const char* lastShortRecord) { return lastShortRecord[0] == kLongNameMarker; }
+bool IsLongNameLayout(const char* lastShortRecord) {
+    return lastShortRecord[0] == kLongNameMarker;
+}
 
 namespace {
 int ClampCount(long long count) {
@@ -23,7 +25,9 @@ int TaxonCountFromRecords(bool longNames, long long records) {
     return ClampCount(longNames ? records - 1 : records);
 }
 
-int StateCountFromRecords(long long records) { return ClampCount(records); }
+int StateCountFromRecords(long long records) {
+    return ClampCount(records);
+}
 
 TaxonLayout OpenTaxonFile(const std::string& path, RecordFile& file) {
     file.Open(path, kShortTaxonRecordSize);

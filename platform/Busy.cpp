@@ -6,7 +6,9 @@ namespace {
 BusyIndicator* currentIndicator = nullptr;
 }
 
-void SetBusyIndicator(BusyIndicator* indicator) { currentIndicator = indicator; }
+void SetBusyIndicator(BusyIndicator* indicator) {
+    currentIndicator = indicator;
+}
 
 BusyGuard::BusyGuard() : indicator_(currentIndicator) {
     if (indicator_) indicator_->Begin();

@@ -24,9 +24,13 @@ Dialogs* current = &closedDialogs;
 
 }  // namespace
 
-Dialogs& CurrentDialogs() { return *current; }
+Dialogs& CurrentDialogs() {
+    return *current;
+}
 
-void SetDialogs(Dialogs* dialogs) { current = dialogs ? dialogs : &closedDialogs; }
+void SetDialogs(Dialogs* dialogs) {
+    current = dialogs ? dialogs : &closedDialogs;
+}
 
 Answer ShowMessage(MessageKind kind, const std::string& text, MessageButtons buttons) {
     return current->Message(kind, text, buttons);

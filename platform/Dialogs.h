@@ -14,9 +14,9 @@ enum class Answer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
     std::string title;
-    std::string filter;          // e.g. "KIVO keys (*.des)"
-    std::string defaultSuffix;   // e.g. "des"
-    std::string initialPath;     // folder or file to start from
+    std::string filter;         // e.g. "KIVO keys (*.des)"
+    std::string defaultSuffix;  // e.g. "des"
+    std::string initialPath;    // folder or file to start from
 };
 
 class Dialogs {
@@ -33,7 +33,9 @@ public:
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
     // An existing folder; nothing when the user cancels (or the service has no such dialog).
-    virtual std::optional<std::string> OpenFolder(const FileDialogRequest& /*request*/) { return std::nullopt; }
+    virtual std::optional<std::string> OpenFolder(const FileDialogRequest& /*request*/) {
+        return std::nullopt;
+    }
 };
 
 // The service the program uses; the programs install their Qt implementation at start-up,

@@ -13,7 +13,9 @@ namespace platform {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool Exists(const std::string& path) {
     struct stat info {};
@@ -79,9 +81,13 @@ std::string ResolveCase(const std::string& path) {
     return folder + first;
 }
 
-bool FileExists(const std::string& path) { return !path.empty() && Exists(ResolveCase(path)); }
+bool FileExists(const std::string& path) {
+    return !path.empty() && Exists(ResolveCase(path));
+}
 
-std::string PathForWriting(const std::string& path) { return ResolveCase(path); }
+std::string PathForWriting(const std::string& path) {
+    return ResolveCase(path);
+}
 
 bool ReplaceFile(const std::string& source, const std::string& target) {
     if (std::rename(source.c_str(), target.c_str()) != 0) return false;

@@ -125,8 +125,7 @@ std::string IniFile::Read(const std::string& section, const std::string& key) co
     return "";
 }
 
-void IniFile::Write(const std::string& section, const std::string& key,
-                    const std::string& value) {
+void IniFile::Write(const std::string& section, const std::string& key, const std::string& value) {
     Section* s = Find(section);
     if (s == nullptr) {
         sections_.push_back(Section{section, {}});

@@ -60,7 +60,8 @@ Located Locate(const std::string& folder, const std::string& reference) {
     Located located{Lookup::Outside, ""};
     if (resolvedFolder != nullptr && resolved != nullptr) {
         const std::string inside = std::string(resolvedFolder) + "/";
-        if (std::string(resolved).compare(0, inside.size(), inside) == 0) located = {Lookup::Found, path};
+        if (std::string(resolved).compare(0, inside.size(), inside) == 0)
+            located = {Lookup::Found, path};
     } else if (resolved == nullptr) {
         located = {Lookup::Missing, ""};  // a link that leads nowhere
     }

@@ -2,9 +2,13 @@
 
 namespace platform {
 
-ScriptedDialogs::ScriptedDialogs() : previous_(&CurrentDialogs()) { SetDialogs(this); }
+ScriptedDialogs::ScriptedDialogs() : previous_(&CurrentDialogs()) {
+    SetDialogs(this);
+}
 
-ScriptedDialogs::~ScriptedDialogs() { SetDialogs(previous_); }
+ScriptedDialogs::~ScriptedDialogs() {
+    SetDialogs(previous_);
+}
 
 std::vector<std::string> ScriptedDialogs::texts() const {
     std::vector<std::string> result;

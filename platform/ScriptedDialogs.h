@@ -29,7 +29,9 @@ public:
     void QueueCheckBox(bool ticked) { checkBoxes_.push_back(ticked); }
     void QueueOpenFile(std::optional<std::string> path) { openFiles_.push_back(std::move(path)); }
     void QueueSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
-    void QueueOpenFolder(std::optional<std::string> path) { openFolders_.push_back(std::move(path)); }
+    void QueueOpenFolder(std::optional<std::string> path) {
+        openFolders_.push_back(std::move(path));
+    }
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> texts() const;

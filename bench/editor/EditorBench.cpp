@@ -22,7 +22,9 @@ keygen::GeneratedKeys& Keys() {
     return keys;
 }
 
-std::string KeyFolder(int taxa, int states) { return Keys().Folder(taxa, states); }
+std::string KeyFolder(int taxa, int states) {
+    return Keys().Folder(taxa, states);
+}
 
 // Open, then every taxon text, state text and cell, as loading a key into the editor reads them.
 void OpenAndReadAllCells(benchmark::State& state) {
@@ -61,7 +63,8 @@ void WriteKey(benchmark::State& state) {
     document.taxa = content.taxa;
     document.states = content.states;
     document.cell = content.cell;
-    const std::string folder = Keys().root() + "/save" + std::to_string(n) + "x" + std::to_string(m);
+    const std::string folder =
+        Keys().root() + "/save" + std::to_string(n) + "x" + std::to_string(m);
     std::filesystem::create_directories(folder);
     for (auto _ : state) kivoedit::WriteKeyFiles(folder, "saved", document);
 }

@@ -16,7 +16,9 @@ keygen::GeneratedKeys& Keys() {
     return keys;
 }
 
-std::string KeyFolder(int taxa, int states) { return Keys().Folder(taxa, states); }
+std::string KeyFolder(int taxa, int states) {
+    return Keys().Folder(taxa, states);
+}
 
 void OpenKey(int taxa, int states) {
     std::string folder = KeyFolder(taxa, states);

@@ -21,8 +21,10 @@ struct DeltaTexts {
 
 DeltaTexts MakeDeltaSet(int items, int characters) {
     DeltaTexts t;
-    t.specs = "*SHOW ~ Generated data set.\n*NUMBER OF CHARACTERS " + std::to_string(characters) + "\n";
-    std::string types = "*CHARACTER TYPES", counts = "*NUMBERS OF STATES", implicit = "*IMPLICIT VALUES";
+    t.specs =
+        "*SHOW ~ Generated data set.\n*NUMBER OF CHARACTERS " + std::to_string(characters) + "\n";
+    std::string types = "*CHARACTER TYPES", counts = "*NUMBERS OF STATES",
+                implicit = "*IMPLICIT VALUES";
     t.chars = "*CHARACTER LIST\n";
     for (int c = 1; c <= characters; ++c) {
         const std::string n = std::to_string(c);
@@ -35,7 +37,8 @@ DeltaTexts MakeDeltaSet(int items, int characters) {
         counts += " " + n + "," + std::to_string(states);
         if (c % 7 == 0) implicit += " " + n + ",1";
         t.chars += "#" + n + ". feature " + n + " <of the \\i{}organ\\i0{}>/\n";
-        for (int s = 1; s <= states; ++s) t.chars += "  " + std::to_string(s) + ". state " + std::to_string(s) + "/\n";
+        for (int s = 1; s <= states; ++s)
+            t.chars += "  " + std::to_string(s) + ". state " + std::to_string(s) + "/\n";
     }
     t.specs += types + "\n" + counts + "\n" + implicit + "\n*DEPENDENT CHARACTERS 1,1:2:3\n";
     t.items = "*ITEM DESCRIPTIONS\n";
@@ -44,11 +47,16 @@ DeltaTexts MakeDeltaSet(int items, int characters) {
         for (int c = 1; c <= characters; ++c) {
             if (c % 7 == 0 && i % 2 == 0) continue;  // left to the implicit value
             const std::string n = std::to_string(c);
-            if (c % 5 == 0) t.items += " " + n + ",2.5-4(6)";
-            else if ((c + i) % 11 == 0) t.items += " " + n + ",U";
-            else if ((c + i) % 3 == 0) t.items += " " + n + ",1-2<rarely 3>";
-            else if ((c + i) % 3 == 1) t.items += " " + n + ",1/2";
-            else t.items += " " + n + ",2";
+            if (c % 5 == 0)
+                t.items += " " + n + ",2.5-4(6)";
+            else if ((c + i) % 11 == 0)
+                t.items += " " + n + ",U";
+            else if ((c + i) % 3 == 0)
+                t.items += " " + n + ",1-2<rarely 3>";
+            else if ((c + i) % 3 == 1)
+                t.items += " " + n + ",1/2";
+            else
+                t.items += " " + n + ",2";
             if (c % 20 == 0) t.items += "\n";
         }
         t.items += "\n";
@@ -57,21 +65,25 @@ DeltaTexts MakeDeltaSet(int items, int characters) {
 }
 
 void ImportDelta(benchmark::State& state) {
-    const DeltaTexts texts = MakeDeltaSet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const DeltaTexts texts =
+        MakeDeltaSet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const std::string names[3] = {"specs", "chars", "items"};
     for (auto _ : state) {
-        const kivoedit::ImportedKey key =
-            kivoedit::ImportDeltaDataSet(kivoedit::delta::ParseDataSet(texts.specs, texts.chars, texts.items, names));
+        const kivoedit::ImportedKey key = kivoedit::ImportDeltaDataSet(
+            kivoedit::delta::ParseDataSet(texts.specs, texts.chars, texts.items, names));
         if (key.taxa.size() != static_cast<std::size_t>(state.range(0))) std::abort();
         benchmark::DoNotOptimize(key.cells.data());
     }
-    state.counters["bytes"] = static_cast<double>(texts.specs.size() + texts.chars.size() + texts.items.size());
+    state.counters["bytes"] =
+        static_cast<double>(texts.specs.size() + texts.chars.size() + texts.items.size());
 }
 
 kivoedit::ImportedKey MakeKey(int taxa, int states) {
     kivoedit::ImportedKey key;
-    for (int t = 0; t < taxa; ++t) key.taxa.push_back("Genus species " + std::to_string(t + 1) + "/common name");
-    for (int s = 0; s < states; ++s) key.states.push_back("Feature " + std::to_string(s / 4) + ": state, " + std::to_string(s));
+    for (int t = 0; t < taxa; ++t)
+        key.taxa.push_back("Genus species " + std::to_string(t + 1) + "/common name");
+    for (int s = 0; s < states; ++s)
+        key.states.push_back("Feature " + std::to_string(s / 4) + ": state, " + std::to_string(s));
     key.cells.resize(static_cast<std::size_t>(taxa) * static_cast<std::size_t>(states));
     const char codes[] = "+-*?";
     for (std::size_t i = 0; i < key.cells.size(); ++i) key.cells[i] = codes[(i * 7 + i / 13) % 4];
@@ -79,7 +91,8 @@ kivoedit::ImportedKey MakeKey(int taxa, int states) {
 }
 
 void ReadSpreadsheet(benchmark::State& state) {
-    const kivoedit::ImportedKey key = MakeKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const kivoedit::ImportedKey key =
+        MakeKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const std::string table = kivoedit::WriteSpreadsheet(key.Document());
     for (auto _ : state) {
         const kivoedit::ImportedKey read = kivoedit::ReadSpreadsheet(table);
@@ -90,7 +103,8 @@ void ReadSpreadsheet(benchmark::State& state) {
 }
 
 void WriteSpreadsheet(benchmark::State& state) {
-    const kivoedit::ImportedKey key = MakeKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const kivoedit::ImportedKey key =
+        MakeKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const kivoedit::KeyDocumentData document = key.Document();
     for (auto _ : state) {
         const std::string table = kivoedit::WriteSpreadsheet(document);

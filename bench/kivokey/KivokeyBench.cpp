@@ -35,7 +35,8 @@ std::string Script() {
         if (i % 2 == 0) {
             script += "or\npresent " + std::to_string(s + 2) + "\nor\n";
         } else {
-            script += "absent " + std::to_string(s + 3) + "\nclear " + std::to_string(s) + "\nreset\n";
+            script +=
+                "absent " + std::to_string(s + 3) + "\nclear " + std::to_string(s) + "\nreset\n";
         }
     }
     return script;
@@ -49,7 +50,9 @@ void Identify200(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Identify200)->Name("kivokey_identify_200_operations/taxa:1200/states:1200")->Unit(benchmark::kMillisecond);
+BENCHMARK(Identify200)
+    ->Name("kivokey_identify_200_operations/taxa:1200/states:1200")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckKey)->Name("kivokey_check/taxa:1200/states:1200")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -66,7 +66,7 @@ int main() {
     std::vector<std::pair<std::string, std::function<bool()>>> reads;
 
     const std::vector<std::pair<std::string, long long>> shapes = {{"one_byte_lines", 0},
-                                                                    {"one_line", cap - 1}};
+                                                                   {"one_line", cap - 1}};
     for (const auto& [name, lineLength] : shapes) {
         testkeys::WriteTinyKey(dir, name, testkeys::UniformKey(3, 2));
         const std::string path = dir.file(name + ".des");
@@ -85,31 +85,31 @@ int main() {
                          }});
         const std::string index = dir.file(name + ".ind");
         testkeys::WriteFile(index, IndexOf(keyformat::kMaxIndexFileBytes, lineLength));
-        reads.push_back({"peak_memory_kivowin_index_256k_" + name, [index] {
-                             return !keyformat::ReadIndexFile(index, 2).entries.empty();
-                         }});
-        reads.push_back({"peak_memory_kivoedit_index_256k_" + name, [index] {
-                             return kivoedit::KeyIndexFile::Load(index, 2).HasIndex();
-                         }});
+        reads.push_back({"peak_memory_kivowin_index_256k_" + name,
+                         [index] { return !keyformat::ReadIndexFile(index, 2).entries.empty(); }});
+        reads.push_back({"peak_memory_kivoedit_index_256k_" + name,
+                         [index] { return kivoedit::KeyIndexFile::Load(index, 2).HasIndex(); }});
     }
     // The largest pictures shown: baseline at the pixel limit, progressive at its memory limit.
     const struct {
         const char* name;
         int width, height;
         bool progressive;
-    } pictures[] = {{"baseline_120mp", 10950, 10950, false}, {"progressive_40mp", 7300, 5470, true}};
+    } pictures[] = {{"baseline_120mp", 10950, 10950, false},
+                    {"progressive_40mp", 7300, 5470, true}};
     for (const auto& p : pictures) {
         const std::string path = dir.file(std::string(p.name) + ".jpg");
         testkeys::WriteFile(path, EncodeTestJpeg(p.width, p.height, p.progressive));
-        reads.push_back({std::string("peak_memory_kivowin_picture_") + p.name, [path] {
-                             return jpeg::DecodeJpegFile(path, QSize(1600, 1200)).ok();
-                         }});
+        reads.push_back({std::string("peak_memory_kivowin_picture_") + p.name,
+                         [path] { return jpeg::DecodeJpegFile(path, QSize(1600, 1200)).ok(); }});
     }
     std::printf("bench: peak_memory_child_reading_nothing %.1f MB\n", baseline);
     for (const auto& [name, read] : reads) {
         const double peak = PeakOfChild(read);
-        if (peak < 0) std::printf("bench: %s failed\n", name.c_str());
-        else std::printf("bench: %s %.1f MB\n", name.c_str(), peak - baseline);
+        if (peak < 0)
+            std::printf("bench: %s failed\n", name.c_str());
+        else
+            std::printf("bench: %s %.1f MB\n", name.c_str(), peak - baseline);
     }
     return 0;
 }

@@ -172,7 +172,8 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
 
     // The same with the Best window open as well.
     Manage::ShowCharBest();
-    if (!Manage::IsOpen(WindowKind::CharBest)) std::fprintf(stderr, "the Best window is not open\n");
+    if (!Manage::IsOpen(WindowKind::CharBest))
+        std::fprintf(stderr, "the Best window is not open\n");
     const Figures withBest = Measure(200, [&](int i) {
         Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
         Paint();

@@ -66,8 +66,10 @@ std::vector<std::string> HashParts(const std::string& data) {
     std::size_t start = std::string::npos;
     for (std::size_t i = 0; i < data.size(); ++i) {
         const char c = data[i];
-        if (c == '<') ++depth;
-        else if (c == '>' && depth > 0) --depth;
+        if (c == '<')
+            ++depth;
+        else if (c == '>' && depth > 0)
+            --depth;
         else if (c == '#' && depth == 0 && (i == 0 || IsBlank(data[i - 1]))) {
             if (start != std::string::npos) parts.push_back(data.substr(start, i - start));
             start = i + 1;
@@ -83,9 +85,12 @@ std::size_t EndingSlash(const std::string& text, std::size_t from) {
     int depth = 0;
     for (std::size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '<') ++depth;
-        else if (c == '>' && depth > 0) --depth;
-        else if (c == '/' && depth == 0 && (i + 1 == text.size() || IsBlank(text[i + 1]))) return i;
+        if (c == '<')
+            ++depth;
+        else if (c == '>' && depth > 0)
+            --depth;
+        else if (c == '/' && depth == 0 && (i + 1 == text.size() || IsBlank(text[i + 1])))
+            return i;
     }
     return std::string::npos;
 }
@@ -131,7 +136,8 @@ private:
 };
 
 Character* Reader::CharacterAt(int number, const std::string& where) {
-    if (number >= 1 && number <= static_cast<int>(set_.characters.size())) return &set_.characters[number - 1];
+    if (number >= 1 && number <= static_cast<int>(set_.characters.size()))
+        return &set_.characters[number - 1];
     Report(where + ": character " + std::to_string(number) + " does not exist; ignored");
     return nullptr;
 }
@@ -153,8 +159,11 @@ void Reader::ReadTypes(const Directive* directive) {
     const std::string where = "specs, *CHARACTER TYPES";
     ForEachEntry(directive, where, [&](int first, int last, const std::string& value) {
         static const std::pair<const char*, CharacterType> types[] = {
-            {"UM", CharacterType::UnorderedMultistate}, {"OM", CharacterType::OrderedMultistate},
-            {"IN", CharacterType::Integer}, {"RN", CharacterType::Real}, {"TE", CharacterType::Text}};
+            {"UM", CharacterType::UnorderedMultistate},
+            {"OM", CharacterType::OrderedMultistate},
+            {"IN", CharacterType::Integer},
+            {"RN", CharacterType::Real},
+            {"TE", CharacterType::Text}};
         for (const auto& [code, type] : types) {
             if (value != code) continue;
             for (int c = first; c <= last; ++c) {
@@ -202,7 +211,8 @@ void Reader::ReadDependencies(const Directive* directive) {
         for (const std::string& s : Split(parts[0], '/')) {
             const auto states = Range(s);
             if (!states) return false;
-            for (int state = states->first; state <= states->second; ++state) dependency.states.insert(state);
+            for (int state = states->first; state <= states->second; ++state)
+                dependency.states.insert(state);
         }
         for (std::size_t k = 1; k < parts.size(); ++k) {
             const auto dependents = Range(parts[k]);
@@ -242,7 +252,8 @@ void Reader::ReadCharacter(const std::string& part) {
     std::size_t i = SkipBlanks(part, 0);
     const auto number = NumberAndDot(part, i);
     if (!number) {
-        Report("chars: \"#" + CollapseBlanks(part.substr(0, 20)) + "\" has no character number; ignored");
+        Report("chars: \"#" + CollapseBlanks(part.substr(0, 20)) +
+               "\" has no character number; ignored");
         return;
     }
     const std::string where = "chars, character " + std::to_string(*number);
@@ -298,8 +309,10 @@ void Reader::ReadItem(const std::string& part) {
         while (rest < word.size() && word[rest] == '<') {
             int d = 0;
             do {
-                if (word[rest] == '<') ++d;
-                else if (word[rest] == '>') --d;
+                if (word[rest] == '<')
+                    ++d;
+                else if (word[rest] == '>')
+                    --d;
                 ++rest;
             } while (rest < word.size() && d > 0);
         }
@@ -307,16 +320,21 @@ void Reader::ReadItem(const std::string& part) {
             Report(where + ": \"" + word + "\" cannot be read; ignored");
         } else {
             const bool hasValue = rest < word.size();
-            item.attributes.push_back({*character, hasValue, hasValue ? word.substr(rest + 1) : ""});
+            item.attributes.push_back(
+                {*character, hasValue, hasValue ? word.substr(rest + 1) : ""});
         }
         word.clear();
     };
     for (std::size_t i = slash + 1; i < part.size(); ++i) {
         const char c = part[i];
-        if (c == '<') ++depth;
-        else if (c == '>' && depth > 0) --depth;
-        if (depth == 0 && IsBlank(c)) takeWord();
-        else word += c;
+        if (c == '<')
+            ++depth;
+        else if (c == '>' && depth > 0)
+            --depth;
+        if (depth == 0 && IsBlank(c))
+            takeWord();
+        else
+            word += c;
     }
     takeWord();
     set_.items.push_back(std::move(item));

@@ -20,7 +20,8 @@ struct Character {
     std::string feature;
     std::vector<std::string> states;  // as listed, state 1 first
     bool Multistate() const {
-        return type == CharacterType::UnorderedMultistate || type == CharacterType::OrderedMultistate;
+        return type == CharacterType::UnorderedMultistate ||
+               type == CharacterType::OrderedMultistate;
     }
 };
 

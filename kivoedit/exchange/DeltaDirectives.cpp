@@ -9,16 +9,25 @@ namespace {
 
 // The control phrases the import reads; others are kept by their words and ignored.
 const char* const kKnownPhrases[] = {
-    "NUMBER OF CHARACTERS", "MAXIMUM NUMBER OF STATES", "MAXIMUM NUMBER OF ITEMS",
-    "CHARACTER TYPES",      "NUMBERS OF STATES",        "IMPLICIT VALUES",
-    "DEPENDENT CHARACTERS", "CHARACTER LIST",           "ITEM DESCRIPTIONS",
-    "SHOW",                 "COMMENT",
+    "NUMBER OF CHARACTERS",
+    "MAXIMUM NUMBER OF STATES",
+    "MAXIMUM NUMBER OF ITEMS",
+    "CHARACTER TYPES",
+    "NUMBERS OF STATES",
+    "IMPLICIT VALUES",
+    "DEPENDENT CHARACTERS",
+    "CHARACTER LIST",
+    "ITEM DESCRIPTIONS",
+    "SHOW",
+    "COMMENT",
 };
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 struct Word {
     std::size_t begin, end;
@@ -36,8 +45,10 @@ std::vector<Word> ControlWords(const std::string& text, std::size_t star) {
         if (end < text.size() && !IsBlank(text[end])) break;
         words.push_back({i, end});
         i = end;
-        if (i < text.size() && text[i] == ' ' && i + 1 < text.size() && IsUpper(text[i + 1])) ++i;
-        else break;
+        if (i < text.size() && text[i] == ' ' && i + 1 < text.size() && IsUpper(text[i + 1]))
+            ++i;
+        else
+            break;
     }
     return words;
 }
@@ -50,7 +61,8 @@ std::vector<std::string> PhraseWords(const std::string& phrase) {
 }
 
 // The known phrase that the words begin with (the longest), and how many words it takes.
-std::pair<std::string, std::size_t> MatchPhrase(const std::string& text, const std::vector<Word>& words) {
+std::pair<std::string, std::size_t> MatchPhrase(const std::string& text,
+                                                const std::vector<Word>& words) {
     std::pair<std::string, std::size_t> best{"", 0};
     for (const char* phrase : kKnownPhrases) {
         const std::vector<std::string> expected = PhraseWords(phrase);

@@ -85,8 +85,10 @@ void Importer::AddStateTexts(const Character& character, int count) {
     // Room for the feature beside the longest state and ": "; the same cut for every state.
     const long room = static_cast<long>(kMaxStateText) - 2 - static_cast<long>(longest);
     std::string shown = feature;
-    if (room < 1) shown.clear();
-    else if (static_cast<long>(shown.size()) > room) shown = Trimmed(shown.substr(0, static_cast<std::size_t>(room)));
+    if (room < 1)
+        shown.clear();
+    else if (static_cast<long>(shown.size()) > room)
+        shown = Trimmed(shown.substr(0, static_cast<std::size_t>(room)));
     for (const std::string& state : states) {
         const std::string text = shown.empty() ? state : shown + ": " + state;
         key_.states.push_back(text.substr(0, kMaxStateText));
@@ -116,12 +118,14 @@ void Importer::ChooseCharacters() {
         if (listed != character.declaredStates) {
             Report(where + ": " + std::to_string(listed) + " states listed but " +
                    std::to_string(character.declaredStates) + " declared; " +
-                   (count == 0 ? std::string("skipped") : "the first " + std::to_string(count) + " used"));
+                   (count == 0 ? std::string("skipped")
+                               : "the first " + std::to_string(count) + " used"));
         }
         if (count == 0) continue;
         if (total + count > ImportedKey::MaxItems) {
             Report("characters " + std::to_string(c) + " to " + std::to_string(n) +
-                   ": over the editor's limit of " + std::to_string(ImportedKey::MaxItems) + " states; skipped");
+                   ": over the editor's limit of " + std::to_string(ImportedKey::MaxItems) +
+                   " states; skipped");
             break;
         }
         if (character.implicitValue && *character.implicitValue > count) {
@@ -136,8 +140,8 @@ void Importer::ChooseCharacters() {
     if (!notMultistate.empty()) {
         std::ostringstream line;
         line << notMultistate.size() << (notMultistate.size() == 1 ? " character" : " characters")
-             << " not multistate, skipped (" << counts[2] << " integer, "
-             << counts[3] << " real, " << counts[4] << " text): " << JoinNumbers(notMultistate);
+             << " not multistate, skipped (" << counts[2] << " integer, " << counts[3] << " real, "
+             << counts[4] << " text): " << JoinNumbers(notMultistate);
         Report(line.str());
     }
 }
@@ -145,8 +149,9 @@ void Importer::ChooseCharacters() {
 void Importer::ChooseItems() {
     itemCount_ = static_cast<int>(set_.items.size());
     if (itemCount_ > ImportedKey::MaxItems) {
-        Report("items " + std::to_string(ImportedKey::MaxItems + 1) + " to " + std::to_string(itemCount_) +
-               ": over the editor's limit of " + std::to_string(ImportedKey::MaxItems) + " taxa; skipped");
+        Report("items " + std::to_string(ImportedKey::MaxItems + 1) + " to " +
+               std::to_string(itemCount_) + ": over the editor's limit of " +
+               std::to_string(ImportedKey::MaxItems) + " taxa; skipped");
         itemCount_ = ImportedKey::MaxItems;
     }
     for (int i = 0; i < itemCount_; ++i) {
@@ -163,8 +168,10 @@ Values Importer::ReadValues(int number, int item, const delta::Attribute* attrib
     const Character& character = set_.characters[static_cast<std::size_t>(number - 1)];
     const int count = StateCount(number);
     Values values;
-    const std::string value = attribute && attribute->hasValue ? Trimmed(delta::WithoutComments(attribute->value)) : "";
-    const std::string where = "character " + std::to_string(number) + ", item " + std::to_string(item + 1);
+    const std::string value =
+        attribute && attribute->hasValue ? Trimmed(delta::WithoutComments(attribute->value)) : "";
+    const std::string where =
+        "character " + std::to_string(number) + ", item " + std::to_string(item + 1);
     bool unknown = false, inapplicable = false;
     std::vector<int> named;
     std::istringstream alternatives(value);
@@ -172,11 +179,21 @@ Values Importer::ReadValues(int number, int item, const delta::Attribute* attrib
         std::istringstream parts(alternative);
         for (std::string part; std::getline(parts, part, '&');) {
             part = Trimmed(part);
-            if (part == "U" || part == "u") { unknown = true; continue; }
-            if (part == "V" || part == "v") { values.variable = true; continue; }
-            if (part == "-") { inapplicable = true; continue; }
+            if (part == "U" || part == "u") {
+                unknown = true;
+                continue;
+            }
+            if (part == "V" || part == "v") {
+                values.variable = true;
+                continue;
+            }
+            if (part == "-") {
+                inapplicable = true;
+                continue;
+            }
             const std::size_t dash = part.find('-', 1);
-            const std::string a = part.substr(0, dash), b = dash == std::string::npos ? a : part.substr(dash + 1);
+            const std::string a = part.substr(0, dash),
+                              b = dash == std::string::npos ? a : part.substr(dash + 1);
             const bool digits = !a.empty() && !b.empty() && a.size() < 7 && b.size() < 7 &&
                                 (a + b).find_first_not_of("0123456789") == std::string::npos;
             if (!digits || std::stoi(a) > std::stoi(b)) {
@@ -184,8 +201,10 @@ Values Importer::ReadValues(int number, int item, const delta::Attribute* attrib
                 continue;
             }
             for (int s = std::stoi(a); s <= std::stoi(b); ++s) {
-                if (s >= 1 && s <= count) named.push_back(s);
-                else Report(where + ": state " + std::to_string(s) + " does not exist; ignored");
+                if (s >= 1 && s <= count)
+                    named.push_back(s);
+                else
+                    Report(where + ": state " + std::to_string(s) + " does not exist; ignored");
             }
         }
     }
@@ -223,9 +242,10 @@ bool Importer::Inapplicable(int number, std::vector<char>& status, std::vector<i
         if (result) break;
         const Values& control = values[static_cast<std::size_t>(rule->controlling - 1)];
         const bool controlInapplicable = Inapplicable(rule->controlling, status, madeBy, values);
-        const bool allControlling =
-            control.kind == Values::Recorded && !control.variable && !control.uncertain &&
-            std::all_of(control.states.begin(), control.states.end(), [&](int s) { return rule->states.count(s) > 0; });
+        const bool allControlling = control.kind == Values::Recorded && !control.variable &&
+                                    !control.uncertain &&
+                                    std::all_of(control.states.begin(), control.states.end(),
+                                                [&](int s) { return rule->states.count(s) > 0; });
         if (controlInapplicable || allControlling) {
             result = true;
             madeBy[static_cast<std::size_t>(number - 1)] = rule->controlling;
@@ -242,11 +262,15 @@ void Importer::FillCells(const KeptCharacter& kept, int item, const Values& valu
         if (values.kind == Values::Recorded) {
             const bool named = std::binary_search(values.states.begin(), values.states.end(), s);
             const bool several = values.variable || values.states.size() > 1 || values.uncertain;
-            if (values.variable) cell = '*';
-            else if (named) cell = several ? '*' : '+';
-            else cell = values.uncertain ? '?' : '-';
+            if (values.variable)
+                cell = '*';
+            else if (named)
+                cell = several ? '*' : '+';
+            else
+                cell = values.uncertain ? '?' : '-';
         }
-        key_.cells[static_cast<std::size_t>(kept.first + s - 1) * taxa + static_cast<std::size_t>(item)] = cell;
+        key_.cells[static_cast<std::size_t>(kept.first + s - 1) * taxa +
+                   static_cast<std::size_t>(item)] = cell;
     }
 }
 
@@ -256,8 +280,8 @@ void Importer::FillItem(int item) {
     std::vector<const delta::Attribute*> attributes(static_cast<std::size_t>(n), nullptr);
     for (const delta::Attribute& attribute : source.attributes) {
         if (attribute.character < 1 || attribute.character > n) {
-            Report("character " + std::to_string(attribute.character) + ", item " + std::to_string(item + 1) +
-                   ": the character does not exist; ignored");
+            Report("character " + std::to_string(attribute.character) + ", item " +
+                   std::to_string(item + 1) + ": the character does not exist; ignored");
         } else if (!attributes[static_cast<std::size_t>(attribute.character - 1)]) {
             attributes[static_cast<std::size_t>(attribute.character - 1)] = &attribute;
         }
@@ -266,8 +290,10 @@ void Importer::FillItem(int item) {
     for (int c = 1; c <= n; ++c) {
         const delta::Attribute* attribute = attributes[static_cast<std::size_t>(c - 1)];
         Values& own = values[static_cast<std::size_t>(c - 1)];
-        if (set_.characters[static_cast<std::size_t>(c - 1)].Multistate()) own = ReadValues(c, item, attribute);
-        else if (attribute && Trimmed(delta::WithoutComments(attribute->value)) == "-") own.kind = Values::Inapplicable;
+        if (set_.characters[static_cast<std::size_t>(c - 1)].Multistate())
+            own = ReadValues(c, item, attribute);
+        else if (attribute && Trimmed(delta::WithoutComments(attribute->value)) == "-")
+            own.kind = Values::Inapplicable;
     }
     std::vector<char> status(static_cast<std::size_t>(n), 0);
     std::vector<int> madeBy(static_cast<std::size_t>(n), 0);
@@ -276,9 +302,9 @@ void Importer::FillItem(int item) {
         if (Inapplicable(kept.number, status, madeBy, values)) {
             const int controller = madeBy[static_cast<std::size_t>(kept.number - 1)];
             if (controller != 0 && own.explicitly && !own.states.empty()) {
-                Report("character " + std::to_string(kept.number) + ", item " + std::to_string(item + 1) +
-                       ": recorded although character " + std::to_string(controller) +
-                       " makes it inapplicable; ignored");
+                Report("character " + std::to_string(kept.number) + ", item " +
+                       std::to_string(item + 1) + ": recorded although character " +
+                       std::to_string(controller) + " makes it inapplicable; ignored");
             }
             own = Values{};
             own.kind = Values::Inapplicable;
@@ -293,13 +319,14 @@ ImportedKey Importer::Run() {
     ChooseItems();
     controllers_.assign(set_.characters.size(), {});
     for (const delta::Dependency& rule : set_.dependencies) {
-        for (int d : rule.dependents) controllers_[static_cast<std::size_t>(d - 1)].push_back(&rule);
+        for (int d : rule.dependents)
+            controllers_[static_cast<std::size_t>(d - 1)].push_back(&rule);
     }
     key_.cells.assign(key_.states.size() * key_.taxa.size(), '?');
     for (int item = 0; item < itemCount_; ++item) FillItem(item);
     const std::string show = delta::CleanText(set_.show);
     if (!show.empty()) key_.titleLines.push_back(show);
-    key_.titleLines.push_back("Converted from DELTA.");
+    key_.titleLines.emplace_back("Converted from DELTA.");
     return std::move(key_);
 }
 
@@ -311,7 +338,8 @@ ImportedKey ImportDeltaDataSet(const DataSet& set) {
 
 ImportedKey ImportDeltaFolder(const std::string& folder) {
     const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    const std::string names[3] = {platform::ResolveCase(base + "specs"), platform::ResolveCase(base + "chars"),
+    const std::string names[3] = {platform::ResolveCase(base + "specs"),
+                                  platform::ResolveCase(base + "chars"),
                                   platform::ResolveCase(base + "items")};
     std::string texts[3];
     std::vector<std::string> notes;

@@ -22,10 +22,14 @@ std::optional<std::pair<int, char32_t>> Utf8At(const std::string& s, std::size_t
     int length = 0;
     char32_t code = 0;
     if (lead < 0x80) return std::make_pair(1, char32_t(lead));
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
-    else return std::nullopt;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07;
+    else
+        return std::nullopt;
     if (i + static_cast<std::size_t>(length) > s.size()) return std::nullopt;
     for (int k = 1; k < length; ++k) {
         const unsigned char next = byte(i + static_cast<std::size_t>(k));
@@ -33,7 +37,8 @@ std::optional<std::pair<int, char32_t>> Utf8At(const std::string& s, std::size_t
         code = (code << 6) | (next & 0x3F);
     }
     const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
     return std::make_pair(length, code);
 }
 
@@ -61,7 +66,7 @@ std::optional<char> RtfCharacter(std::string_view word) {
         std::string_view word;
         unsigned char byte;
     };
-    static const Named named[] = {{"endash", 0x96}, {"emdash", 0x97},   {"lquote", 0x91},
+    static const Named named[] = {{"endash", 0x96}, {"emdash", 0x97},    {"lquote", 0x91},
                                   {"rquote", 0x92}, {"ldblquote", 0x93}, {"rdblquote", 0x94},
                                   {"bullet", 0x95}, {"tab", ' '},        {"par", ' '},
                                   {"line", ' '}};
@@ -81,8 +86,10 @@ std::string ToWin1252(const std::string& bytes, int& unmappable) {
     for (std::size_t i = start; i < bytes.size();) {
         const auto sequence = Utf8At(bytes, i);
         const auto byte = platform::UnicodeToWin1252(sequence->second);
-        if (byte) out += static_cast<char>(*byte);
-        else out += '?', ++unmappable;
+        if (byte)
+            out += static_cast<char>(*byte);
+        else
+            out += '?', ++unmappable;
         i += static_cast<std::size_t>(sequence->first);
     }
     return out;
@@ -97,7 +104,9 @@ std::string WithoutComments(std::string_view text) {
             ++depth;
         } else if (c == '>' && depth > 0) {
             // A comment before punctuation leaves no blank in front of it: "Poa <annual>, Carex".
-            const bool punctuation = i + 1 < text.size() && std::string_view(".,;:)").find(text[i + 1]) != std::string_view::npos;
+            const bool punctuation =
+                i + 1 < text.size() &&
+                std::string_view(".,;:)").find(text[i + 1]) != std::string_view::npos;
             if (--depth == 0 && punctuation) {
                 while (!out.empty() && IsBlank(out.back())) out.pop_back();
             }
@@ -112,9 +121,12 @@ std::string WithoutCommentBrackets(std::string_view text) {
     std::string out;
     int depth = 0;
     for (char c : text) {
-        if (c == '<') ++depth, out += ' ';
-        else if (c == '>' && depth > 0) --depth, out += ' ';
-        else out += c;
+        if (c == '<')
+            ++depth, out += ' ';
+        else if (c == '>' && depth > 0)
+            --depth, out += ' ';
+        else
+            out += c;
     }
     return out;
 }
@@ -133,7 +145,8 @@ std::string WithoutRtf(std::string_view text) {
             out += next, ++i;
         } else if (next == '~') {
             out += '\xA0', ++i;
-        } else if (next == '\'' && i + 3 < text.size() && HexDigit(text[i + 2]) >= 0 && HexDigit(text[i + 3]) >= 0) {
+        } else if (next == '\'' && i + 3 < text.size() && HexDigit(text[i + 2]) >= 0 &&
+                   HexDigit(text[i + 3]) >= 0) {
             out += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
             i += 3;
         } else if (std::isalpha(static_cast<unsigned char>(next))) {

@@ -23,7 +23,8 @@ struct ImportedKey {
     std::vector<std::string> report;
 
     char Cell(int state, int taxon) const {
-        return cells[static_cast<std::size_t>(state) * taxa.size() + static_cast<std::size_t>(taxon)];
+        return cells[static_cast<std::size_t>(state) * taxa.size() +
+                     static_cast<std::size_t>(taxon)];
     }
     // The key as the writer takes it; it refers to this key, which must outlive it.
     KeyDocumentData Document() const;

@@ -13,7 +13,8 @@
 namespace kivoedit {
 
 SpreadsheetError::SpreadsheetError(int row, int column, const std::string& what)
-    : std::runtime_error("row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + what),
+    : std::runtime_error("row " + std::to_string(row) + ", column " + std::to_string(column) +
+                         ": " + what),
       row_(row),
       column_(column) {}
 
@@ -21,7 +22,9 @@ namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string Trimmed(const std::string& text) {
     std::size_t begin = 0, end = text.size();
@@ -37,11 +40,16 @@ std::string AsUtf8(const std::string& bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                   : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        int length = lead < 0x80                    ? 1
+                     : lead >= 0xC2 && lead <= 0xDF ? 2
+                     : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                    : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size()) break;
         int k = 1;
-        while (k < length && (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80) ++k;
+        while (k < length &&
+               (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80)
+            ++k;
         if (k < length) break;
         i += static_cast<std::size_t>(length);
     }
@@ -57,11 +65,14 @@ char Separator(const std::string& text) {
     for (char c : text) {
         if (c == '"') quoted = !quoted;
         if (!quoted && (c == '\n' || c == '\r')) break;
-        for (int k = 0; k < 3; ++k) counts[static_cast<std::size_t>(k)] += !quoted && c == candidates[k];
+        for (int k = 0; k < 3; ++k)
+            counts[static_cast<std::size_t>(k)] += !quoted && c == candidates[k];
     }
     int best = 2;
     for (int k = 1; k >= 0; --k) {
-        if (counts[static_cast<std::size_t>(k)] >= counts[static_cast<std::size_t>(best)] && counts[static_cast<std::size_t>(k)] > 0) best = k;
+        if (counts[static_cast<std::size_t>(k)] >= counts[static_cast<std::size_t>(best)] &&
+            counts[static_cast<std::size_t>(k)] > 0)
+            best = k;
     }
     return candidates[best];
 }
@@ -94,13 +105,18 @@ private:
         if (pos_ < text_.size() && text_[pos_] == '"') {
             ++pos_;
             for (;;) {
-                if (pos_ >= text_.size()) throw SpreadsheetError(row_, column, "a quote that is never closed");
+                if (pos_ >= text_.size())
+                    throw SpreadsheetError(row_, column, "a quote that is never closed");
                 const char c = text_[pos_++];
-                if (c == '"' && pos_ < text_.size() && text_[pos_] == '"') field += '"', ++pos_;
-                else if (c == '"') break;
-                else field += c;
+                if (c == '"' && pos_ < text_.size() && text_[pos_] == '"')
+                    field += '"', ++pos_;
+                else if (c == '"')
+                    break;
+                else
+                    field += c;
             }
-            if (pos_ < text_.size() && text_[pos_] != separator_ && text_[pos_] != '\r' && text_[pos_] != '\n') {
+            if (pos_ < text_.size() && text_[pos_] != separator_ && text_[pos_] != '\r' &&
+                text_[pos_] != '\n') {
                 throw SpreadsheetError(row_, column, "text after the closing quote");
             }
             return field;
@@ -149,13 +165,17 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
     RecordReader reader(text, Separator(text));
     std::vector<std::string> fields;
     ImportedKey key;
-    if (!reader.Next(fields) || AllEmpty(fields)) throw SpreadsheetError(1, 2, "no state texts in the first row");
+    if (!reader.Next(fields) || AllEmpty(fields))
+        throw SpreadsheetError(1, 2, "no state texts in the first row");
     while (fields.size() > 1 && Trimmed(fields.back()).empty()) fields.pop_back();
     for (std::size_t c = 1; c < fields.size(); ++c) {
         if (static_cast<int>(c) > ImportedKey::MaxItems) {
-            throw SpreadsheetError(1, static_cast<int>(c) + 1, "more than " + std::to_string(ImportedKey::MaxItems) + " states");
+            throw SpreadsheetError(
+                1, static_cast<int>(c) + 1,
+                "more than " + std::to_string(ImportedKey::MaxItems) + " states");
         }
-        key.states.push_back(KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text"));
+        key.states.push_back(
+            KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text"));
     }
     if (key.states.empty()) throw SpreadsheetError(1, 2, "no state texts in the first row");
     const std::size_t stateCount = key.states.size();
@@ -164,22 +184,29 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
         if (AllEmpty(fields)) continue;
         const int row = reader.row();
         if (static_cast<int>(key.taxa.size()) == ImportedKey::MaxItems) {
-            throw SpreadsheetError(row, 1, "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");
+            throw SpreadsheetError(row, 1,
+                                   "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");
         }
         key.taxa.push_back(KeyText(fields[0], row, 1, "taxon name"));
         for (std::size_t c = 1; c <= stateCount; ++c) {
-            const auto cell = c < fields.size() ? CellFromSpelling(fields[c]) : std::optional<char>('?');
-            if (!cell) throw SpreadsheetError(row, static_cast<int>(c) + 1, "\"" + fields[c] + "\" is not a cell (+ - * ?)");
+            const auto cell =
+                c < fields.size() ? CellFromSpelling(fields[c]) : std::optional<char>('?');
+            if (!cell)
+                throw SpreadsheetError(row, static_cast<int>(c) + 1,
+                                       "\"" + fields[c] + "\" is not a cell (+ - * ?)");
             rowCells += *cell;
         }
         for (std::size_t c = stateCount + 1; c < fields.size(); ++c) {
-            if (!Trimmed(fields[c]).empty()) throw SpreadsheetError(row, static_cast<int>(c) + 1, "a field beyond the last state");
+            if (!Trimmed(fields[c]).empty())
+                throw SpreadsheetError(row, static_cast<int>(c) + 1,
+                                       "a field beyond the last state");
         }
     }
     const std::size_t taxa = key.taxa.size();
     key.cells.assign(taxa * stateCount, '?');
     for (std::size_t t = 0; t < taxa; ++t) {
-        for (std::size_t s = 0; s < stateCount; ++s) key.cells[s * taxa + t] = rowCells[t * stateCount + s];
+        for (std::size_t s = 0; s < stateCount; ++s)
+            key.cells[s * taxa + t] = rowCells[t * stateCount + s];
     }
     return key;
 }

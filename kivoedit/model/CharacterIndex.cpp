@@ -13,18 +13,18 @@ void SplitKeepingBreaks(const std::string& bytes, std::vector<std::string>& line
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\n' && bytes[i] != '\r') continue;
-        lines.push_back(bytes.substr(start, i - start));
+        lines.emplace_back(bytes.substr(start, i - start));
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            breaks.push_back("\r\n");
+            breaks.emplace_back("\r\n");
             ++i;
         } else {
-            breaks.push_back(std::string(1, bytes[i]));
+            breaks.emplace_back(1, bytes[i]);
         }
         start = i + 1;
     }
     if (start < bytes.size()) {
         lines.push_back(bytes.substr(start));
-        breaks.push_back("");
+        breaks.emplace_back("");
     }
 }
 

@@ -21,9 +21,9 @@ struct NewFile {
 // is replaced in whatever letter case it has (OAK.TAX is replaced, no oak.tax is left beside
 // it) and keeps its permissions; a target the user may not write is refused before anything is
 // written. On any failure every temporary is removed and every target already renamed is put
-// back (a removed file too), so the old files stay exactly as they were; then keyformat::FileError is raised with
-// the name of the file that failed and the system's description. Before writing, the hidden
-// side files of each target that a save killed midway left behind are removed, once the
+// back (a removed file too), so the old files stay exactly as they were; then keyformat::FileError
+// is raised with the name of the file that failed and the system's description. Before writing, the
+// hidden side files of each target that a save killed midway left behind are removed, once the
 // process that made them is gone.
 void ReplaceFilesTogether(const std::vector<NewFile>& files,
                           SaveFileSystem& fileSystem = SaveFileSystem::Real());

@@ -1,8 +1,8 @@
 #include "kivoedit/model/KeyCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <map>
 
 #include "keyformat/KeyFiles.h"
@@ -17,7 +17,9 @@ namespace {
 // A new key, all unknown, has every pair unseparated: beyond this many the rest are counted.
 constexpr long long kMostListedPairs = 10000;
 
-std::string Num(int index) { return std::to_string(index + 1); }
+std::string Num(int index) {
+    return std::to_string(index + 1);
+}
 
 // Lower-case, blanks at either end dropped: two names that differ only so are the same name.
 std::string NameKey(const std::string& name) {
@@ -38,7 +40,8 @@ std::string Describe(char byte) {
 
 class Checker {
 public:
-    Checker(const KeyCheckSubject& key, std::vector<KeyProblem>& problems) : key_(key), problems_(problems) {}
+    Checker(const KeyCheckSubject& key, std::vector<KeyProblem>& problems)
+        : key_(key), problems_(problems) {}
 
     void Run() {
         Texts();
@@ -58,25 +61,38 @@ private:
         problems_.push_back({kind, message, taxon, otherTaxon, state});
     }
 
-    std::string ScientificName(int t) const { return keyformat::SplitTaxonText(key_.taxonTexts[t]).scientific; }
-    std::string TaxonName(int t) const { return "taxon " + Num(t) + " (" + ScientificName(t) + ")"; }
-    std::string StateName(int s) const { return "state " + Num(s) + " (" + key_.stateTexts[s] + ")"; }
+    std::string ScientificName(int t) const {
+        return keyformat::SplitTaxonText(key_.taxonTexts[t]).scientific;
+    }
+    std::string TaxonName(int t) const {
+        return "taxon " + Num(t) + " (" + ScientificName(t) + ")";
+    }
+    std::string StateName(int s) const {
+        return "state " + Num(s) + " (" + key_.stateTexts[s] + ")";
+    }
 
     void Texts() {
         const int taxonWidth = key_.longNames ? 80 : 40;
         for (int t = 0; t < Taxa(); ++t) {
             const std::string& text = key_.taxonTexts[t];
             if (static_cast<int>(text.size()) >= taxonWidth) {
-                Add("text", TaxonName(t) + " fills its whole " + std::to_string(taxonWidth) +
-                                "-character record and may have been cut", t);
+                Add("text",
+                    TaxonName(t) + " fills its whole " + std::to_string(taxonWidth) +
+                        "-character record and may have been cut",
+                    t);
             }
             if (!text.empty() && text[0] == keyformat::kLongNameMarker) {
-                Add("text", TaxonName(t) + " begins with \"$\"; a short-name key is then read as a long-name one", t);
+                Add("text",
+                    TaxonName(t) +
+                        " begins with \"$\"; a short-name key is then read as a long-name one",
+                    t);
             }
         }
         for (int s = 0; s < States(); ++s) {
             if (key_.stateTexts[s].size() >= 80) {
-                Add("text", StateName(s) + " fills its whole 80-character record and may have been cut", -1, s);
+                Add("text",
+                    StateName(s) + " fills its whole 80-character record and may have been cut", -1,
+                    s);
             }
         }
     }
@@ -88,13 +104,17 @@ private:
             const std::string key = NameKey(ScientificName(t));
             if (key.empty()) continue;
             auto [first, isNew] = taxa.emplace(key, t);
-            if (!isNew) Add("duplicate", TaxonName(t) + " has the name of taxon " + Num(first->second), t, -1, first->second);
+            if (!isNew)
+                Add("duplicate", TaxonName(t) + " has the name of taxon " + Num(first->second), t,
+                    -1, first->second);
         }
         for (int s = 0; s < States(); ++s) {
             const std::string key = NameKey(key_.stateTexts[s]);
             if (key.empty()) continue;
             auto [first, isNew] = states.emplace(key, s);
-            if (!isNew) Add("duplicate", StateName(s) + " has the text of state " + Num(first->second), -1, s);
+            if (!isNew)
+                Add("duplicate", StateName(s) + " has the text of state " + Num(first->second), -1,
+                    s);
         }
     }
 
@@ -109,8 +129,10 @@ private:
             for (int t = 0; t < taxa; ++t) {
                 const char byte = key_.cellByte(t, s);
                 if (!keyformat::IsCodeByte(byte)) {
-                    Add("code", StateName(s) + ", " + TaxonName(t) + ": code byte " + Describe(byte) +
-                                    " is not one of + - * ? and reads as unknown", t, s);
+                    Add("code",
+                        StateName(s) + ", " + TaxonName(t) + ": code byte " + Describe(byte) +
+                            " is not one of + - * ? and reads as unknown",
+                        t, s);
                 }
                 const auto cell = keyformat::CellFromByte(byte);
                 anyHas |= cell == keyformat::ccPresent || cell == keyformat::ccBoth;
@@ -120,9 +142,12 @@ private:
                 if (cell == keyformat::ccPresent) plus_[t * words_ + s / 64] |= bit;
                 if (cell == keyformat::ccAbsent) minus_[t * words_ + s / 64] |= bit;
             }
-            if (taxa > 0 && !anyKnown) Add("unknown", StateName(s) + ": no taxon's cell is known", -1, s);
-            if (taxa > 0 && !anyHas) Add("separates-nothing", StateName(s) + ": no taxon has it", -1, s);
-            else if (taxa > 0 && !anyLacks) Add("separates-nothing", StateName(s) + ": every taxon may have it", -1, s);
+            if (taxa > 0 && !anyKnown)
+                Add("unknown", StateName(s) + ": no taxon's cell is known", -1, s);
+            if (taxa > 0 && !anyHas)
+                Add("separates-nothing", StateName(s) + ": no taxon has it", -1, s);
+            else if (taxa > 0 && !anyLacks)
+                Add("separates-nothing", StateName(s) + ": every taxon may have it", -1, s);
         }
         for (int t = 0; t < taxa && states > 0; ++t) {
             if (!taxonKnown[t]) Add("unknown", TaxonName(t) + ": no cell of it is known", t);
@@ -146,23 +171,27 @@ private:
                 }
                 if (separated) continue;
                 if (++pairs <= kMostListedPairs) {
-                    Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": no state separates them", a, -1, b);
+                    Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": no state separates them",
+                        a, -1, b);
                 }
             }
         }
         if (pairs > kMostListedPairs) {
-            Add("pair", std::to_string(pairs - kMostListedPairs) + " more pairs of taxa that no state separates");
+            Add("pair", std::to_string(pairs - kMostListedPairs) +
+                            " more pairs of taxa that no state separates");
         }
     }
 
     void Index() {
         if (key_.index == nullptr) return;
         const keyformat::IndexDefinition& index = *key_.index;
-        for (const std::string& problem : index.problems) Add("index", key_.indexFileName + ": " + problem);
+        for (const std::string& problem : index.problems)
+            Add("index", key_.indexFileName + ": " + problem);
         for (const keyformat::IndexEntry& entry : index.entries) {
             if (entry.hasImage) Picture(entry.image, "index button \"" + entry.caption + "\"", -1);
             if (entry.ranges.empty())
-                Add("index", key_.indexFileName + ": index button \"" + entry.caption + "\" lists no states");
+                Add("index", key_.indexFileName + ": index button \"" + entry.caption +
+                                 "\" lists no states");
         }
         if (!index.entries.empty()) StatesInNoButton(index);
     }
@@ -172,14 +201,19 @@ private:
         std::vector<bool> covered(static_cast<std::size_t>(States()), false);
         for (const keyformat::IndexEntry& entry : index.entries) {
             for (const keyformat::IndexRange& range : entry.ranges) {
-                for (int s = std::max(range.first, 0); s <= range.last && s < States(); ++s) covered[s] = true;
+                for (int s = std::max(range.first, 0); s <= range.last && s < States(); ++s)
+                    covered[s] = true;
             }
         }
         for (int s = 0; s < States();) {
-            if (covered[s]) { ++s; continue; }
+            if (covered[s]) {
+                ++s;
+                continue;
+            }
             int last = s;
             while (last + 1 < States() && !covered[last + 1]) ++last;
-            const std::string which = last == s ? StateName(s) + " is" : "states " + Num(s) + "-" + Num(last) + " are";
+            const std::string which =
+                last == s ? StateName(s) + " is" : "states " + Num(s) + "-" + Num(last) + " are";
             Add("index", key_.indexFileName + ": " + which + " in no index button", -1, s);
             s = last + 1;
         }
@@ -188,9 +222,13 @@ private:
     void Companions() {
         for (int t = 0; t < Taxa(); ++t) {
             keyformat::TaxonParts parts = keyformat::SplitTaxonText(key_.taxonTexts[t]);
-            const CompanionState notes = parts.hasNotes ? NotesFileState(key_.folder, parts.notes) : CompanionState::Found;
+            const CompanionState notes =
+                parts.hasNotes ? NotesFileState(key_.folder, parts.notes) : CompanionState::Found;
             if (notes == CompanionState::OutsideFolder) {
-                Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is not in the key's folder", t);
+                Add("notes",
+                    TaxonName(t) + ": notes file \"" + parts.notes +
+                        "\" is not in the key's folder",
+                    t);
             } else if (notes != CompanionState::Found) {
                 Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is missing", t);
             }
@@ -202,10 +240,13 @@ private:
     void Picture(const std::string& reference, const std::string& owner, int taxon) {
         const CompanionState picture = PictureState(key_.folder, reference);
         if (picture == CompanionState::OutsideFolder) {
-            Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder", taxon);
+            Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder",
+                taxon);
         } else if (picture != CompanionState::Found) {
-            Add("picture", owner + ": neither " + keyref::ImageFileName(reference) + " nor " +
-                                 keyref::NumberedFileName(reference, 1, ".GIF", false) + " exists", taxon);
+            Add("picture",
+                owner + ": neither " + keyref::ImageFileName(reference) + " nor " +
+                    keyref::NumberedFileName(reference, 1, ".GIF", false) + " exists",
+                taxon);
         }
     }
 

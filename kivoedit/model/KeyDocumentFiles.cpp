@@ -49,8 +49,7 @@ KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName) {
     KeyDocumentData data;
     data.index = document.IndexFile().BytesToSave(newName);
     // A key without an index saved under another key's name leaves none of that key's index.
-    data.removeIndex =
-        newName && document.IndexFile().status() == KeyIndexFile::Status::None;
+    data.removeIndex = newName && document.IndexFile().status() == KeyIndexFile::Status::None;
     data.titleLines = document.TitleLines();
     for (const KeyItem& item : document.Items(KeySide::Taxa)) data.taxa.push_back(item.text);
     for (const KeyItem& item : document.Items(KeySide::States)) data.states.push_back(item.text);
@@ -61,10 +60,9 @@ KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName) {
 KeyFileStamp SaveKeyDocument(KeyDocument& document, const std::string& folder,
                              const std::string& baseName, SaveFileSystem& fileSystem,
                              const SaveGuard& guard) {
-    KeyFileStamp written =
-        WriteKeyFiles(folder, baseName,
-                      SaveDataOf(document, !SameIndexFile(document, folder, baseName)),
-                      fileSystem, guard);
+    KeyFileStamp written = WriteKeyFiles(
+        folder, baseName, SaveDataOf(document, !SameIndexFile(document, folder, baseName)),
+        fileSystem, guard);
     document.MarkSaved();
     return written;
 }

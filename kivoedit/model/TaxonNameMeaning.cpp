@@ -27,8 +27,9 @@ CompanionState NotesFileState(const std::string& folder, const std::string& refe
 }
 
 CompanionState PictureState(const std::string& folder, const std::string& reference) {
-    return StateOf(folder, reference,
-                   {keyref::ImageFileName(reference), keyref::NumberedFileName(reference, 1, ".GIF", false)});
+    return StateOf(
+        folder, reference,
+        {keyref::ImageFileName(reference), keyref::NumberedFileName(reference, 1, ".GIF", false)});
 }
 
 TaxonNameMeaning ReadTaxonName(const std::string& text, const std::string& folder) {

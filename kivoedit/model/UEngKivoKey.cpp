@@ -212,7 +212,8 @@ std::vector<std::string> TEngKivoKey::ReadTitleLines() {
     DesFile.clear();
     DesFile.seekg(0, std::ios::end);
     const long long size = static_cast<long long>(DesFile.tellg());
-    if (size > keyformat::kMaxTitleFileBytes) throw keyformat::FileError::FromErrno(FDesPath, EFBIG);
+    if (size > keyformat::kMaxTitleFileBytes)
+        throw keyformat::FileError::FromErrno(FDesPath, EFBIG);
     DesFile.seekg(0);
     std::string text;
     text.reserve(static_cast<std::size_t>(std::max(0LL, size)));

@@ -90,7 +90,8 @@ private:
     std::string UniqueName(const std::string& wanted) {
         std::string name = wanted;
         const std::size_t dot = wanted.rfind('.');
-        const std::string stem = dot == std::string::npos || dot == 0 ? wanted : wanted.substr(0, dot);
+        const std::string stem =
+            dot == std::string::npos || dot == 0 ? wanted : wanted.substr(0, dot);
         const std::string extension = stem.size() == wanted.size() ? "" : wanted.substr(dot);
         for (int n = 2; !names_.insert(Lower(name)).second; ++n)
             name = stem + "-" + std::to_string(n) + extension;
@@ -211,17 +212,20 @@ void WriteIndex(ScriptWriter& out, const WebKeySource& key, const WebKeyCompanio
             out.Text(group.caption);
             out.Raw(",");
             out.Array(group.entries, [&](int number) {
-                const keyformat::IndexEntry& entry = key.index.entries[static_cast<std::size_t>(number)];
+                const keyformat::IndexEntry& entry =
+                    key.index.entries[static_cast<std::size_t>(number)];
                 out.Raw("[");
                 out.Text(entry.buttonText);
                 out.Raw(",");
                 const std::size_t n = static_cast<std::size_t>(number);
-                out.Text(n < companions.buttonPictures.size() && !companions.buttonPictures[n].empty()
+                out.Text(n < companions.buttonPictures.size() &&
+                                 !companions.buttonPictures[n].empty()
                              ? std::string(kFilesFolder) + "/" + companions.buttonPictures[n]
                              : std::string());
                 out.Raw(",");
                 out.Array(entry.ranges, [&](const keyformat::IndexRange& range) {
-                    out.Raw("[" + std::to_string(range.first) + "," + std::to_string(range.last) + "]");
+                    out.Raw("[" + std::to_string(range.first) + "," + std::to_string(range.last) +
+                            "]");
                 });
                 out.Raw("]");
             });
@@ -239,8 +243,9 @@ void WriteCompanions(ScriptWriter& out, const WebKeyCompanions& companions) {
         withPictures,
         [&](int t) {
             out.Raw("[" + std::to_string(t) + ",");
-            out.Array(companions.taxonPictures[static_cast<std::size_t>(t)],
-                      [&](const std::string& name) { out.Text(std::string(kFilesFolder) + "/" + name); });
+            out.Array(
+                companions.taxonPictures[static_cast<std::size_t>(t)],
+                [&](const std::string& name) { out.Text(std::string(kFilesFolder) + "/" + name); });
             out.Raw("]");
         },
         ",\n");
@@ -251,8 +256,8 @@ void WriteCompanions(ScriptWriter& out, const WebKeyCompanions& companions) {
     out.Array(
         withNotes,
         [&](int t) {
-            const WebKeyCompanions::Notes& notes =
-                companions.notes[static_cast<std::size_t>(companions.taxonNotes[static_cast<std::size_t>(t)])];
+            const WebKeyCompanions::Notes& notes = companions.notes[static_cast<std::size_t>(
+                companions.taxonNotes[static_cast<std::size_t>(t)])];
             out.Raw("[" + std::to_string(t) + ",");
             out.Text(std::string(kFilesFolder) + "/" + notes.name);
             out.Raw(",");
@@ -352,13 +357,16 @@ std::string WebKeyFingerprint(const WebKeySource& key) {
 
 std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& companions) {
     ScriptWriter out;
-    out.str().reserve(64 + key.cells.size() * (key.taxa.size() + 4) + 100 * (key.taxa.size() + key.states.size()));
+    out.str().reserve(64 + key.cells.size() * (key.taxa.size() + 4) +
+                      100 * (key.taxa.size() + key.states.size()));
     out.Raw("window.kivoKeyData = {\n\"format\": 1,\n\"name\": ");
     out.Text(key.keyName);
     out.Raw(",\n\"fingerprint\": \"" + WebKeyFingerprint(key) + "\",\n\"title\": ");
-    out.Array(key.titleLines, [&out](const std::string& line) { out.Text(TitlePageLine(line)); }, ",\n");
+    out.Array(
+        key.titleLines, [&out](const std::string& line) { out.Text(TitlePageLine(line)); }, ",\n");
     out.Raw(",\n\"states\": ");
-    out.Array(key.states, [&out](const std::string& text) { out.Text(text); }, ",\n");
+    out.Array(
+        key.states, [&out](const std::string& text) { out.Text(text); }, ",\n");
     out.Raw(",\n\"taxa\": ");
     WriteTaxa(out, key);
     out.Raw(",\n\"cells\": ");
@@ -398,7 +406,8 @@ WebKeySource ReadWebKeySource(TEngKivoKey& key) {
                         std::string(static_cast<std::size_t>(key.TaxonCount()), '?'));
     for (int s = 0; s < key.StateCount(); ++s)
         for (int t = 0; t < key.TaxonCount(); ++t)
-            source.cells[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)] = key.GetCellCode(s, t);
+            source.cells[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)] =
+                key.GetCellCode(s, t);
     const std::string index = platform::ResolveCase(key.GetIndFileName());
     if (RegularFile(index)) {
         source.hasIndex = true;

@@ -28,8 +28,7 @@ TDataGridModel::~TDataGridModel() {
 }
 
 bool TDataGridModel::Inside(int col, int row) const {
-    return row >= 0 && row < document_->TaxonCount() && col >= 1 &&
-           col <= document_->StateCount();
+    return row >= 0 && row < document_->TaxonCount() && col >= 1 && col <= document_->StateCount();
 }
 
 void TDataGridModel::ListsChanged() {

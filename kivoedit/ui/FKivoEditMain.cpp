@@ -19,10 +19,10 @@
 #include "DataGridModel.h"
 #include "EditorConstants.h"
 #include "EditorSettings.h"
-#include "TaxonHeaderView.h"
 #include "FAbout.h"
 #include "FCopyright.h"
 #include "KeyTree.h"
+#include "TaxonHeaderView.h"
 #include "TextCodec.h"
 #include "TitlePage.h"
 #include "keyformat/FileError.h"
@@ -49,7 +49,8 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
       FDocument(std::make_unique<kivoedit::KeyDocument>()),
       FSaveFileSystem(&kivoedit::SaveFileSystem::Real()),
       FNameColumnWidth(std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
-                                  TTaxonHeaderView::kMinimumWidth, TTaxonHeaderView::kMaximumWidth)) {
+                                  TTaxonHeaderView::kMinimumWidth,
+                                  TTaxonHeaderView::kMaximumWidth)) {
     setObjectName("frmKivoEditMain");
     setWindowTitle("KIVO Edit");
     resize(750, 550);
@@ -126,13 +127,15 @@ void TfrmKivoEditMain::BuildMenus() {
     Savekey1 = add(file, "Savekey1", "&Save", [this] { DoFileCommand(fcSave); });
     SaveAs1 = add(file, "SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
     MenuCloseKey = add(file, "MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
-    MenuExportWebKey = add(file, "MenuExportWebKey", "Export &web key...", [this] { MenuExportWebKeyClick(); });
+    MenuExportWebKey =
+        add(file, "MenuExportWebKey", "Export &web key...", [this] { MenuExportWebKeyClick(); });
     file->addSeparator()->setObjectName("N2");
-    MenuImportDelta = add(file, "MenuImportDelta", "&Import DELTA...", [this] { MenuImportDeltaClick(); });
-    MenuImportSpreadsheet =
-        add(file, "MenuImportSpreadsheet", "&Import spreadsheet...", [this] { MenuImportSpreadsheetClick(); });
-    MenuExportSpreadsheet =
-        add(file, "MenuExportSpreadsheet", "&Export spreadsheet...", [this] { MenuExportSpreadsheetClick(); });
+    MenuImportDelta =
+        add(file, "MenuImportDelta", "&Import DELTA...", [this] { MenuImportDeltaClick(); });
+    MenuImportSpreadsheet = add(file, "MenuImportSpreadsheet", "&Import spreadsheet...",
+                                [this] { MenuImportSpreadsheetClick(); });
+    MenuExportSpreadsheet = add(file, "MenuExportSpreadsheet", "&Export spreadsheet...",
+                                [this] { MenuExportSpreadsheetClick(); });
     file->addSeparator()->setObjectName("N1");
     MenuExit = add(file, "MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
     MenuNew->setShortcut(QKeySequence::New);
@@ -238,7 +241,9 @@ std::string TfrmKivoEditMain::KeyFolder() const {
     return slash == std::string::npos ? std::string() : FKeyPath.substr(0, slash + 1);
 }
 
-bool TfrmKivoEditMain::KeyIsUnnamed() const { return FKeyPath == kUnnamedKey; }
+bool TfrmKivoEditMain::KeyIsUnnamed() const {
+    return FKeyPath == kUnnamedKey;
+}
 
 std::string TfrmKivoEditMain::KeyBaseName() const {
     if (FKeyPath == kUnnamedKey) return "Untitled";
@@ -291,8 +296,8 @@ namespace {
 std::string SliksCompletedMessage(const std::string& name, const std::string& folder) {
     return "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
            "HTML file \"" +
-           name + ".html\" and a javascript file \"" + name + ".js\".\n\nThese files are located in " +
-           folder +
+           name + ".html\" and a javascript file \"" + name +
+           ".js\".\n\nThese files are located in " + folder +
            ".\n\nThe page runs in a web browser together with the SLIKS program's main script, "
            "\"SLIKS-mainscript.js\", which is not part of KIVO: copy it from SLIKS into the same "
            "folder before you open " +
@@ -334,16 +339,19 @@ void TfrmKivoEditMain::MenuConvertSliksClick() {
 
 void TfrmKivoEditMain::ConvertOpenKeyToSliks() {
     if (Modified()) {
-        const std::string question = "The " + KeyBaseName() +
-                                     " key has changes that are not saved.  Save it before converting "
-                                     "it to SLIKS?";
+        const std::string question =
+            "The " + KeyBaseName() +
+            " key has changes that are not saved.  Save it before converting "
+            "it to SLIKS?";
         if (platform::ShowMessage(platform::MessageKind::Confirmation, question,
                                   platform::MessageButtons::YesNo) != platform::Answer::Yes)
             return;
         if (!SaveKey() || Modified()) return;
     }
-    kivoedit::WriteSliksFiles(KeyFolder(), kivoedit::SliksSourceOf(*FDocument, KeyBaseName()), kivoedit::Today());
-    platform::ShowMessage(platform::MessageKind::Information, SliksCompletedMessage(KeyBaseName(), KeyFolder()));
+    kivoedit::WriteSliksFiles(KeyFolder(), kivoedit::SliksSourceOf(*FDocument, KeyBaseName()),
+                              kivoedit::Today());
+    platform::ShowMessage(platform::MessageKind::Information,
+                          SliksCompletedMessage(KeyBaseName(), KeyFolder()));
 }
 
 QString TfrmKivoEditMain::HelpFilePath() {

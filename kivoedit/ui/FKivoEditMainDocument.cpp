@@ -15,8 +15,8 @@
 #include "TextCodec.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
-#include "kivoedit/model/IndexCommands.h"
 #include "keyformat/Text.h"
+#include "kivoedit/model/IndexCommands.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
@@ -95,7 +95,8 @@ void TfrmKivoEditMain::NewKeyDocument() {
     PageControl->show();
 }
 
-void TfrmKivoEditMain::OpenImportedDocument(const std::function<void(kivoedit::KeyDocument&)>& fill) {
+void TfrmKivoEditMain::OpenImportedDocument(
+    const std::function<void(kivoedit::KeyDocument&)>& fill) {
     FKeyPath = kUnnamedKey;
     try {
         fill(*FDocument);
@@ -178,12 +179,13 @@ bool TfrmKivoEditMain::SaveKey() {
 }
 
 bool TfrmKivoEditMain::SaveChangedKey(const kivoedit::KeyChangedOnDisk& changed) {
-    const platform::Answer answer = platform::ShowMessage(
-        platform::MessageKind::Warning,
-        std::string(changed.what()) + "\n\nDo you want to overwrite it?  Yes overwrites the key on "
-                                      "disk, No saves this key under another name, Cancel leaves "
-                                      "it unsaved.",
-        platform::MessageButtons::YesNoCancel);
+    const platform::Answer answer =
+        platform::ShowMessage(platform::MessageKind::Warning,
+                              std::string(changed.what()) +
+                                  "\n\nDo you want to overwrite it?  Yes overwrites the key on "
+                                  "disk, No saves this key under another name, Cancel leaves "
+                                  "it unsaved.",
+                              platform::MessageButtons::YesNoCancel);
     if (answer == platform::Answer::No) return SaveKeyAs();
     if (answer != platform::Answer::Yes) return false;
     WriteKeyFiles();
@@ -209,8 +211,9 @@ bool TfrmKivoEditMain::SizeFitsTheLimits() {
     if ((taxa > kKivoWinMostItems || states > kKivoWinMostItems) && !FToldKivoWinLimit) {
         FToldKivoWinLimit = true;
         platform::ShowMessage(platform::MessageKind::Warning,
-                              size + "KivoWin opens keys of at most " + std::to_string(kKivoWinMostItems) +
-                                  " taxa and " + std::to_string(kKivoWinMostItems) +
+                              size + "KivoWin opens keys of at most " +
+                                  std::to_string(kKivoWinMostItems) + " taxa and " +
+                                  std::to_string(kKivoWinMostItems) +
                                   " character states and will refuse this one; KivoEdit opens it.");
     }
     return true;
@@ -223,8 +226,9 @@ bool TfrmKivoEditMain::IndexFitsTheLimits() {
     if (problems.empty()) return true;
     std::string text = "The index does not fit the limits of the index file:\n";
     for (const kivoedit::IndexLimitProblem& problem : problems) text += "\n" + problem.text;
-    text += "\n\nSave the index cut to the limits (each button keeps its first 6 ranges, the "
-            "index its first 201 buttons)? Choose No to go back without saving.";
+    text +=
+        "\n\nSave the index cut to the limits (each button keeps its first 6 ranges, the "
+        "index its first 201 buttons)? Choose No to go back without saving.";
     if (platform::ShowMessage(platform::MessageKind::Confirmation, text,
                               platform::MessageButtons::YesNo) != platform::Answer::Yes)
         return false;

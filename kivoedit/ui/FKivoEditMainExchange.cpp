@@ -10,7 +10,8 @@
 
 // The key has been read whole before the open key is asked to close, so a failed import leaves
 // the open key as it was.
-void TfrmKivoEditMain::ShowImportedKey(const kivoedit::ImportedKey& key, const std::string& source) {
+void TfrmKivoEditMain::ShowImportedKey(const kivoedit::ImportedKey& key,
+                                       const std::string& source) {
     if (!QueryCloseKey()) return;
     OpenImportedDocument([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
     if (key.report.empty()) return;
@@ -23,7 +24,8 @@ void TfrmKivoEditMain::MenuImportDeltaClick() {
     request.title = "Import DELTA";
     const auto folder = platform::CurrentDialogs().OpenFolder(request);
     if (!folder) return;
-    ShowImportedKey(kivoedit::ImportDeltaFolder(*folder), "DELTA data set " + platform::NameOf(*folder));
+    ShowImportedKey(kivoedit::ImportDeltaFolder(*folder),
+                    "DELTA data set " + platform::NameOf(*folder));
 }
 
 void TfrmKivoEditMain::MenuImportSpreadsheetClick() {

@@ -44,7 +44,7 @@ QWidget* TfrmKivoEditMain::BuildCentralWidget() {
 }
 
 void TfrmKivoEditMain::BuildFindActions(QMenu* edit) {
-    auto add = [this, edit](const char* name, const char* caption, QKeySequence key,
+    auto add = [this, edit](const char* name, const char* caption, const QKeySequence& key,
                             const std::function<void()>& run) {
         QAction* item = edit->addAction(caption);
         item->setObjectName(name);

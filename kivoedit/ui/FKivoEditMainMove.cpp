@@ -13,7 +13,8 @@
 void TfrmKivoEditMain::BuildMoveToAction(QMenu* edit) {
     EditMoveTo = edit->addAction("&Move to...");
     EditMoveTo->setObjectName("EditMoveTo");
-    connect(EditMoveTo, &QAction::triggered, this, [this] { RunGuarded([this] { EditMoveToClick(); }); });
+    connect(EditMoveTo, &QAction::triggered, this,
+            [this] { RunGuarded([this] { EditMoveToClick(); }); });
 }
 
 TreePageParts* TfrmKivoEditMain::ShownTreePage() {
@@ -27,16 +28,18 @@ void TfrmKivoEditMain::EditMoveToClick() {
     TreePageParts* page = ShownTreePage();
     QTreeWidgetItem* selected = page ? page->tree->currentItem() : nullptr;
     if (!selected || !selected->parent()) {
-        platform::ShowMessage(platform::MessageKind::Information,
-                              "Select a taxon on the Taxa page, or a character state on the Character "
-                              "states page, to move it to another number.");
+        platform::ShowMessage(
+            platform::MessageKind::Information,
+            "Select a taxon on the Taxa page, or a character state on the Character "
+            "states page, to move it to another number.");
         return;
     }
     const int count = FDocument->Count(SideOf(*page));
     const int at = selected->parent()->indexOfChild(selected);
     bool chosen = false;
     const int number = QInputDialog::getInt(
-        this, "Move to", QString("Move \u201C%1\u201D to number (1 to %2):").arg(selected->text(0)).arg(count),
+        this, "Move to",
+        QString("Move \u201C%1\u201D to number (1 to %2):").arg(selected->text(0)).arg(count),
         at + 1, 1, count, 1, &chosen);
     if (chosen) MoveSelectedItemTo(number);
 }

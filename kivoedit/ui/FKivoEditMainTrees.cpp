@@ -43,11 +43,15 @@ QString Quoted(const std::string& text) {
 
 QString CompanionMark(kivoedit::CompanionState state) {
     switch (state) {
-        case kivoedit::CompanionState::Found: return QString();
-        case kivoedit::CompanionState::Missing: return " <span style='color:#b00000'>(not in the key's folder)</span>";
+        case kivoedit::CompanionState::Found:
+            return QString();
+        case kivoedit::CompanionState::Missing:
+            return " <span style='color:#b00000'>(not in the key's folder)</span>";
         case kivoedit::CompanionState::OutsideFolder:
-            return " <span style='color:#b00000'>(outside the key's folder: the programs will not open it)</span>";
-        case kivoedit::CompanionState::NoFolder: return " <i>(found once the key is saved in its folder)</i>";
+            return " <span style='color:#b00000'>(outside the key's folder: the programs will not "
+                   "open it)</span>";
+        case kivoedit::CompanionState::NoFolder:
+            return " <i>(found once the key is saved in its folder)</i>";
     }
     return QString();
 }
@@ -58,7 +62,8 @@ QString NameMeaningText(const kivoedit::TaxonNameMeaning& meaning) {
     QStringList shown{"Scientific name: " + Quoted(parts.scientific)};
     if (parts.hasCommon) shown << "Common name: " + Quoted(parts.common);
     if (parts.hasImage) shown << "Picture: " + Quoted(parts.image) + CompanionMark(meaning.picture);
-    if (parts.hasNotes) shown << "Notes file: " + Quoted(parts.notes) + CompanionMark(meaning.notes);
+    if (parts.hasNotes)
+        shown << "Notes file: " + Quoted(parts.notes) + CompanionMark(meaning.notes);
     return shown.join(" &middot; ");
 }
 
@@ -354,7 +359,8 @@ void TfrmKivoEditMain::TreeChange(TreePage& page, QTreeWidgetItem* node) {
 void TfrmKivoEditMain::ShowNameMeaning(TreePage& page, const QString& text) {
     if (!page.meaning) return;
     std::string folder;
-    if (KeyIsOpen() && !KeyIsUnnamed()) folder = KeyFolder().empty() ? std::string("./") : KeyFolder();
+    if (KeyIsOpen() && !KeyIsUnnamed())
+        folder = KeyFolder().empty() ? std::string("./") : KeyFolder();
     const kivoedit::TaxonNameMeaning meaning =
         kivoedit::ReadTaxonName(kivoedit::Typed(text).value_or(std::string()), folder);
     page.meaning->setVisible(meaning.HasSeparator());

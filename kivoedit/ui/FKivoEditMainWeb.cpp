@@ -28,7 +28,8 @@ void TfrmKivoEditMain::MenuExportWebKeyClick() {
     request.defaultSuffix = "html";
     kivoedit::TEngKivoKey engine;
     if (!engine.OpenKey(keyPath)) return;  // the reader has said why
-    request.initialPath = platform::FolderOf(keyPath) + engine.KeyName() + "-web/" + kivoedit::kWebKeyPageName;
+    request.initialPath =
+        platform::FolderOf(keyPath) + engine.KeyName() + "-web/" + kivoedit::kWebKeyPageName;
     const std::optional<std::string> chosen = platform::CurrentDialogs().SaveFile(request);
     if (!chosen) return;
     const std::string folder = platform::FolderOf(*chosen);

@@ -25,7 +25,8 @@ ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
     resize(640, 360);
 }
 
-void ImportReportWindow::showReport(const std::string& source, const std::vector<std::string>& lines) {
+void ImportReportWindow::showReport(const std::string& source,
+                                    const std::vector<std::string>& lines) {
     summary_->setText(kivoedit::Shown(source) +
                       QString(": the key opened as a new, unsaved key. %1 %2 skipped or ignored:")
                           .arg(lines.size())

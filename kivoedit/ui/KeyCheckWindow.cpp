@@ -30,7 +30,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
         const kivoedit::KeyProblem& problem = problems_[static_cast<std::size_t>(index.row())];
-        if (index.column() == 0 && role == Qt::DisplayRole) return QString::fromStdString(problem.kind);
+        if (index.column() == 0 && role == Qt::DisplayRole)
+            return QString::fromStdString(problem.kind);
         return kivoedit::Shown(problem.message);
     }
 
@@ -44,14 +45,18 @@ private:
 };
 
 KeyCheckWindow::KeyCheckWindow(QWidget* parent)
-    : QDialog(parent), model_(new KeyProblemModel(this)), list_(new QTreeView(this)), summary_(new QLabel(this)) {
+    : QDialog(parent),
+      model_(new KeyProblemModel(this)),
+      list_(new QTreeView(this)),
+      summary_(new QLabel(this)) {
     setWindowTitle(tr("Check key"));
     list_->setModel(model_);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);  // long lists scroll without measuring every row
     list_->setAllColumnsShowFocus(true);
     list_->header()->setStretchLastSection(true);
-    connect(list_, &QTreeView::activated, this, [this](const QModelIndex& index) { activateRow(index.row()); });
+    connect(list_, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { activateRow(index.row()); });
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* again = buttons->addButton(tr("Check &again"), QDialogButtonBox::ActionRole);
@@ -69,14 +74,17 @@ KeyCheckWindow::KeyCheckWindow(QWidget* parent)
 void KeyCheckWindow::showProblems(std::vector<kivoedit::KeyProblem> problems) {
     const std::size_t count = problems.size();
     model_->setProblems(std::move(problems));
-    summary_->setText(count == 0 ? tr("No problems found.")
+    summary_->setText(
+        count == 0 ? tr("No problems found.")
                    : (count == 1 ? tr("1 problem found.") : tr("%1 problems found.").arg(count)) +
                          tr(" Double-click a row to go to its place."));
     list_->resizeColumnToContents(0);
     if (count > 0) list_->setCurrentIndex(model_->index(0, 0));
 }
 
-const std::vector<kivoedit::KeyProblem>& KeyCheckWindow::problems() const { return model_->problems(); }
+const std::vector<kivoedit::KeyProblem>& KeyCheckWindow::problems() const {
+    return model_->problems();
+}
 
 void KeyCheckWindow::activateRow(int row) {
     if (row < 0 || row >= static_cast<int>(problems().size())) return;

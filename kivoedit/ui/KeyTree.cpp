@@ -7,9 +7,9 @@
 
 namespace {
 constexpr int kDragThreshold = 8;
-constexpr int kAutoScrollMargin = 16;    // pixels from the viewport's top or bottom edge
+constexpr int kAutoScrollMargin = 16;  // pixels from the viewport's top or bottom edge
 constexpr int kAutoScrollIntervalMs = 50;
-}
+}  // namespace
 
 TKeyTree::TKeyTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
@@ -60,9 +60,13 @@ void TKeyTree::FollowDrag(QPoint at) {
 
 void TKeyTree::UpdateAutoScroll(QPoint at) {
     const int height = viewport()->height();
-    autoScrollStep_ = at.y() < kAutoScrollMargin ? -1 : at.y() >= height - kAutoScrollMargin ? 1 : 0;
-    if (autoScrollStep_ == 0) autoScroll_.stop();
-    else if (!autoScroll_.isActive()) autoScroll_.start();
+    autoScrollStep_ = at.y() < kAutoScrollMargin             ? -1
+                      : at.y() >= height - kAutoScrollMargin ? 1
+                                                             : 0;
+    if (autoScrollStep_ == 0)
+        autoScroll_.stop();
+    else if (!autoScroll_.isActive())
+        autoScroll_.start();
 }
 
 void TKeyTree::AutoScrollTick() {

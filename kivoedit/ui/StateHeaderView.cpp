@@ -23,7 +23,9 @@ void TStateHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     // Upwards from the bottom edge: the rotated rectangle is the section turned on its side.
     painter->translate(rect.left(), rect.bottom());
     painter->rotate(-90);
-    const QString number = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
-    painter->drawText(QRect(3, 0, rect.height() - 4, rect.width()), Qt::AlignLeft | Qt::AlignVCenter, number);
+    const QString number =
+        model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    painter->drawText(QRect(3, 0, rect.height() - 4, rect.width()),
+                      Qt::AlignLeft | Qt::AlignVCenter, number);
     painter->restore();
 }

@@ -17,7 +17,8 @@ void TTaxonHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     if (!rect.isValid() || !model()) return;
     painter->save();
     const QVariant fill = model()->headerData(logicalIndex, Qt::Vertical, Qt::BackgroundRole);
-    painter->fillRect(rect, fill.canConvert<QColor>() ? fill.value<QColor>() : palette().button().color());
+    painter->fillRect(
+        rect, fill.canConvert<QColor>() ? fill.value<QColor>() : palette().button().color());
     painter->setPen(palette().mid().color());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     const int numbers = NumberWidth();
@@ -31,9 +32,11 @@ void TTaxonHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->setFont(font);
     painter->setPen(palette().buttonText().color());
     const QRect numberRect(rect.left(), rect.top(), numbers - 4, rect.height());
-    painter->drawText(numberRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(logicalIndex + 1));
+    painter->drawText(numberRect, Qt::AlignRight | Qt::AlignVCenter,
+                      QString::number(logicalIndex + 1));
     const QRect nameRect = rect.adjusted(numbers + 4, 0, -2, 0);
-    const QString name = model()->headerData(logicalIndex, Qt::Vertical, Qt::DisplayRole).toString();
+    const QString name =
+        model()->headerData(logicalIndex, Qt::Vertical, Qt::DisplayRole).toString();
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                       fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
     painter->restore();
@@ -57,8 +60,10 @@ void TTaxonHeaderView::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    if (OnEdge(x)) setCursor(Qt::SplitHCursor);
-    else unsetCursor();
+    if (OnEdge(x))
+        setCursor(Qt::SplitHCursor);
+    else
+        unsetCursor();
     QHeaderView::mouseMoveEvent(event);
 }
 

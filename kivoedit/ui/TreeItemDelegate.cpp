@@ -11,7 +11,7 @@ QString TTreeItemDelegate::NodePrefix(int data) {
 }
 
 QString TTreeItemDelegate::DrawnText(const QModelIndex& index) {
-    const QString name = index.data(Qt::DisplayRole).toString();
+    QString name = index.data(Qt::DisplayRole).toString();
     if (!index.parent().isValid()) return name;  // the root
     return NodePrefix(index.data(kNodeDataRole).toInt()) + name;
 }

@@ -58,7 +58,8 @@ private:
         std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
         const int taxa = store.TaxonCount();
         for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
-            const char* record = store.DataRecordFor(state, t);  // FileError leaves the state unread
+            const char* record =
+                store.DataRecordFor(state, t);  // FileError leaves the state unread
             const int n = std::min(taxa - t, keyformat::kTaxaPerRecord);
             for (int u = 0; u < n; ++u) {
                 const std::uint64_t bit = std::uint64_t{1} << ((t + u) % 64);
@@ -89,7 +90,8 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     bits.Follow(store);
     std::vector<std::uint64_t> matching(bits.Words(), 0);
     for (int t = 0; t < taxa; ++t) {
-        if (id.Matching(t)) matching[static_cast<std::size_t>(t) / 64] |= std::uint64_t{1} << (t % 64);
+        if (id.Matching(t))
+            matching[static_cast<std::size_t>(t) / 64] |= std::uint64_t{1} << (t % 64);
     }
     std::vector<long long> keys;
     const long long all = 2LL * m * m;  // the value for a state that removes no taxon
@@ -112,6 +114,8 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     return sorted;
 }
 
-std::vector<Outcome> ListBest() { return ListBest(Util::ProgramIdentification()); }
+std::vector<Outcome> ListBest() {
+    return ListBest(Util::ProgramIdentification());
+}
 
 }  // namespace BestStates

@@ -19,7 +19,9 @@ bool DifferentiatingNeedsAsking() {
     return DifferentiatingNeedsAsking(Util::ProgramIdentification());
 }
 
-bool TaxaByMismatchNeedsAsking() { return TaxaByMismatchNeedsAsking(Util::ProgramIdentification()); }
+bool TaxaByMismatchNeedsAsking() {
+    return TaxaByMismatchNeedsAsking(Util::ProgramIdentification());
+}
 
 // Inserting each item before the first with a greater key, as the lists are defined, gives
 // the same order as a stable sort by that key; the sort avoids the quadratic search.
@@ -51,9 +53,8 @@ std::vector<int> ListTaxaByMismatch(const Util::Identification& id) {
     if (!key.KeyOpen()) return taxa;
     taxa.reserve(static_cast<std::size_t>(key.TaxonCount()));
     for (int t = 0; t < key.TaxonCount(); ++t) taxa.push_back(t);
-    std::stable_sort(taxa.begin(), taxa.end(), [&id](int a, int b) {
-        return id.MismatchCount(a) < id.MismatchCount(b);
-    });
+    std::stable_sort(taxa.begin(), taxa.end(),
+                     [&id](int a, int b) { return id.MismatchCount(a) < id.MismatchCount(b); });
     return taxa;
 }
 
@@ -68,9 +69,13 @@ std::vector<int> ListMismatchedStates(Util::Identification& id, int taxon) {
     return states;
 }
 
-std::vector<int> ListDifferentiating() { return ListDifferentiating(Util::ProgramIdentification()); }
+std::vector<int> ListDifferentiating() {
+    return ListDifferentiating(Util::ProgramIdentification());
+}
 
-std::vector<int> ListTaxaByMismatch() { return ListTaxaByMismatch(Util::ProgramIdentification()); }
+std::vector<int> ListTaxaByMismatch() {
+    return ListTaxaByMismatch(Util::ProgramIdentification());
+}
 
 std::vector<int> ListMismatchedStates(int taxon) {
     return ListMismatchedStates(Util::ProgramIdentification(), taxon);

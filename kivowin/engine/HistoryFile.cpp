@@ -28,7 +28,8 @@ bool NumberOf(const std::string& line, long long& number) {
     std::size_t start = line.find_first_not_of(" \t", 1);
     if (start == std::string::npos) return false;
     std::size_t end = line.find_first_of(" \t", start);
-    std::string token = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string token =
+        line.substr(start, end == std::string::npos ? std::string::npos : end - start);
     errno = 0;
     char* stop = nullptr;
     number = std::strtoll(token.c_str(), &stop, 10);
@@ -55,17 +56,25 @@ Contents Parse(const std::string& text, int stateCount) {
         const int state = static_cast<int>(number) - 1;
         const int lineNumber = static_cast<int>(i) + 1;
         switch (line[0]) {
-            case ' ': contents.lines.push_back({Mark::List, state, lineNumber}); break;
-            case '+': contents.lines.push_back({Mark::Present, state, lineNumber}); break;
-            case '-': contents.lines.push_back({Mark::Absent, state, lineNumber}); break;
-            default: break;
+            case ' ':
+                contents.lines.push_back({Mark::List, state, lineNumber});
+                break;
+            case '+':
+                contents.lines.push_back({Mark::Present, state, lineNumber});
+                break;
+            case '-':
+                contents.lines.push_back({Mark::Absent, state, lineNumber});
+                break;
+            default:
+                break;
         }
     }
     return contents;
 }
 
 Contents Read(const std::string& path, int stateCount) {
-    return Parse(keyformat::ReadTextFile(platform::ResolveCase(path), kMaxHistoryBytes), stateCount);
+    return Parse(keyformat::ReadTextFile(platform::ResolveCase(path), kMaxHistoryBytes),
+                 stateCount);
 }
 
 void Load(const std::string& path, const std::function<void(int state)>& addIndic) {
@@ -78,9 +87,15 @@ void Load(const std::string& path, const std::function<void(int state)>& addIndi
     }
     for (const Line& line : contents.lines) {
         switch (line.mark) {
-            case Mark::List: addIndic(line.state); break;
-            case Mark::Present: Manage::ScoreAndRefresh(line.state, Util::srPresent); break;
-            case Mark::Absent: Manage::ScoreAndRefresh(line.state, Util::srAbsent); break;
+            case Mark::List:
+                addIndic(line.state);
+                break;
+            case Mark::Present:
+                Manage::ScoreAndRefresh(line.state, Util::srPresent);
+                break;
+            case Mark::Absent:
+                Manage::ScoreAndRefresh(line.state, Util::srAbsent);
+                break;
         }
     }
     if (contents.failed) {

@@ -24,7 +24,9 @@ Identification::Identification(KeyStore& store) : store_(store) {}
 Identification::~Identification() = default;
 
 // The cells of one state for every taxon, in taxon order: one record read per 40 taxa.
-void Identification::ReadStateRow(int state, CellRow& row) { store_.ReadStateCells(state, row.data()); }
+void Identification::ReadStateRow(int state, CellRow& row) {
+    store_.ReadStateCells(state, row.data());
+}
 
 // Outside an Or group a taxon matches exactly when it has at most Tolerance() mismatches, so
 // after the counts of one state change, Matching follows from Mismatches. Written as two plain
@@ -115,10 +117,14 @@ void Identification::ScoreState(int s, TScoreRequest request) {
     countsDirty_ = true;
     const int c = scoreCode_[s];
     if (request == srCycle) {
-        if (c == scNone) request = srPresent;
-        else if (c == scPresent) request = srAbsent;
-        else if (c == scAbsent) request = srClear;
-        else return;
+        if (c == scNone)
+            request = srPresent;
+        else if (c == scPresent)
+            request = srAbsent;
+        else if (c == scAbsent)
+            request = srClear;
+        else
+            return;
     }
     // AddScore and RemoveScore keep MatchCount; only the rescoring of a dissolved group
     // leaves it to be counted.

@@ -120,7 +120,8 @@ std::string KeyStore::PathOf(const std::string& name) const {
 }
 
 std::string KeyStore::ShownName(const std::string& path) const {
-    if (!folder_.empty() && path.size() > folder_.size() && path.compare(0, folder_.size(), folder_) == 0) {
+    if (!folder_.empty() && path.size() > folder_.size() &&
+        path.compare(0, folder_.size(), folder_) == 0) {
         return path.substr(folder_.size());
     }
     return path;
@@ -132,8 +133,10 @@ keyformat::FileError KeyStore::Shown(const keyformat::FileError& error) const {
 
 KeyFileCheck KeyStore::CheckKeyFiles(const std::string& folder) const {
     KeyFileCheck check;
-    const std::pair<const std::string*, unsigned> required[] = {
-        {&titleFile_, mfTitle}, {&taxonFile_, mfTaxon}, {&stateFile_, mfState}, {&dataFile_, mfData}};
+    const std::pair<const std::string*, unsigned> required[] = {{&titleFile_, mfTitle},
+                                                                {&taxonFile_, mfTaxon},
+                                                                {&stateFile_, mfState},
+                                                                {&dataFile_, mfData}};
     for (const auto& [name, bit] : required) {
         if (name->empty() || !platform::FileExists(PathOf(*name))) check.missing |= bit;
     }

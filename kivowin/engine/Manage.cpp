@@ -43,12 +43,14 @@ Modes modes;
 
 Frame* frame = nullptr;
 
-int index(WindowKind kind) { return static_cast<int>(kind); }
+int index(WindowKind kind) {
+    return static_cast<int>(kind);
+}
 
 // The windows a fan-out visits, in their settled order.
 constexpr WindowKind kStateWindows[] = {
-    WindowKind::CharScore, WindowKind::CharActive, WindowKind::CharHistory,
-    WindowKind::CharDiff,  WindowKind::CharSubset, WindowKind::CharMiss,
+    WindowKind::CharScore, WindowKind::CharActive,  WindowKind::CharHistory,
+    WindowKind::CharDiff,  WindowKind::CharSubset,  WindowKind::CharMiss,
     WindowKind::CharBest,  WindowKind::CharCompare, WindowKind::CharDescribe};
 constexpr WindowKind kTaxonWindows[] = {WindowKind::TaxMatch, WindowKind::TaxMismatch};
 
@@ -94,7 +96,9 @@ void RegisterWindowKind(WindowKind kind, WindowFactory create) {
     registry().factories[index(kind)] = std::move(create);
 }
 
-void UnregisterAllWindowKinds() { registry().factories = {}; }
+void UnregisterAllWindowKinds() {
+    registry().factories = {};
+}
 
 void WindowOpened(ChildWindow* window) {
     if (window == nullptr) return;
@@ -117,21 +121,41 @@ void WindowClosed(ChildWindow* window) {
     if (r.instances[index(kind)] == window) r.instances[index(kind)] = nullptr;
 }
 
-bool IsOpen(WindowKind kind) { return Window(kind) != nullptr; }
+bool IsOpen(WindowKind kind) {
+    return Window(kind) != nullptr;
+}
 
-ChildWindow* Window(WindowKind kind) { return registry().instances[index(kind)]; }
+ChildWindow* Window(WindowKind kind) {
+    return registry().instances[index(kind)];
+}
 
-void SetFrame(Frame* f) { frame = f; }
+void SetFrame(Frame* f) {
+    frame = f;
+}
 
 // ---- Openers -----------------------------------------------------------------------------
 
-void ShowMatchingTaxa() { Open(WindowKind::TaxMatch); }
-void ShowMismatchedTaxa() { Open(WindowKind::TaxMismatch); }
-void ShowCharIndex() { Open(WindowKind::CharIndex); }
-void ShowCharScore() { Open(WindowKind::CharScore); }
-void ShowCharActive() { Open(WindowKind::CharActive); }
-void ShowCharHistory() { Open(WindowKind::CharHistory); }
-void ShowCharDiff() { Open(WindowKind::CharDiff); }
+void ShowMatchingTaxa() {
+    Open(WindowKind::TaxMatch);
+}
+void ShowMismatchedTaxa() {
+    Open(WindowKind::TaxMismatch);
+}
+void ShowCharIndex() {
+    Open(WindowKind::CharIndex);
+}
+void ShowCharScore() {
+    Open(WindowKind::CharScore);
+}
+void ShowCharActive() {
+    Open(WindowKind::CharActive);
+}
+void ShowCharHistory() {
+    Open(WindowKind::CharHistory);
+}
+void ShowCharDiff() {
+    Open(WindowKind::CharDiff);
+}
 
 void ShowCharSubset(int group) {
     OpenPrepared(WindowKind::CharSubset, [group](ChildWindow& w) {
@@ -147,7 +171,9 @@ void ShowCharMiss(int taxon, const std::string& name) {
     });
 }
 
-void ShowCharBest() { Open(WindowKind::CharBest); }
+void ShowCharBest() {
+    Open(WindowKind::CharBest);
+}
 
 void ShowTaxonComparison(int first, int second, const std::string& caption) {
     OpenPrepared(WindowKind::CharCompare, [first, second, &caption](ChildWindow& w) {
@@ -202,10 +228,10 @@ void LoadAllLists() {
 
 void CloseAllWindows() {
     constexpr WindowKind kOrder[] = {
-        WindowKind::CharScore,  WindowKind::CharActive, WindowKind::CharHistory,
-        WindowKind::CharDiff,   WindowKind::CharSubset, WindowKind::CharMiss,
-        WindowKind::CharIndex,  WindowKind::TaxMatch,   WindowKind::TaxMismatch,
-        WindowKind::ImageForm,  WindowKind::CharBest,   WindowKind::CharCompare,
+        WindowKind::CharScore,   WindowKind::CharActive, WindowKind::CharHistory,
+        WindowKind::CharDiff,    WindowKind::CharSubset, WindowKind::CharMiss,
+        WindowKind::CharIndex,   WindowKind::TaxMatch,   WindowKind::TaxMismatch,
+        WindowKind::ImageForm,   WindowKind::CharBest,   WindowKind::CharCompare,
         WindowKind::CharDescribe};
     for (WindowKind kind : kOrder) IfOpen(kind, [](ChildWindow& w) { w.CloseWindow(); });
     // Every notes window goes, not only the newest.
@@ -286,8 +312,8 @@ bool AskBeforeLongList(platform::MessageKind kind, const char* question) {
     if (!modes.askBeforeLongLists) return true;
     bool ticked = false;
     const bool yes = platform::CurrentDialogs().MessageWithCheckBox(
-                         kind, question, platform::MessageButtons::YesNo, kDontAskAgain,
-                         ticked) == platform::Answer::Yes;
+                         kind, question, platform::MessageButtons::YesNo, kDontAskAgain, ticked) ==
+                     platform::Answer::Yes;
     if (yes && ticked) SetAskBeforeLongLists(false);
     return yes;
 }
@@ -306,9 +332,15 @@ bool ConfirmTaxaByMismatch() {
 
 // ---- Display modes -----------------------------------------------------------------------
 
-bool NumberMode() { return modes.numberMode; }
-bool CountMode() { return modes.countMode; }
-TNameMode NameMode() { return modes.nameMode; }
+bool NumberMode() {
+    return modes.numberMode;
+}
+bool CountMode() {
+    return modes.countMode;
+}
+TNameMode NameMode() {
+    return modes.nameMode;
+}
 
 void ToggleNumberMode() {
     modes.numberMode = !modes.numberMode;
@@ -322,7 +354,9 @@ void ToggleCountMode() {
     RepaintCharLists();
 }
 
-int Tolerance() { return Util::Tolerance(); }
+int Tolerance() {
+    return Util::Tolerance();
+}
 
 void SetTolerance(int tolerance) {
     Util::SetTolerance(tolerance);
@@ -333,7 +367,9 @@ void SetTolerance(int tolerance) {
     }
 }
 
-bool AskBeforeLongLists() { return modes.askBeforeLongLists; }
+bool AskBeforeLongLists() {
+    return modes.askBeforeLongLists;
+}
 
 void SetAskBeforeLongLists(bool ask) {
     modes.askBeforeLongLists = ask;
@@ -348,13 +384,17 @@ void SetNameMode(TNameMode mode) {
 
 namespace internal {
 
-Frame* CurrentFrame() { return frame; }
+Frame* CurrentFrame() {
+    return frame;
+}
 
 void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists) {
     modes = Modes{numberMode, countMode, nameMode, askBeforeLongLists};
 }
 
-void ResetModes() { modes = Modes{}; }
+void ResetModes() {
+    modes = Modes{};
+}
 
 void ResetWindowState() {
     Registry& r = registry();

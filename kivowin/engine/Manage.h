@@ -145,7 +145,7 @@ void RepaintCharLists();   // Score, Active, History, Diff, Subset, Miss, Best, 
 void RepaintTaxonLists();  // Matching Taxa, taxa-by-mismatch
 void RepaintAllLists();
 void ClearAllLists();
-void LoadAllLists();       // not History
+void LoadAllLists();  // not History
 void CloseAllWindows();
 
 // ---- Scoring and refresh -----------------------------------------------------------------
@@ -178,8 +178,8 @@ bool NumberMode();
 bool CountMode();
 TNameMode NameMode();
 // The Mode menu's commands: flip or set the mode, then repaint the lists that show it.
-void ToggleNumberMode();  // RepaintAllLists
-void ToggleCountMode();   // RepaintCharLists
+void ToggleNumberMode();           // RepaintAllLists
+void ToggleCountMode();            // RepaintCharLists
 void SetNameMode(TNameMode mode);  // RepaintTaxonLists
 // The scoring errors allowed (Mode menu "Tolerance..."), 0 to 9, kept in the settings file.
 int Tolerance();

@@ -56,7 +56,9 @@ bool ReadBool(const Setting& setting) {
     return end != text.c_str() && value != 0;
 }
 
-Frame* frame() { return internal::CurrentFrame(); }
+Frame* frame() {
+    return internal::CurrentFrame();
+}
 
 void Inform(const std::string& text) {
     platform::ShowMessage(platform::MessageKind::Information, text);
@@ -70,16 +72,22 @@ std::string Trimmed(const std::string& text) {
 }
 
 // A failed open leaves no key names behind, so nothing reads a half-opened key.
-void AbandonOpen() { Util::ClearKeyNames(); }
+void AbandonOpen() {
+    Util::ClearKeyNames();
+}
 
 }  // namespace
 
 // ---- Settings ----------------------------------------------------------------------------
 
-void SetSettingsStore(SettingsStore* store) { settings = store; }
+void SetSettingsStore(SettingsStore* store) {
+    settings = store;
+}
 
 namespace internal {
-SettingsStore* CurrentSettings() { return settings; }
+SettingsStore* CurrentSettings() {
+    return settings;
+}
 }  // namespace internal
 
 void LoadSettings() {
@@ -158,9 +166,15 @@ std::string GetRecentKey(int index) {
     return keys.recentKeys[index];
 }
 
-const std::string& OpenKeyPath() { return keys.openKeyPath; }
-const std::string& WorkDirectory() { return keys.workDirectory; }
-const std::string& StartKeyPath() { return keys.startKeyPath; }
+const std::string& OpenKeyPath() {
+    return keys.openKeyPath;
+}
+const std::string& WorkDirectory() {
+    return keys.workDirectory;
+}
+const std::string& StartKeyPath() {
+    return keys.startKeyPath;
+}
 
 std::string RecentKeyDisplay(int index) {
     // A folder that has been deleted stands for an invalid drive.
@@ -260,7 +274,8 @@ void ReopenLastKey() {
 }
 
 std::string NotAKeyMessage(const std::string& path) {
-    return "Sorry, \"" + path + "\" does not name a KIVO key: give the path of its title file (NAME.DES).";
+    return "Sorry, \"" + path +
+           "\" does not name a KIVO key: give the path of its title file (NAME.DES).";
 }
 
 void OpenStartKey(const std::string& path) {
@@ -291,11 +306,13 @@ void ResetProgramState() {
 
 // ---- Shell -------------------------------------------------------------------------------
 
-void SetShell(platform::Shell* s) { shell = s; }
+void SetShell(platform::Shell* s) {
+    shell = s;
+}
 
 std::string WebAddress(WebLink link, const std::string& fallback) {
     const Setting setting = link == WebLink::KeyLibrary ? Setting{"Web", "KeyLibrary", ""}
-                                                         : Setting{"Web", "HomePage", ""};
+                                                        : Setting{"Web", "HomePage", ""};
     const std::string address = settings != nullptr ? Trimmed(Read(setting)) : std::string();
     return address.empty() ? fallback : address;
 }

@@ -5,7 +5,9 @@
 
 #ifdef KIVOWIN_HAS_ART
 // The pictures are compiled into this static library; its resources must be registered once.
-static void RegisterPictures() { Q_INIT_RESOURCE(KivoWin); }
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(KivoWin);
+}
 #endif
 
 namespace artwork {
@@ -46,6 +48,8 @@ QPixmap Credits() {
     return Picture("credits.png", {448, 120}, KIVOWIN_CREDITS);
 }
 
-QPixmap YearStrip() { return Picture("year.png", {127, 19}, KIVOWIN_YEAR); }
+QPixmap YearStrip() {
+    return Picture("year.png", {127, 19}, KIVOWIN_YEAR);
+}
 
 }  // namespace artwork

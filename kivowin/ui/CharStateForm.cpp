@@ -49,7 +49,8 @@ void TCharStateForm::LoadList() {
 }
 
 void TCharStateForm::FillList(const std::vector<int>& states) {
-    FillItems(states.size(), [&states](std::size_t i) { return MakeIndicator(ikState, states[i]); });
+    FillItems(states.size(),
+              [&states](std::size_t i) { return MakeIndicator(ikState, states[i]); });
 }
 
 void TCharStateForm::FillItems(
@@ -66,7 +67,6 @@ void TCharStateForm::FillItems(
     KivoListBox->AssignItems(std::move(items));
     FitBesideSource(ListContentSize(Panel1, KivoListBox));
 }
-
 
 void TCharStateForm::ClearList() {
     KivoListBox->Clear();

@@ -2,15 +2,15 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QStyle>
 #include <QMdiArea>
+#include <QStyle>
 #include <algorithm>
 
 #include "FMain.h"
-#include "Util.h"
 #include "FormStyle.h"
 #include "KivoList.h"
 #include "KivoListDelegate.h"
+#include "Util.h"
 #include "WindowArrangement.h"
 
 namespace {

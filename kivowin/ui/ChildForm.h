@@ -10,14 +10,14 @@ class TKivoListBox;
 
 // Where a child window opens when a command creates it.
 enum class ChildPlacement {
-    Cascade,   // the next place of the cascade, in the default size (state windows)
-    TopLeft,   // the top-left corner of the client area, in the default size (taxon windows)
-    Centred,   // centred on the main window's whole client area, in the given size
+    Cascade,  // the next place of the cascade, in the default size (state windows)
+    TopLeft,  // the top-left corner of the client area, in the default size (taxon windows)
+    Centred,  // centred on the main window's whole client area, in the given size
     CentredAtLeftWidth,  // centred, then moved so that its left edge is at LeftWidth (image)
-    BesideSource  // beside the window it was opened from, once its list is known (subset,
-                  // mismatched states); as Cascade when no window is active. The Matching
-                  // Taxa window opened for one remaining taxon goes beside the active window
-                  // the same way.
+    BesideSource         // beside the window it was opened from, once its list is known (subset,
+                         // mismatched states); as Cascade when no window is active. The Matching
+                         // Taxa window opened for one remaining taxon goes beside the active window
+                         // the same way.
 };
 
 // The base of every child window: a sub-window of the main window's client area that keeps

@@ -73,6 +73,7 @@ void TCharHistory::SaveButtonClick() {
     const std::optional<std::string> path = platform::CurrentDialogs().SaveFile(request);
     if (!path) return;
     std::vector<int> states;
+    states.reserve(static_cast<std::size_t>(KivoListBox->Count()));
     for (int position = 0; position < KivoListBox->Count(); ++position)
         states.push_back(KivoListBox->Item(position)->Index);
     try {

@@ -6,11 +6,11 @@
 
 #include "FormStyle.h"
 #include "JpegDecoder.h"
-#include "platform/KeyReference.h"
 #include "TaxonForm.h"
 #include "Util.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyReference.h"
 
 namespace {
 constexpr int kMostSeriesPictures = 999;

@@ -573,8 +573,9 @@ void TMainForm::Help2Click() {
 void TMainForm::OpenWebPage(const std::string& address) {
     if (address.empty()) return;
     if (!Manage::OpenDocument(address)) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              "The page " + address + " could not be opened: no web browser could be started.");
+        platform::ShowMessage(
+            platform::MessageKind::Error,
+            "The page " + address + " could not be opened: no web browser could be started.");
     }
 }
 

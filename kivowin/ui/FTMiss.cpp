@@ -4,11 +4,11 @@
 
 #include "Derived.h"
 #include "FormStyle.h"
-#include "platform/KeyReference.h"
 #include "LoadOnFirstShow.h"
 #include "Manage.h"
 #include "Util.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyReference.h"
 
 TTaxMismatch::TTaxMismatch()
     : TTaxonForm(Manage::WindowKind::TaxMismatch, "Mismatched Character States", 17, 1) {
@@ -57,8 +57,8 @@ void TTaxMismatch::ImageButtonClick() {
     while (path) {
         Manage::ShellOpen(*path);
         ++k;
-        path = keyref::Resolve(Util::Folder(), 
-            keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
+        path = keyref::Resolve(Util::Folder(),
+                               keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
     }
 }
 

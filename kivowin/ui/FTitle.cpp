@@ -58,7 +58,9 @@ std::vector<std::string> ReadTitleLines(const std::string& name) {
     try {
         // A regular file only: a folder or a pipe named like the title file is an error,
         // never a wait.
-        text = Util::ReadKeyFile(name, [](const std::string& path) { return keyformat::ReadTextFile(path, keyformat::kMaxTitleFileBytes); });
+        text = Util::ReadKeyFile(name, [](const std::string& path) {
+            return keyformat::ReadTextFile(path, keyformat::kMaxTitleFileBytes);
+        });
     } catch (const keyformat::FileError& error) {
         platform::ReportFileError(error);
         return {};
@@ -101,8 +103,7 @@ TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
 }
 
 void TKeyTitle::FormCreate() {
-    const std::vector<std::string> lines =
-        ReadTitleLines(Util::TitleFileName());
+    const std::vector<std::string> lines = ReadTitleLines(Util::TitleFileName());
     setWindowTitle(platform::PathToQString(Util::KeyName() + " KEY"));
     for (const TitleLine& line : LayoutTitleLines(lines, FPanel->height())) {
         auto* label = new QLabel(platform::ToQString(line.text), FPanel);

@@ -34,7 +34,8 @@ int HighlightedTaxon(Manage::WindowKind kind) {
 
 bool IsActive(Manage::WindowKind kind) {
     auto* form = dynamic_cast<QMdiSubWindow*>(Manage::Window(kind));
-    return form != nullptr && form->mdiArea() != nullptr && form->mdiArea()->activeSubWindow() == form;
+    return form != nullptr && form->mdiArea() != nullptr &&
+           form->mdiArea()->activeSubWindow() == form;
 }
 
 void SelectInScoreWindow(int state) {
@@ -85,8 +86,8 @@ void FindState(QWidget* parent) {
 
 void CompareTaxa(QWidget* parent) {
     if (!Util::KeyOpen()) return;
-    TaxonChoiceDialog dialog("Compare Taxa", {"&First taxon:", "&Second taxon:"},
-                             HighlightedTaxa(), parent);
+    TaxonChoiceDialog dialog("Compare Taxa", {"&First taxon:", "&Second taxon:"}, HighlightedTaxa(),
+                             parent);
     if (RunDialog(dialog) != QDialog::Accepted) return;
     const int first = dialog.Chosen(0), second = dialog.Chosen(1);
     if (first < 0 || second < 0) return;

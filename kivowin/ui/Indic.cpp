@@ -24,7 +24,7 @@ std::string CountColumn(const TIndicatorObj& item, const TDisplayModes& modes,
                 (c == counts.MatchCount && c > 0) ? std::string("all") : std::to_string(c);
             std::string part = "(" + text + ") ";
             const int shortBy = 6 - static_cast<int>(part.size());
-            if (shortBy > 0) part.append(static_cast<std::size_t>(2 * shortBy), ' ');
+            if (shortBy > 0) part.append(2 * static_cast<std::size_t>(shortBy), ' ');
             column += part;
         }
     }
@@ -50,7 +50,7 @@ std::string MarkColumn(const TIndicatorObj& item, const TItemCounts& counts) {
 }
 
 std::string TaxonName(const TIndicatorObj& item, TNameDisplay mode, bool bracketAloneInBoth) {
-    const std::string name = item.Name.value_or("");
+    std::string name = item.Name.value_or("");
     switch (mode) {
         case ndCommon:
             return item.CommonName ? *item.CommonName : "(" + name + ")";
@@ -105,7 +105,8 @@ TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& m
                                const TItemCounts& counts) {
     TItemColumns columns;
     if (item.IsHeading()) {
-        const auto indent = static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel));
+        const auto indent =
+            static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel));
         columns.count = std::string(indent, ' ');
         columns.text = item.Name.value_or("");
         return columns;

@@ -63,8 +63,9 @@ void KivoListDelegate::PaintColumns(QPainter* painter, const QStyleOptionViewIte
     };
     painter->setFont(option.font);
     // Counts right-aligned before the mark column, so their digits line up.
-    if (!count.empty()) draw(c.count, c.mark - painter->fontMetrics().horizontalAdvance(' '),
-                             Shown(count).trimmed(), Qt::AlignRight);
+    if (!count.empty())
+        draw(c.count, c.mark - painter->fontMetrics().horizontalAdvance(' '),
+             Shown(count).trimmed(), Qt::AlignRight);
     const QString mark = Shown(item.mark);
     if (mark.startsWith('>')) draw(c.mark, c.score, ">", Qt::AlignLeft);
     painter->setFont(bold);

@@ -50,7 +50,8 @@ StateFinderDialog::StateFinderDialog(QWidget* parent)
     resize(480, 360);
     QStringList texts;
     if (Util::KeyOpen()) {
-        for (int s = 0; s < Util::StateCount(); ++s) texts << platform::ToQString(Util::ReadStateText(s));
+        for (int s = 0; s < Util::StateCount(); ++s)
+            texts << platform::ToQString(Util::ReadStateText(s));
     }
     states_->setStringList(texts);
     static_cast<WordFilter*>(shown_)->SetTexts(texts);

@@ -37,8 +37,9 @@ TaxonChoiceDialog::TaxonChoiceDialog(const QString& title, const QStringList& la
         list->completer()->setFilterMode(Qt::MatchContains);
         list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         list->completer()->setCompletionMode(QCompleter::PopupCompletion);
-        const int first = i < static_cast<int>(proposed.size()) ? proposed[static_cast<std::size_t>(i)]
-                                                                 : std::min(i, int(names.size()) - 1);
+        const int first = i < static_cast<int>(proposed.size())
+                              ? proposed[static_cast<std::size_t>(i)]
+                              : std::min(i, int(names.size()) - 1);
         list->setCurrentIndex(first);
         form->addRow(labels[i], list);
         lists_.push_back(list);

@@ -8,7 +8,6 @@
 #include "FormStyle.h"
 #include "IdentificationTools.h"
 #include "ListFindBar.h"
-#include "platform/KeyReference.h"
 #include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"
@@ -16,6 +15,7 @@
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
+#include "platform/KeyReference.h"
 
 TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int fontHeight,
                        std::uint8_t option)

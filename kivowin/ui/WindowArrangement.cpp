@@ -53,7 +53,8 @@ std::vector<QRect> TileHorizontally(QSize area, const std::vector<ArrangedWindow
         // bottom edge.
         int top = above;
         if (total > area.height() && total > h) {
-            top = static_cast<int>(static_cast<long long>(above) * (area.height() - h) / (total - h));
+            top =
+                static_cast<int>(static_cast<long long>(above) * (area.height() - h) / (total - h));
         }
         top = Clamp(top, 0, std::max(0, area.height() - h));
         const int width = windows[i].fixedSize ? windows[i].size.width() : area.width();
@@ -76,9 +77,10 @@ std::vector<QRect> Cascade(QSize area, const std::vector<ArrangedWindow>& window
     const auto [height, stepY] = sideAndStep(area.height());
     for (int i = 0; i < n; ++i) {
         const ArrangedWindow& w = windows[static_cast<std::size_t>(i)];
-        QSize size = w.fixedSize ? w.size
-                                 : QSize(std::min(area.width(), std::max(width, w.minimum.width())),
-                                         std::min(area.height(), std::max(height, w.minimum.height())));
+        QSize size = w.fixedSize
+                         ? w.size
+                         : QSize(std::min(area.width(), std::max(width, w.minimum.width())),
+                                 std::min(area.height(), std::max(height, w.minimum.height())));
         const int left = Clamp(i * stepX, 0, std::max(0, area.width() - size.width()));
         const int top = Clamp(i * stepY, 0, std::max(0, area.height() - size.height()));
         places.emplace_back(QPoint(left, top), size);

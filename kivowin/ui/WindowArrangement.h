@@ -11,9 +11,9 @@ class QMdiArea;
 
 // A child window as the arrangements see it.
 struct ArrangedWindow {
-    QSize size;             // its size now
-    QSize minimum;          // the least size it accepts
-    bool fixedSize = false; // a window that cannot be resized (the Index) keeps `size`
+    QSize size;              // its size now
+    QSize minimum;           // the least size it accepts
+    bool fixedSize = false;  // a window that cannot be resized (the Index) keeps `size`
 };
 
 // The windows one above the other, each the full width of the area, the area's height shared
@@ -24,8 +24,7 @@ std::vector<QRect> TileHorizontally(QSize area, const std::vector<ArrangedWindow
 // The windows stepped down and right by a title bar, each as large as the steps leave room
 // for but never under two thirds of the area, the last one lowest and rightmost; none reaches
 // outside the area. Fixed-size windows keep their size.
-std::vector<QRect> Cascade(QSize area, const std::vector<ArrangedWindow>& windows,
-                           int step = 24);
+std::vector<QRect> Cascade(QSize area, const std::vector<ArrangedWindow>& windows, int step = 24);
 
 // The place of a window opened from `source`: beside it (right, below, left or above, the
 // first side where `wanted` fits whole, else the side with the most room), no larger than

@@ -17,10 +17,11 @@
 
 int main(int argc, char** argv) {
     platform::KivoApplication application(argc, argv);
-    const std::string key = platform::KeyFromCommandLine(
-                                "KIVO: identify a plant by scoring the character states of a specimen.",
-                                "The key to open instead of the last one: its title file (NAME.DES).")
-                                .value_or("");
+    const std::string key =
+        platform::KeyFromCommandLine(
+            "KIVO: identify a plant by scoring the character states of a specimen.",
+            "The key to open instead of the last one: its title file (NAME.DES).")
+            .value_or("");
     platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     platform::QtDialogs dialogs;
     platform::SetDialogs(&dialogs);

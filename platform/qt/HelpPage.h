@@ -11,7 +11,8 @@ namespace platform {
 // neither is there, for the message that says so.
 inline QString HelpPagePath(const QString& configured) {
     if (QFileInfo::exists(configured)) return configured;
-    const QString installed = QCoreApplication::applicationDirPath() + "/../share/kivo/help/index.html";
+    const QString installed =
+        QCoreApplication::applicationDirPath() + "/../share/kivo/help/index.html";
     return QFileInfo::exists(installed) ? QFileInfo(installed).canonicalFilePath() : configured;
 }
 

@@ -5,7 +5,11 @@
 
 namespace platform {
 
-void QtBusyIndicator::Begin() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-void QtBusyIndicator::End() { QGuiApplication::restoreOverrideCursor(); }
+void QtBusyIndicator::Begin() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void QtBusyIndicator::End() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 }  // namespace platform

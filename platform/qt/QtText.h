@@ -31,7 +31,9 @@ inline QString MessageToQString(const std::string& text) {
     return ToQString(text);
 }
 
-inline QString PathToQString(const std::string& path) { return QFile::decodeName(path.c_str()); }
+inline QString PathToQString(const std::string& path) {
+    return QFile::decodeName(path.c_str());
+}
 inline std::string PathFromQString(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }

@@ -241,14 +241,18 @@ std::vector<KeyRow> Rows() {
         {"TitleAtTheCap",
          "K.des",
          "is 256 KB of one-byte lines, as large as a title file may be",
-         [](const std::string& d) { Put(d + "/K.des", std::string(keyformat::kMaxTitleFileBytes, '\n')); },
+         [](const std::string& d) {
+             Put(d + "/K.des", std::string(keyformat::kMaxTitleFileBytes, '\n'));
+         },
          {true, 3, none},
          {true, 3, none},
          {true, -1, none}},
         {"TitleOverTheCap",
          "K.des",
          "is one byte over 256 KB",
-         [](const std::string& d) { Put(d + "/K.des", std::string(keyformat::kMaxTitleFileBytes + 1, 'A')); },
+         [](const std::string& d) {
+             Put(d + "/K.des", std::string(keyformat::kMaxTitleFileBytes + 1, 'A'));
+         },
          {true, 3, {"K.des: File too large"}},
          {false, -1, {NotLoaded("{dir}/K.des: File too large")}},
          {true, -1, none}},

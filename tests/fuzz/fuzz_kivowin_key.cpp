@@ -228,8 +228,7 @@ void ReadKey(const std::vector<std::string>& parts) {
     }
 
     // The title page: its lines as the window reads them, laid out inside its panel.
-    const std::vector<std::string> title =
-        ReadTitleLines(Util::TitleFileName());
+    const std::vector<std::string> title = ReadTitleLines(Util::TitleFileName());
     for (const int panel : {431, 12}) {
         const std::vector<TitleLine> laid = LayoutTitleLines(title, panel);
         FUZZ_CHECK(laid.size() <= std::min<std::size_t>(title.size(), std::max(1, panel - 10)),
@@ -244,8 +243,7 @@ void ReadKey(const std::vector<std::string>& parts) {
     if (!Util::IndexFileName().empty()) {
         try {
             textchecks::CheckIndex(
-                keyformat::ReadIndexFile(Util::PathOf(Util::IndexFileName()),
-                                         Util::StateCount()),
+                keyformat::ReadIndexFile(Util::PathOf(Util::IndexFileName()), Util::StateCount()),
                 Util::StateCount());
         } catch (const keyformat::FileError&) {
         }

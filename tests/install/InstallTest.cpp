@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSize>
 #include <QTemporaryDir>

@@ -66,7 +66,8 @@ TEST(IndexFileTest, GrammarFaultsKeepWhatCameBeforeAndSayWhere) {
         {"range not a number", "1 20 2\nLeaves\n2\nShape\n1 3\nMargin\n4 x\n", 1, "line 7"},
         {"range missing its last state", "1 20 2\nLeaves\n1\nShape\n4\n", 0, "line 5"},
         {"fewer pairs than announced", "1 20 2\nLeaves\n1\nShape\n-2 1 3 5\n", 0, "line 5"},
-        {"file ends inside a group", "2 20 2\nLeaves\n1\nShape\n1 2\nCones\n", 1, "the file ends where"},
+        {"file ends inside a group", "2 20 2\nLeaves\n1\nShape\n1 2\nCones\n", 1,
+         "the file ends where"},
         {"number too large", "1 20 2\nLeaves\n1\nShape\n1 99999999999\n", 0, "line 5"},
     };
     for (const auto& c : cases) {
@@ -124,11 +125,14 @@ TEST(IndexFileTest, HugeColumnWidthOrGroupCountNoLongerOverflowsTheWindowSize) {
          "line 1: a column width or gap over 1000 units; 1000 is used"},
         {"huge gap", "1 4 2147483647\nG\n0\n", 24, 6000, 1,
          "line 1: a column width or gap over 1000 units; 1000 is used"},
-        {"many empty groups", "300000 1 1\n" + [] {
-             std::string groups;
-             for (int g = 0; g < 300000; ++g) groups += "G\n0\n";
-             return groups;
-         }(), 6, 6, 201, "line 1: 300000 groups; only the first 201 are shown"},
+        {"many empty groups",
+         "300000 1 1\n" +
+             [] {
+                 std::string groups;
+                 for (int g = 0; g < 300000; ++g) groups += "G\n0\n";
+                 return groups;
+             }(),
+         6, 6, 201, "line 1: 300000 groups; only the first 201 are shown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,7 +36,8 @@ TEST(KeyFormat, CodeBytesAndEveryOtherByteReadAsUnknown) {
     EXPECT_EQ(CellFromByte('+'), ccPresent);
     EXPECT_EQ(CellFromByte('-'), ccAbsent);
     EXPECT_EQ(CellFromByte('*'), ccBoth);
-    for (char other : {'?', ' ', '#', '\0', 'x', '1'}) EXPECT_EQ(CellFromByte(other), ccUnknown) << other;
+    for (char other : {'?', ' ', '#', '\0', 'x', '1'})
+        EXPECT_EQ(CellFromByte(other), ccUnknown) << other;
 }
 
 TEST(KeyFormat, FileNamesTakeTheExtensionInEachProgramsCase) {
@@ -55,9 +56,12 @@ TEST(TaxonLayoutTest, TellsLayoutsApartByTheLastFortyBytes) {
         bool longNames;
         int taxa;
     } cases[] = {
-        {"three short records", PadRecord("Abies", 40) + PadRecord("Picea", 40) + PadRecord("Athyrium", 40), false, 3},
-        {"two long records and marker", PadRecord("Abies", 80) + PadRecord("Picea", 80) + marker, true, 2},
-        {"short key whose last taxon begins with $", PadRecord("Abies", 40) + PadRecord("$Pinus", 40), true, 0},
+        {"three short records",
+         PadRecord("Abies", 40) + PadRecord("Picea", 40) + PadRecord("Athyrium", 40), false, 3},
+        {"two long records and marker", PadRecord("Abies", 80) + PadRecord("Picea", 80) + marker,
+         true, 2},
+        {"short key whose last taxon begins with $",
+         PadRecord("Abies", 40) + PadRecord("$Pinus", 40), true, 0},
         {"marker alone", marker, true, 0},
         {"forty bytes of $ (count -1 by the rule)", std::string(40, '$'), true, 0},
         {"120 bytes ending in $", PadRecord("Abies", 80) + std::string(40, '$'), true, 0},
@@ -116,7 +120,8 @@ TEST(RecordFileTest, FailuresCarryTheNameAndTheSystemsDescription) {
 
 TEST(RecordFileTest, ReadsFixedRecordsAndRefusesReadsPastTheEnd) {
     TempDir dir;
-    WriteFile(dir.file("k.chr"), PadRecord("Leaves opposite", 80) + PadRecord("Leaves whorled", 80) + "tail");
+    WriteFile(dir.file("k.chr"),
+              PadRecord("Leaves opposite", 80) + PadRecord("Leaves whorled", 80) + "tail");
     RecordFile file;
     file.Open(dir.file("k.chr"), 80);
     EXPECT_EQ(file.recordCount(), 2);
@@ -230,7 +235,8 @@ TEST(TextTest, TaxonTextSplitsAtFirstNotesThenImageThenCommonSeparator) {
         const char* notes;
         bool hasCommon, hasImage, hasNotes;
     } cases[] = {
-        {"Abies concolor/white fir|ABCO>ABCO.TXT", "Abies concolor", "white fir", "ABCO", "ABCO.TXT", true, true, true},
+        {"Abies concolor/white fir|ABCO>ABCO.TXT", "Abies concolor", "white fir", "ABCO",
+         "ABCO.TXT", true, true, true},
         {"Abies>notes|x", "Abies", "", "", "notes|x", false, false, true},
         {"Abies grandis", "Abies grandis", "", "", "", false, false, false},
         {"Pinus / pine |PI", "Pinus ", " pine ", "PI", "", true, true, false},

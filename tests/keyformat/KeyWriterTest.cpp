@@ -27,8 +27,7 @@ TEST(KeyWriterTest, WritesTheFourFilesByteForByte) {
     EXPECT_EQ(testkeys::ReadFile(dir.file("fir.chr")),
               PadRecord("Needles flat", 80) + PadRecord("Cones upright", 80));
     // The missing third cell of state 2 is written as a space; filler is spaces too.
-    EXPECT_EQ(testkeys::ReadFile(dir.file("fir.dat")),
-              PadRecord("+-*", 40) + PadRecord("?+ ", 40));
+    EXPECT_EQ(testkeys::ReadFile(dir.file("fir.dat")), PadRecord("+-*", 40) + PadRecord("?+ ", 40));
 }
 
 TEST(KeyWriterTest, DataFileSizeFollowsRecordsPerState) {

@@ -11,7 +11,8 @@ TEST(DialogsTest, ScriptedDialogsAnswerInOrderAndRecordEveryBox) {
     dialogs.QueueAnswer(Answer::No);
     EXPECT_EQ(ShowMessage(MessageKind::Warning, "Save?", MessageButtons::YesNoCancel), Answer::No);
     // With nothing queued a box answers as if it were closed.
-    EXPECT_EQ(ShowMessage(MessageKind::Confirmation, "Again?", MessageButtons::YesNo), Answer::Cancel);
+    EXPECT_EQ(ShowMessage(MessageKind::Confirmation, "Again?", MessageButtons::YesNo),
+              Answer::Cancel);
     EXPECT_EQ(ShowMessage(MessageKind::Error, "Broken."), Answer::Ok);
     ASSERT_EQ(dialogs.shown().size(), 3u);
     EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);

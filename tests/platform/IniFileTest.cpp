@@ -78,8 +78,8 @@ TEST(IniFileTest, TheSettingsLiveInTheUsersConfigFolder) {
     EXPECT_EQ(platform::KivoSettingsPath(), "/tmp/cfg/KIVO/KIVOWIN.INI");
     setenv("XDG_CONFIG_HOME", "relative/not/allowed", 1);
     setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
-    EXPECT_EQ(platform::KivoSettingsPath(), std::string(std::getenv("HOME")) +
-                                                "/.config/KIVO/KIVOWIN.INI");
+    EXPECT_EQ(platform::KivoSettingsPath(),
+              std::string(std::getenv("HOME")) + "/.config/KIVO/KIVOWIN.INI");
     if (saved) {
         setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
     } else {

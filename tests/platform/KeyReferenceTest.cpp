@@ -48,13 +48,14 @@ TEST(KeyReferenceTest, LinksAreFollowedAndMustStayInsideTheFolder) {
     const struct {
         const char* link;    // made inside the key's folder
         std::string target;  // where it points
-    } links[] = {{"LINK.TXT", outside.file("shadow")},
-                 {"zero.txt", "/dev/zero"},
-                 {"outpics", outside.path()},
-                 {"up.txt", "../../" + outside.path().substr(outside.path().rfind('/') + 1) + "/shadow"},
-                 {"same.txt", "abco.txt"},
-                 {"pics/deep.txt", "../abco.txt"},
-                 {"dangling.txt", "nothing-here"}};
+    } links[] = {
+        {"LINK.TXT", outside.file("shadow")},
+        {"zero.txt", "/dev/zero"},
+        {"outpics", outside.path()},
+        {"up.txt", "../../" + outside.path().substr(outside.path().rfind('/') + 1) + "/shadow"},
+        {"same.txt", "abco.txt"},
+        {"pics/deep.txt", "../abco.txt"},
+        {"dangling.txt", "nothing-here"}};
     for (const auto& l : links)
         ASSERT_EQ(::symlink(l.target.c_str(), (key + "/" + l.link).c_str()), 0) << l.link;
     // The key's folder reached through a link of its own is still the key's folder.

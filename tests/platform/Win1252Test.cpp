@@ -20,9 +20,13 @@ TEST(Win1252Test, DecodesTheCodePageNotLatin1) {
 }
 
 TEST(Win1252Test, TextWithoutAWindows1252ByteIsRefused) {
-    const char* refused[] = {"\xE4\xB8\xAD" /* a Chinese character */, "\xC4\x80" /* A with macron */,
-                             "\xFF" /* malformed */, "abc\xC3" /* cut short */, "\xF0\x9F\x8C\xB2"};
+    const char* refused[] = {"\xE4\xB8\xAD" /* a Chinese character */,
+                             "\xC4\x80" /* A with macron */, "\xFF" /* malformed */,
+                             "abc\xC3" /* cut short */, "\xF0\x9F\x8C\xB2"};
     for (const char* text : refused) EXPECT_FALSE(Utf8ToWin1252(text).has_value()) << text;
-    EXPECT_EQ(Utf8ToWin1252("\xE2\x82\xAC" "5"), std::string("\x80" "5"));
+    EXPECT_EQ(Utf8ToWin1252("\xE2\x82\xAC"
+                            "5"),
+              std::string("\x80"
+                          "5"));
     EXPECT_EQ(Utf8ToWin1252("Caf\xC3\xA9"), std::string("Caf\xE9"));
 }

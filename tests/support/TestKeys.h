@@ -15,7 +15,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }  // full path
-    std::string folder() const { return path_ + "/"; }                               // with "/"
+    std::string folder() const { return path_ + "/"; }                              // with "/"
 
 private:
     std::string path_;

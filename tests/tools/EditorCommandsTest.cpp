@@ -11,12 +11,16 @@ using testkeys::ReadFile;
 using testkeys::TempDir;
 
 namespace {
-std::string Sample(const std::string& file) { return std::string(KIVO_SAMPLES_DIR) + "/" + file; }
+std::string Sample(const std::string& file) {
+    return std::string(KIVO_SAMPLES_DIR) + "/" + file;
+}
 
 // Runs node over a generated script and returns what it printed.
 std::string NodeLengths(const std::string& script) {
-    std::string command = "node -e 'const fs=require(\"fs\"); eval(fs.readFileSync(process.argv[1], \"latin1\") + "
-                          "\";console.log(chars.length, items.length)\")' '" + script + "' 2>&1";
+    std::string command =
+        "node -e 'const fs=require(\"fs\"); eval(fs.readFileSync(process.argv[1], \"latin1\") + "
+        "\";console.log(chars.length, items.length)\")' '" +
+        script + "' 2>&1";
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[256];
@@ -40,7 +44,9 @@ TEST_F(EditorCommandsTest, ResaveOfTheSampleKeyGivesTheSameBytes) {
     for (const char* ext : {"DES", "TAX", "CHR", "DAT", "IND"}) {
         std::string lower = ext;
         for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
-        EXPECT_EQ(ReadFile(dir_.file("copy." + lower)), ReadFile(Sample(std::string("TREES.") + ext))) << ext;
+        EXPECT_EQ(ReadFile(dir_.file("copy." + lower)),
+                  ReadFile(Sample(std::string("TREES.") + ext)))
+            << ext;
     }
 }
 
@@ -72,11 +78,13 @@ TEST_F(EditorCommandsTest, ResaveRefusesATitleOverTheCapAndWritesNothing) {
     for (const auto& c : cases) {
         testkeys::TempDir keys;
         testkeys::WriteTinyKey(keys, "old", testkeys::UniformKey(2, 2));
-        testkeys::WriteFile(keys.file("old.des"), std::string(static_cast<std::size_t>(c.bytes), '\n'));
+        testkeys::WriteFile(keys.file("old.des"),
+                            std::string(static_cast<std::size_t>(c.bytes), '\n'));
         KivokeyRun run = RunKivokey({"resave", keys.file("old.des"), keys.file("new.des")});
         EXPECT_EQ(run.status, c.status) << c.name << run.err;
         EXPECT_EQ(testkeys::FileSize(keys.file("new.des")) >= 0, c.status == 0) << c.name;
-        if (c.status != 0) EXPECT_NE(run.err.find("File too large"), std::string::npos) << c.name << run.err;
+        if (c.status != 0)
+            EXPECT_NE(run.err.find("File too large"), std::string::npos) << c.name << run.err;
     }
 }
 
@@ -91,10 +99,12 @@ TEST_F(EditorCommandsTest, ResaveCarriesAnIndexItCannotEditAsItIs) {
 }
 
 TEST_F(EditorCommandsTest, SliksExportWritesAScriptThatParses) {
-    KivokeyRun run = RunKivokey({"sliks", Sample("TREES.DES"), "--out", dir_.path(), "--date", "7 Mar 2026"});
+    KivokeyRun run =
+        RunKivokey({"sliks", Sample("TREES.DES"), "--out", dir_.path(), "--date", "7 Mar 2026"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, dir_.file("TREES.js") + "\n" + dir_.file("TREES.html") + "\n");
-    EXPECT_EQ(NodeLengths(dir_.file("TREES.js")), "136 39\n");  // a heading entry, then one per state and taxon
+    EXPECT_EQ(NodeLengths(dir_.file("TREES.js")),
+              "136 39\n");  // a heading entry, then one per state and taxon
     EXPECT_NE(ReadFile(dir_.file("TREES.html")).find("7 Mar 2026"), std::string::npos);
     EXPECT_NE(ReadFile(dir_.file("TREES.js")).find("7 Mar 2026"), std::string::npos);
 }
@@ -129,7 +139,8 @@ TEST_F(EditorCommandsTest, WebNeedsAKeyAndAFolder) {
         {"NoFolder", {"web", Sample("TREES.DES")}, "KEY --out DIR is needed"},
         {"NoKey", {"web", "--out", dir_.path()}, "KEY --out DIR is needed"},
         {"OutWithoutFolder", {"web", Sample("TREES.DES"), "--out"}, "unexpected argument --out"},
-        {"TwoKeys", {"web", Sample("TREES.DES"), Sample("TREES.DES"), "--out", dir_.path()},
+        {"TwoKeys",
+         {"web", Sample("TREES.DES"), Sample("TREES.DES"), "--out", dir_.path()},
          "unexpected argument"},
         {"MissingKey", {"web", dir_.file("none.des"), "--out", dir_.path()}, "none"},
     };

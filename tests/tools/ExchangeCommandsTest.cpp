@@ -10,8 +10,12 @@ using testkeys::TempDir;
 
 namespace {
 
-std::string Sample(const std::string& file) { return std::string(KIVO_SAMPLES_DIR) + "/" + file; }
-std::string DeltaSet(const std::string& name) { return std::string(KIVO_DELTA_DIR) + "/" + name; }
+std::string Sample(const std::string& file) {
+    return std::string(KIVO_SAMPLES_DIR) + "/" + file;
+}
+std::string DeltaSet(const std::string& name) {
+    return std::string(KIVO_DELTA_DIR) + "/" + name;
+}
 
 class ExchangeCommandsTest : public ::testing::Test {
 protected:
@@ -20,11 +24,13 @@ protected:
 };
 
 TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
-    const KivokeyRun run = RunKivokey({"import-delta", DeltaSet("meadow"), dir_.file("meadow.des")});
+    const KivokeyRun run =
+        RunKivokey({"import-delta", DeltaSet("meadow"), dir_.file("meadow.des")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, dir_.file("meadow.des") + "\n");
     EXPECT_EQ(run.err,
-              "kivokey import-delta: 2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6\n");
+              "kivokey import-delta: 2 characters not multistate, skipped (1 integer, 0 real, 1 "
+              "text): 3, 6\n");
     const KivokeyRun info = RunKivokey({"info", dir_.file("meadow.des"), "--json"});
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("\"taxa\": 4"), std::string::npos) << info.out;
@@ -33,9 +39,11 @@ TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
 }
 
 TEST_F(ExchangeCommandsTest, ImportDeltaReportsFaultsOnStderrAndStillWrites) {
-    const KivokeyRun run = RunKivokey({"import-delta", DeltaSet("faults"), dir_.file("faults.des")});
+    const KivokeyRun run =
+        RunKivokey({"import-delta", DeltaSet("faults"), dir_.file("faults.des")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("kivokey import-delta: character 2, item 1: state 3 does not exist; ignored\n"),
+    EXPECT_NE(run.err.find(
+                  "kivokey import-delta: character 2, item 1: state 3 does not exist; ignored\n"),
               std::string::npos)
         << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir_.file("faults.dat")));
@@ -47,17 +55,21 @@ TEST_F(ExchangeCommandsTest, ImportDeltaOfAFolderThatIsNotDeltaWritesNothing) {
     testkeys::WriteFile(dir_.file("items"), "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
     const KivokeyRun run = RunKivokey({"import-delta", dir_.path(), dir_.file("out.des")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "kivokey: " + dir_.file("chars") + ": not a DELTA file: no *CHARACTER LIST\n");
+    EXPECT_EQ(run.err,
+              "kivokey: " + dir_.file("chars") + ": not a DELTA file: no *CHARACTER LIST\n");
     EXPECT_FALSE(std::filesystem::exists(dir_.file("out.des")));
-    const KivokeyRun missing = RunKivokey({"import-delta", dir_.file("none"), dir_.file("out.des")});
+    const KivokeyRun missing =
+        RunKivokey({"import-delta", dir_.file("none"), dir_.file("out.des")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find(dir_.file("none/specs")), std::string::npos) << missing.err;
 }
 
 TEST_F(ExchangeCommandsTest, ExportThenImportGivesBackTheSampleKey) {
-    const KivokeyRun exported = RunKivokey({"export-csv", Sample("TREES.DES"), dir_.file("trees.csv")});
+    const KivokeyRun exported =
+        RunKivokey({"export-csv", Sample("TREES.DES"), dir_.file("trees.csv")});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    const KivokeyRun imported = RunKivokey({"import-csv", dir_.file("trees.csv"), dir_.file("back.des")});
+    const KivokeyRun imported =
+        RunKivokey({"import-csv", dir_.file("trees.csv"), dir_.file("back.des")});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.err, "");
     // Names, states and cells: the written files are byte for byte the sample's.
@@ -68,15 +80,19 @@ TEST_F(ExchangeCommandsTest, ExportThenImportGivesBackTheSampleKey) {
 
 TEST_F(ExchangeCommandsTest, ImportCsvWithABadFieldWritesNothing) {
     testkeys::WriteFile(dir_.file("flora.csv"), "Taxon;a;b\nPoa;+;-\nCarex;+;often\n");
-    const KivokeyRun run = RunKivokey({"import-csv", dir_.file("flora.csv"), dir_.file("flora.des")});
+    const KivokeyRun run =
+        RunKivokey({"import-csv", dir_.file("flora.csv"), dir_.file("flora.des")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "kivokey: " + dir_.file("flora.csv") + ": row 3, column 3: \"often\" is not a cell (+ - * ?)\n");
+    EXPECT_EQ(run.err, "kivokey: " + dir_.file("flora.csv") +
+                           ": row 3, column 3: \"often\" is not a cell (+ - * ?)\n");
     EXPECT_FALSE(std::filesystem::exists(dir_.file("flora.des")));
 }
 
 TEST_F(ExchangeCommandsTest, UsageErrors) {
     const std::vector<std::vector<std::string>> lines = {
-        {"import-delta", DeltaSet("meadow")}, {"import-csv", "a.csv"}, {"export-csv", "KEY"},
+        {"import-delta", DeltaSet("meadow")},
+        {"import-csv", "a.csv"},
+        {"export-csv", "KEY"},
         {"import-delta", DeltaSet("meadow"), dir_.file(".des")}};
     for (const auto& line : lines) {
         const KivokeyRun run = RunKivokey(line);

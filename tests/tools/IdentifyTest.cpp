@@ -159,8 +159,8 @@ TEST_F(IdentifyTest, ToleranceLetsTaxaWithThatManyMismatchesMatchAndFeedsBest) {
         R"({"differentiating": [], "taxa_by_mismatch": [3, 1, 2, 4]})",
     };
     EXPECT_EQ(Lines(run.out), expected);
-    for (const char* bad : {"tolerance 10", "tolerance -1", "tolerance", "tolerance 1 2",
-                            "tolerance one"}) {
+    for (const char* bad :
+         {"tolerance 10", "tolerance -1", "tolerance", "tolerance 1 2", "tolerance one"}) {
         KivokeyRun refused = RunKivokey({"identify", Key()}, std::string(bad) + "\n");
         EXPECT_EQ(refused.status, 2) << bad;
         EXPECT_EQ(refused.err,

@@ -17,8 +17,9 @@ protected:
     testkeys::CurrentDirectoryGuard cwd_;
 };
 
-const std::string kIndex = "2 20 3\r\nLeaves\r\n2\r\n  Shape|LEAF\r\n-2 1 2 4 9\r\nNone\r\n0 0\r\n"
-                           "Bark \xE9\r\n0\r\n";
+const std::string kIndex =
+    "2 20 3\r\nLeaves\r\n2\r\n  Shape|LEAF\r\n-2 1 2 4 9\r\nNone\r\n0 0\r\n"
+    "Bark \xE9\r\n0\r\n";
 
 TEST_F(IndexCommandTest, PrintsGroupsButtonsRangesAndPicturesAsKivoWinReadsThem) {
     const std::string key = Key(kIndex);

@@ -55,52 +55,131 @@ TEST_F(KeyCheckTest, FindsEachKindOfProblem) {
         std::vector<std::string> kinds;
         const char* detail;
     } cases[] = {
-        {"odd code byte", [](TinyKey& k) { k.rows[0][1] = 'x'; }, nullptr, {"code"},
-         "state 1 (Needles flat), taxon 2 (Picea abies): code byte \"x\" is not one of + - * ? and reads as unknown"},
-        {"state no taxon has", [](TinyKey& k) { k.states.push_back("Leaves red"); k.rows.push_back("-?-"); }, nullptr,
-         {"separates-nothing"}, "state 4 (Leaves red): no taxon has it"},
-        {"state every taxon has", [](TinyKey& k) { k.states.push_back("Woody"); k.rows.push_back("+*+"); }, nullptr,
-         {"separates-nothing"}, "state 4 (Woody): every taxon may have it"},
-        {"pair not separated", [](TinyKey& k) { k.rows = {"++-", "--+", "+*-"}; }, nullptr, {"pair"},
+        {"odd code byte",
+         [](TinyKey& k) { k.rows[0][1] = 'x'; },
+         nullptr,
+         {"code"},
+         "state 1 (Needles flat), taxon 2 (Picea abies): code byte \"x\" is not one of + - * ? and "
+         "reads as unknown"},
+        {"state no taxon has",
+         [](TinyKey& k) {
+             k.states.push_back("Leaves red");
+             k.rows.push_back("-?-");
+         },
+         nullptr,
+         {"separates-nothing"},
+         "state 4 (Leaves red): no taxon has it"},
+        {"state every taxon has",
+         [](TinyKey& k) {
+             k.states.push_back("Woody");
+             k.rows.push_back("+*+");
+         },
+         nullptr,
+         {"separates-nothing"},
+         "state 4 (Woody): every taxon may have it"},
+        {"pair not separated",
+         [](TinyKey& k) {
+             k.rows = {"++-", "--+", "+*-"};
+         },
+         nullptr,
+         {"pair"},
          "taxon 1 (Abies alba) and taxon 2 (Picea abies): no state separates them"},
-        {"text fills its record", [](TinyKey& k) { k.states[2] = std::string(80, 'B'); }, nullptr, {"text"},
+        {"text fills its record",
+         [](TinyKey& k) { k.states[2] = std::string(80, 'B'); },
+         nullptr,
+         {"text"},
          "fills its whole 80-character record"},
-        {"notes missing", [](TinyKey& k) { k.taxa[0] += ">ABAL.TXT"; }, nullptr, {"notes"},
+        {"notes missing",
+         [](TinyKey& k) { k.taxa[0] += ">ABAL.TXT"; },
+         nullptr,
+         {"notes"},
          "taxon 1 (Abies alba): notes file \"ABAL.TXT\" is missing"},
-        {"notes outside the folder", [](TinyKey& k) { k.taxa[0] += ">../etc/passwd"; }, nullptr, {"notes"},
+        {"notes outside the folder",
+         [](TinyKey& k) { k.taxa[0] += ">../etc/passwd"; },
+         nullptr,
+         {"notes"},
          "is not in the key's folder"},
-        {"picture missing", [](TinyKey& k) { k.taxa[1] += "|piab"; }, nullptr, {"picture"},
+        {"picture missing",
+         [](TinyKey& k) { k.taxa[1] += "|piab"; },
+         nullptr,
+         {"picture"},
          "neither PIAB.JPG nor piab01.GIF exists"},
-        {"notes through a link that leads out", [](TinyKey& k) { k.taxa[0] += ">LINK.TXT"; },
-         [](const TempDir& d) { ASSERT_EQ(::symlink("/etc/passwd", d.file("LINK.TXT").c_str()), 0); },
-         {"notes"}, "notes file \"LINK.TXT\" is not in the key's folder"},
-        {"picture through a link that leads out", [](TinyKey& k) { k.taxa[1] += "|piab"; },
-         [](const TempDir& d) { ASSERT_EQ(::symlink("/etc", d.file("pics").c_str()), 0);
-                                ASSERT_EQ(::symlink("pics/passwd", d.file("PIAB.JPG").c_str()), 0); },
-         {"picture"}, "picture \"piab\" is not in the key's folder"},
-        {"short data file", [](TinyKey&) {}, [](const TempDir& d) {
-             testkeys::WriteFile(d.file("oak.dat"), testkeys::ReadFile(d.file("oak.dat")).substr(0, 80)); },
-         {"size"}, "oak.dat holds 2 records; 3 states of 3 taxa need 3"},
-        {"partial record", [](TinyKey&) {}, [](const TempDir& d) {
-             testkeys::WriteFile(d.file("oak.chr"), testkeys::ReadFile(d.file("oak.chr")) + "tail"); },
-         {"size"}, "ends with a partial record of 4 bytes"},
-        {"index problems", [](TinyKey&) {}, [](const TempDir& d) {
-             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nFar|GONE\n2 9\n"); },
-         {"index", "picture", "index"}, "the range 2 to 9 reaches beyond the states 1 to 3"},
-        {"states in no index button", [](TinyKey&) {}, [](const TempDir& d) {
-             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nNear\n1 2\n"); },
-         {"index"}, "oak.ind: state 3 (Bark scaly) is in no index button"},
-        {"index button with no states", [](TinyKey&) {}, [](const TempDir& d) {
-             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n2\nNone yet\n0 0\nEvery\n1 3\n"); },
-         {"index"}, "oak.ind: index button \"All:  None yet\" lists no states"},
-        {"duplicate taxon name", [](TinyKey& k) { k.taxa[2] = "abies alba/other fir"; }, nullptr, {"duplicate"},
+        {"notes through a link that leads out",
+         [](TinyKey& k) { k.taxa[0] += ">LINK.TXT"; },
+         [](const TempDir& d) {
+             ASSERT_EQ(::symlink("/etc/passwd", d.file("LINK.TXT").c_str()), 0);
+         },
+         {"notes"},
+         "notes file \"LINK.TXT\" is not in the key's folder"},
+        {"picture through a link that leads out",
+         [](TinyKey& k) { k.taxa[1] += "|piab"; },
+         [](const TempDir& d) {
+             ASSERT_EQ(::symlink("/etc", d.file("pics").c_str()), 0);
+             ASSERT_EQ(::symlink("pics/passwd", d.file("PIAB.JPG").c_str()), 0);
+         },
+         {"picture"},
+         "picture \"piab\" is not in the key's folder"},
+        {"short data file",
+         [](TinyKey&) {},
+         [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.dat"),
+                                 testkeys::ReadFile(d.file("oak.dat")).substr(0, 80));
+         },
+         {"size"},
+         "oak.dat holds 2 records; 3 states of 3 taxa need 3"},
+        {"partial record",
+         [](TinyKey&) {},
+         [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.chr"), testkeys::ReadFile(d.file("oak.chr")) + "tail");
+         },
+         {"size"},
+         "ends with a partial record of 4 bytes"},
+        {"index problems",
+         [](TinyKey&) {},
+         [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nFar|GONE\n2 9\n");
+         },
+         {"index", "picture", "index"},
+         "the range 2 to 9 reaches beyond the states 1 to 3"},
+        {"states in no index button",
+         [](TinyKey&) {},
+         [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n1\nNear\n1 2\n");
+         },
+         {"index"},
+         "oak.ind: state 3 (Bark scaly) is in no index button"},
+        {"index button with no states",
+         [](TinyKey&) {},
+         [](const TempDir& d) {
+             testkeys::WriteFile(d.file("oak.ind"), "1 20 2\nAll\n2\nNone yet\n0 0\nEvery\n1 3\n");
+         },
+         {"index"},
+         "oak.ind: index button \"All:  None yet\" lists no states"},
+        {"duplicate taxon name",
+         [](TinyKey& k) { k.taxa[2] = "abies alba/other fir"; },
+         nullptr,
+         {"duplicate"},
          "taxon 3 (abies alba) has the name of taxon 1"},
-        {"duplicate state text", [](TinyKey& k) { k.states[2] = "NEEDLES FLAT"; }, nullptr, {"duplicate"},
+        {"duplicate state text",
+         [](TinyKey& k) { k.states[2] = "NEEDLES FLAT"; },
+         nullptr,
+         {"duplicate"},
          "state 3 (NEEDLES FLAT) has the text of state 1"},
-        {"state with no known cell", [](TinyKey& k) { k.states.push_back("Leaves red"); k.rows.push_back("???"); },
-         nullptr, {"unknown", "separates-nothing"}, "state 4 (Leaves red): no taxon's cell is known"},
-        {"taxon with no known cell", [](TinyKey& k) { k.rows = {"+-?", "-+?", "-+?"}; }, nullptr,
-         {"unknown", "pair", "pair"}, "taxon 3 (Pinus sylvestris): no cell of it is known"},
+        {"state with no known cell",
+         [](TinyKey& k) {
+             k.states.push_back("Leaves red");
+             k.rows.push_back("???");
+         },
+         nullptr,
+         {"unknown", "separates-nothing"},
+         "state 4 (Leaves red): no taxon's cell is known"},
+        {"taxon with no known cell",
+         [](TinyKey& k) {
+             k.rows = {"+-?", "-+?", "-+?"};
+         },
+         nullptr,
+         {"unknown", "pair", "pair"},
+         "taxon 3 (Pinus sylvestris): no cell of it is known"},
     };
     for (const auto& c : cases) {
         TempDir keys;
@@ -122,9 +201,10 @@ TEST_F(KeyCheckTest, TextReportNamesTaxaAndStatesAndCountsProblems) {
     testkeys::WriteTinyKey(dir_, "oak", key);
     KivokeyRun run = RunKivokey({"check", dir_.file("oak.des")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "separates-nothing: state 3 (Bark scaly): no taxon has it\n"
-                       "pair: taxon 1 (Abies alba) and taxon 3 (Pinus sylvestris): no state separates them\n"
-                       "2 problems found\n");
+    EXPECT_EQ(run.out,
+              "separates-nothing: state 3 (Bark scaly): no taxon has it\n"
+              "pair: taxon 1 (Abies alba) and taxon 3 (Pinus sylvestris): no state separates them\n"
+              "2 problems found\n");
 }
 
 TEST_F(KeyCheckTest, SampleKeyIsClean) {

@@ -18,10 +18,14 @@ TEST_F(KivokeyTest, InfoTellsCountsLayoutIndexAndLimits) {
         bool longNames, index;
         const char* json;
     } cases[] = {
-        {3, 2, true, false, R"({"key": "k", "taxa": 3, "states": 2, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": true, "kivoedit_admits": true})"},
-        {41, 5, false, true, R"({"key": "k", "taxa": 41, "states": 5, "taxon_layout": "short-name", "records_per_state": 2, "index": true, "kivowin_admits": true, "kivoedit_admits": true})"},
-        {1201, 2, true, false, R"({"key": "k", "taxa": 1201, "states": 2, "taxon_layout": "long-name", "records_per_state": 31, "index": false, "kivowin_admits": false, "kivoedit_admits": true})"},
-        {5, 2001, true, false, R"({"key": "k", "taxa": 5, "states": 2001, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": false, "kivoedit_admits": false})"},
+        {3, 2, true, false,
+         R"({"key": "k", "taxa": 3, "states": 2, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": true, "kivoedit_admits": true})"},
+        {41, 5, false, true,
+         R"({"key": "k", "taxa": 41, "states": 5, "taxon_layout": "short-name", "records_per_state": 2, "index": true, "kivowin_admits": true, "kivoedit_admits": true})"},
+        {1201, 2, true, false,
+         R"({"key": "k", "taxa": 1201, "states": 2, "taxon_layout": "long-name", "records_per_state": 31, "index": false, "kivowin_admits": false, "kivoedit_admits": true})"},
+        {5, 2001, true, false,
+         R"({"key": "k", "taxa": 5, "states": 2001, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": false, "kivoedit_admits": false})"},
     };
     for (const auto& c : cases) {
         TempDir keys;
@@ -55,7 +59,8 @@ TEST_F(KivokeyTest, UsageAndFileErrorsExitWithTwoAndOneLine) {
         {{}, "usage: kivokey"},
         {{"frobnicate"}, "kivokey: unknown command frobnicate"},
         {{"info"}, "kivokey info: a KEY is needed"},
-        {{"info", "/nowhere/oak.des"}, "kivokey: Sorry, the directory \"/nowhere/\" does not exist."},
+        {{"info", "/nowhere/oak.des"},
+         "kivokey: Sorry, the directory \"/nowhere/\" does not exist."},
         {{"check", "/tmp/oak"}, "kivokey: not the path of a key file"},
     };
     for (const auto& c : cases) {

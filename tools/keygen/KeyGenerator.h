@@ -10,9 +10,9 @@ namespace keygen {
 struct KeySpec {
     int taxa = 10;
     int states = 10;
-    bool longNames = true;     // the editor's layout; false writes 40-byte taxon records
+    bool longNames = true;  // the editor's layout; false writes 40-byte taxon records
     std::uint32_t seed = 1;
-    bool withIndex = false;    // also write an index file grouping the states
+    bool withIndex = false;  // also write an index file grouping the states
 };
 
 // A random key: taxon "Taxon n/common n", state "State n", cells drawn from + - * ? with

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: kivo-keygen FOLDER NAME TAXA STATES [--short] [--seed N] [--index]\n");
+        std::fprintf(stderr,
+                     "usage: kivo-keygen FOLDER NAME TAXA STATES [--short] [--seed N] [--index]\n");
         return 2;
     }
     keygen::KeySpec spec;
@@ -17,9 +18,12 @@ int main(int argc, char** argv) {
     spec.states = std::atoi(argv[4]);
     for (int i = 5; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--short") spec.longNames = false;
-        else if (arg == "--index") spec.withIndex = true;
-        else if (arg == "--seed" && i + 1 < argc) spec.seed = static_cast<std::uint32_t>(std::atoi(argv[++i]));
+        if (arg == "--short")
+            spec.longNames = false;
+        else if (arg == "--index")
+            spec.withIndex = true;
+        else if (arg == "--seed" && i + 1 < argc)
+            spec.seed = static_cast<std::uint32_t>(std::atoi(argv[++i]));
         else {
             std::fprintf(stderr, "kivo-keygen: unknown argument %s\n", arg.c_str());
             return 2;

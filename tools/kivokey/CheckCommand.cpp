@@ -11,9 +11,12 @@ int RunCheck(const std::vector<std::string>& args, Streams io) {
     bool json = false;
     std::string key;
     for (const std::string& arg : args) {
-        if (arg == "--json") json = true;
-        else if (key.empty()) key = arg;
-        else return io.err << "kivokey check: unexpected argument " << arg << "\n", 2;
+        if (arg == "--json")
+            json = true;
+        else if (key.empty())
+            key = arg;
+        else
+            return io.err << "kivokey check: unexpected argument " << arg << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey check: a KEY is needed\n", 2;
     WinKeyOpening opening = OpenWinKey(key);
@@ -31,10 +34,16 @@ int RunCheck(const std::vector<std::string>& args, Streams io) {
             if (p.state >= 0) item.Int("state", p.state + 1);
             list += (i ? ", " : "") + item.str();
         }
-        io.out << JsonObject().Int("problem_count", static_cast<long long>(problems.size())).Raw("problems", list + "]").str() << "\n";
+        io.out << JsonObject()
+                      .Int("problem_count", static_cast<long long>(problems.size()))
+                      .Raw("problems", list + "]")
+                      .str()
+               << "\n";
     } else {
         for (const Problem& p : problems) io.out << p.kind << ": " << p.message << "\n";
-        io.out << (problems.empty() ? "no problems found" : std::to_string(problems.size()) + " problems found") << "\n";
+        io.out << (problems.empty() ? "no problems found"
+                                    : std::to_string(problems.size()) + " problems found")
+               << "\n";
     }
     return problems.empty() ? 0 : 1;
 }

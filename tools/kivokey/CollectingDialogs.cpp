@@ -6,7 +6,9 @@ CollectingDialogs::CollectingDialogs() : previous_(&platform::CurrentDialogs()) 
     platform::SetDialogs(this);
 }
 
-CollectingDialogs::~CollectingDialogs() { platform::SetDialogs(previous_); }
+CollectingDialogs::~CollectingDialogs() {
+    platform::SetDialogs(previous_);
+}
 
 platform::Answer CollectingDialogs::Message(platform::MessageKind, const std::string& text,
                                             platform::MessageButtons buttons) {

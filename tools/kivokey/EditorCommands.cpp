@@ -4,13 +4,13 @@
 
 #include "CollectingDialogs.h"
 #include "Commands.h"
+#include "WinKey.h"
+#include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/model/WebKeyExport.h"
-#include "WinKey.h"
-#include "keyformat/FileError.h"
 #include "platform/Files.h"
 
 namespace kivokey {
@@ -38,7 +38,8 @@ bool OpenEditorKey(kivoedit::TEngKivoKey& key, const std::string& path, Collecti
                    std::ostream& err) {
     if (key.OpenKey(Absolute(path)) && key.KeyOpen()) return true;
     std::vector<std::string> messages = dialogs.Take();
-    err << "kivokey: " << (messages.empty() ? "the key could not be opened: " + path : messages.back()) << "\n";
+    err << "kivokey: "
+        << (messages.empty() ? "the key could not be opened: " + path : messages.back()) << "\n";
     return false;
 }
 
@@ -52,11 +53,17 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
     std::string key, out;
     kivoedit::CalendarDate date = kivoedit::Today();
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) out = Absolute(args[++i]);
+        if (args[i] == "--out" && i + 1 < args.size())
+            out = Absolute(args[++i]);
         else if (args[i] == "--date" && i + 1 < args.size()) {
-            if (!ParseDate(args[++i], date)) return io.err << "kivokey sliks: the date must read \"d mmm yyyy\", e.g. \"7 Mar 2026\"\n", 2;
-        } else if (key.empty()) key = args[i];
-        else return io.err << "kivokey sliks: unexpected argument " << args[i] << "\n", 2;
+            if (!ParseDate(args[++i], date))
+                return io.err << "kivokey sliks: the date must read \"d mmm yyyy\", e.g. \"7 Mar "
+                                 "2026\"\n",
+                       2;
+        } else if (key.empty())
+            key = args[i];
+        else
+            return io.err << "kivokey sliks: unexpected argument " << args[i] << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
     CollectingDialogs dialogs;
@@ -71,9 +78,12 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
 int RunWeb(const std::vector<std::string>& args, Streams io) {
     std::string key, out;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) out = Absolute(args[++i]);
-        else if (key.empty() && args[i] != "--out") key = args[i];
-        else return io.err << "kivokey web: unexpected argument " << args[i] << "\n", 2;
+        if (args[i] == "--out" && i + 1 < args.size())
+            out = Absolute(args[++i]);
+        else if (key.empty() && args[i] != "--out")
+            key = args[i];
+        else
+            return io.err << "kivokey web: unexpected argument " << args[i] << "\n", 2;
     }
     if (key.empty() || out.empty()) return io.err << "kivokey web: KEY --out DIR is needed\n", 2;
     CollectingDialogs dialogs;

@@ -27,12 +27,15 @@ bool ParseKeyTarget(const std::string& path, std::string& folder, std::string& n
 
 // Reads the key at `path` whole into `document`, as KivoEdit opens it; false (with the
 // editor's message on `err`) when the editor refuses it.
-bool ReadEditorDocument(const std::string& path, std::ostream& err, kivoedit::KeyDocument& document) {
+bool ReadEditorDocument(const std::string& path, std::ostream& err,
+                        kivoedit::KeyDocument& document) {
     CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
     if (!engine.OpenKey(Absolute(path)) || !engine.KeyOpen()) {
         std::vector<std::string> messages = dialogs.Take();
-        err << "kivokey: " << (messages.empty() ? "the key could not be opened: " + path : messages.back()) << "\n";
+        err << "kivokey: "
+            << (messages.empty() ? "the key could not be opened: " + path : messages.back())
+            << "\n";
         return false;
     }
     kivoedit::LoadKeyDocument(engine, document);
@@ -41,9 +44,10 @@ bool ReadEditorDocument(const std::string& path, std::ostream& err, kivoedit::Ke
 }
 
 // Writes the imported key to the target and its report to `err`, one line each.
-int WriteImported(const kivoedit::ImportedKey& key, const std::string& command, const std::string& folder,
-                  const std::string& name, Streams io) {
-    for (const std::string& line : key.report) io.err << "kivokey " << command << ": " << line << "\n";
+int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
+                  const std::string& folder, const std::string& name, Streams io) {
+    for (const std::string& line : key.report)
+        io.err << "kivokey " << command << ": " << line << "\n";
     kivoedit::WriteKeyFiles(folder, name, key.Document());
     io.out << folder << name << ".des\n";
     return 0;
@@ -52,17 +56,23 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command, 
 }  // namespace
 
 int RunImportDelta(const std::vector<std::string>& args, Streams io) {
-    if (args.size() != 2) return io.err << "kivokey import-delta: DIR and OUT/NAME.des are needed\n", 2;
+    if (args.size() != 2)
+        return io.err << "kivokey import-delta: DIR and OUT/NAME.des are needed\n", 2;
     std::string folder, name;
-    if (!ParseKeyTarget(args[1], folder, name)) return io.err << "kivokey import-delta: no key name in " << args[1] << "\n", 2;
-    return WriteImported(kivoedit::ImportDeltaFolder(Absolute(args[0])), "import-delta", folder, name, io);
+    if (!ParseKeyTarget(args[1], folder, name))
+        return io.err << "kivokey import-delta: no key name in " << args[1] << "\n", 2;
+    return WriteImported(kivoedit::ImportDeltaFolder(Absolute(args[0])), "import-delta", folder,
+                         name, io);
 }
 
 int RunImportCsv(const std::vector<std::string>& args, Streams io) {
-    if (args.size() != 2) return io.err << "kivokey import-csv: FILE.csv and OUT/NAME.des are needed\n", 2;
+    if (args.size() != 2)
+        return io.err << "kivokey import-csv: FILE.csv and OUT/NAME.des are needed\n", 2;
     std::string folder, name;
-    if (!ParseKeyTarget(args[1], folder, name)) return io.err << "kivokey import-csv: no key name in " << args[1] << "\n", 2;
-    return WriteImported(kivoedit::ReadSpreadsheetFile(Absolute(args[0])), "import-csv", folder, name, io);
+    if (!ParseKeyTarget(args[1], folder, name))
+        return io.err << "kivokey import-csv: no key name in " << args[1] << "\n", 2;
+    return WriteImported(kivoedit::ReadSpreadsheetFile(Absolute(args[0])), "import-csv", folder,
+                         name, io);
 }
 
 int RunExportCsv(const std::vector<std::string>& args, Streams io) {

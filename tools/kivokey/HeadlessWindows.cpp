@@ -11,7 +11,9 @@ HeadlessHistory::HeadlessHistory() {
     LoadList();  // what showing the window does
 }
 
-HeadlessHistory::~HeadlessHistory() { CloseWindow(); }
+HeadlessHistory::~HeadlessHistory() {
+    CloseWindow();
+}
 
 void HeadlessHistory::CloseWindow() {
     if (!open_) return;

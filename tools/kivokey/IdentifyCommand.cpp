@@ -34,7 +34,8 @@ bool ParseOperation(const std::string& line, Operation& op) {
     if (op.verb == "or" || op.verb == "reset") return !(words >> extra);
     if (op.verb == "tolerance") {
         int tolerance = -1;
-        if (!(words >> tolerance) || tolerance < 0 || tolerance > 9 || (words >> extra)) return false;
+        if (!(words >> tolerance) || tolerance < 0 || tolerance > 9 || (words >> extra))
+            return false;
         op.number = tolerance;
         return true;
     }

@@ -23,7 +23,8 @@ std::vector<int> Ranges(const keyformat::IndexEntry& entry) {
 std::string JsonRanges(const keyformat::IndexEntry& entry) {
     std::string out = "[";
     for (std::size_t r = 0; r < entry.ranges.size(); ++r) {
-        out += (r ? ", " : "") + JsonIntArray({entry.ranges[r].first + 1, entry.ranges[r].last + 1});
+        out +=
+            (r ? ", " : "") + JsonIntArray({entry.ranges[r].first + 1, entry.ranges[r].last + 1});
     }
     return out + "]";
 }
@@ -33,7 +34,8 @@ std::string JsonOf(const keyformat::IndexDefinition& index) {
     for (std::size_t g = 0; g < index.groups.size(); ++g) {
         std::string buttons = "[";
         for (std::size_t b = 0; b < index.groups[g].entries.size(); ++b) {
-            const keyformat::IndexEntry& entry = index.entries[static_cast<std::size_t>(index.groups[g].entries[b])];
+            const keyformat::IndexEntry& entry =
+                index.entries[static_cast<std::size_t>(index.groups[g].entries[b])];
             JsonObject button;
             button.Text("text", entry.buttonText);
             if (entry.hasImage)
@@ -42,7 +44,10 @@ std::string JsonOf(const keyformat::IndexDefinition& index) {
                 button.Raw("picture", "null");
             buttons += (b ? ", " : "") + button.Raw("ranges", JsonRanges(entry)).str();
         }
-        groups += (g ? ", " : "") + JsonObject().Text("caption", index.groups[g].caption).Raw("buttons", buttons + "]").str();
+        groups += (g ? ", " : "") + JsonObject()
+                                        .Text("caption", index.groups[g].caption)
+                                        .Raw("buttons", buttons + "]")
+                                        .str();
     }
     return JsonObject()
         .Text("key", Util::KeyName())
@@ -55,7 +60,8 @@ std::string JsonOf(const keyformat::IndexDefinition& index) {
 }
 
 void PrintText(const keyformat::IndexDefinition& index, std::ostream& out) {
-    out << "column width " << index.columnUnits << ", gap " << index.gapUnits << " (units of 6 pixels)\n";
+    out << "column width " << index.columnUnits << ", gap " << index.gapUnits
+        << " (units of 6 pixels)\n";
     for (const keyformat::IndexGroup& group : index.groups) {
         out << group.caption << "\n";
         for (int number : group.entries) {
@@ -81,22 +87,26 @@ int RunIndex(const std::vector<std::string>& args, Streams io) {
     bool json = false;
     std::string key;
     for (const std::string& arg : args) {
-        if (arg == "--json") json = true;
-        else if (key.empty()) key = arg;
-        else return io.err << "kivokey index: unexpected argument " << arg << "\n", 2;
+        if (arg == "--json")
+            json = true;
+        else if (key.empty())
+            key = arg;
+        else
+            return io.err << "kivokey index: unexpected argument " << arg << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey index: a KEY is needed\n", 2;
     WinKeyOpening opening = OpenWinKey(key);
-    if (!opening.opened && !opening.tooLarge) return io.err << "kivokey: " << opening.message << "\n", 2;
+    if (!opening.opened && !opening.tooLarge)
+        return io.err << "kivokey: " << opening.message << "\n", 2;
     if (Util::IndexFileName().empty()) {
         io.err << "kivokey index: the key " << Util::KeyName() << " has no index file\n";
         CloseWinKey();
         return 2;
     }
     // Read as KivoWin's Index window reads it: ranges cut to the key's states.
-    const keyformat::IndexDefinition index = Util::ReadKeyFile(Util::IndexFileName(), [](const std::string& path) {
-        return keyformat::ReadIndexFile(path, Util::StateCount());
-    });
+    const keyformat::IndexDefinition index = Util::ReadKeyFile(
+        Util::IndexFileName(),
+        [](const std::string& path) { return keyformat::ReadIndexFile(path, Util::StateCount()); });
     if (json)
         io.out << JsonOf(index) << "\n";
     else

@@ -16,13 +16,17 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
     bool json = false;
     std::string key;
     for (const std::string& arg : args) {
-        if (arg == "--json") json = true;
-        else if (key.empty()) key = arg;
-        else return io.err << "kivokey info: unexpected argument " << arg << "\n", 2;
+        if (arg == "--json")
+            json = true;
+        else if (key.empty())
+            key = arg;
+        else
+            return io.err << "kivokey info: unexpected argument " << arg << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey info: a KEY is needed\n", 2;
     WinKeyOpening opening = OpenWinKey(key);
-    if (!opening.opened && !opening.tooLarge) return io.err << "kivokey: " << opening.message << "\n", 2;
+    if (!opening.opened && !opening.tooLarge)
+        return io.err << "kivokey: " << opening.message << "\n", 2;
     const int taxa = Util::TaxonCount(), states = Util::StateCount();
     const bool index = !Util::IndexFileName().empty();
     const bool winAdmits = !opening.tooLarge;
@@ -48,8 +52,10 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
                << "taxon layout: " << layout << "\n"
                << "records per state: " << perState << "\n"
                << "index file: " << (index ? Util::IndexFileName() : "none") << "\n"
-               << "KivoWin (at most " << Util::MaxItems << "): " << (winAdmits ? "opens it" : "refuses it") << "\n"
-               << "KivoEdit (at most " << kEditorLimit << "): " << (editAdmits ? "opens it" : "refuses it") << "\n";
+               << "KivoWin (at most " << Util::MaxItems
+               << "): " << (winAdmits ? "opens it" : "refuses it") << "\n"
+               << "KivoEdit (at most " << kEditorLimit
+               << "): " << (editAdmits ? "opens it" : "refuses it") << "\n";
     }
     CloseWinKey();
     return 0;

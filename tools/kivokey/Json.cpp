@@ -26,7 +26,8 @@ std::string JsonString(const std::string& win1252Text) {
 
 std::string JsonIntArray(const std::vector<int>& values) {
     std::string out = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(values[i]);
     return out + "]";
 }
 

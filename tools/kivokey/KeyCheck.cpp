@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Util.h"
-#include "kivoedit/model/KeyCheck.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/RecordFile.h"
+#include "kivoedit/model/KeyCheck.h"
 #include "platform/Files.h"
 
 namespace kivokey {
@@ -27,11 +27,14 @@ public:
     }
 
     // The name of a key file as it is on disk.
-    static std::string OnDisk(const std::string& name) { return platform::NameOf(Util::PathOf(name)); }
+    static std::string OnDisk(const std::string& name) {
+        return platform::NameOf(Util::PathOf(name));
+    }
 
     void FileSizes() {
         const int taxonRecord = Util::LongNames() ? 80 : 40;
-        const long long needed = static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
+        const long long needed =
+            static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
         // Only the sizes of the taxon and state files are wanted here: none of their records.
         RecordFile taxa, states;
         Open(taxa, Util::TaxonFileName(), taxonRecord, 0);
@@ -49,9 +52,11 @@ public:
         if (Util::TaxonCount() > 0 && dataRecords_ < needed) {
             Add("size", OnDisk(Util::DataFileName()) + " holds " + std::to_string(dataRecords_) +
                             " records; " + std::to_string(Util::StateCount()) + " states of " +
-                            std::to_string(Util::TaxonCount()) + " taxa need " + std::to_string(needed));
+                            std::to_string(Util::TaxonCount()) + " taxa need " +
+                            std::to_string(needed));
         } else if (dataRecords_ > needed) {
-            Add("size", OnDisk(Util::DataFileName()) + " holds " + std::to_string(dataRecords_ - needed) +
+            Add("size", OnDisk(Util::DataFileName()) + " holds " +
+                            std::to_string(dataRecords_ - needed) +
                             " records more than the counts use");
         }
     }
@@ -59,14 +64,17 @@ public:
     // The states whose records are all there; the rest were reported with the sizes.
     int ReadableStates() const {
         if (Util::TaxonCount() == 0) return Util::StateCount();
-        return static_cast<int>(std::min<long long>(Util::StateCount(), data_.loadedRecords() / Util::RecordsPerState()));
+        return static_cast<int>(std::min<long long>(
+            Util::StateCount(), data_.loadedRecords() / Util::RecordsPerState()));
     }
 
     // The author's checks over the key as the store reads it.
     void KeyContents() {
         kivoedit::KeyCheckSubject key;
-        for (int t = 0; t < Util::TaxonCount(); ++t) key.taxonTexts.push_back(Util::ReadTaxonText(t));
-        for (int s = 0; s < Util::StateCount(); ++s) key.stateTexts.push_back(Util::ReadStateText(s));
+        for (int t = 0; t < Util::TaxonCount(); ++t)
+            key.taxonTexts.push_back(Util::ReadTaxonText(t));
+        for (int s = 0; s < Util::StateCount(); ++s)
+            key.stateTexts.push_back(Util::ReadStateText(s));
         key.longNames = Util::LongNames();
         key.readableStates = ReadableStates();
         key.cellByte = [this](int taxon, int state) {
@@ -88,7 +96,8 @@ public:
 private:
     // A key file opened by its name in the key's folder; an error names it as the key does.
     static void Open(RecordFile& file, const std::string& name, int recordSize, long long records) {
-        Util::ReadKeyFile(name, [&](const std::string& path) { file.Open(path, recordSize, records); });
+        Util::ReadKeyFile(name,
+                          [&](const std::string& path) { file.Open(path, recordSize, records); });
     }
 
     std::vector<Problem>& problems_;

@@ -3,10 +3,10 @@
 // X display (./kivo screenshots-win starts one under Xvfb).
 //   kivowin-screenshots KEY.DES OUTPUT_FOLDER
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
@@ -79,7 +79,8 @@ bool ShootIdentificationTools(const TMainForm& main, const QString& out) {
 
     auto* score = dynamic_cast<TCharStateForm*>(Manage::Window(WindowKind::CharScore));
     if (score != nullptr) {
-        if (QMdiSubWindow* sub = Sub(WindowKind::CharScore)) sub->mdiArea()->setActiveSubWindow(sub);
+        if (QMdiSubWindow* sub = Sub(WindowKind::CharScore))
+            sub->mdiArea()->setActiveSubWindow(sub);
         score->FindBar->Open();
         QTest::keyClicks(score->FindBar->Field(), "cones hanging");
     }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "DeltaTestSupport.h"
+#include "keyformat/FileError.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/DeltaText.h"
-#include "keyformat/FileError.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -35,8 +35,10 @@ TEST_P(AttributeValueTest, ValueGivesCells) {
     ASSERT_EQ(key.states.size(), 4u);
     ASSERT_EQ(key.taxa.size(), 1u);
     EXPECT_EQ(Cells(key, 0, 0, 4), c.cells) << c.attribute;
-    if (c.reported.empty()) EXPECT_TRUE(key.report.empty()) << ReportText(key);
-    else EXPECT_TRUE(Reported(key, c.reported)) << ReportText(key);
+    if (c.reported.empty())
+        EXPECT_TRUE(key.report.empty()) << ReportText(key);
+    else
+        EXPECT_TRUE(Reported(key, c.reported)) << ReportText(key);
 }
 
 const ValueCase kValueCases[] = {
@@ -87,19 +89,27 @@ class DependentCharacterTest : public ::testing::TestWithParam<DependentCase> {}
 
 TEST_P(DependentCharacterTest, ControllingValuesGiveCells) {
     const DependentCase& c = GetParam();
-    const auto key = Import(kDependentSpecs, kDependentChars, "*ITEM DESCRIPTIONS\n# Poa/ " + c.attributes + "\n");
+    const auto key = Import(kDependentSpecs, kDependentChars,
+                            "*ITEM DESCRIPTIONS\n# Poa/ " + c.attributes + "\n");
     ASSERT_EQ(key.states.size(), 7u);
     EXPECT_EQ(Cells(key, 0, 0, 7), c.cells) << c.attributes << "\n" << ReportText(key);
 }
 
 const DependentCase kDependentCases[] = {
-    {"NothingRecordedTakesImplicitValues", "", "??" "--++-"},
+    {"NothingRecordedTakesImplicitValues", "",
+     "??"
+     "--++-"},
     {"ControllingStateMakesDependentInapplicable", "1,1", "+-?????"},
     {"InapplicableWinsOverImplicitValue", "1,1 3<margin not seen>", "+-?????"},
     {"OtherStateKeepsDependentApplicable", "1,2 2,2", "-+-+-??"},
     {"ApplicableDependentTakesImplicitValue", "1,2", "-+--++-"},
-    {"VariableControllingKeepsDependent", "1,1/2 2,1", "**" "+--" "??"},
-    {"UnknownControllingKeepsDependent", "1,U 2,3 3,2", "??" "--+-+"},
+    {"VariableControllingKeepsDependent", "1,1/2 2,1",
+     "**"
+     "+--"
+     "??"},
+    {"UnknownControllingKeepsDependent", "1,U 2,3 3,2",
+     "??"
+     "--+-+"},
     {"ChainOfDependencies", "1,1 3,2", "+-?????"},
     {"SecondRuleWithTwoStates", "1,2 2,1/2", "-+**-??"},
     {"ExplicitlyInapplicableControlsToo", "1,2 2,- 3,1", "-+?????"},
@@ -110,9 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Delta, DependentCharacterTest, ::testing::ValuesIn(kDep
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeltaImport, RecordedInapplicableCharacterIsReported) {
-    const auto key = Import(kDependentSpecs, kDependentChars, "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,2\n");
+    const auto key =
+        Import(kDependentSpecs, kDependentChars, "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,2\n");
     EXPECT_EQ(Cells(key, 0, 0, 7), "+-?????");
-    EXPECT_TRUE(Reported(key, "character 2, item 1: recorded although character 1 makes it inapplicable"))
+    EXPECT_TRUE(
+        Reported(key, "character 2, item 1: recorded although character 1 makes it inapplicable"))
         << ReportText(key);
 }
 
@@ -127,17 +139,20 @@ TEST(DeltaImport, CyclicDependenciesEndWithoutHanging) {
 
 TEST(DeltaImport, StatesInCharacterOrderAndTypesSkipped) {
     const auto key = Import(
-        "*NUMBER OF CHARACTERS 6\n*CHARACTER TYPES 2,IN 3,RN 4,TE 6,OM\n*NUMBERS OF STATES 5,3 6,2\n",
+        "*NUMBER OF CHARACTERS 6\n*CHARACTER TYPES 2,IN 3,RN 4,TE 6,OM\n*NUMBERS OF STATES 5,3 "
+        "6,2\n",
         "*CHARACTER LIST\n#1. habit/ 1. herb/ 2. shrub/\n#2. stamens/\n#3. height/ m/\n#4. notes/\n"
         "#5. colour/ 1. red/ 2. blue/ 3. white/\n#6. size/ 1. small/ 2. large/\n",
         "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,5-10 3,1.5-2.5 4<tall> 5,3 6,2\n# Carex/ 6,1\n");
-    const std::vector<std::string> expected = {"habit: herb", "habit: shrub", "colour: red",
-                                               "colour: blue", "colour: white", "size: small", "size: large"};
+    const std::vector<std::string> expected = {"habit: herb",  "habit: shrub",  "colour: red",
+                                               "colour: blue", "colour: white", "size: small",
+                                               "size: large"};
     EXPECT_EQ(key.states, expected);
     EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa", "Carex"}));
     EXPECT_EQ(Cells(key, 0, 0, 7), "+---+-+");
     EXPECT_EQ(Cells(key, 1, 0, 7), "?????+-");
-    EXPECT_TRUE(Reported(key, "3 characters not multistate, skipped (1 integer, 1 real, 1 text): 2, 3, 4"))
+    EXPECT_TRUE(
+        Reported(key, "3 characters not multistate, skipped (1 integer, 1 real, 1 text): 2, 3, 4"))
         << ReportText(key);
 }
 
@@ -146,8 +161,10 @@ TEST(DeltaImport, ListedStatesDifferingFromDeclaredAreReported) {
                             "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/\n",
                             "*ITEM DESCRIPTIONS\n# Poa/ 1,2 2,2\n");
     EXPECT_EQ(key.states, (std::vector<std::string>{"a: x", "a: y", "b: p"}));
-    EXPECT_TRUE(Reported(key, "character 1: 2 states listed but 3 declared; the first 2 used")) << ReportText(key);
-    EXPECT_TRUE(Reported(key, "character 2: 2 states listed but 1 declared; the first 1 used")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "character 1: 2 states listed but 3 declared; the first 2 used"))
+        << ReportText(key);
+    EXPECT_TRUE(Reported(key, "character 2: 2 states listed but 1 declared; the first 1 used"))
+        << ReportText(key);
     EXPECT_TRUE(Reported(key, "character 2, item 1: state 2 does not exist")) << ReportText(key);
     EXPECT_EQ(Cells(key, 0, 0, 3), "-+?");
 }
@@ -157,14 +174,16 @@ TEST(DeltaImport, UnlistedCharacterIsSkippedAndReported) {
                             "*ITEM DESCRIPTIONS\n# Poa/ 1,1 2,2\n");
     EXPECT_EQ(key.states, (std::vector<std::string>{"b: p", "b: q"}));
     EXPECT_EQ(Cells(key, 0, 0, 2), "-+");
-    EXPECT_TRUE(Reported(key, "character 1: not in the character list; skipped")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "character 1: not in the character list; skipped"))
+        << ReportText(key);
 }
 
 TEST(DeltaImport, DirectivesInShortFormAndUnknownOnesIgnored) {
     const auto key = Import(
         "*COMMENT <a *NUMBER OF CHARACTERS 9 in a comment> and text\n"
         "*NUM OF CHA 2\n*DATA BUFFER SIZE 4000\n* NUMB OF STAT 2,3\n*IMPL VAL 1,2\n",
-        "*SHOW ~ Chars.\n* CHA LIS\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/ 3. r/\n*CHARACTER NOTES #1. none/\n",
+        "*SHOW ~ Chars.\n* CHA LIS\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/ 3. r/\n*CHARACTER NOTES "
+        "#1. none/\n",
         "*ITEM DESC\n# Poa/ 2,3\n");
     EXPECT_EQ(key.states.size(), 5u) << ReportText(key);
     EXPECT_EQ(Cells(key, 0, 0, 5), "-+--+");
@@ -200,7 +219,10 @@ const TextCase kTextCases[] = {
     {"ItalicMarks", "\\i{}Poa annua\\i0{} L.", "Poa annua L."},
     {"BoldMarkWithBlank", "\\b Poa\\b0  annua", "Poa annua"},
     {"EnDash", "ovate\\endash{}lanceolate", "ovate\x96lanceolate"},
-    {"EmDashAndQuotes", "a\\emdash{}b \\lquote{}c\\rquote{}", "a\x97" "b \x91" "c\x92"},
+    {"EmDashAndQuotes", "a\\emdash{}b \\lquote{}c\\rquote{}",
+     "a\x97"
+     "b \x91"
+     "c\x92"},
     {"HexEscape", "\\'e9t\\'e9", "\xe9t\xe9"},
     {"EscapedBraceAndBackslash", "\\{a\\} \\\\", "{a} \\"},
     {"GroupBracesRemoved", "{\\i Poa} annua", "Poa annua"},
@@ -212,21 +234,24 @@ INSTANTIATE_TEST_SUITE_P(Delta, DeltaTextTest, ::testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeltaImport, FeatureAndStateTextsCleaned) {
-    const auto key = Import("*NUMBER OF CHARACTERS 1\n",
-                            "*CHARACTER LIST\n#1. <plant> \\i{}leaf\\i0{} shape <in outline>/\n"
-                            "  1. ovate\\endash{}oblong <broadest near the base>/ 2. <not described>/\n",
-                            "*ITEM DESCRIPTIONS\n# \\i{}Poa annua\\i0{} L. <annual meadow grass>/ 1,1\n");
-    EXPECT_EQ(key.states, (std::vector<std::string>{"leaf shape: ovate\x96oblong", "leaf shape: not described"}));
+    const auto key =
+        Import("*NUMBER OF CHARACTERS 1\n",
+               "*CHARACTER LIST\n#1. <plant> \\i{}leaf\\i0{} shape <in outline>/\n"
+               "  1. ovate\\endash{}oblong <broadest near the base>/ 2. <not described>/\n",
+               "*ITEM DESCRIPTIONS\n# \\i{}Poa annua\\i0{} L. <annual meadow grass>/ 1,1\n");
+    EXPECT_EQ(key.states, (std::vector<std::string>{"leaf shape: ovate\x96oblong",
+                                                    "leaf shape: not described"}));
     EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa annua L."}));
 }
 
 TEST(DeltaImport, LongFeatureShortenedAlikeForAllStates) {
     const std::string feature(100, 'f');
     const std::string shortState = "small", longState(40, 's');
-    const auto key = Import("*NUMBER OF CHARACTERS 2\n",
-                            "*CHARACTER LIST\n#1. " + feature + "/ 1. " + shortState + "/ 2. " + longState +
-                                "/\n#2. short/ 1. " + std::string(90, 'x') + "/ 2. y/\n",
-                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
+    const auto key =
+        Import("*NUMBER OF CHARACTERS 2\n",
+               "*CHARACTER LIST\n#1. " + feature + "/ 1. " + shortState + "/ 2. " + longState +
+                   "/\n#2. short/ 1. " + std::string(90, 'x') + "/ 2. y/\n",
+               "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
     ASSERT_EQ(key.states.size(), 4u);
     // Room for the feature beside the longest state: 80 - 2 - 40 = 38 characters.
     EXPECT_EQ(key.states[0], std::string(38, 'f') + ": " + shortState);
@@ -241,36 +266,43 @@ TEST(DeltaImport, TitlePageIsShowTextAndConversionLine) {
     const auto key = Import("*SHOW ~ Grasses of the <test> region\n*NUMBER OF CHARACTERS 1\n",
                             "*SHOW ~ Grasses: characters\n*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n",
                             "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
-    EXPECT_EQ(key.titleLines, (std::vector<std::string>{"Grasses of the region", "Converted from DELTA."}));
+    EXPECT_EQ(key.titleLines,
+              (std::vector<std::string>{"Grasses of the region", "Converted from DELTA."}));
 }
 
 TEST(DeltaImport, ItemsOverTheEditorsLimitAreSkippedAndReported) {
     std::string items = "*ITEM DESCRIPTIONS\n";
     for (int i = 1; i <= 2003; ++i) items += "# Taxon " + std::to_string(i) + "/ 1,1\n";
-    const auto key = Import("*NUMBER OF CHARACTERS 1\n", "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n", items);
+    const auto key =
+        Import("*NUMBER OF CHARACTERS 1\n", "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n", items);
     EXPECT_EQ(key.taxa.size(), 2000u);
     EXPECT_EQ(key.taxa.back(), "Taxon 2000");
     EXPECT_EQ(Cells(key, 1999, 0, 2), "+-");
-    EXPECT_TRUE(Reported(key, "items 2001 to 2003: over the editor's limit of 2000 taxa; skipped")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "items 2001 to 2003: over the editor's limit of 2000 taxa; skipped"))
+        << ReportText(key);
 }
 
 TEST(DeltaImport, CharactersOverTheEditorsStateLimitAreSkippedAndReported) {
     // 1001 characters of two states: the 1001st would make 2002 states.
     std::string chars = "*CHARACTER LIST\n";
-    for (int c = 1; c <= 1001; ++c) chars += "#" + std::to_string(c) + ". c" + std::to_string(c) + "/ 1. x/ 2. y/\n";
-    const auto key = Import("*NUMBER OF CHARACTERS 1001\n", chars, "*ITEM DESCRIPTIONS\n# Poa/ 1000,2 1001,1\n");
+    for (int c = 1; c <= 1001; ++c)
+        chars += "#" + std::to_string(c) + ". c" + std::to_string(c) + "/ 1. x/ 2. y/\n";
+    const auto key =
+        Import("*NUMBER OF CHARACTERS 1001\n", chars, "*ITEM DESCRIPTIONS\n# Poa/ 1000,2 1001,1\n");
     EXPECT_EQ(key.states.size(), 2000u);
     EXPECT_EQ(key.states.back(), "c1000: y");
     EXPECT_EQ(Cells(key, 0, 1998, 2), "-+");
-    EXPECT_TRUE(Reported(key, "characters 1001 to 1001: over the editor's limit of 2000 states; skipped"))
+    EXPECT_TRUE(
+        Reported(key, "characters 1001 to 1001: over the editor's limit of 2000 states; skipped"))
         << ReportText(key);
 }
 
 TEST(DeltaImport, MalformedSpecsEntriesReportedAndIgnored) {
-    const auto key = Import("*NUMBER OF CHARACTERS 2\n*CHARACTER TYPES 1,XX 2,OM\n*NUMBERS OF STATES 1,three 5,2\n"
-                            "*IMPLICIT VALUES 2,1\n*DEPENDENT CHARACTERS 1:2\n",
-                            "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/\n",
-                            "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
+    const auto key = Import(
+        "*NUMBER OF CHARACTERS 2\n*CHARACTER TYPES 1,XX 2,OM\n*NUMBERS OF STATES 1,three 5,2\n"
+        "*IMPLICIT VALUES 2,1\n*DEPENDENT CHARACTERS 1:2\n",
+        "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. p/ 2. q/\n",
+        "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
     EXPECT_EQ(Cells(key, 0, 0, 4), "+-+-");
     EXPECT_TRUE(Reported(key, "*CHARACTER TYPES: \"1,XX\" cannot be read")) << ReportText(key);
     EXPECT_TRUE(Reported(key, "*NUMBERS OF STATES: \"1,three\" cannot be read")) << ReportText(key);
@@ -279,27 +311,50 @@ TEST(DeltaImport, MalformedSpecsEntriesReportedAndIgnored) {
 }
 
 // The data sets in tests/data/delta, read from their folders.
-std::string DataSet(const std::string& name) { return std::string(KIVO_DELTA_DIR) + "/" + name; }
+std::string DataSet(const std::string& name) {
+    return std::string(KIVO_DELTA_DIR) + "/" + name;
+}
 
 TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
     const kivoedit::ImportedKey key = kivoedit::ImportDeltaFolder(DataSet("meadow"));
-    EXPECT_EQ(key.titleLines, (std::vector<std::string>{"Meadow plants of the test flora. Specifications.",
-                                                        "Converted from DELTA."}));
-    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis",
-                                                  "Trifolium sp."}));
+    EXPECT_EQ(key.titleLines,
+              (std::vector<std::string>{"Meadow plants of the test flora. Specifications.",
+                                        "Converted from DELTA."}));
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Ranunculus acris", "Cuscuta epithymum",
+                                                  "Salvia pratensis", "Trifolium sp."}));
     ASSERT_EQ(key.states.size(), 14u);
     EXPECT_EQ(key.states[0], "leaves: absent");
     EXPECT_EQ(key.states[3], "leaf blade: ovate\x96lanceolate");
     EXPECT_EQ(key.states[8], "flower colour: red\x96purple");
     EXPECT_EQ(key.states[13], "fruit size: large");
     // leaves | blade | colour | hairs | fruit
-    const char* const expected[] = {"-+" "--+" "-+--" "+-" "**-", "+-" "???" "*--*" "-+" "+--",
-                                    "-+" "**-" "--**" "+-" "***", "-+" "???" "????" "+-" "???"};
+    const char* const expected[] = {
+        "-+"
+        "--+"
+        "-+--"
+        "+-"
+        "**-",
+        "+-"
+        "???"
+        "*--*"
+        "-+"
+        "+--",
+        "-+"
+        "**-"
+        "--**"
+        "+-"
+        "***",
+        "-+"
+        "???"
+        "????"
+        "+-"
+        "???"};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(Cells(key, t, 0, 14), expected[t]) << key.taxa[static_cast<std::size_t>(t)];
     }
-    EXPECT_EQ(key.report, (std::vector<std::string>{
-                              "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6"}));
+    EXPECT_EQ(key.report,
+              (std::vector<std::string>{
+                  "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6"}));
 }
 
 TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
@@ -317,11 +372,13 @@ TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
 TEST(DeltaFolder, FileNamesInAnyCaseAndUtf8Converted) {
     testkeys::TempDir dir;
     testkeys::WriteFile(dir.file("SPECS"), "*NUMBER OF CHARACTERS 1\n");
-    testkeys::WriteFile(dir.file("Chars"), "*CHARACTER LIST\n#1. p\xC3\xA9tale/ 1. \xE2\x80\x93/ 2. \xE4\xB8\xAD/\n");
+    testkeys::WriteFile(dir.file("Chars"),
+                        "*CHARACTER LIST\n#1. p\xC3\xA9tale/ 1. \xE2\x80\x93/ 2. \xE4\xB8\xAD/\n");
     testkeys::WriteFile(dir.file("items"), "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
     const kivoedit::ImportedKey key = kivoedit::ImportDeltaFolder(dir.path());
     EXPECT_EQ(key.states, (std::vector<std::string>{"p\xE9tale: \x96", "p\xE9tale: ?"}));
-    EXPECT_TRUE(Reported(key, "Chars: 1 characters have no Windows-1252 form and became \"?\"")) << ReportText(key);
+    EXPECT_TRUE(Reported(key, "Chars: 1 characters have no Windows-1252 form and became \"?\""))
+        << ReportText(key);
 }
 
 struct BadFolderCase {
@@ -336,7 +393,8 @@ class BadDeltaFolderTest : public ::testing::TestWithParam<BadFolderCase> {};
 TEST_P(BadDeltaFolderTest, ErrorNamesTheFile) {
     const BadFolderCase& c = GetParam();
     testkeys::TempDir dir;
-    const std::pair<const char*, const std::string*> files[] = {{"specs", &c.specs}, {"chars", &c.chars}, {"items", &c.items}};
+    const std::pair<const char*, const std::string*> files[] = {
+        {"specs", &c.specs}, {"chars", &c.chars}, {"items", &c.items}};
     for (const auto& [name, text] : files) {
         if (*text != "missing") testkeys::WriteFile(dir.file(name), *text);
     }
@@ -345,7 +403,8 @@ TEST_P(BadDeltaFolderTest, ErrorNamesTheFile) {
         FAIL() << "no error";
     } catch (const keyformat::FileError& error) {
         EXPECT_EQ(error.fileName(), dir.file(c.failingFile));
-        EXPECT_NE(error.description().find(c.description), std::string::npos) << error.description();
+        EXPECT_NE(error.description().find(c.description), std::string::npos)
+            << error.description();
     }
 }
 
@@ -357,9 +416,12 @@ const BadFolderCase kBadFolderCases[] = {
     {"MissingSpecs", "missing", kChars, kItems, "specs", ""},
     {"MissingItems", kSpecs, kChars, "missing", "items", ""},
     {"EmptySpecs", "", kChars, kItems, "specs", "not a DELTA file: no *NUMBER OF CHARACTERS"},
-    {"SpecsWithoutCount", "*NUMBER OF CHARACTERS many\n", kChars, kItems, "specs", "no *NUMBER OF CHARACTERS"},
-    {"CharsNotDelta", kSpecs, "PK\x03\x04 binary \x01\x02", kItems, "chars", "not a DELTA file: no *CHARACTER LIST"},
-    {"ItemsNotDelta", kSpecs, kChars, "Name,Leaves\nPoa,+\n", "items", "not a DELTA file: no *ITEM DESCRIPTIONS"},
+    {"SpecsWithoutCount", "*NUMBER OF CHARACTERS many\n", kChars, kItems, "specs",
+     "no *NUMBER OF CHARACTERS"},
+    {"CharsNotDelta", kSpecs, "PK\x03\x04 binary \x01\x02", kItems, "chars",
+     "not a DELTA file: no *CHARACTER LIST"},
+    {"ItemsNotDelta", kSpecs, kChars, "Name,Leaves\nPoa,+\n", "items",
+     "not a DELTA file: no *ITEM DESCRIPTIONS"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Delta, BadDeltaFolderTest, ::testing::ValuesIn(kBadFolderCases),

@@ -5,7 +5,8 @@
 
 namespace deltatest {
 
-kivoedit::ImportedKey Import(const std::string& specs, const std::string& chars, const std::string& items) {
+kivoedit::ImportedKey Import(const std::string& specs, const std::string& chars,
+                             const std::string& items) {
     const std::string names[3] = {"specs", "chars", "items"};
     return kivoedit::ImportDeltaDataSet(kivoedit::delta::ParseDataSet(specs, chars, items, names));
 }

@@ -7,7 +7,8 @@
 namespace deltatest {
 
 // The key that three DELTA texts give.
-kivoedit::ImportedKey Import(const std::string& specs, const std::string& chars, const std::string& items);
+kivoedit::ImportedKey Import(const std::string& specs, const std::string& chars,
+                             const std::string& items);
 
 // The cells of one taxon over a run of states, as a string ("+--").
 std::string Cells(const kivoedit::ImportedKey& key, int taxon, int firstState, int count);

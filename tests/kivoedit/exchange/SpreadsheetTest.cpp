@@ -48,24 +48,44 @@ const std::vector<std::string> kPoaCarex = {"Poa", "Carex"};
 
 const TableCase kTableCases[] = {
     {"Comma", "Taxon,leaf: ovate,leaf: linear\nPoa,+,-\nCarex,*,?\n", kAB, kPoaCarex, "+-|*?"},
-    {"Semicolon", "Taxon;leaf: ovate;leaf: linear\r\nPoa;+;-\r\nCarex;*;?\r\n", kAB, kPoaCarex, "+-|*?"},
+    {"Semicolon", "Taxon;leaf: ovate;leaf: linear\r\nPoa;+;-\r\nCarex;*;?\r\n", kAB, kPoaCarex,
+     "+-|*?"},
     {"Tab", "Taxon\tleaf: ovate\tleaf: linear\nPoa\t+\t-\nCarex\t*\t?", kAB, kPoaCarex, "+-|*?"},
-    {"SemicolonWithCommasInTexts", "Taxon;leaf, ovate;leaf, linear\nPoa, L.;+;-\n",
-     {"leaf, ovate", "leaf, linear"}, {"Poa, L."}, "+-"},
+    {"SemicolonWithCommasInTexts",
+     "Taxon;leaf, ovate;leaf, linear\nPoa, L.;+;-\n",
+     {"leaf, ovate", "leaf, linear"},
+     {"Poa, L."},
+     "+-"},
     {"QuotedSeparatorsQuotesAndLineBreak",
      "Taxon,\"leaf, ovate\",\"say \"\"linear\"\"\"\n\"Poa\nannua\",+,-\n",
-     {"leaf, ovate", "say \"linear\""}, {"Poa\nannua"}, "+-"},
-    {"CommasInsideQuotesDoNotChooseTheSeparator", "Taxon;\"a,b,c\";\"d,e\"\nPoa;+;-\n", {"a,b,c", "d,e"}, {"Poa"}, "+-"},
-    {"OtherSpellings", "T,a,b,c,d,e,f\nPoa,1,0,yes,No,x,\nCarex, Y ,n,X,?,*,+\n",
-     {"a", "b", "c", "d", "e", "f"}, kPoaCarex, "+-+-+?|+-+?*+"},
+     {"leaf, ovate", "say \"linear\""},
+     {"Poa\nannua"},
+     "+-"},
+    {"CommasInsideQuotesDoNotChooseTheSeparator",
+     "Taxon;\"a,b,c\";\"d,e\"\nPoa;+;-\n",
+     {"a,b,c", "d,e"},
+     {"Poa"},
+     "+-"},
+    {"OtherSpellings",
+     "T,a,b,c,d,e,f\nPoa,1,0,yes,No,x,\nCarex, Y ,n,X,?,*,+\n",
+     {"a", "b", "c", "d", "e", "f"},
+     kPoaCarex,
+     "+-+-+?|+-+?*+"},
     {"MissingTrailingCellsAreUnknown", "T,a,b,c\nPoa,+\n", {"a", "b", "c"}, {"Poa"}, "+??"},
     {"EmptyRowsSkipped", "T,a\n\nPoa,+\n,\n\nCarex,-\n", {"a"}, kPoaCarex, "+|-"},
     {"TrailingEmptyHeaderFieldsIgnored", "T,a,b,,\nPoa,+,-,,\n", {"a", "b"}, {"Poa"}, "+-"},
     {"BlanksAroundTextsRemoved", "T, a ,\" b\"\n  Poa  ,+,-\n", {"a", "b"}, {"Poa"}, "+-"},
-    {"Utf8WithBom", "\xEF\xBB\xBFT,p\xC3\xA9tale \xE2\x80\x93 ovate\nPo\xC3\xA4,+\n",
-     {"p\xE9tale \x96 ovate"}, {"Po\xE4"}, "+"},
+    {"Utf8WithBom",
+     "\xEF\xBB\xBFT,p\xC3\xA9tale \xE2\x80\x93 ovate\nPo\xC3\xA4,+\n",
+     {"p\xE9tale \x96 ovate"},
+     {"Po\xE4"},
+     "+"},
     {"Utf8WithoutBom", "T,p\xC3\xA9tale\nPoa,+\n", {"p\xE9tale"}, {"Poa"}, "+"},
-    {"Windows1252", "T,p\xE9tale \x96 ovate\nPo\xE4,+\n", {"p\xE9tale \x96 ovate"}, {"Po\xE4"}, "+"},
+    {"Windows1252",
+     "T,p\xE9tale \x96 ovate\nPo\xE4,+\n",
+     {"p\xE9tale \x96 ovate"},
+     {"Po\xE4"},
+     "+"},
     {"NoTaxa", "T,a,b\n", {"a", "b"}, {}, ""},
 };
 
@@ -103,7 +123,8 @@ const BadCase kBadCases[] = {
     {"EmptyFile", "", 1, 2, "no state texts"},
     {"OnlyCorner", "Taxon\nPoa\n", 1, 2, "no state texts"},
     {"NoWindows1252Form", "T,\xE4\xB8\xAD\nPoa,+\n", 1, 2, "no Windows-1252 form"},
-    {"RowNumbersCountRecordsNotLines", "T,a\n\"Poa\nannua\",+\nCarex,7\n", 3, 2, "\"7\" is not a cell"},
+    {"RowNumbersCountRecordsNotLines", "T,a\n\"Poa\nannua\",+\nCarex,7\n", 3, 2,
+     "\"7\" is not a cell"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spreadsheet, SpreadsheetBadFieldTest, ::testing::ValuesIn(kBadCases),
@@ -125,14 +146,21 @@ TEST(Spreadsheet, StatesOverTheEditorsLimitAreRefused) {
     std::string table = "T";
     for (int s = 1; s <= 2001; ++s) table += ",s" + std::to_string(s);
     EXPECT_THROW(ReadSpreadsheet(table + "\nPoa,+\n"), SpreadsheetError);
-    EXPECT_EQ(ReadSpreadsheet(table.substr(0, table.rfind(',')) + "\nPoa,+\n").states.size(), 2000u);
+    EXPECT_EQ(ReadSpreadsheet(table.substr(0, table.rfind(',')) + "\nPoa,+\n").states.size(),
+              2000u);
 }
 
 ImportedKey AwkwardKey() {
     ImportedKey key;
-    key.states = {"leaf: ovate, large", "say \"linear\"", " leading blank", "p\xE9tale \x96 x;y", "tab\there"};
+    key.states = {"leaf: ovate, large", "say \"linear\"", " leading blank", "p\xE9tale \x96 x;y",
+                  "tab\there"};
     key.taxa = {"Poa annua/meadow grass|poa.jpg>notes", "=SUM(A1)", "Carex\xE4"};
-    key.cells = "+-*" "?-+" "*?-" "--+" "+*?";
+    key.cells =
+        "+-*"
+        "?-+"
+        "*?-"
+        "--+"
+        "+*?";
     return key;
 }
 
@@ -140,7 +168,9 @@ TEST(Spreadsheet, ExportIsUtf8CommaSeparatedWithCrLf) {
     ImportedKey key;
     key.states = {"leaf, ovate", "p\xE9tale"};
     key.taxa = {"Poa", "Carex"};
-    key.cells = "+ " "-*";
+    key.cells =
+        "+ "
+        "-*";
     EXPECT_EQ(kivoedit::WriteSpreadsheet(key.Document()),
               "\xEF\xBB\xBFTaxon,\"leaf, ovate\",p\xC3\xA9tale\r\nPoa,+,-\r\nCarex,,*\r\n");
 }
@@ -149,7 +179,8 @@ TEST(Spreadsheet, ImportOfAnExportGivesTheSameKey) {
     const ImportedKey key = AwkwardKey();
     const ImportedKey back = ReadSpreadsheet(kivoedit::WriteSpreadsheet(key.Document()));
     std::vector<std::string> states = key.states;
-    states[2] = "leading blank";  // blanks around a text are not kept, as the editor's reading drops them
+    states[2] =
+        "leading blank";  // blanks around a text are not kept, as the editor's reading drops them
     EXPECT_EQ(back.states, states);
     EXPECT_EQ(back.taxa, key.taxa);
     EXPECT_EQ(back.cells, key.cells);
@@ -166,10 +197,12 @@ TEST(Spreadsheet, ImportedKeyOpensAsANewUnsavedDocument) {
     EXPECT_EQ(document.TaxonText(1), "=SUM(A1)");
     EXPECT_EQ(document.StateText(3), key.states[3]);
     for (int s = 0; s < 5; ++s) {
-        for (int t = 0; t < 3; ++t) EXPECT_EQ(document.CellCode(s, t), key.Cell(s, t)) << s << "," << t;
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(document.CellCode(s, t), key.Cell(s, t)) << s << "," << t;
     }
     // What the editor would save is the imported table again.
-    EXPECT_EQ(kivoedit::WriteSpreadsheet(kivoedit::SaveDataOf(document)), kivoedit::WriteSpreadsheet(key.Document()));
+    EXPECT_EQ(kivoedit::WriteSpreadsheet(kivoedit::SaveDataOf(document)),
+              kivoedit::WriteSpreadsheet(key.Document()));
 }
 
 TEST(Spreadsheet, FilesRoundTripAndErrorsNameTheFile) {
@@ -179,7 +212,8 @@ TEST(Spreadsheet, FilesRoundTripAndErrorsNameTheFile) {
     const ImportedKey back = kivoedit::ReadSpreadsheetFile(dir.file("flora.csv"));
     EXPECT_EQ(back.taxa, key.taxa);
     EXPECT_EQ(back.cells, key.cells);
-    EXPECT_EQ(back.titleLines, (std::vector<std::string>{"Imported from the spreadsheet flora.csv."}));
+    EXPECT_EQ(back.titleLines,
+              (std::vector<std::string>{"Imported from the spreadsheet flora.csv."}));
 
     testkeys::WriteFile(dir.file("bad.tsv"), "T\ta\nPoa\t+\nCarex\tq\n");
     try {

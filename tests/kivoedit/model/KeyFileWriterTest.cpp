@@ -281,8 +281,8 @@ TEST_F(WriteKeyFilesTest, IndexIsSavedWithTheOtherFourOrNotAtAll) {
     testkeys::WriteFile(dir.file("OAK.IND"), "old index");
     kivoedit::WriteKeyFiles(dir.path(), "oak", key);
     auto files = Snapshot(dir);
-    EXPECT_EQ(Names(files), (std::vector<std::string>{"OAK.IND", "oak.chr", "oak.dat", "oak.des",
-                                                      "oak.tax"}));
+    EXPECT_EQ(Names(files),
+              (std::vector<std::string>{"OAK.IND", "oak.chr", "oak.dat", "oak.des", "oak.tax"}));
     EXPECT_EQ(files["OAK.IND"], *key.index);
 
     const Fault faults[] = {

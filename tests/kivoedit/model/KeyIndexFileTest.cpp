@@ -30,8 +30,7 @@ TEST(KeyIndexFile, WhatIsOpenedAndWhatEachSaveWrites) {
         {"NoIndexFile", std::nullopt, Status::None, "", std::nullopt, std::nullopt},
         {"EditableIndexIsWrittenBackAsItWas", kGood, Status::Editable, "", kGood, kGood},
         {"RangeBeyondTheStatesIsReported", kBeyond, Status::Editable,
-         "The index file OAK.IND names states beyond the last state of the key.", kBeyond,
-         kBeyond},
+         "The index file OAK.IND names states beyond the last state of the key.", kBeyond, kBeyond},
         {"BrokenIndexIsKeptAndCarriedToTheNewName", kBroken, Status::Unreadable,
          "The index file OAK.IND cannot be edited here: it breaks the index format or its "
          "limits. It is kept as it is and is not rewritten when the key is saved.\nline 3: ",

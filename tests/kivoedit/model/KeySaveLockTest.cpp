@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +29,8 @@ KeyDocumentData Signed(char mark, int taxa, int states) {
     KeyDocumentData key;
     key.titleLines = {std::string("Written by save ") + mark};
     for (int t = 0; t < taxa; ++t) key.taxa.push_back(std::string(1, mark) + std::to_string(t));
-    for (int s = 0; s < states; ++s) key.states.push_back(std::string(1, mark) + "s" + std::to_string(s));
+    for (int s = 0; s < states; ++s)
+        key.states.push_back(std::string(1, mark) + "s" + std::to_string(s));
     const char code = mark == 'A' ? '+' : '-';
     key.cell = [code](int, int) { return code; };
     return key;
@@ -112,12 +113,14 @@ TEST(KeySaveLockTest, TwoSavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) {
             ASSERT_TRUE(wholeA || wholeB) << c.name << ", round " << round << ": a mixed key";
             winsA += wholeA;
             winsB += wholeB;
-            EXPECT_EQ(Names(dir), (std::set<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}))
+            EXPECT_EQ(Names(dir),
+                      (std::set<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}))
                 << c.name << ": something was left beside the key";
             if (c.stampAtOpening) {
                 EXPECT_NE(outcomeA.saved, outcomeB.saved) << c.name << ", round " << round;
                 EXPECT_NE(outcomeA.toldChanged, outcomeB.toldChanged) << c.name;
-                EXPECT_EQ(wholeA, outcomeA.saved) << c.name << ": the key is the one that was saved";
+                EXPECT_EQ(wholeA, outcomeA.saved)
+                    << c.name << ": the key is the one that was saved";
             } else {
                 EXPECT_TRUE(outcomeA.saved && outcomeB.saved) << c.name;
             }
@@ -129,8 +132,8 @@ TEST(KeySaveLockTest, TwoSavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) {
 TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing) {
     const struct {
         const char* name;
-        const char* heldAs;      // the base name under which another save holds the lock
-        int releaseAfterMs;      // -1: held until the save has given up
+        const char* heldAs;  // the base name under which another save holds the lock
+        int releaseAfterMs;  // -1: held until the save has given up
         bool saved;
     } cases[] = {{"held throughout: the save gives up", "oak", -1, false},
                  {"held under the name in capitals: the same key", "OAK", -1, false},
@@ -151,7 +154,8 @@ TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing)
             held.reset();
         });
         try {
-            kivoedit::WriteKeyFiles(dir.path(), "oak", key, kivoedit::SaveFileSystem::Real(), guard);
+            kivoedit::WriteKeyFiles(dir.path(), "oak", key, kivoedit::SaveFileSystem::Real(),
+                                    guard);
             EXPECT_TRUE(c.saved) << c.name << ": saved while another save held the key";
             EXPECT_TRUE(SameFiles(OnDisk(dir), kivoedit::BuildKeyFiles(key))) << c.name;
         } catch (const keyformat::FileError& error) {
@@ -184,7 +188,7 @@ TEST(KeySaveLockTest, ASaveRemovesWhatSavesKilledMidwayLeftOfItsKey) {
     } cases[] = {
         {".oak.tax.kivo-new-" + dead + "-3", true},
         {".oak.des.kivo-old-" + dead + "-1", true},
-        {".OAK.DAT.kivo-new-" + dead + "-12", true},  // the key's files in another case
+        {".OAK.DAT.kivo-new-" + dead + "-12", true},   // the key's files in another case
         {".oak.chr.kivo-new-" + alive + "-1", false},  // a save under way in a live process
         {".fir.tax.kivo-new-" + dead + "-1", false},   // another key's
         {".oak.txt.kivo-new-" + dead + "-1", false},   // not a key file
@@ -225,10 +229,13 @@ TEST(KeySaveLockTest, AStampTellsEveryChangeToTheKeysFiles) {
         {"another file of the folder written",
          [](const TempDir& d) { testkeys::WriteFile(d.file("notes.txt"), "x"); }, false},
         {"another save of the key",
-         [](const TempDir& d) { kivoedit::WriteKeyFiles(d.path(), "oak", Signed('B', 3, 2)); }, true},
+         [](const TempDir& d) { kivoedit::WriteKeyFiles(d.path(), "oak", Signed('B', 3, 2)); },
+         true},
         {"the data file rewritten in place, same size", RewriteDataInPlace, true},
-        {"the state file removed", [](const TempDir& d) { ::unlink(d.file("oak.chr").c_str()); }, true},
-        {"an index added", [](const TempDir& d) { testkeys::WriteFile(d.file("OAK.IND"), "1\n"); }, true},
+        {"the state file removed", [](const TempDir& d) { ::unlink(d.file("oak.chr").c_str()); },
+         true},
+        {"an index added", [](const TempDir& d) { testkeys::WriteFile(d.file("OAK.IND"), "1\n"); },
+         true},
     };
     for (const auto& c : cases) {
         TempDir dir;

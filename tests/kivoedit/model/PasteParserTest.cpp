@@ -49,7 +49,9 @@ TEST(PasteParser, ReadsEachFormOfTheCellsAndItsNames) {
         {"y_n_any_case", "y\tN\tYES\tno\tX\n", "1x5: +-+-+"},
         {"empty_fields_unknown", "+\t\t-\n", "1x3: +?-"},
         {"blanks_around_fields", " + \t - \n", "1x2: +-"},
-        {"ragged_lines_pad_unknown", "+\t-\t*\n+\n-\t-\n", "3x3: +-*+?" "?--?"},
+        {"ragged_lines_pad_unknown", "+\t-\t*\n+\n-\t-\n",
+         "3x3: +-*+?"
+         "?--?"},
         {"names_row", "Needles\tCones\n+\t-\n", "1x2: +-"},
         {"names_row_other_case_and_blanks", " needles \tBARK\n+\t-\n", "1x2: +-"},
         {"names_column", "Abies\t+\t-\nLarix\t-\t*\n", "2x2: +--*"},
@@ -94,7 +96,9 @@ TEST(PasteParser, CopiedTextReadsBackAsTheSameBlock) {
     EXPECT_EQ(kivoedit::CopyText(document, rect, true), "\tCones\tBark\nPicea\t+\t?\nLarix\t\t-\n");
     for (bool names : {false, true}) {
         SCOPED_TRACE(names);
-        EXPECT_EQ(Read(kivoedit::CopyText(document, rect, names), document), "2x2: +?" "?-");
+        EXPECT_EQ(Read(kivoedit::CopyText(document, rect, names), document),
+                  "2x2: +?"
+                  "?-");
     }
 }
 

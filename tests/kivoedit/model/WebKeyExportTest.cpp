@@ -88,10 +88,10 @@ TEST_F(WebKeyFiles, PicturesAndNotesComeFromInsideTheKeyFolderOnly) {
     ::mkdir(key.file("sub").c_str(), 0700);
     testkeys::WriteFile(key.file("sub/in.txt"), "inside");
     WebKeySource source = SmallSource(key.path());
-    source.taxa = {"Quercus robur|QURO>quro.txt",
-                   "Linked|link>out/secret.txt",
-                   "Climbing|../" + platform::NameOf(outside.path()) + "/SECRET>" + outside.file("secret.txt"),
-                   "Sub>sub/IN.TXT"};
+    source.taxa = {
+        "Quercus robur|QURO>quro.txt", "Linked|link>out/secret.txt",
+        "Climbing|../" + platform::NameOf(outside.path()) + "/SECRET>" + outside.file("secret.txt"),
+        "Sub>sub/IN.TXT"};
     source.cells = {"++++", "----", "****"};
     const kivoedit::WebKeyCompanions found = kivoedit::FindWebKeyCompanions(source);
     ASSERT_EQ(found.taxonPictures.size(), 4u);
@@ -153,7 +153,8 @@ console.log("index " + JSON.stringify(d.index));
 )";
 
 std::vector<std::string> RunNode(const std::string& checker, const std::string& script) {
-    const std::string command = std::string(KIVO_NODE_PROGRAM) + " " + checker + " " + script + " 2>&1";
+    const std::string command =
+        std::string(KIVO_NODE_PROGRAM) + " " + checker + " " + script + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -177,7 +178,9 @@ TEST_F(WebKeyFiles, DataScriptGivesBackEveryTextExactly) {
     // The hostile texts of the SLIKS export's table, and markup that must stay text.
     source.titleLines = {"Key to members of </script><script>x()</script> in Velmora",
                          "tab\there \x01 and \"quotes\" \x80\xe9"};
-    source.states = {"quote \" and \\", "</script>", "a\x1f" "b\xe9"};
+    source.states = {"quote \" and \\", "</script>",
+                     "a\x1f"
+                     "b\xe9"};
     source.taxa = {"\\/<img src=x onerror=alert(1) x=|QURO>QURO.TXT", "\"", "line\rbreak/&amp; <i"};
     source.hasIndex = true;
     source.index.groups = {{"Gr\"oup", {0}}};
@@ -186,12 +189,15 @@ TEST_F(WebKeyFiles, DataScriptGivesBackEveryTextExactly) {
     entry.ranges = {{0, 1}, {2, 2}};
     source.index.entries = {entry};
     const std::string script = key.file("data.js");
-    testkeys::WriteFile(script, kivoedit::BuildWebKeyData(source, kivoedit::FindWebKeyCompanions(source)));
+    testkeys::WriteFile(script,
+                        kivoedit::BuildWebKeyData(source, kivoedit::FindWebKeyCompanions(source)));
     EXPECT_EQ(testkeys::ReadFile(script).find("</script>"), std::string::npos);
     testkeys::WriteFile(key.file("check.js"), kDataChecker);
     const std::vector<std::string> out = RunNode(key.file("check.js"), script);
     std::vector<std::string> want = {
-        "1 oak " + kivoedit::WebKeyFingerprint(source) + " 3 3 +-*|?-+|?" "?-",
+        "1 oak " + kivoedit::WebKeyFingerprint(source) +
+            " 3 3 +-*|?-+|?"
+            "?-",
         "title " + Utf8Hex("Key to members of </script><script>x()</script> in Velmora"),
         "title " + Utf8Hex("tab\there \x01 and \"quotes\" \x80\xe9"),
     };
@@ -225,7 +231,8 @@ TEST_F(WebKeyFiles, WritesThePageAndCopiesAndLeavesOtherFilesAlone) {
 
 TEST_F(WebKeyFiles, AFolderThatCannotBeMadeIsAFileError) {
     testkeys::WriteFile(key.file("plain"), "a file, not a folder");
-    EXPECT_THROW(kivoedit::WriteWebKey(key.file("plain"), SmallSource(key.path())), keyformat::FileError);
+    EXPECT_THROW(kivoedit::WriteWebKey(key.file("plain"), SmallSource(key.path())),
+                 keyformat::FileError);
     EXPECT_THROW(kivoedit::WriteWebKey(key.file("plain/below"), SmallSource(key.path())),
                  keyformat::FileError);
 }

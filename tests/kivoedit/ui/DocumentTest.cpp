@@ -24,10 +24,16 @@ const std::string kCouldNotOpenTail =
 
 std::string SliksCompleted(const std::string& name, const std::string& folder) {
     return "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an HTML "
-           "file \"" + name + ".html\" and a javascript file \"" + name + ".js\".\n\nThese files "
-           "are located in " + folder + ".\n\nThe page runs in a web browser together with the SLIKS "
-           "program's main script, \"SLIKS-mainscript.js\", which is not part of KIVO: copy it from "
-           "SLIKS into the same folder before you open " + name + ".html.";
+           "file \"" +
+           name + ".html\" and a javascript file \"" + name +
+           ".js\".\n\nThese files "
+           "are located in " +
+           folder +
+           ".\n\nThe page runs in a web browser together with the SLIKS "
+           "program's main script, \"SLIKS-mainscript.js\", which is not part of KIVO: copy it "
+           "from "
+           "SLIKS into the same folder before you open " +
+           name + ".html.";
 }
 
 testkeys::TinyKey Oaks() {
@@ -261,7 +267,8 @@ TEST_P(BadKeyTest, KeyThatCannotBeOpenedLeavesTheWindowWithoutAKey) {
     // One box: the reason when there is one (files missing, too large), never a second about
     // missing files after it.
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_NE(dialogs.shown()[0].text.find(GetParam().says), std::string::npos) << dialogs.shown()[0].text;
+    EXPECT_NE(dialogs.shown()[0].text.find(GetParam().says), std::string::npos)
+        << dialogs.shown()[0].text;
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
     EXPECT_FALSE(window().KeyIsOpen());
     EXPECT_TRUE(window().PageControl->isHidden());
@@ -327,7 +334,13 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
         const char* oakTitle;               // the first title line of oak on disk afterwards
         bool asked, modified;
     } cases[] = {
-        {"nobody else saved: saved without a question", false, {}, std::nullopt, "Mine", false, false},
+        {"nobody else saved: saved without a question",
+         false,
+         {},
+         std::nullopt,
+         "Mine",
+         false,
+         false},
         {"Yes overwrites the other save", true, {Answer::Yes}, std::nullopt, "Mine", true, false},
         {"No saves under another name", true, {Answer::No}, "elm.des", "Theirs", true, false},
         {"No, then Save As cancelled", true, {Answer::No}, std::nullopt, "Theirs", true, true},
@@ -346,8 +359,10 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
         window().Memo->setPlainText("Mine");
         dialogs.Clear();
         for (Answer answer : c.answers) dialogs.QueueAnswer(answer);
-        if (c.saveAs) dialogs.QueueSaveFile(keys.file(*c.saveAs));
-        else if (c.otherSave && c.answers[0] == Answer::No) dialogs.QueueSaveFile(std::nullopt);
+        if (c.saveAs)
+            dialogs.QueueSaveFile(keys.file(*c.saveAs));
+        else if (c.otherSave && c.answers[0] == Answer::No)
+            dialogs.QueueSaveFile(std::nullopt);
         window().DoFileCommand(fcSave);
 
         ASSERT_EQ(dialogs.shown().size(), c.asked ? 1u : 0u) << c.name;
@@ -402,8 +417,9 @@ TEST_F(DocumentTest, SliksConversionOfTheOpenKeyAsksToSaveItFirst) {
     dialogs.Clear();
     dialogs.QueueAnswer(platform::Answer::No);
     window().MenuConvertSliksClick();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"The oak key has changes that are not saved.  "
-                                                        "Save it before converting it to SLIKS?"});
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"The oak key has changes that are not saved.  "
+                                       "Save it before converting it to SLIKS?"});
     EXPECT_EQ(FileSize(dir.file("oak.js")), -1);
     EXPECT_TRUE(window().Modified());
 
@@ -469,9 +485,10 @@ TEST_F(DocumentTest, WebKeyExportOfTheOpenKeyAsksToSaveItFirst) {
     EXPECT_FALSE(window().Modified());
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].initialPath, dir.folder() + "oak-web/index.html");
-    EXPECT_EQ(dialogs.shown().back().text, "The web key was written to " + dir.folder() +
-                                              "site/.  Open its index.html in a web browser, or copy "
-                                              "the folder to a phone or a web site.");
+    EXPECT_EQ(dialogs.shown().back().text,
+              "The web key was written to " + dir.folder() +
+                  "site/.  Open its index.html in a web browser, or copy "
+                  "the folder to a phone or a web site.");
     EXPECT_NE(ReadFile(dir.file("site/key-data.js")).find("Turkey oak"), std::string::npos);
     EXPECT_GT(FileSize(dir.file("site/index.html")), 100);
 

@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QTimer>
-#include <functional>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
-#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "kivoedit/ui/KeyTree.h"
@@ -22,7 +22,8 @@ namespace {
 
 void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
 }
 
@@ -49,48 +50,56 @@ TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
         const char* name;
         std::function<void()> edit;
     } edits[] = {
-        {"new taxon", [this] {
+        {"new taxon",
+         [this] {
              ShowPage(window().TaxPage);
              window().SpeedButtonTaxEditClick();
              window().TaxTree->setCurrentItem(TaxonItem(1));
              window().ButtonTaxNewClick();
          }},
-        {"delete taxon", [this] {
+        {"delete taxon",
+         [this] {
              ShowPage(window().TaxPage);
              window().SpeedButtonTaxEditClick();
              window().TaxTree->setCurrentItem(TaxonItem(1));
              window().ButtonTaxDeleteClick();
          }},
-        {"new state", [this] {
+        {"new state",
+         [this] {
              ShowPage(window().ChrPage);
              window().SpeedButtonChrEditClick();
              window().ChrTree->setCurrentItem(StateItem(1));
              window().ButtonChrNewClick();
          }},
-        {"delete state", [this] {
+        {"delete state",
+         [this] {
              ShowPage(window().ChrPage);
              window().SpeedButtonChrEditClick();
              window().ChrTree->setCurrentItem(StateItem(0));
              window().ButtonChrDeleteClick();
          }},
-        {"drag taxon", [this] {
+        {"drag taxon",
+         [this] {
              ShowPage(window().TaxPage);
              window().SpeedButtonTaxEditClick();
              DragTaxon(2, 0);
          }},
-        {"move with Ctrl+Down", [this] {
+        {"move with Ctrl+Down",
+         [this] {
              ShowPage(window().TaxPage);
              window().SpeedButtonTaxEditClick();
              window().TaxTree->setCurrentItem(TaxonItem(0));
              QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
          }},
-        {"rename", [this] {
+        {"rename",
+         [this] {
              ShowPage(window().TaxPage);
              window().SpeedButtonTaxEditClick();
              window().TaxTree->setCurrentItem(TaxonItem(0));
              window().EditTax->setText("Abies alba");
          }},
-        {"cell", [this] {
+        {"cell",
+         [this] {
              ShowPage(window().DataPage);
              window().SetGridCurrent(1, 0);
              window().DataGridKeyPress(QChar('+'));
@@ -124,10 +133,12 @@ TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
     ASSERT_TRUE(window().DoFileCommand(fcSaveAs));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(dialogs.shown()[0].text,
-              "This key has 1201 taxa and 1 character states. KivoWin opens keys of at most 1200 taxa "
-              "and 1200 character states and will refuse this one; KivoEdit opens it.");
-    EXPECT_EQ(testkeys::FileSize(dir.file("big.tax")), (1201 + 1) * 80);  // the long-name header record, then the taxa
+    EXPECT_EQ(
+        dialogs.shown()[0].text,
+        "This key has 1201 taxa and 1 character states. KivoWin opens keys of at most 1200 taxa "
+        "and 1200 character states and will refuse this one; KivoEdit opens it.");
+    EXPECT_EQ(testkeys::FileSize(dir.file("big.tax")),
+              (1201 + 1) * 80);  // the long-name header record, then the taxa
     dialogs.Clear();
     window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Abies alba");
     ASSERT_TRUE(window().DoFileCommand(fcSave));
@@ -142,9 +153,10 @@ TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
     EXPECT_EQ(testkeys::FileSize(dir.file("huge.tax")), -1);  // not written
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
-    EXPECT_NE(dialogs.shown()[0].text.find("This key has 2001 taxa and 1 character states. KivoEdit and "
-                                           "KivoWin open keys of at most 2000 taxa"),
-              std::string::npos);
+    EXPECT_NE(
+        dialogs.shown()[0].text.find("This key has 2001 taxa and 1 character states. KivoEdit and "
+                                     "KivoWin open keys of at most 2000 taxa"),
+        std::string::npos);
     EXPECT_TRUE(window().Modified());
 
     dialogs.Clear();
@@ -176,13 +188,19 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
         std::vector<QString> parts;  // in the label's plain text
     } cases[] = {
         {"Anemone nemorosa", false, {}},
-        {"Anemone nemorosa\\wood </script> anemone", true,
-         {"Scientific name: \u201CAnemone nemorosa\\wood <\u201D", "Common name: \u201Cscript\u201D",
+        {"Anemone nemorosa\\wood </script> anemone",
+         true,
+         {"Scientific name: \u201CAnemone nemorosa\\wood <\u201D",
+          "Common name: \u201Cscript\u201D",
           "Notes file: \u201C anemone\u201D (not in the key's folder)"}},
-        {"Abies alba/silver fir|abal", true,
-         {"Scientific name: \u201CAbies alba\u201D", "Common name: \u201Csilver fir\u201D", "Picture: \u201Cabal\u201D"}},
-        {"Abies alba>../notes.txt", true,
-         {"Notes file: \u201C../notes.txt\u201D (outside the key's folder: the programs will not open it)"}},
+        {"Abies alba/silver fir|abal",
+         true,
+         {"Scientific name: \u201CAbies alba\u201D", "Common name: \u201Csilver fir\u201D",
+          "Picture: \u201Cabal\u201D"}},
+        {"Abies alba>../notes.txt",
+         true,
+         {"Notes file: \u201C../notes.txt\u201D (outside the key's folder: the programs will not "
+          "open it)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -192,8 +210,11 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
         QTextDocument html;
         html.setHtml(meaning->text());
         const QString plain = html.toPlainText();
-        for (const QString& part : c.parts) EXPECT_TRUE(plain.contains(part)) << plain.toStdString();
-        if (c.shown) EXPECT_EQ(plain.contains("(not in the key's folder)"), QString(c.typed).contains('>') && !QString(c.typed).contains(".."));
+        for (const QString& part : c.parts)
+            EXPECT_TRUE(plain.contains(part)) << plain.toStdString();
+        if (c.shown)
+            EXPECT_EQ(plain.contains("(not in the key's folder)"),
+                      QString(c.typed).contains('>') && !QString(c.typed).contains(".."));
     }
 }
 

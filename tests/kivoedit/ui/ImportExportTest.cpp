@@ -15,7 +15,9 @@ namespace {
 using platform::Answer;
 using testkeys::ReadFile;
 
-std::string DeltaSet(const std::string& name) { return std::string(KIVO_DELTA_DIR) + "/" + name; }
+std::string DeltaSet(const std::string& name) {
+    return std::string(KIVO_DELTA_DIR) + "/" + name;
+}
 
 testkeys::TinyKey Oaks() {
     testkeys::TinyKey key;
@@ -45,7 +47,8 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     EXPECT_TRUE(window().Modified());
     EXPECT_FALSE(window().PageControl->isHidden());
     EXPECT_EQ(ItemTexts(window().TaxTree),
-              (std::vector<QString>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis", "Trifolium sp."}));
+              (std::vector<QString>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis",
+                                    "Trifolium sp."}));
     EXPECT_EQ(window().Document().StateCount(), 14);
     EXPECT_EQ(window().Document().StateText(8), "flower colour: red\x96purple");
     EXPECT_EQ(window().Memo->toPlainText().toStdString(),
@@ -69,8 +72,10 @@ TEST_F(ImportExportTest, DeltaFaultsAreListedInTheReportWindow) {
     ASSERT_TRUE(window().KeyIsOpen());
     ASSERT_NE(window().ImportReport(), nullptr);
     const QString text = window().ImportReport()->reportText();
-    EXPECT_TRUE(text.contains("character 2, item 1: state 3 does not exist; ignored")) << text.toStdString();
-    EXPECT_TRUE(text.contains("character 9, item 2: the character does not exist; ignored")) << text.toStdString();
+    EXPECT_TRUE(text.contains("character 2, item 1: state 3 does not exist; ignored"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("character 9, item 2: the character does not exist; ignored"))
+        << text.toStdString();
     EXPECT_TRUE(window().ImportReport()->summaryText().contains("5 things were skipped or ignored"))
         << window().ImportReport()->summaryText().toStdString();
     EXPECT_TRUE(dialogs.shown().empty());
@@ -84,7 +89,8 @@ TEST_F(ImportExportTest, FailedImportNamesTheFileAndKeepsTheOpenKey) {
     ImportDelta(dir.path());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
-    EXPECT_NE(dialogs.shown()[0].text.find(dir.file("chars")), std::string::npos) << dialogs.shown()[0].text;
+    EXPECT_NE(dialogs.shown()[0].text.find(dir.file("chars")), std::string::npos)
+        << dialogs.shown()[0].text;
     EXPECT_NE(dialogs.shown()[0].text.find("not a DELTA file"), std::string::npos);
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
     EXPECT_EQ(window().Document().TaxonCount(), 2);
@@ -93,7 +99,8 @@ TEST_F(ImportExportTest, FailedImportNamesTheFileAndKeepsTheOpenKey) {
     dialogs.Clear();
     ImportSpreadsheet(dir.file("bad.csv"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_NE(dialogs.shown()[0].text.find("row 3, column 2: \"often\" is not a cell"), std::string::npos)
+    EXPECT_NE(dialogs.shown()[0].text.find("row 3, column 2: \"often\" is not a cell"),
+              std::string::npos)
         << dialogs.shown()[0].text;
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
 }
@@ -122,9 +129,11 @@ TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
     window().MenuExportSpreadsheet->trigger();
     ASSERT_TRUE(std::filesystem::exists(dir.file("oaks.csv")));
     EXPECT_EQ(ReadFile(dir.file("oaks.csv")),
-              "\xEF\xBB\xBFTaxon,Leaves lobed,Acorn stalked\r\nQuercus robur,+,+\r\nQuercus petraea,+,-\r\n");
+              "\xEF\xBB\xBFTaxon,Leaves lobed,Acorn stalked\r\nQuercus robur,+,+\r\nQuercus "
+              "petraea,+,-\r\n");
     ImportSpreadsheet(dir.file("oaks.csv"));
-    EXPECT_EQ(ItemTexts(window().TaxTree), (std::vector<QString>{"Quercus robur", "Quercus petraea"}));
+    EXPECT_EQ(ItemTexts(window().TaxTree),
+              (std::vector<QString>{"Quercus robur", "Quercus petraea"}));
     EXPECT_EQ(ItemTexts(window().ChrTree), (std::vector<QString>{"Leaves lobed", "Acorn stalked"}));
     EXPECT_EQ(GridColumn(1), "++");
     EXPECT_EQ(GridColumn(2), "+-");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
-#include <algorithm>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "EditorFixture.h"
 #include "kivoedit/ui/IndexPage.h"
@@ -42,14 +42,17 @@ TEST_F(KeyCheckWindowTest, ListsTheOpenKeysProblemsWithItsUnsavedEdits) {
     EXPECT_EQ(window().MenuCheckKey->shortcut(), QKeySequence(Qt::Key_F9));
 
     std::vector<std::string> lines;
-    for (const kivoedit::KeyProblem& p : window().CheckWindow()->problems()) lines.push_back(p.kind + ": " + p.message);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "duplicate: taxon 3 (abies alba) has the name of taxon 1",
-                         "code: state 2 (Cones hanging), taxon 2 (Picea abies): code byte 0x20 is not one of "
-                         "+ - * ? and reads as unknown",
-                         "separates-nothing: state 2 (Cones hanging): no taxon has it",
-                         "pair: taxon 1 (Abies alba) and taxon 3 (abies alba): no state separates them",
-                     }));
+    for (const kivoedit::KeyProblem& p : window().CheckWindow()->problems())
+        lines.push_back(p.kind + ": " + p.message);
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "duplicate: taxon 3 (abies alba) has the name of taxon 1",
+            "code: state 2 (Cones hanging), taxon 2 (Picea abies): code byte 0x20 is not one of "
+            "+ - * ? and reads as unknown",
+            "separates-nothing: state 2 (Cones hanging): no taxon has it",
+            "pair: taxon 1 (Abies alba) and taxon 3 (abies alba): no state separates them",
+        }));
     EXPECT_EQ(window().CheckWindow()->list()->model()->rowCount(), 4);
 
     // Mended and checked again, the list follows.
@@ -97,17 +100,20 @@ TEST_F(KeyCheckWindowTest, TheIndexIsCheckedAsItFollowsTheStates) {
         }
         return lines;
     };
-    EXPECT_EQ(indexLines(), std::vector<std::string>{"fir.ind: state 3 (Bark scaly) is in no index button"});
+    EXPECT_EQ(indexLines(),
+              std::vector<std::string>{"fir.ind: state 3 (Bark scaly) is in no index button"});
     window().Document().InsertItem(kivoedit::KeySide::States, 0);
     window().Document().SetItemText(kivoedit::KeySide::States, 0, "Twigs hairy");
-    EXPECT_EQ(indexLines(), (std::vector<std::string>{"fir.ind: state 1 (Twigs hairy) is in no index button",
-                                                      "fir.ind: state 4 (Bark scaly) is in no index button"}));
+    EXPECT_EQ(indexLines(),
+              (std::vector<std::string>{"fir.ind: state 1 (Twigs hairy) is in no index button",
+                                        "fir.ind: state 4 (Bark scaly) is in no index button"}));
 
     // An index problem goes to the Index page.
     window().MenuCheckKey->trigger();
     const auto& problems = window().CheckWindow()->problems();
-    const auto index = std::find_if(problems.begin(), problems.end(),
-                                    [](const kivoedit::KeyProblem& p) { return p.kind == "index"; });
+    const auto index =
+        std::find_if(problems.begin(), problems.end(),
+                     [](const kivoedit::KeyProblem& p) { return p.kind == "index"; });
     ASSERT_NE(index, problems.end());
     window().CheckWindow()->activateRow(static_cast<int>(index - problems.begin()));
     EXPECT_EQ(window().PageControl->currentWidget(), window().IndexPage);

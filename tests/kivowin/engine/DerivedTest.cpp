@@ -17,7 +17,8 @@ TEST_F(EngineTest, DifferentiatingStatesAscendByCountWithTiesInIndexOrder) {
     EXPECT_EQ(Derived::ListDifferentiating(id_), (std::vector<int>{0, 4, 5, 6, 2}));
     id_.SelectState(6, srPresent);  // taxa 0 and 3 match now
     EXPECT_EQ(id_.MatchCount(), 2);
-    EXPECT_EQ(Derived::ListDifferentiating(id_), (std::vector<int>{0, 5}));  // state 2 now fits both
+    EXPECT_EQ(Derived::ListDifferentiating(id_),
+              (std::vector<int>{0, 5}));  // state 2 now fits both
 }
 
 TEST_F(EngineTest, TaxaByMismatchHoldsEveryTaxonAscendingWithTiesInIndexOrder) {
@@ -54,15 +55,17 @@ TEST_F(EngineTest, SizeGuardsAskOnlyForLargeKeys) {
         int taxa, states;
         int scoredAbsentTaxa;  // taxa made to mismatch so the rest match
         bool asksDifferentiating, asksTaxa;
-    } cases[] = {{10, 500, 0, false, false}, {11, 500, 0, true, false}, {11, 201, 0, false, false},
-                 {11, 202, 0, true, false},  {101, 10, 0, false, false}, {102, 10, 0, false, true},
+    } cases[] = {{10, 500, 0, false, false},  {11, 500, 0, true, false},
+                 {11, 201, 0, false, false},  {11, 202, 0, true, false},
+                 {101, 10, 0, false, false},  {102, 10, 0, false, true},
                  {200, 300, 190, false, true}};
     for (const auto& c : cases) {
         TinyKey key = testkeys::UniformKey(c.taxa, c.states, '?');
         for (int t = 0; t < c.scoredAbsentTaxa; ++t) key.rows[0][t] = '-';
         Open(key);
         if (c.scoredAbsentTaxa) id_.SelectState(0, srPresent);
-        EXPECT_EQ(Derived::DifferentiatingNeedsAsking(id_), c.asksDifferentiating) << c.taxa << "x" << c.states;
+        EXPECT_EQ(Derived::DifferentiatingNeedsAsking(id_), c.asksDifferentiating)
+            << c.taxa << "x" << c.states;
         EXPECT_EQ(Derived::TaxaByMismatchNeedsAsking(id_), c.asksTaxa) << c.taxa << "x" << c.states;
         Close();
     }

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-void EngineTest::TearDown() { Close(); }
+void EngineTest::TearDown() {
+    Close();
+}
 
 void EngineTest::Close() {
     key_.CloseKeyFiles();

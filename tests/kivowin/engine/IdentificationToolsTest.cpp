@@ -151,8 +151,8 @@ TEST_F(EngineTest, DescriptionGroupsPresentAndVariableStatesUnderTheNarrowestInd
         plain[0].states,
         (std::vector<StateCells>{{1, ccPresent}, {2, ccPresent}, {3, ccPresent}, {4, ccPresent}}));
 
-    const auto outside = TaxonViews::DescribeTaxon(key_, 
-        1, keyformat::ParseIndex(keyformat::SplitLines("1 20 1\nLeaf\n1\nSize\n1 2\n"), 6));
+    const auto outside = TaxonViews::DescribeTaxon(
+        key_, 1, keyformat::ParseIndex(keyformat::SplitLines("1 20 1\nLeaf\n1\nSize\n1 2\n"), 6));
     ASSERT_EQ(outside.size(), 2u);
     EXPECT_EQ(outside[1].heading, TaxonViews::kNotInIndexHeading);
     EXPECT_EQ(outside[1].states.size(), 3u);

@@ -25,9 +25,9 @@ TEST(KeyPathTest, SplitsAtTheLastDotAndTheLastSlash) {
         {"/keys/oak.old.des", "/keys/", "oak.old", ".des", true},
         {"/keys/OAK.TAX", "/keys/", "OAK", ".TAX", true},
         {"", "", "", "", false},
-        {"oak.des", "", "", "", false},          // no folder
-        {"/keys/oak", "", "", "", false},        // no extension
-        {"/keys.d/oak", "", "", "", false},      // the only "." is in the folder
+        {"oak.des", "", "", "", false},      // no folder
+        {"/keys/oak", "", "", "", false},    // no extension
+        {"/keys.d/oak", "", "", "", false},  // the only "." is in the folder
     };
     for (const auto& c : cases) {
         KeyPath p = SplitKeyPath(c.path);
@@ -61,7 +61,9 @@ TEST_F(EngineTest, MissingFilesMessageListsThemWithTheExactSpacing) {
         {{"OAK.TAX", "OAK.CHR"}, mfTitle | mfData, ".  Not found:  OAK.DES, OAK.DAT."},
         {{"OAK.DES", "OAK.CHR"}, mfTaxon | mfData, ".  Not found:  OAK.TAX, OAK.DAT."},
         {{"oak.des", "oak.tax", "oak.dat"}, mfState, ".  Not found:  OAK.CHR."},
-        {{}, mfTitle | mfTaxon | mfState | mfData, ".  Not found:  OAK.DES, OAK.TAX, OAK.CHR, OAK.DAT."},
+        {{},
+         mfTitle | mfTaxon | mfState | mfData,
+         ".  Not found:  OAK.DES, OAK.TAX, OAK.CHR, OAK.DAT."},
     };
     for (const auto& c : cases) {
         testkeys::TempDir keys;
@@ -70,8 +72,10 @@ TEST_F(EngineTest, MissingFilesMessageListsThemWithTheExactSpacing) {
         ASSERT_TRUE(key_.ChangeToDirectory(keys.folder()));
         KeyFileCheck check = key_.CheckKeyFiles(keys.folder());
         EXPECT_EQ(check.missing, c.missing);
-        EXPECT_EQ(check.message, "Sorry, one or more of the KIVO files needed for the OAK key could "
-                                 "not be found in the subdirectory " + keys.folder() + c.tail);
+        EXPECT_EQ(check.message,
+                  "Sorry, one or more of the KIVO files needed for the OAK key could "
+                  "not be found in the subdirectory " +
+                      keys.folder() + c.tail);
     }
 }
 
@@ -159,8 +163,10 @@ TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
     const struct {
         int taxa, states;
         OpenResult result;
-    } cases[] = {{1200, 1200, OpenResult::Opened}, {1201, 3, OpenResult::TooLarge},
-                 {3, 1201, OpenResult::TooLarge}, {1201, 1201, OpenResult::TooLarge}};
+    } cases[] = {{1200, 1200, OpenResult::Opened},
+                 {1201, 3, OpenResult::TooLarge},
+                 {3, 1201, OpenResult::TooLarge},
+                 {1201, 1201, OpenResult::TooLarge}};
     for (const auto& c : cases) {
         testkeys::TempDir keys;
         std::string path = testkeys::WriteTinyKey(keys, "big", UniformKey(c.taxa, c.states, '?'));
@@ -238,8 +244,8 @@ TEST(TooLargeMessageTest, NamesTheSizesOverTheLimitAndTheLimit) {
 TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
     const struct {
         const char* name;
-        const char* file;     // the file that is broken
-        const char* what;     // "empty", "directory"
+        const char* file;  // the file that is broken
+        const char* what;  // "empty", "directory"
         const char* description;
     } cases[] = {
         {"empty taxon file", "oak.tax", "empty", keyformat::kReadPastEnd},
@@ -251,8 +257,10 @@ TEST_F(EngineTest, BrokenFilesRaiseFileErrorsWithTheNameAndLeaveNothingOpen) {
         testkeys::WriteTinyKey(keys, "oak", UniformKey(2, 2));
         std::string broken = keys.file(c.file);
         ::unlink(broken.c_str());
-        if (std::string(c.what) == "empty") testkeys::WriteFile(broken, "");
-        else ::mkdir(broken.c_str(), 0755);
+        if (std::string(c.what) == "empty")
+            testkeys::WriteFile(broken, "");
+        else
+            ::mkdir(broken.c_str(), 0755);
         try {
             OpenPath(keys.file("oak.des"));
             ADD_FAILURE() << c.name;

@@ -18,12 +18,10 @@ using platform::MessageKind;
 using recording::Log;
 using recording::Only;
 
-constexpr WindowKind kEveryList[] = {WindowKind::CharScore,  WindowKind::CharActive,
-                                     WindowKind::CharHistory, WindowKind::CharDiff,
-                                     WindowKind::CharSubset, WindowKind::CharMiss,
-                                     WindowKind::CharIndex,  WindowKind::TaxMatch,
-                                     WindowKind::TaxMismatch, WindowKind::ImageForm,
-                                     WindowKind::TextForm};
+constexpr WindowKind kEveryList[] = {
+    WindowKind::CharScore,   WindowKind::CharActive, WindowKind::CharHistory, WindowKind::CharDiff,
+    WindowKind::CharSubset,  WindowKind::CharMiss,   WindowKind::CharIndex,   WindowKind::TaxMatch,
+    WindowKind::TaxMismatch, WindowKind::ImageForm,  WindowKind::TextForm};
 
 // Three taxa, two states: state 0 present leaves taxon 0 alone, state 1 present leaves two.
 testkeys::TinyKey SmallKey() {
@@ -46,9 +44,7 @@ protected:
     std::string WriteKey(const std::string& name, const testkeys::TinyKey& key = SmallKey()) {
         return testkeys::WriteTinyKey(dir_, name, key);
     }
-    void OpenAll() {
-        windows_.OpenQuietly({std::begin(kEveryList), std::end(kEveryList)});
-    }
+    void OpenAll() { windows_.OpenQuietly({std::begin(kEveryList), std::end(kEveryList)}); }
     bool IsOpen(WindowKind kind) { return Manage::IsOpen(kind); }
 
     Log log_;
@@ -66,10 +62,10 @@ TEST_F(ManageTest, RefreshAfterScoreVisitsTheOpenWindowsInItsSettledOrder) {
     OpenAll();
     log_.clear();
     Manage::ScoreAndRefresh(1, Util::srPresent);
-    EXPECT_EQ(log_, (Log{"History.AddIndic 1", "Frame.MatchCount 2 Taxa Match",
-                         "Score.RepaintList", "Active.LoadList", "History.RepaintList",
-                         "Diff.LoadList", "Subset.LoadList", "Miss.LoadList", "Match.LoadList",
-                         "Mismatch.LoadList"}));
+    EXPECT_EQ(log_,
+              (Log{"History.AddIndic 1", "Frame.MatchCount 2 Taxa Match", "Score.RepaintList",
+                   "Active.LoadList", "History.RepaintList", "Diff.LoadList", "Subset.LoadList",
+                   "Miss.LoadList", "Match.LoadList", "Mismatch.LoadList"}));
 }
 
 TEST_F(ManageTest, OneMatchingTaxonBringsUpTheMatchingTaxaWindowOutsideAnOr) {
@@ -136,21 +132,26 @@ TEST_F(ManageTest, FanOutsReachTheirWindowsInOrder) {
         Log expected;
     };
     const Case cases[] = {
-        {"LoadAllListsSkipsHistory", Manage::LoadAllLists,
-         {"Score.LoadList", "Active.LoadList", "Diff.LoadList", "Subset.LoadList",
-          "Miss.LoadList", "Match.LoadList", "Mismatch.LoadList"}},
-        {"ClearAllLists", Manage::ClearAllLists,
+        {"LoadAllListsSkipsHistory",
+         Manage::LoadAllLists,
+         {"Score.LoadList", "Active.LoadList", "Diff.LoadList", "Subset.LoadList", "Miss.LoadList",
+          "Match.LoadList", "Mismatch.LoadList"}},
+        {"ClearAllLists",
+         Manage::ClearAllLists,
          {"Score.ClearList", "Active.ClearList", "History.ClearList", "Diff.ClearList",
           "Subset.ClearList", "Miss.ClearList", "Match.ClearList", "Mismatch.ClearList"}},
-        {"RepaintCharLists", Manage::RepaintCharLists,
+        {"RepaintCharLists",
+         Manage::RepaintCharLists,
          {"Score.RepaintList", "Active.RepaintList", "History.RepaintList", "Diff.RepaintList",
           "Subset.RepaintList", "Miss.RepaintList"}},
-        {"RepaintTaxonLists", Manage::RepaintTaxonLists,
+        {"RepaintTaxonLists",
+         Manage::RepaintTaxonLists,
          {"Match.RepaintList", "Mismatch.RepaintList"}},
-        {"CloseAllWindowsClosesEveryNotesWindow", Manage::CloseAllWindows,
+        {"CloseAllWindowsClosesEveryNotesWindow",
+         Manage::CloseAllWindows,
          {"Score.Close", "Active.Close", "History.Close", "Diff.Close", "Subset.Close",
-          "Miss.Close", "Index.Close", "Match.Close", "Mismatch.Close", "Image.Close",
-          "Text.Close", "Text.Close"}},
+          "Miss.Close", "Index.Close", "Match.Close", "Mismatch.Close", "Image.Close", "Text.Close",
+          "Text.Close"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,13 +174,13 @@ TEST_F(ManageTest, OpenersReuseTheirWindowAndNotesAlwaysOpenANewOne) {
     Manage::ShowImage("Fagus sylvatica", "FASY.JPG");
     Manage::ShowText("Notes", "QURO.TXT");
     Manage::ShowText("Notes", "FASY.TXT");
-    EXPECT_EQ(log_, (Log{"Score.Create", "Score.BringForward", "Subset.Create", "Subset.SetGroup 2",
-                         "Subset.LoadList", "Subset.BringForward", "Miss.Create",
-                         "Miss.SetTaxon 1 Fagus sylvatica", "Miss.LoadList", "Miss.BringForward",
-                         "Image.Create", "Image.ShowFile Quercus robur QURO.JPG",
-                         "Image.BringForward", "Image.ShowFile Fagus sylvatica FASY.JPG",
-                         "Image.BringForward", "Text.Create", "Text.ShowFile Notes QURO.TXT",
-                         "Text.Create", "Text.ShowFile Notes FASY.TXT"}));
+    EXPECT_EQ(log_,
+              (Log{"Score.Create", "Score.BringForward", "Subset.Create", "Subset.SetGroup 2",
+                   "Subset.LoadList", "Subset.BringForward", "Miss.Create",
+                   "Miss.SetTaxon 1 Fagus sylvatica", "Miss.LoadList", "Miss.BringForward",
+                   "Image.Create", "Image.ShowFile Quercus robur QURO.JPG", "Image.BringForward",
+                   "Image.ShowFile Fagus sylvatica FASY.JPG", "Image.BringForward", "Text.Create",
+                   "Text.ShowFile Notes QURO.TXT", "Text.Create", "Text.ShowFile Notes FASY.TXT"}));
 }
 
 // ---- Opening and closing keys --------------------------------------------------------------
@@ -198,8 +199,7 @@ TEST_F(ManageTest, AcceptedKeyRunsTheOpenSequenceInOrder) {
     EXPECT_EQ(platform::CurrentDirectory(), startFolder) << "the process stays where it was";
     EXPECT_EQ(Only(log_, "Frame."),
               (Log{"Frame.MatchCount ", "Frame.UpdateKeyControls", "Frame.MatchCount ",
-                   "Frame.UpdateKeyControls", "Frame.MatchCount 3 Taxa Match",
-                   "Frame.TitlePage"}));
+                   "Frame.UpdateKeyControls", "Frame.MatchCount 3 Taxa Match", "Frame.TitlePage"}));
     EXPECT_EQ(log_.back(), "Score.Create") << "without an index the Score window comes up";
     EXPECT_TRUE(dialogs_.shown().empty());
 }
@@ -224,11 +224,13 @@ TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
         bool keptInRecent;
     };
     const Case cases[] = {
-        {"folderMissing", [] { return std::string("/no/such/folder/OAK.DES"); },
+        {"folderMissing",
+         [] { return std::string("/no/such/folder/OAK.DES"); },
          true,
          {{MessageKind::Information, "Sorry, the directory \"/no/such/folder/\" does not exist.",
            platform::MessageButtons::Ok}},
-         true, false},
+         true,
+         false},
         {"filesMissing",
          [this] {
              const std::string path = WriteKey("oak");
@@ -239,20 +241,22 @@ TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
          true,
          {{MessageKind::Information,
            "Sorry, one or more of the KIVO files needed for the oak key could not be found in "
-           "the subdirectory " + platform::FolderOf(dir_.file("x")) +
-               ".  Not found:  oak.TAX, oak.DAT.",
+           "the subdirectory " +
+               platform::FolderOf(dir_.file("x")) + ".  Not found:  oak.TAX, oak.DAT.",
            platform::MessageButtons::Ok}},
-         true, false},
-        {"tooLarge", [this] { return WriteKey("big", testkeys::UniformKey(1201, 1)); },
+         true,
+         false},
+        {"tooLarge",
+         [this] { return WriteKey("big", testkeys::UniformKey(1201, 1)); },
          true,
          {{MessageKind::Error,
            std::string(Util::kTooLargeMessage) +
                "  (1,201 taxa; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 "
                "states.)",
            platform::MessageButtons::Ok}},
-         true, true},
-        {"titleDeclined", [this] { return WriteKey("oak"); }, false, {}, false,
-         false},
+         true,
+         true},
+        {"titleDeclined", [this] { return WriteKey("oak"); }, false, {}, false, false},
         {"noFileName", [] { return std::string("/keys/"); }, true, {}, false, false},
     };
     for (const Case& c : cases) {
@@ -382,9 +386,10 @@ TEST_F(ManageTest, SizeGuardsAskWithTheirOwnWordsAndHonourTheAnswer) {
     ASSERT_EQ(dialogs_.shown().size(), 3u);
     EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Information);
     EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::YesNo);
-    EXPECT_EQ(dialogs_.shown()[0].text,
-              "If more than about 10 taxa match in a large key, the Differentiating States "
-              "function may require some time to complete.  Do you want to continue this operation?");
+    EXPECT_EQ(
+        dialogs_.shown()[0].text,
+        "If more than about 10 taxa match in a large key, the Differentiating States "
+        "function may require some time to complete.  Do you want to continue this operation?");
     EXPECT_EQ(dialogs_.shown()[1].kind, platform::MessageKind::Warning);
     EXPECT_EQ(dialogs_.shown()[1].text,
               "Calculating Mismatched States for large keys can require some time.  Do you want "
@@ -533,7 +538,8 @@ TEST_F(ManageTest, ToleranceIsReadAsAWholeNumberFromZeroToNine) {
     const struct {
         const char* text;
         int tolerance;
-    } cases[] = {{"", 0}, {"0", 0}, {"4", 4}, {"9", 9}, {"10", 0}, {"-1", 0}, {"two", 0}, {"3x", 0}};
+    } cases[] = {{"", 0},   {"0", 0},  {"4", 4},   {"9", 9},
+                 {"10", 0}, {"-1", 0}, {"two", 0}, {"3x", 0}};
     for (const auto& c : cases) {
         Manage::ResetProgramState();
         recording::MemorySettings settings;
@@ -559,10 +565,15 @@ TEST_F(ManageTest, TheStartKeyIsTheOneGivenElseTheLastOne) {
     const Case cases[] = {
         {"none given", "", last, {}},
         {"one given", given, given, {}},
-        {"missing files", dir_.file("elm.des"), "",
+        {"missing files",
+         dir_.file("elm.des"),
+         "",
          {"Sorry, one or more of the KIVO files needed for the elm key could not be found in the "
-          "subdirectory " + dir_.folder() + ".  Not found:  elm.DES, elm.TAX, elm.CHR, elm.DAT."}},
-        {"missing folder", missingFolder, "",
+          "subdirectory " +
+          dir_.folder() + ".  Not found:  elm.DES, elm.TAX, elm.CHR, elm.DAT."}},
+        {"missing folder",
+         missingFolder,
+         "",
          {"Sorry, the directory \"" + dir_.folder() + "gone/\" does not exist."}},
         {"no extension", dir_.file("oak"), "", {Manage::NotAKeyMessage(dir_.file("oak"))}},
         {"a folder", dir_.folder(), "", {Manage::NotAKeyMessage(dir_.folder())}},
@@ -597,8 +608,11 @@ TEST_F(ManageTest, SettingsAreReadAsTheProfileReadsThem) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"otherCaseNameModeIgnored", {{"Modes/NameMode", "commonnames"}}, false,
-         Manage::nmScientific, {}},
+        {"otherCaseNameModeIgnored",
+         {{"Modes/NameMode", "commonnames"}},
+         false,
+         Manage::nmScientific,
+         {}},
         {"commonNames", {{"Modes/NameMode", "CommonNames"}}, false, Manage::nmCommon, {}},
         {"booleanIsAnInteger", {{"Modes/NumberMode", "2"}}, true, Manage::nmScientific, {}},
         {"wordIsNotABoolean", {{"Modes/NumberMode", "yes"}}, false, Manage::nmScientific, {}},
@@ -673,7 +687,6 @@ TEST_F(ManageTest, OpenDocumentHandsOnlyNonBlankTargetsToTheShell) {
     EXPECT_FALSE(Manage::OpenDocument("QURO01.GIF"));
     EXPECT_EQ(shell.targets, (std::vector<std::string>{" https://example.org/ ", "QURO01.GIF"}));
 }
-
 
 TEST_F(ManageTest, TheIdentificationToolWindowsFollowScoringAndTheKey) {
     Manage::OpenKey(WriteKey("oak"));

@@ -13,9 +13,9 @@
 namespace recording {
 
 inline const char* KindName(Manage::WindowKind kind) {
-    static const char* const kNames[] = {"Score", "Active", "History", "Diff",  "Subset", "Miss",
-                                         "Index", "Match",  "Mismatch", "Image", "Text",
-                                         "Best",  "Compare", "Describe"};
+    static const char* const kNames[] = {"Score", "Active", "History", "Diff",     "Subset",
+                                         "Miss",  "Index",  "Match",   "Mismatch", "Image",
+                                         "Text",  "Best",   "Compare", "Describe"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -39,7 +39,8 @@ public:
         Note("SetTaxon " + std::to_string(taxon) + " " + name);
     }
     void SetTaxonPair(int first, int second, const std::string& caption) override {
-        Note("SetTaxonPair " + std::to_string(first) + " " + std::to_string(second) + " " + caption);
+        Note("SetTaxonPair " + std::to_string(first) + " " + std::to_string(second) + " " +
+             caption);
     }
     void ShowFile(const std::string& caption, const std::string& file) override {
         Note("ShowFile " + caption + " " + file);
@@ -57,7 +58,9 @@ public:
     bool closeOnLoad = false;  // a declined size guard
 
 private:
-    void Note(const std::string& what) { log_.push_back(std::string(KindName(kind_)) + "." + what); }
+    void Note(const std::string& what) {
+        log_.push_back(std::string(KindName(kind_)) + "." + what);
+    }
     Manage::WindowKind kind_;
     Log& log_;
 };

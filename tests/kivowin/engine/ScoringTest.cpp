@@ -51,11 +51,11 @@ TEST_F(EngineTest, RequestsThatDoNotApplyChangeNothing) {
     Open(FourTaxa());
     id_.SelectState(1, srPresent);  // unknown and both never conflict
     EXPECT_EQ(id_.MatchCount(), 4);
-    id_.SelectState(2, srClear);    // clear on an unscored state
+    id_.SelectState(2, srClear);  // clear on an unscored state
     id_.SelectState(0, srPresent);
     id_.SelectState(0, srPresent);  // present twice
     EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 1, 1}));
-    id_.SelectState(-1, srPresent); // no selection
+    id_.SelectState(-1, srPresent);  // no selection
     id_.SelectState(99, srPresent);
     EXPECT_EQ(id_.MatchCount(), 2);
     EXPECT_TRUE(dialogs_.shown().empty());
@@ -69,7 +69,7 @@ TEST_F(EngineTest, OrGroupPreviewsThenCountsOneMismatchForAFailedGroup) {
     id_.SelectState(0, srPresent);   // A: taxa 2 and 3 conflict
     EXPECT_EQ(id_.ScoreCode(0), scOrPresent);
     EXPECT_EQ(id_.MatchCount(), 2);
-    id_.SelectState(3, srAbsent);    // B: taxon 3 has it present, so taxon 3 fails both
+    id_.SelectState(3, srAbsent);  // B: taxon 3 has it present, so taxon 3 fails both
     EXPECT_EQ(id_.ScoreCode(3), scOrAbsent);
     EXPECT_EQ(id_.MatchCount(), 3);  // taxon 2 has A absent but B unknown: satisfies the group
     EXPECT_EQ(Mismatches(id_), (std::vector<int>{0, 0, 0, 0}));  // the open group adds nothing
@@ -149,8 +149,8 @@ TEST_F(EngineTest, StateMatchCountCountsTaxaWithoutMismatchesThatMayShowTheState
     EXPECT_EQ(id_.StateMatchCount(1), 4);
     EXPECT_EQ(id_.StateMatchCount(3), 2);
     id_.SelectState(0, srPresent);
-    EXPECT_EQ(id_.StateMatchCount(0), 2);   // scored present: matching taxa not absent
-    EXPECT_EQ(id_.StateMatchCount(3), 0);   // cache forgotten after the change
+    EXPECT_EQ(id_.StateMatchCount(0), 2);  // scored present: matching taxa not absent
+    EXPECT_EQ(id_.StateMatchCount(3), 0);  // cache forgotten after the change
     id_.SelectState(3, srAbsent);
     EXPECT_EQ(id_.StateMatchCount(3), -1);
     id_.BeginOr();
@@ -168,7 +168,8 @@ TEST_F(EngineTest, ShortDataFileLeavesTheEngineAsItWasAndReportsTheFile) {
     // Cut the data file inside state 2's second record; the mapped length is fixed at open,
     // so reopen the key over the short file.
     Close();
-    testkeys::WriteFile(dir_.file("oak.dat"), testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 200));
+    testkeys::WriteFile(dir_.file("oak.dat"),
+                        testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 200));
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
     key_.SetKeyOpen(true);
     key_.ResetCellCache();
@@ -201,7 +202,8 @@ TEST_F(EngineTest, DissolvingAGroupOverAShortDataFileKeepsTheGroup) {
     id_.EndOr();
     ASSERT_EQ(Mismatches(id_), (std::vector<int>{2, 2}));
     Close();
-    testkeys::WriteFile(dir_.file("oak.dat"), testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 80));
+    testkeys::WriteFile(dir_.file("oak.dat"),
+                        testkeys::ReadFile(dir_.file("oak.dat")).substr(0, 80));
     ASSERT_EQ(OpenPath(dir_.file("oak.des")), OpenResult::Opened);
     key_.SetKeyOpen(true);
     EXPECT_THROW(id_.SelectState(0, srClear), keyformat::FileError);  // rescoring reads state 2
@@ -224,12 +226,14 @@ struct Model {
         return ((c == 1 || c == 3) && cell == '-') || ((c == 2 || c == 4) && cell == '+');
     }
     bool GroupOk(const std::vector<int>& g, int t) const {
-        for (int s : g) if (!Conflicts(s, t, code[s])) return true;
+        for (int s : g)
+            if (!Conflicts(s, t, code[s])) return true;
         return false;
     }
     int Mismatch(int t) const {
         int m = 0;
-        for (std::size_t s = 0; s < rows.size(); ++s) m += (code[s] == 1 || code[s] == 2) && Conflicts(int(s), t, code[s]);
+        for (std::size_t s = 0; s < rows.size(); ++s)
+            m += (code[s] == 1 || code[s] == 2) && Conflicts(int(s), t, code[s]);
         for (const auto& g : groups) m += !GroupOk(g, t);
         return m;
     }
@@ -261,18 +265,26 @@ TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
     const int taxa = 45, states = 12;
     TinyKey key = testkeys::UniformKey(taxa, states);
     const char codes[] = "+-*?";
-    for (auto& row : key.rows) for (char& cell : row) cell = codes[random() % 4];
+    for (auto& row : key.rows)
+        for (char& cell : row) cell = codes[random() % 4];
     Open(key);
     Model model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
     for (int step = 0; step < 3000; ++step) {
         int op = static_cast<int>(random() % 12);
         int s = static_cast<int>(random() % states);
         if (op == 0) {
-            if (!model.orMode) { model.orMode = true; model.open.clear(); model.saved.clear();
-                for (int t = 0; t < taxa; ++t) model.saved.push_back(model.Mismatch(t) == 0); }
+            if (!model.orMode) {
+                model.orMode = true;
+                model.open.clear();
+                model.saved.clear();
+                for (int t = 0; t < taxa; ++t) model.saved.push_back(model.Mismatch(t) == 0);
+            }
             id_.BeginOr();
         } else if (op == 1) {
-            if (model.orMode) { model.orMode = false; if (!model.open.empty()) model.groups.push_back(model.open); }
+            if (model.orMode) {
+                model.orMode = false;
+                if (!model.open.empty()) model.groups.push_back(model.open);
+            }
             id_.EndOr();
         } else if (op == 2 && step % 500 == 0) {
             model = Model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
@@ -287,7 +299,8 @@ TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
         for (int t = 0; t < taxa; ++t) {
             ASSERT_EQ(id_.MismatchCount(t), model.Mismatch(t)) << "step " << step << " taxon " << t;
             bool matching = model.Mismatch(t) == 0;
-            if (model.orMode && !model.open.empty()) matching = model.saved[t] && model.GroupOk(model.open, t);
+            if (model.orMode && !model.open.empty())
+                matching = model.saved[t] && model.GroupOk(model.open, t);
             if (model.orMode && model.open.empty()) matching = model.saved[t];
             ASSERT_EQ(id_.Matching(t), matching) << "step " << step << " taxon " << t;
             expectedCount += matching;
@@ -298,7 +311,8 @@ TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
             int expected = -1;
             if (model.code[u] <= 1) {
                 expected = 0;
-                for (int t = 0; t < taxa; ++t) expected += model.Mismatch(t) == 0 && key.rows[u][t] != '-';
+                for (int t = 0; t < taxa; ++t)
+                    expected += model.Mismatch(t) == 0 && key.rows[u][t] != '-';
             }
             ASSERT_EQ(id_.StateMatchCount(u), expected) << "step " << step << " state " << u;
         }

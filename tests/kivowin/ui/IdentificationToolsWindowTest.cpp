@@ -65,16 +65,14 @@ TEST_F(IdentificationToolsWindowTest, BestFollowsEveryScoringChange) {
     auto& best = *Make<TCharBest>();
     // Over four taxa: s1 and s2 split them 2/2 (E = 2), s3 and s6 leave 3 or 2 (E = 2.625);
     // s4 and s5 can remove no taxon.
-    EXPECT_EQ(Entries(*best.KivoListBox),
-              (std::vector<Entry>{{0, "   s1   " + Yes(2, 2)},
-                                  {1, "   s2   " + Yes(2, 2)},
-                                  {2, "   s3   " + Yes(3, 2)},
-                                  {5, "   s6   " + Yes(3, 2)}}));
+    EXPECT_EQ(Entries(*best.KivoListBox), (std::vector<Entry>{{0, "   s1   " + Yes(2, 2)},
+                                                              {1, "   s2   " + Yes(2, 2)},
+                                                              {2, "   s3   " + Yes(3, 2)},
+                                                              {5, "   s6   " + Yes(3, 2)}}));
     Manage::ScoreAndRefresh(0, Util::srPresent);  // Abies and Picea left
-    EXPECT_EQ(Entries(*best.KivoListBox),
-              (std::vector<Entry>{{1, "   s2   " + Yes(1, 1)},
-                                  {5, "   s6   " + Yes(1, 1)},
-                                  {2, "   s3   " + Yes(2, 1)}}));
+    EXPECT_EQ(Entries(*best.KivoListBox), (std::vector<Entry>{{1, "   s2   " + Yes(1, 1)},
+                                                              {5, "   s6   " + Yes(1, 1)},
+                                                              {2, "   s3   " + Yes(2, 1)}}));
     best.KivoListBox->SelectPosition(0);
     best.AbsentButton->click();  // s2 absent: Picea alone
     EXPECT_EQ(Util::ScoreCode(1), Util::scAbsent);
@@ -87,14 +85,12 @@ TEST_F(IdentificationToolsWindowTest, BestFollowsEveryScoringChange) {
 TEST_F(IdentificationToolsWindowTest, MatchingTaxaShowTheMismatchesTheToleranceLetsThrough) {
     auto& match = *Make<TTaxMatch>();
     Manage::ScoreAndRefresh(0, Util::srPresent);  // s1 "++--": Abies, Picea
-    EXPECT_EQ(Entries(*match.KivoListBox),
-              (std::vector<Entry>{{0, "> Abies"}, {1, "   Picea"}}))
+    EXPECT_EQ(Entries(*match.KivoListBox), (std::vector<Entry>{{0, "> Abies"}, {1, "   Picea"}}))
         << "at tolerance 0 the lines are as they always were";
     Manage::SetTolerance(1);
-    EXPECT_EQ(Entries(*match.KivoListBox), (std::vector<Entry>{{0, "> Abies"},
-                                                               {1, "   Picea"},
-                                                               {2, "(1)    Larix"},
-                                                               {3, "(1)    Pinus"}}));
+    EXPECT_EQ(Entries(*match.KivoListBox),
+              (std::vector<Entry>{
+                  {0, "> Abies"}, {1, "   Picea"}, {2, "(1)    Larix"}, {3, "(1)    Pinus"}}));
     Manage::SetTolerance(0);
 }
 
@@ -103,11 +99,10 @@ TEST_F(IdentificationToolsWindowTest, CompareListsOppositeCellsThenOnesUnknownFo
     compare.SetTaxonPair(0, 3, "Abies / Pinus");
     compare.LoadList();
     EXPECT_EQ(compare.windowTitle(), "Compare: Abies / Pinus");
-    EXPECT_EQ(Entries(*compare.KivoListBox),
-              (std::vector<Entry>{{0, "   s1   + / -"},
-                                  {1, "   s2   + / -"},
-                                  {-1, TCharCompare::kSeparator},
-                                  {2, "   s3   ? / -"}}));
+    EXPECT_EQ(Entries(*compare.KivoListBox), (std::vector<Entry>{{0, "   s1   + / -"},
+                                                                 {1, "   s2   + / -"},
+                                                                 {-1, TCharCompare::kSeparator},
+                                                                 {2, "   s3   ? / -"}}));
     const QModelIndex separator = compare.KivoListBox->Model()->index(2);
     EXPECT_FALSE(compare.KivoListBox->Model()->flags(separator) & Qt::ItemIsSelectable);
     compare.KivoListBox->SelectPosition(1);
@@ -117,15 +112,15 @@ TEST_F(IdentificationToolsWindowTest, CompareListsOppositeCellsThenOnesUnknownFo
 
     compare.SetTaxonPair(1, 2, "Picea / Larix");
     compare.LoadList();
-    EXPECT_EQ(Entries(*compare.KivoListBox),
-              (std::vector<Entry>{{0, "   s1   + / -"},
-                                  {1, "  +s2   - / +"},
-                                  {-1, TCharCompare::kSeparator},
-                                  {5, "   s6   - / ?"}}))
+    EXPECT_EQ(Entries(*compare.KivoListBox), (std::vector<Entry>{{0, "   s1   + / -"},
+                                                                 {1, "  +s2   - / +"},
+                                                                 {-1, TCharCompare::kSeparator},
+                                                                 {5, "   s6   - / ?"}}))
         << "the cells in the order of the pair";
     compare.SetTaxonPair(0, 0, "Abies / Abies");
     compare.LoadList();
-    EXPECT_EQ(compare.KivoListBox->Count(), 0) << "a taxon differs from nothing, not even a separator";
+    EXPECT_EQ(compare.KivoListBox->Count(), 0)
+        << "a taxon differs from nothing, not even a separator";
 }
 
 TEST_F(IdentificationToolsWindowTest, DescriptionGroupsStatesUnderTheIndexHeadings) {
@@ -170,7 +165,10 @@ TEST_F(IdentificationToolsWindowTest, FindFieldSelectsMatchesIgnoringCaseAndAcce
     const struct {
         const char* typed;
         int selected;  // -1: "not found"
-    } cases[] = {{"SAULE", 700}, {"blatt", 700}, {"gross saule", 700}, {"saule blatt gross", 700},
+    } cases[] = {{"SAULE", 700},
+                 {"blatt", 700},
+                 {"gross saule", 700},
+                 {"saule blatt gross", 700},
                  {"zzz", -1}};
     for (const auto& c : cases) {
         score.KivoListBox->SelectPosition(0);
@@ -241,8 +239,7 @@ TEST_F(IdentificationToolsWindowTest, CompareProposesTheHighlightedTaxaAndDescri
         return QDialog::Rejected;
     });
     idtools::DescribeTaxon(nullptr);
-    auto* describe =
-        dynamic_cast<TCharDescribe*>(Manage::Window(Manage::WindowKind::CharDescribe));
+    auto* describe = dynamic_cast<TCharDescribe*>(Manage::Window(Manage::WindowKind::CharDescribe));
     ASSERT_NE(describe, nullptr);
     EXPECT_EQ(describe->windowTitle(), "Description: Larix");
     EXPECT_EQ(describe->KivoListBox->Count(), 3) << "s2, s3, s5";
@@ -263,11 +260,16 @@ TEST(ListFindTest, WordsMatchWhateverTheirCaseAndAccents) {
         const char* text;
         const char* query;
         bool matches;
-    } cases[] = {{"Säule", "saule", true},          {"SAULE", "säule", true},
-                 {"Été précoce", "ete PRECOCE", true}, {"groß", "gross", true},
-                 {"leaves lobed", "lobed leaves", true}, {"leaves lobed", "leaves hairy", false},
-                 {"leaves lobed", "", false},           {"leaves lobed", "   ", false},
-                 {"Ça", "ca", true},                    {"sale", "saule", false}};
+    } cases[] = {{"Säule", "saule", true},
+                 {"SAULE", "säule", true},
+                 {"Été précoce", "ete PRECOCE", true},
+                 {"groß", "gross", true},
+                 {"leaves lobed", "lobed leaves", true},
+                 {"leaves lobed", "leaves hairy", false},
+                 {"leaves lobed", "", false},
+                 {"leaves lobed", "   ", false},
+                 {"Ça", "ca", true},
+                 {"sale", "saule", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(listfind::Matches(listfind::Folded(QString::fromUtf8(c.text)),
                                     listfind::QueryWords(QString::fromUtf8(c.query))),

@@ -55,7 +55,8 @@ TEST(JpegDecoderTest, ProgressivePicturesTooLargeToHoldAreRefusedFromTheirHeader
         bool shown, refusedAsProgressive;
     } cases[] = {
         {"progressive 64 x 64", progressive, true, false},
-        {"progressive claiming 10000 x 10000", WithFrameSize(progressive, 10000, 10000), false, true},
+        {"progressive claiming 10000 x 10000", WithFrameSize(progressive, 10000, 10000), false,
+         true},
         {"baseline claiming 10000 x 10000: decoded a row at a time, never held whole",
          WithFrameSize(baseline, 10000, 10000), true, false},
     };

@@ -26,8 +26,7 @@ MainFormTest::~MainFormTest() {
     Manage::SetSettingsStore(nullptr);
 }
 
-std::string MainFormTest::WriteKey(const std::string& name,
-                                   const std::vector<std::string>& title) {
+std::string MainFormTest::WriteKey(const std::string& name, const std::vector<std::string>& title) {
     testkeys::TinyKey key;
     key.taxa = {"Quercus robur", "Fagus sylvatica", "Betula pendula"};
     key.states = {"leaves lobed", "bark smooth"};

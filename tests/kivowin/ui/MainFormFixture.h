@@ -31,7 +31,8 @@ protected:
     ~MainFormTest() override;
 
     // Writes a three-taxon key into the temporary folder; returns the path of its .DES file.
-    std::string WriteKey(const std::string& name, const std::vector<std::string>& title = {"A key"});
+    std::string WriteKey(const std::string& name,
+                         const std::vector<std::string>& title = {"A key"});
     // Opens a key through the Open command, answering its title page with OK or not.
     void OpenThroughMenu(const std::string& path, bool acceptTitle = true);
     // Resizes the main window so that its whole client area is width x height.

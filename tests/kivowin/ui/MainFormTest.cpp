@@ -116,7 +116,8 @@ TEST_F(MainFormTest, EveryFailedOpenShowsItsMessageThroughTheOpenCommand) {
          },
          true, MessageKind::Information,
          "Sorry, one or more of the KIVO files needed for the oak key could not be found in the "
-         "subdirectory " + dir_.folder() + ".  Not found:  oak.CHR."},
+         "subdirectory " +
+             dir_.folder() + ".  Not found:  oak.CHR."},
         {"tooLarge",
          [this] { return testkeys::WriteTinyKey(dir_, "big", testkeys::UniformKey(3, 1201)); },
          true, MessageKind::Error,
@@ -225,13 +226,19 @@ TEST_F(MainFormTest, ModeItemsCarryTheirCheckMarks) {
     const struct {
         const char* name;
         QKeySequence shortcut;
-    } shortcuts[] = {{"Index1", Qt::Key_F2},       {"Score1", Qt::Key_F3},
-                     {"Matching1", Qt::Key_F4},    {"Scorestates1", Qt::Key_F5},
-                     {"Scorewithactive1", Qt::Key_F6}, {"Scorewithhistory1", Qt::Key_F7},
-                     {"Counttoggle1", Qt::Key_F8}, {"Numbertoggle1", Qt::Key_F9},
-                     {"Scientificonly1", Qt::Key_F11}, {"Commononly1", Qt::Key_F12},
+    } shortcuts[] = {{"Index1", Qt::Key_F2},
+                     {"Score1", Qt::Key_F3},
+                     {"Matching1", Qt::Key_F4},
+                     {"Scorestates1", Qt::Key_F5},
+                     {"Scorewithactive1", Qt::Key_F6},
+                     {"Scorewithhistory1", Qt::Key_F7},
+                     {"Counttoggle1", Qt::Key_F8},
+                     {"Numbertoggle1", Qt::Key_F9},
+                     {"Scientificonly1", Qt::Key_F11},
+                     {"Commononly1", Qt::Key_F12},
                      {"Help2", Qt::Key_F1}};
-    for (const auto& s : shortcuts) EXPECT_EQ(form_->action(s.name)->shortcut(), s.shortcut) << s.name;
+    for (const auto& s : shortcuts)
+        EXPECT_EQ(form_->action(s.name)->shortcut(), s.shortcut) << s.name;
 }
 
 TEST_F(MainFormTest, AskBeforeLongListsFollowsTheSettingAndTurnsTheQuestionsBackOn) {
@@ -397,15 +404,16 @@ TEST_F(MainFormTest, WebItemsOpenTheAddressesOfTheSettingsFile) {
     Manage::SetShell(&shell);
     form_->action("WebKeyLibrary1")->trigger();
     form_->action("WebHomePage1")->trigger();
-    EXPECT_EQ(shell.targets,
-              (std::vector<std::string>{"https://keys.example/flora/", "https://publisher.example/"}));
+    EXPECT_EQ(shell.targets, (std::vector<std::string>{"https://keys.example/flora/",
+                                                       "https://publisher.example/"}));
     EXPECT_TRUE(dialogs_.texts().empty());
 
     shell.opens = false;
     form_->action("WebHomePage1")->trigger();
     Manage::SetShell(nullptr);
-    EXPECT_EQ(dialogs_.texts(), std::vector<std::string>{"The page https://publisher.example/ could not be "
-                                                         "opened: no web browser could be started."});
+    EXPECT_EQ(dialogs_.texts(),
+              std::vector<std::string>{"The page https://publisher.example/ could not be "
+                                       "opened: no web browser could be started."});
 }
 
 // Points the desktop's documents folder at a folder of the test for its lifetime.

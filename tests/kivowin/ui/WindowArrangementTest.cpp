@@ -41,13 +41,17 @@ TEST(WindowArrangementTest, TileStacksTheWindowsFullWidthAndFixedOnesKeepTheirSi
          {1000, 600},
          {Sizeable(), Sizeable(), Sizeable()},
          {{0, 0, 1000, 200}, {0, 200, 1000, 200}, {0, 400, 1000, 200}}},
-        {"oddHeightToTheLast", {900, 301}, {Sizeable(), Sizeable()},
+        {"oddHeightToTheLast",
+         {900, 301},
+         {Sizeable(), Sizeable()},
          {{0, 0, 900, 150}, {0, 150, 900, 151}}},
         {"indexKeepsItsSize",
          {1000, 600},
          {Sizeable(), Fixed(700, 150), Sizeable()},
          {{0, 0, 1000, 225}, {0, 225, 700, 150}, {0, 375, 1000, 225}}},
-        {"indexWiderThanTheAreaStaysAtTheLeft", {600, 400}, {Fixed(900, 100), Sizeable()},
+        {"indexWiderThanTheAreaStaysAtTheLeft",
+         {600, 400},
+         {Fixed(900, 100), Sizeable()},
          {{0, 0, 900, 100}, {0, 100, 600, 300}}},
     };
     for (const auto& c : cases) {
@@ -84,16 +88,18 @@ TEST(WindowArrangementTest, CascadeStepsTheWindowsAndKeepsThemLargeAndInside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<QRect> places =
-            Cascade(c.area, std::vector<ArrangedWindow>(static_cast<std::size_t>(c.count), Sizeable()));
+        const std::vector<QRect> places = Cascade(
+            c.area, std::vector<ArrangedWindow>(static_cast<std::size_t>(c.count), Sizeable()));
         ASSERT_EQ(places.size(), static_cast<std::size_t>(c.count));
         ExpectInside(places, c.area);
         for (int i = 0; i < c.count; ++i) {
-            EXPECT_EQ(places[static_cast<std::size_t>(i)], QRect(QPoint(i * c.stepX, i * c.stepY), c.size))
+            EXPECT_EQ(places[static_cast<std::size_t>(i)],
+                      QRect(QPoint(i * c.stepX, i * c.stepY), c.size))
                 << i;
         }
     }
-    const std::vector<QRect> withIndex = Cascade({1000, 600}, {Sizeable(), Fixed(300, 200), Sizeable()});
+    const std::vector<QRect> withIndex =
+        Cascade({1000, 600}, {Sizeable(), Fixed(300, 200), Sizeable()});
     EXPECT_EQ(withIndex[1], QRect(24, 24, 300, 200)) << "a fixed window keeps its size";
 }
 
@@ -105,8 +111,8 @@ protected:
         testkeys::TinyKey key = testkeys::UniformKey(12, 24);
         std::string index = "12 20 2\n";
         for (int g = 0; g < 12; ++g) {
-            index += "Group " + std::to_string(g + 1) + "\n1\nButton\n" + std::to_string(2 * g + 1) +
-                     " " + std::to_string(2 * g + 2) + "\n";
+            index += "Group " + std::to_string(g + 1) + "\n1\nButton\n" +
+                     std::to_string(2 * g + 1) + " " + std::to_string(2 * g + 2) + "\n";
         }
         testkeys::WriteFile(dir_.file("wide.ind"), index);
         const std::string path = testkeys::WriteTinyKey(dir_, "wide", key);
@@ -140,7 +146,8 @@ TEST_F(WindowArrangementInFrameTest, TileAndCascadeKeepEveryWindowInsideAFrameTh
             EXPECT_EQ(index->size(), indexSize);
             for (QMdiSubWindow* window : form_->mdiArea()->subWindowList()) {
                 if (window == index) continue;
-                EXPECT_TRUE(area.contains(window->geometry())) << window->windowTitle().toStdString();
+                EXPECT_TRUE(area.contains(window->geometry()))
+                    << window->windowTitle().toStdString();
                 if (std::string(item) == "Cascadewindows1") {
                     EXPECT_GE(window->width(), area.width() * 2 / 3);
                     EXPECT_GE(window->height(), area.height() * 2 / 3);
@@ -168,19 +175,19 @@ TEST_F(WindowArrangementInFrameTest, WindowsOpenedFromAnotherOpenBesideItAsLarge
         const char* sourceButton;  // opens the source, or nullptr when it is open
         WindowKind source, opened;
         std::function<void()> open;
-    } cases[] = {{"subsetFromTheIndex", nullptr, WindowKind::CharIndex, WindowKind::CharSubset,
-                  [] { Manage::ShowCharSubset(0); }},
-                 {"missFromTheRanking", "MismatchButton", WindowKind::TaxMismatch,
-                  WindowKind::CharMiss,
-                  [] {
-                      Util::SelectState(2, Util::srPresent);
-                      Manage::ShowCharMiss(1, "Taxon 2");
-                  }},
-                 {"oneTaxonLeftFromTheScore", "ScoreButton", WindowKind::CharScore,
-                  WindowKind::TaxMatch, [] {
-                      Manage::ResetKey();
-                      Manage::ScoreAndRefresh(3, Util::srPresent);
-                  }}};
+    } cases[] = {
+        {"subsetFromTheIndex", nullptr, WindowKind::CharIndex, WindowKind::CharSubset,
+         [] { Manage::ShowCharSubset(0); }},
+        {"missFromTheRanking", "MismatchButton", WindowKind::TaxMismatch, WindowKind::CharMiss,
+         [] {
+             Util::SelectState(2, Util::srPresent);
+             Manage::ShowCharMiss(1, "Taxon 2");
+         }},
+        {"oneTaxonLeftFromTheScore", "ScoreButton", WindowKind::CharScore, WindowKind::TaxMatch,
+         [] {
+             Manage::ResetKey();
+             Manage::ScoreAndRefresh(3, Util::srPresent);
+         }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.sourceButton != nullptr) form_->button(c.sourceButton)->click();
@@ -195,7 +202,8 @@ TEST_F(WindowArrangementInFrameTest, WindowsOpenedFromAnotherOpenBesideItAsLarge
         EXPECT_FALSE(opened->geometry().intersects(source->geometry()))
             << "covers the window it came from";
         EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(opened->geometry()));
-        EXPECT_LT(opened->height(), area->viewport()->height() / 3) << "a short list, a short window";
+        EXPECT_LT(opened->height(), area->viewport()->height() / 3)
+            << "a short list, a short window";
         EXPECT_LT(opened->width(), area->viewport()->width() / 2);
     }
 }

@@ -27,7 +27,8 @@ TEST(CommandLineTest, AKeyIsMadeAbsoluteAgainstTheCurrentFolder) {
         {"relative above", {"../OAK.DES"}, "/home/ann/OAK.DES"},
         {"absolute", {"/srv/keys/ASH.DES"}, "/srv/keys/ASH.DES"},
         {"after --, a name like an option", {"--", "-odd.des"}, "/home/ann/keys/-odd.des"},
-        {"non-ASCII name", {QString::fromUtf8("Eichenw\xc3\xa4lder.DES")},
+        {"non-ASCII name",
+         {QString::fromUtf8("Eichenw\xc3\xa4lder.DES")},
          "/home/ann/keys/Eichenw\xc3\xa4lder.DES"},
     };
     for (const Case& c : cases) {
@@ -52,7 +53,11 @@ TEST(CommandLineTest, HelpAndVersionAreAskedForAndUsageErrorsSayWhatIsWrong) {
         {"--version", {"--version"}, false, false, true, ""},
         {"-v with a key", {"-v", "OAK.DES"}, false, false, true, ""},
         {"unknown option", {"--bogus"}, false, false, false, "Unknown option 'bogus'."},
-        {"two keys", {"OAK.DES", "ASH.DES"}, false, false, false,
+        {"two keys",
+         {"OAK.DES", "ASH.DES"},
+         false,
+         false,
+         false,
          "Only one KEY can be given; \"ASH.DES\" is one too many."},
     };
     for (const Case& c : cases) {
@@ -99,8 +104,7 @@ TEST(CommandLineTest, OnlyHelpOrVersionIsAnsweredWithoutADisplay) {
         argv.push_back(nullptr);
         int argc = static_cast<int>(c.arguments.size());
         EXPECT_EQ(&platform::AnswerInformationWithoutDisplay(argc, argv.data()), &argc);
-        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM") == "minimal", c.withoutDisplay)
-            << c.arguments.back();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM") == "minimal", c.withoutDisplay) << c.arguments.back();
         qputenv("QT_QPA_PLATFORM", saved);
     }
     // A platform the user chose is kept.

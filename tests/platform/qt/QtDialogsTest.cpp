@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,9 +88,9 @@ TEST(QtDialogsTest, AMessageWithACheckBoxShowsItAndTellsWhetherItWasTicked) {
     }
     QString caption = "unset";
     AnswerNextMessageBox(&caption, true, QMessageBox::Ok);
-    EXPECT_EQ(dialogs.Message(platform::MessageKind::Information, "Done.",
-                              platform::MessageButtons::Ok),
-              platform::Answer::Ok);
+    EXPECT_EQ(
+        dialogs.Message(platform::MessageKind::Information, "Done.", platform::MessageButtons::Ok),
+        platform::Answer::Ok);
     EXPECT_EQ(caption, "") << "a plain message has no check box";
 }
 
