@@ -65,7 +65,8 @@ void TCharStateForm::FillItems(
         return;
     }
     KivoListBox->AssignItems(std::move(items));
-    FitBesideSource(ListContentSize(Panel1, KivoListBox));
+    // Measuring every line costs more than the fill itself: only for the first placement.
+    if (AwaitsPlacement()) FitBesideSource(ListContentSize(Panel1, KivoListBox));
 }
 
 void TCharStateForm::ClearList() {

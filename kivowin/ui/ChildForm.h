@@ -47,6 +47,8 @@ public:
     // from, as large as `content` (the size its content needs) and the frame's room allow.
     // Later calls, and calls on other forms, do nothing.
     void FitBesideSource(QSize content);
+    // True until such a form has been placed: the content size is worth measuring only then.
+    bool AwaitsPlacement() const { return !source_.isNull(); }
     // The size a bar of buttons over a list needs: the bar's buttons or the widest line (bold,
     // as a scored line is drawn), and every line up to 30; a longer list scrolls.
     static QSize ListContentSize(const QWidget* bar, const TKivoListBox* list);

@@ -72,7 +72,7 @@ void TTaxonForm::LoadList() {
         return;
     }
     KivoListBox->AssignItems(std::move(items));
-    FitBesideSource(ListContentSize(Panel1, KivoListBox));
+    if (AwaitsPlacement()) FitBesideSource(ListContentSize(Panel1, KivoListBox));
 }
 
 void TTaxonForm::ClearList() {
