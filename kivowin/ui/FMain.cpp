@@ -194,24 +194,29 @@ void TMainForm::BuildMenus() {
     const struct {
         const char* name;
         QList<QKeySequence> keys;
-        void (QMdiArea::*step)();
+        bool forward;
     } windowSteps[] = {
         {"NextWindow1",
          {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
-         &QMdiArea::activateNextSubWindow},
+         true},
         {"PreviousWindow1",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
-         &QMdiArea::activatePreviousSubWindow},
+         false},
     };
     for (const auto& entry : windowSteps) {
         auto* item = new QAction(this);
         item->setObjectName(entry.name);
         item->setShortcuts(entry.keys);
         item->setShortcutContext(Qt::WindowShortcut);
-        const auto step = entry.step;
-        connect(item, &QAction::triggered, this, [this, step] { (FMdiArea->*step)(); });
+        const bool forward = entry.forward;
+        connect(item, &QAction::triggered, this, [this, forward] {
+            if (forward)
+                FMdiArea->activateNextSubWindow();
+            else
+                FMdiArea->activatePreviousSubWindow();
+        });
         addAction(item);
     }
 
