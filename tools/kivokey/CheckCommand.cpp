@@ -8,17 +8,10 @@
 namespace kivokey {
 
 int RunCheck(const std::vector<std::string>& args, Streams io) {
-    bool json = false;
-    std::string key;
-    for (const std::string& arg : args) {
-        if (arg == "--json")
-            json = true;
-        else if (key.empty())
-            key = arg;
-        else
-            return io.err << "kivokey check: unexpected argument " << arg << "\n", 2;
-    }
-    if (key.empty()) return io.err << "kivokey check: a KEY is needed\n", 2;
+    const std::optional<KeyArguments> read = ReadKeyArguments("check", args, io);
+    if (!read) return 2;
+    const std::string& key = read->key;
+    const bool json = read->json;
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened) return io.err << "kivokey: " << opening.message << "\n", 2;
     std::vector<Problem> problems = CheckOpenKey();

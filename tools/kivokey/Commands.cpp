@@ -69,4 +69,24 @@ int Run(const std::vector<std::string>& args, Streams io) {
     return 2;
 }
 
+std::optional<KeyArguments> ReadKeyArguments(const char* command,
+                                             const std::vector<std::string>& args, Streams io) {
+    KeyArguments read;
+    for (const std::string& arg : args) {
+        if (arg == "--json") {
+            read.json = true;
+        } else if (read.key.empty()) {
+            read.key = arg;
+        } else {
+            io.err << "kivokey " << command << ": unexpected argument " << arg << "\n";
+            return std::nullopt;
+        }
+    }
+    if (read.key.empty()) {
+        io.err << "kivokey " << command << ": a KEY is needed\n";
+        return std::nullopt;
+    }
+    return read;
+}
+
 }  // namespace kivokey

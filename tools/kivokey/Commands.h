@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ int RunDescribe(const std::vector<std::string>& args, Streams io);
 int RunImportDelta(const std::vector<std::string>& args, Streams io);
 int RunImportCsv(const std::vector<std::string>& args, Streams io);
 int RunExportCsv(const std::vector<std::string>& args, Streams io);
+
+// The arguments of a command that reads one key and may print JSON: KEY [--json]. Nothing,
+// with the usage error said on `err`, when they are not that.
+struct KeyArguments {
+    std::string key;
+    bool json = false;
+};
+std::optional<KeyArguments> ReadKeyArguments(const char* command,
+                                             const std::vector<std::string>& args, Streams io);
 
 // The whole command line after the program name.
 int Run(const std::vector<std::string>& args, Streams io);

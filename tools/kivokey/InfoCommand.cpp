@@ -13,17 +13,10 @@ constexpr int kEditorLimit = 2000;
 }
 
 int RunInfo(const std::vector<std::string>& args, Streams io) {
-    bool json = false;
-    std::string key;
-    for (const std::string& arg : args) {
-        if (arg == "--json")
-            json = true;
-        else if (key.empty())
-            key = arg;
-        else
-            return io.err << "kivokey info: unexpected argument " << arg << "\n", 2;
-    }
-    if (key.empty()) return io.err << "kivokey info: a KEY is needed\n", 2;
+    const std::optional<KeyArguments> read = ReadKeyArguments("info", args, io);
+    if (!read) return 2;
+    const std::string& key = read->key;
+    const bool json = read->json;
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened && !opening.tooLarge)
         return io.err << "kivokey: " << opening.message << "\n", 2;
