@@ -51,36 +51,38 @@ void TChildForm::CloseWindow() {
     // close unregisters it.
 }
 
-QSize TChildForm::DefaultSize() {
-    if (MainForm == nullptr) return {400, 300};
-    const QSize area = MainForm->mdiArea()->viewport()->size();
+QSize TChildForm::DefaultSize() const {
+    if (frame_.isNull()) return {400, 300};
+    const QSize area = frame_->mdiArea()->viewport()->size();
     return {std::max(320, area.width() * 2 / 3), std::max(240, area.height() * 2 / 3)};
 }
 
-void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
-    if (MainForm == nullptr) {
+void TChildForm::ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize size) {
+    frame_ = frame;
+    if (frame == nullptr) {
         show();
         return;
     }
     if (placement == ChildPlacement::BesideSource) {
-        source_ = MainForm->mdiArea()->activeSubWindow();
+        source_ = frame->mdiArea()->activeSubWindow();
         placement = ChildPlacement::Cascade;  // until its content is known
     } else if (kind_ == Manage::WindowKind::TaxMatch && Util::KeyOpen() &&
                Util::MatchCount() == 1) {
         // The one remaining taxon, shown by the refresh after a score: beside the list that
         // was scored, not over it.
-        source_ = MainForm->mdiArea()->activeSubWindow();
+        source_ = frame->mdiArea()->activeSubWindow();
     }
-    MainForm->mdiArea()->addSubWindow(this);
-    const QSize client = MainForm->clientArea()->size();
+    frame->mdiArea()->addSubWindow(this);
+    const QSize client = frame->clientArea()->size();
     auto centred = [&](QSize s) {
         return QPoint(std::max(0, (client.width() - s.width()) / 2),
                       std::max(0, (client.height() - s.height()) / 2));
     };
     switch (placement) {
+        case ChildPlacement::BesideSource:  // cascaded until its content is known
         case ChildPlacement::Cascade: {
             const QSize s = DefaultSize();
-            const QSize area = MainForm->mdiArea()->viewport()->size();
+            const QSize area = frame->mdiArea()->viewport()->size();
             int offset = kCascadeStep * cascadeIndex++;
             if (offset + s.height() > area.height() || offset + s.width() > area.width()) {
                 cascadeIndex = 1;
@@ -101,7 +103,7 @@ void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
         }
         case ChildPlacement::CentredAtLeftWidth: {
             const QPoint at = centred(size);
-            setGeometry(MainForm->LeftWidth(), at.y(), size.width(), size.height());
+            setGeometry(frame->LeftWidth(), at.y(), size.width(), size.height());
             break;
         }
     }
@@ -109,11 +111,11 @@ void TChildForm::ShowInFrame(ChildPlacement placement, QSize size) {
 }
 
 void TChildForm::FitBesideSource(QSize content) {
-    if (source_.isNull() || MainForm == nullptr || widget() == nullptr) return;
+    if (source_.isNull() || frame_.isNull() || widget() == nullptr) return;
     const QRect from = source_->geometry();
     source_.clear();
     const QSize frame = size() - widget()->size();
-    const QSize area = MainForm->mdiArea()->viewport()->size();
+    const QSize area = frame_->mdiArea()->viewport()->size();
     const QRect place = PlaceBeside(area, from, content + frame);
     Place(place.x(), place.y(), place.width(), place.height());
 }
@@ -139,6 +141,13 @@ QSize TChildForm::ListContentSize(const QWidget* bar, const TKivoListBox* list) 
     const int frame = 2 * list->frameWidth();
     return {widest + scrollBar + frame,
             formstyle::BarHeight + std::max(1, lines) * list->EntryHeight() + frame};
+}
+
+void TChildForm::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    if (!loadOnFirstShow_) return;
+    loadOnFirstShow_ = false;
+    LoadList();
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "kivowin/engine/Manage.h"
 
 class TKivoListBox;
+class TMainForm;
 
 // Where a child window opens when a command creates it.
 enum class ChildPlacement {
@@ -24,7 +25,8 @@ enum class ChildPlacement {
 // the registration contract of Manage::ChildWindow. It registers itself when constructed and
 // unregisters when it closes (or is destroyed, whichever comes first); a closed form is
 // destroyed. A subclass puts its content in with setWidget(), sets its caption with
-// setWindowTitle(), and implements the list operations it offers.
+// setWindowTitle(), and implements the list operations it offers. The main window it is shown
+// in is given to ShowInFrame; a form shown otherwise stands alone.
 class TChildForm : public QMdiSubWindow, public Manage::ChildWindow {
     Q_OBJECT
 
@@ -37,11 +39,13 @@ public:
     void Place(int left, int top, int width, int height) override;
     void CloseWindow() override;
 
-    // Adds the form to the main window's client area, places it and shows it. `size` is used
-    // by the centred placements; the others use the default size of a new child window.
-    void ShowInFrame(ChildPlacement placement, QSize size = {});
+    // Adds the form to the client area of `frame`, places it and shows it. `size` is used by
+    // the centred placements; the others use the default size of a new child window. Without a
+    // frame the form is only shown.
+    void ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize size = {});
 
-    static QSize DefaultSize();
+    // The size of a new child window in the frame it is shown in.
+    QSize DefaultSize() const;
 
     // For a form opened BesideSource: the first call places it beside the window it came
     // from, as large as `content` (the size its content needs) and the frame's room allow.
@@ -54,11 +58,19 @@ public:
     static QSize ListContentSize(const QWidget* bar, const TKivoListBox* list);
 
 protected:
+    // The list is loaded when the form is shown for the first time (not again when it is
+    // restored from its minimized state); a form that does not call it is loaded by whoever
+    // opens it.
+    void LoadListWhenFirstShown() { loadOnFirstShow_ = true; }
+
+    void showEvent(QShowEvent* event) override;
     // Subclasses that override it call this one last.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Manage::WindowKind kind_;
     bool registered_ = false;
+    bool loadOnFirstShow_ = false;
+    QPointer<TMainForm> frame_;       // the main window it was shown in
     QPointer<QMdiSubWindow> source_;  // the window it was opened from, until it is placed
 };

@@ -1,5 +1,7 @@
 #include "ChildWindows.h"
 
+#include <QPointer>
+
 #include "FCActive.h"
 #include "FCBest.h"
 #include "FCCompare.h"
@@ -11,6 +13,7 @@
 #include "FCScore.h"
 #include "FCSubset.h"
 #include "FImage.h"
+#include "FMain.h"
 #include "FTMatch.h"
 #include "FTMiss.h"
 #include "FText.h"
@@ -19,10 +22,11 @@
 namespace {
 
 template <class Form>
-void Register(Manage::WindowKind kind, ChildPlacement placement) {
-    Manage::RegisterWindowKind(kind, [placement] {
+void Register(TMainForm* frame, Manage::WindowKind kind, ChildPlacement placement) {
+    // A factory called after the main window has gone makes a window that stands alone.
+    Manage::RegisterWindowKind(kind, [frame = QPointer<TMainForm>(frame), placement] {
         auto* form = new Form;
-        form->ShowInFrame(placement, form->size());
+        form->ShowInFrame(frame.data(), placement, form->size());
         return form;
     });
 }
@@ -31,20 +35,20 @@ void Register(Manage::WindowKind kind, ChildPlacement placement) {
 
 // One line per kind of child window, each creating its form and showing it where a new window
 // of that kind opens.
-void RegisterChildWindows() {
+void RegisterChildWindows(TMainForm* frame) {
     using Manage::WindowKind;
-    Register<TCharScore>(WindowKind::CharScore, ChildPlacement::Cascade);
-    Register<TCharActive>(WindowKind::CharActive, ChildPlacement::Cascade);
-    Register<TCharHistory>(WindowKind::CharHistory, ChildPlacement::Cascade);
-    Register<TCharDiff>(WindowKind::CharDiff, ChildPlacement::Cascade);
-    Register<TCharSubset>(WindowKind::CharSubset, ChildPlacement::BesideSource);
-    Register<TCharMiss>(WindowKind::CharMiss, ChildPlacement::BesideSource);
-    Register<TCharIndex>(WindowKind::CharIndex, ChildPlacement::Centred);
-    Register<TTaxMatch>(WindowKind::TaxMatch, ChildPlacement::TopLeft);
-    Register<TTaxMismatch>(WindowKind::TaxMismatch, ChildPlacement::TopLeft);
-    Register<TImageForm>(WindowKind::ImageForm, ChildPlacement::CentredAtLeftWidth);
-    Register<TTextForm>(WindowKind::TextForm, ChildPlacement::Centred);
-    Register<TCharBest>(WindowKind::CharBest, ChildPlacement::Cascade);
-    Register<TCharCompare>(WindowKind::CharCompare, ChildPlacement::Cascade);
-    Register<TCharDescribe>(WindowKind::CharDescribe, ChildPlacement::Cascade);
+    Register<TCharScore>(frame, WindowKind::CharScore, ChildPlacement::Cascade);
+    Register<TCharActive>(frame, WindowKind::CharActive, ChildPlacement::Cascade);
+    Register<TCharHistory>(frame, WindowKind::CharHistory, ChildPlacement::Cascade);
+    Register<TCharDiff>(frame, WindowKind::CharDiff, ChildPlacement::Cascade);
+    Register<TCharSubset>(frame, WindowKind::CharSubset, ChildPlacement::BesideSource);
+    Register<TCharMiss>(frame, WindowKind::CharMiss, ChildPlacement::BesideSource);
+    Register<TCharIndex>(frame, WindowKind::CharIndex, ChildPlacement::Centred);
+    Register<TTaxMatch>(frame, WindowKind::TaxMatch, ChildPlacement::TopLeft);
+    Register<TTaxMismatch>(frame, WindowKind::TaxMismatch, ChildPlacement::TopLeft);
+    Register<TImageForm>(frame, WindowKind::ImageForm, ChildPlacement::CentredAtLeftWidth);
+    Register<TTextForm>(frame, WindowKind::TextForm, ChildPlacement::Centred);
+    Register<TCharBest>(frame, WindowKind::CharBest, ChildPlacement::Cascade);
+    Register<TCharCompare>(frame, WindowKind::CharCompare, ChildPlacement::Cascade);
+    Register<TCharDescribe>(frame, WindowKind::CharDescribe, ChildPlacement::Cascade);
 }

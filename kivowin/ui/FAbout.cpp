@@ -61,8 +61,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::FormCreate() {
-    if (MainForm == nullptr) return;
-    const QWidget* client = MainForm->clientArea();
+    const auto* frame = qobject_cast<const TMainForm*>(parentWidget());
+    if (frame == nullptr) return;
+    const QWidget* client = frame->clientArea();
     constexpr int kTopPanelHeight = 45;
     const int top = (client->height() - kTopPanelHeight - height()) / 2 + kTopPanelHeight + 35;
     const int left = (client->width() - width()) / 2;

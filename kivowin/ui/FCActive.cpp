@@ -1,18 +1,13 @@
 #include "FCActive.h"
 
-#include "LoadOnFirstShow.h"
-
 TCharActive::TCharActive()
-    : TCharStateForm(Manage::WindowKind::CharActive, "Active Character States", QSize(352, 160)) {}
+    : TCharStateForm(Manage::WindowKind::CharActive, "Active Character States", QSize(352, 160)) {
+    LoadListWhenFirstShown();
+}
 
 std::vector<int> TCharActive::ListedStates() {
     std::vector<int> states;
     for (int s = 0; s < Util::StateCount(); ++s)
         if (Util::ScoreCode(s) != Util::scNone) states.push_back(s);
     return states;
-}
-
-void TCharActive::showEvent(QShowEvent* event) {
-    TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

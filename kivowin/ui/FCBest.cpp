@@ -1,11 +1,12 @@
 #include "FCBest.h"
 
 #include "BestStates.h"
-#include "LoadOnFirstShow.h"
 #include "platform/Busy.h"
 
 TCharBest::TCharBest()
-    : TCharStateForm(Manage::WindowKind::CharBest, "Best Character States", QSize(352, 160)) {}
+    : TCharStateForm(Manage::WindowKind::CharBest, "Best Character States", QSize(352, 160)) {
+    LoadListWhenFirstShown();
+}
 
 std::string TCharBest::OutcomeText(int yes, int no) {
     return "yes " + std::to_string(yes) + " \xB7 no " + std::to_string(no);
@@ -21,9 +22,4 @@ void TCharBest::LoadList() {
         item->Detail = OutcomeText(best[i].yes, best[i].no);
         return item;
     });
-}
-
-void TCharBest::showEvent(QShowEvent* event) {
-    TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

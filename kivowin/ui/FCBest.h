@@ -12,10 +12,4 @@ public:
 
     // The outcomes as an entry shows them (key bytes).
     static std::string OutcomeText(int yes, int no);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool loaded_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "FormStyle.h"
 #include "TaxonViews.h"
-#include "keyformat/FileError.h"
 #include "platform/Busy.h"
 
 const char* const TCharCompare::kSeparator = "\x97\x97  known for one taxon only  \x97\x97";
@@ -30,12 +29,9 @@ void TCharCompare::LoadList() {
     ClearList();
     if (!Util::KeyOpen()) return;
     TaxonViews::Comparison comparison;
-    try {
-        comparison = TaxonViews::CompareTaxa(First, Second);
-    } catch (const keyformat::FileError& error) {
-        formstyle::ShowFileError(error.fileName(), error.description());
+    if (!formstyle::ReadOrShowFileError(
+            [&] { comparison = TaxonViews::CompareTaxa(First, Second); }))
         return;
-    }
     std::vector<const TaxonViews::StateCells*> rows;
     for (const auto& cells : comparison.differing) rows.push_back(&cells);
     const std::size_t separator = comparison.oneUnknown.empty() ? std::size_t(-1) : rows.size();

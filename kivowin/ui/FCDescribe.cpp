@@ -2,7 +2,6 @@
 
 #include "FormStyle.h"
 #include "TaxonViews.h"
-#include "keyformat/FileError.h"
 #include "platform/Busy.h"
 
 const char* const TCharDescribe::kVariable = "(variable)";
@@ -39,12 +38,7 @@ void TCharDescribe::LoadList() {
     ClearList();
     if (!Util::KeyOpen()) return;
     std::vector<TaxonViews::DescriptionGroup> groups;
-    try {
-        groups = TaxonViews::DescribeTaxon(Taxon);
-    } catch (const keyformat::FileError& error) {
-        formstyle::ShowFileError(error.fileName(), error.description());
-        return;
-    }
+    if (!formstyle::ReadOrShowFileError([&] { groups = TaxonViews::DescribeTaxon(Taxon); })) return;
     const std::vector<Row> rows = RowsOf(groups);
     const int level = !groups.empty() && !groups.front().heading.empty() ? 2 : 0;
     FillItems(rows.size(), [&rows, level](std::size_t i) {

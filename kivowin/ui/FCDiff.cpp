@@ -1,11 +1,12 @@
 #include "FCDiff.h"
 
 #include "Derived.h"
-#include "LoadOnFirstShow.h"
 
 TCharDiff::TCharDiff()
     : TCharStateForm(Manage::WindowKind::CharDiff, "Differentiating Character States",
-                     QSize(352, 160)) {}
+                     QSize(352, 160)) {
+    LoadListWhenFirstShown();
+}
 
 void TCharDiff::LoadList() {
     if (!Manage::ConfirmDifferentiating()) {
@@ -18,9 +19,4 @@ void TCharDiff::LoadList() {
 
 std::vector<int> TCharDiff::ListedStates() {
     return Derived::ListDifferentiating();
-}
-
-void TCharDiff::showEvent(QShowEvent* event) {
-    TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

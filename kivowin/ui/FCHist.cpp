@@ -4,9 +4,7 @@
 
 #include "FormStyle.h"
 #include "HistoryFile.h"
-#include "LoadOnFirstShow.h"
 #include "Manage.h"
-#include "keyformat/FileError.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -17,6 +15,7 @@ const char* const kFilter = "History List File (*.HIS)";
 
 TCharHistory::TCharHistory()
     : TCharStateForm(Manage::WindowKind::CharHistory, "Character State History", QSize(416, 144)) {
+    LoadListWhenFirstShown();
     Body->setFont(formstyle::SystemFont(17));
     KivoListBox->setFont(formstyle::SystemFont(13));
     DeleteButton = formstyle::MakeBarButton(
@@ -35,19 +34,10 @@ std::vector<int> TCharHistory::ListedStates() {
     return states;
 }
 
-void TCharHistory::showEvent(QShowEvent* event) {
-    TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
-}
-
 void TCharHistory::AddIndic(int state) {
     for (int position = 0; position < KivoListBox->Count(); ++position)
         if (KivoListBox->Item(position)->Index == state) return;
-    try {
-        KivoListBox->AddItem(MakeIndicator(ikState, state));
-    } catch (const keyformat::FileError& error) {
-        formstyle::ShowFileError(error.fileName(), error.description());
-    }
+    formstyle::ReadOrShowFileError([&] { KivoListBox->AddItem(MakeIndicator(ikState, state)); });
 }
 
 void TCharHistory::DeleteButtonClick() {
@@ -76,9 +66,5 @@ void TCharHistory::SaveButtonClick() {
     states.reserve(static_cast<std::size_t>(KivoListBox->Count()));
     for (int position = 0; position < KivoListBox->Count(); ++position)
         states.push_back(KivoListBox->Item(position)->Index);
-    try {
-        HistoryFile::Write(*path, HistoryFile::Format(states));
-    } catch (const keyformat::FileError& error) {
-        formstyle::ShowFileError(error.fileName(), error.description());
-    }
+    formstyle::ReadOrShowFileError([&] { HistoryFile::Write(*path, HistoryFile::Format(states)); });
 }

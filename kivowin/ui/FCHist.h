@@ -19,12 +19,9 @@ public:
 
 protected:
     std::vector<int> ListedStates() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void DeleteButtonClick();
     void LoadButtonClick();
     void SaveButtonClick();
-
-    bool loaded_ = false;
 };

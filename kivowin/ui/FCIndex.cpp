@@ -9,7 +9,6 @@
 #include "KivoIndexButton.h"
 #include "Manage.h"
 #include "Util.h"
-#include "keyformat/FileError.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
@@ -34,14 +33,11 @@ void TCharIndex::FormCreate() {
     keyformat::IndexDefinition index;
     bool read = false;
     if (!Util::IndexFileName().empty()) {
-        try {
+        read = formstyle::ReadOrShowFileError([&index] {
             index = Util::ReadKeyFile(Util::IndexFileName(), [](const std::string& path) {
                 return keyformat::ReadIndexFile(path, Util::StateCount());
             });
-            read = true;
-        } catch (const keyformat::FileError& error) {
-            formstyle::ShowFileError(error.fileName(), error.description());
-        }
+        });
     }
     const int colwidth = index.columnWidthPixels();
     const int gap = index.gapPixels();

@@ -2,11 +2,12 @@
 
 #include "Derived.h"
 #include "FormStyle.h"
-#include "LoadOnFirstShow.h"
 
 TCharMiss::TCharMiss()
     : TCharStateForm(Manage::WindowKind::CharMiss, "Mismatched States:  ", QSize(352, 160)),
-      BaseCaption(windowTitle()) {}
+      BaseCaption(windowTitle()) {
+    LoadListWhenFirstShown();
+}
 
 void TCharMiss::SetTaxon(int taxon, const std::string& name) {
     setWindowTitle(BaseCaption + formstyle::FromKeyText(name));
@@ -16,9 +17,4 @@ void TCharMiss::SetTaxon(int taxon, const std::string& name) {
 std::vector<int> TCharMiss::ListedStates() {
     if (Taxon < 0) return {};
     return Derived::ListMismatchedStates(Taxon);
-}
-
-void TCharMiss::showEvent(QShowEvent* event) {
-    TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

@@ -18,8 +18,4 @@ public:
 
 protected:
     std::vector<int> ListedStates() override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool loaded_ = false;
 };

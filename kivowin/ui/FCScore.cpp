@@ -1,17 +1,12 @@
 #include "FCScore.h"
 
-#include "LoadOnFirstShow.h"
-
 TCharScore::TCharScore()
-    : TCharStateForm(Manage::WindowKind::CharScore, "Score Character States", QSize(352, 160)) {}
+    : TCharStateForm(Manage::WindowKind::CharScore, "Score Character States", QSize(352, 160)) {
+    LoadListWhenFirstShown();
+}
 
 std::vector<int> TCharScore::ListedStates() {
     std::vector<int> states(static_cast<std::size_t>(Util::StateCount()));
     for (int s = 0; s < Util::StateCount(); ++s) states[static_cast<std::size_t>(s)] = s;
     return states;
-}
-
-void TCharScore::showEvent(QShowEvent* event) {
-    TCharStateForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

@@ -28,8 +28,6 @@
 #include "platform/qt/HelpPage.h"
 #include "platform/qt/QtText.h"
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 constexpr int kTopPanelHeight = 45;
@@ -56,7 +54,6 @@ LayoutValues ComputeLayout(int clientWidth, int clientHeight, int topPanelHeight
 }
 
 TMainForm::TMainForm() : HelpPage(platform::HelpPagePath(QString::fromUtf8(KIVOWIN_HELP_FILE))) {
-    MainForm = this;
     setObjectName("MainForm");
     setWindowTitle("KIVO");
 
@@ -88,7 +85,7 @@ TMainForm::TMainForm() : HelpPage(platform::HelpPagePath(QString::fromUtf8(KIVOW
     resize(600, 264);
 
     Manage::SetFrame(this);
-    RegisterChildWindows();
+    RegisterChildWindows(this);
     UpdateKeyControls();
     FormResize();
 }
@@ -97,7 +94,6 @@ TMainForm::~TMainForm() {
     // The child windows go first, while the registry can still hear them close.
     for (QMdiSubWindow* window : FMdiArea->subWindowList()) delete window;
     Manage::SetFrame(nullptr);
-    if (MainForm == this) MainForm = nullptr;
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption,

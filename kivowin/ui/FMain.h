@@ -135,6 +135,3 @@ private:
     bool FSettingsLoaded = false;
     std::function<bool()> FTitlePageHook;
 };
-
-// The program's one main window, while it exists.
-extern TMainForm* MainForm;

@@ -9,8 +9,6 @@
 
 #include "Artwork.h"
 
-bool SplashShowing = false;
-
 namespace {
 
 QLabel* Picture(QWidget* parent, QRect place, const QPixmap& picture) {
@@ -28,7 +26,6 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     setObjectName("SplashScreen");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(304, 140);
-    SplashShowing = true;
 
     auto* panel = new QFrame(this);
     panel->setGeometry(rect());
@@ -61,10 +58,6 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     FTimer->start();
 }
 
-TSplashScreen::~TSplashScreen() {
-    SplashShowing = false;
-}
-
 void TSplashScreen::Timer1Timer() {
     FTimer->stop();
     close();
@@ -75,6 +68,6 @@ void TSplashScreen::mousePressEvent(QMouseEvent*) {
 }
 
 void TSplashScreen::closeEvent(QCloseEvent* event) {
-    SplashShowing = false;
     event->accept();
+    emit Closed();
 }

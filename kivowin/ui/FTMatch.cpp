@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "LoadOnFirstShow.h"
 #include "Manage.h"
 #include "Util.h"
 
 TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, "Matching Taxa", 13, 2) {
+    LoadListWhenFirstShown();
     ImageButton->setToolTip("Display image of highlighted taxon");
     NotesButton->setToolTip("Display notes for the highlighted taxon");
 }
@@ -29,9 +29,4 @@ void TTaxMatch::ImageButtonClick() {
     const TIndicatorObj* item = KivoListBox->SelectedItem();
     if (item == nullptr || !item->ImageName || item->ImageName->empty()) return;
     Manage::ShowImage(ItemName(*item), *item->ImageName);
-}
-
-void TTaxMatch::showEvent(QShowEvent* event) {
-    TTaxonForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

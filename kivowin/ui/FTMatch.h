@@ -13,8 +13,4 @@ protected:
     std::vector<int> ListedTaxa() override;
     void KivoListBoxClick() override;
     void ImageButtonClick() override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool loaded_ = false;
 };

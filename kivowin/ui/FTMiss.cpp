@@ -4,7 +4,6 @@
 
 #include "Derived.h"
 #include "FormStyle.h"
-#include "LoadOnFirstShow.h"
 #include "Manage.h"
 #include "Util.h"
 #include "platform/Dialogs.h"
@@ -12,6 +11,7 @@
 
 TTaxMismatch::TTaxMismatch()
     : TTaxonForm(Manage::WindowKind::TaxMismatch, "Mismatched Character States", 17, 1) {
+    LoadListWhenFirstShown();
     Panel1->setObjectName("TopPanel");
     ImageButton->setToolTip("Display the image(s) for the highlighted taxon");
     NotesButton->setToolTip("Display the notes for the highlighted taxon");
@@ -60,9 +60,4 @@ void TTaxMismatch::ImageButtonClick() {
         path = keyref::Resolve(Util::Folder(),
                                keyref::NumberedFileName(*item->ImageName, k, ".GIF", false));
     }
-}
-
-void TTaxMismatch::showEvent(QShowEvent* event) {
-    TTaxonForm::showEvent(event);
-    LoadListOnFirstShow(this, loaded_);
 }

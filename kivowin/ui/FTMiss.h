@@ -17,10 +17,7 @@ protected:
     std::vector<int> ListedTaxa() override;
     void KivoListBoxClick() override;
     void ImageButtonClick() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void KivoListBoxDblClick();
-
-    bool loaded_ = false;
 };

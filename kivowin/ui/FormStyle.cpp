@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "FormBody.h"
+#include "keyformat/FileError.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Win1252.h"
@@ -58,6 +59,16 @@ QString FromKeyText(const std::string& bytes) {
 
 void ShowFileError(const std::string& fileName, const std::string& description) {
     platform::ReportFileError(keyformat::FileError(fileName, description));
+}
+
+bool ReadOrShowFileError(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const keyformat::FileError& error) {
+        ShowFileError(error.fileName(), error.description());
+        return false;
+    }
+    return true;
 }
 
 QWidget* MakeBody(QMdiSubWindow* form, QSize designSize) {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <string>
 
 class QMdiSubWindow;
@@ -33,6 +34,8 @@ QString FromKeyText(const std::string& bytes);
 // Shows a file error as the program's error box does: the file's name and the system's
 // description.
 void ShowFileError(const std::string& fileName, const std::string& description);
+// Runs `read`; a FileError it throws is shown so, and the answer is false.
+bool ReadOrShowFileError(const std::function<void()>& read);
 
 // The content of a child window, of its design size.
 QWidget* MakeBody(QMdiSubWindow* form, QSize designSize);

@@ -2,12 +2,10 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "FText.h"
 #include "FormStyle.h"
 #include "IdentificationTools.h"
-#include "ListFindBar.h"
 #include "Manage.h"
 #include "Util.h"
 #include "keyformat/FileError.h"
@@ -19,24 +17,12 @@
 
 TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int fontHeight,
                        std::uint8_t option)
-    : TChildForm(kind), option_(option) {
-    setWindowTitle(caption);
-    Body = formstyle::MakeBody(this, QSize(256, 208));
-    Body->setFont(formstyle::SystemFont(fontHeight));
-    auto* layout = new QVBoxLayout(Body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Panel1 = formstyle::MakeButtonBar(Body);
+    : TListForm(kind, caption, QSize(256, 208), fontHeight), option_(option) {
     ImageButton = formstyle::MakeBarButton(Panel1, 0, "Image", QString());
     NotesButton = formstyle::MakeBarButton(Panel1, 60, "Notes", QString());
     ImageButton->setEnabled(false);
     NotesButton->setEnabled(false);
-    KivoListBox = new TKivoListBox(Body);
-    KivoListBox->setFont(formstyle::SystemFont(fontHeight));
-    layout->addWidget(Panel1);
-    layout->addWidget(KivoListBox);
-    FindBar = ListFindBar::Attach(this, layout, KivoListBox);
-    setFocusProxy(KivoListBox);
+    AddList();
     connect(ImageButton, &QPushButton::clicked, this, [this] { ImageButtonClick(); });
     connect(NotesButton, &QPushButton::clicked, this, &TTaxonForm::NotesButtonClick);
     connect(KivoListBox, &TKivoListBox::Click, this, [this] { KivoListBoxClick(); });
@@ -63,24 +49,10 @@ void TTaxonForm::LoadList() {
     platform::BusyGuard busy;
     ClearList();
     if (!Util::KeyOpen()) return;
-    std::vector<std::unique_ptr<TIndicatorObj>> items;
-    try {
-        for (int taxon : ListedTaxa()) items.push_back(MakeIndicator(ikTaxon, taxon, 0, option_));
-    } catch (const keyformat::FileError& error) {
-        KivoListBox->AssignItems(std::move(items));
-        formstyle::ShowFileError(error.fileName(), error.description());
-        return;
-    }
-    KivoListBox->AssignItems(std::move(items));
-    if (AwaitsPlacement()) FitBesideSource(ListContentSize(Panel1, KivoListBox));
-}
-
-void TTaxonForm::ClearList() {
-    KivoListBox->Clear();
-}
-
-void TTaxonForm::RepaintList() {
-    KivoListBox->RepaintItems();
+    std::vector<int> taxa;
+    if (!formstyle::ReadOrShowFileError([&] { taxa = ListedTaxa(); })) return;
+    FillItems(taxa.size(),
+              [&](std::size_t i) { return MakeIndicator(ikTaxon, taxa[i], 0, option_); });
 }
 
 void TTaxonForm::EnableButtonsForSelection() {

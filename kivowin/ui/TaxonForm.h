@@ -2,29 +2,21 @@
 
 #include <vector>
 
-#include "ChildForm.h"
-#include "KivoList.h"
+#include "kivowin/ui/ListForm.h"
 #include "platform/KeyReference.h"
 
-class ListFindBar;
 class QPushButton;
 
 // What the two taxon windows share: a bar with Image and Notes, and a list of taxon items.
 // The buttons follow the selected taxon's references; Notes opens a notes window.
-class TTaxonForm : public TChildForm {
+class TTaxonForm : public TListForm {
     Q_OBJECT
 public:
     TTaxonForm(Manage::WindowKind kind, const QString& caption, int fontHeight,
                std::uint8_t option);
 
     void LoadList() override;
-    void ClearList() override;
-    void RepaintList() override;
 
-    QWidget* Body = nullptr;
-    TKivoListBox* KivoListBox = nullptr;
-    ListFindBar* FindBar = nullptr;  // Ctrl+F
-    QWidget* Panel1 = nullptr;
     QPushButton* ImageButton = nullptr;
     QPushButton* NotesButton = nullptr;
 

@@ -32,10 +32,14 @@ int main(int argc, char** argv) {
     IniSettings settings(platform::KivoSettingsPath());
     Manage::SetSettingsStore(&settings);
 
-    auto* splash = new TSplashScreen;
-    splash->show();
-    splash->repaint();
-    while (SplashShowing) application.processEvents(QEventLoop::WaitForMoreEvents);
+    {
+        QEventLoop splashShowing;
+        auto* splash = new TSplashScreen;
+        QObject::connect(splash, &TSplashScreen::Closed, &splashShowing, &QEventLoop::quit);
+        splash->show();
+        splash->repaint();
+        splashShowing.exec();
+    }
 
     QApplication::setApplicationName("KIVO");
     TMainForm mainForm;

@@ -10,9 +10,9 @@ MainFormTest::MainFormTest() {
     form_ = std::make_unique<TMainForm>();
     for (int k = 0; k < Manage::kWindowKindCount; ++k) {
         const auto kind = static_cast<Manage::WindowKind>(k);
-        Manage::RegisterWindowKind(kind, [kind] {
+        Manage::RegisterWindowKind(kind, [this, kind] {
             auto* form = new ProbeForm(kind);
-            form->ShowInFrame(ChildPlacement::Cascade);
+            form->ShowInFrame(form_.get(), ChildPlacement::Cascade);
             return form;
         });
     }

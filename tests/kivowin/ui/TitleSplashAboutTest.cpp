@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -131,8 +132,10 @@ TEST(SplashTest, EndsOnItsTimerOrAClick) {
     for (const bool click : {false, true}) {
         SCOPED_TRACE(click ? "click" : "timer");
         QPointer<TSplashScreen> splash = new TSplashScreen;
+        QSignalSpy closed(splash.data(), &TSplashScreen::Closed);
         splash->show();
-        EXPECT_TRUE(SplashShowing);
+        EXPECT_TRUE(splash->isVisible());
+        EXPECT_EQ(closed.count(), 0);
         EXPECT_EQ(splash->timer()->interval(), 1750);
         EXPECT_TRUE(splash->timer()->isActive());
         if (click) {
@@ -140,7 +143,9 @@ TEST(SplashTest, EndsOnItsTimerOrAClick) {
         } else {
             splash->Timer1Timer();
         }
-        EXPECT_FALSE(SplashShowing);
+        EXPECT_EQ(closed.count(), 1) << "the start goes on when the splash says it closed";
+        ASSERT_FALSE(splash.isNull()) << "destroyed only by the event loop";
+        EXPECT_FALSE(splash->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(splash.isNull()) << "the closed splash window is destroyed";
     }

@@ -18,7 +18,7 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Manage::ResetProgramState();
-        RegisterChildWindows();
+        RegisterChildWindows(nullptr);  // the windows stand alone
     }
     void TearDown() override {
         Manage::CloseAllWindows();

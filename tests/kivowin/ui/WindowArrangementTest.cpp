@@ -116,7 +116,7 @@ protected:
         }
         testkeys::WriteFile(dir_.file("wide.ind"), index);
         const std::string path = testkeys::WriteTinyKey(dir_, "wide", key);
-        RegisterChildWindows();
+        RegisterChildWindows(form_.get());
         OpenThroughMenu(path);
         ASSERT_TRUE(Manage::IsOpen(WindowKind::CharIndex));
         for (const char* button : {"ScoreButton", "ActiveButton", "HistoryButton", "DiffButton",
@@ -167,7 +167,7 @@ TEST_F(WindowArrangementInFrameTest, WindowsOpenedFromAnotherOpenBesideItAsLarge
     key.rows[2] = "+-+-";
     key.rows[3] = "-+--";  // scored present, it leaves one taxon
     testkeys::WriteFile(dir_.file("oak.ind"), "1 20 2\nLeaves\n1\nShape\n1 4\n");
-    RegisterChildWindows();
+    RegisterChildWindows(form_.get());
     OpenThroughMenu(testkeys::WriteTinyKey(dir_, "oak", key));
     QMdiArea* area = form_->mdiArea();
     const struct {
