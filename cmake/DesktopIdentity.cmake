@@ -1,14 +1,9 @@
 # Each window program carries its application icon as a Qt resource (":/icons/SIZE/apps/NAME.png")
 # and knows its desktop entry's id as KIVO_DESKTOP_ID, for platform::SetDesktopIdentity.
 
-if(TARGET KivoWin OR TARGET KivoEdit)
-    find_package(Qt6 REQUIRED COMPONENTS Core)
-endif()
+find_package(Qt6 REQUIRED COMPONENTS Core)
 
 function(kivo_desktop_identity target id icon_base)
-    if(NOT TARGET ${target})
-        return()
-    endif()
     file(GLOB pngs ${KIVO_DATA_DIR}/icons/hicolor/*/apps/${icon_base}.png)
     if(pngs)
         qt_add_resources(${target} ${target}_icons PREFIX /icons

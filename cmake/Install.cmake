@@ -1,6 +1,5 @@
 # Installation of KIVO as a desktop program, for `cmake --install` and for the Debian package.
-# Each piece is installed only when it exists, so the rules hold while the programs are still
-# being written. Included at the end of the top-level CMakeLists.txt, after every target is known.
+# Included at the end of the top-level CMakeLists.txt, after every target is known.
 
 include(GNUInstallDirs)
 
@@ -12,25 +11,16 @@ set(KIVO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(KIVO_INSTALL_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/kivo)
 
 # Programs. install(TARGETS) may name targets made in other folders.
-foreach(program KivoWin KivoEdit kivokey)
-    if(TARGET ${program})
-        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    endif()
-endforeach()
+install(TARGETS KivoWin KivoEdit kivokey RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The sample key with its notes and pictures.
-if(EXISTS ${PROJECT_SOURCE_DIR}/samples)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/
-            DESTINATION ${KIVO_INSTALL_SHARE_DIR}/samples
-            PATTERN CMakeLists.txt EXCLUDE
-            PATTERN "*.md" EXCLUDE)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/
+        DESTINATION ${KIVO_INSTALL_SHARE_DIR}/samples
+        PATTERN CMakeLists.txt EXCLUDE
+        PATTERN "*.md" EXCLUDE)
 
-# Desktop entry, metainfo and icons of one program, installed when the program is built.
-function(kivo_install_desktop_files target id icon_base)
-    if(NOT TARGET ${target})
-        return()
-    endif()
+# Desktop entry, metainfo and icons of one program.
+function(kivo_install_desktop_files id icon_base)
     install(FILES ${KIVO_DATA_DIR}/applications/${id}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     configure_file(${KIVO_DATA_DIR}/metainfo/${id}.metainfo.xml
@@ -39,10 +29,8 @@ function(kivo_install_desktop_files target id icon_base)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
     set(icon_root ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-    if(EXISTS ${KIVO_DATA_DIR}/icons/${icon_base}.svg)
-        install(FILES ${KIVO_DATA_DIR}/icons/${icon_base}.svg
-                DESTINATION ${icon_root}/scalable/apps RENAME ${id}.svg)
-    endif()
+    install(FILES ${KIVO_DATA_DIR}/icons/${icon_base}.svg
+            DESTINATION ${icon_root}/scalable/apps RENAME ${id}.svg)
     file(GLOB pngs ${KIVO_DATA_DIR}/icons/hicolor/*/apps/${icon_base}.png)
     foreach(png IN LISTS pngs)
         get_filename_component(apps_dir ${png} DIRECTORY)
@@ -59,8 +47,8 @@ install(FILES ${KIVO_DATA_DIR}/mime/io.github.kivo_key.xml
 install(FILES ${KIVO_DATA_DIR}/mime/mimeapps.list
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-kivo_install_desktop_files(KivoWin ${KIVO_WIN_ID} kivo)
-kivo_install_desktop_files(KivoEdit ${KIVO_EDIT_ID} kivo-edit)
+kivo_install_desktop_files(${KIVO_WIN_ID} kivo)
+kivo_install_desktop_files(${KIVO_EDIT_ID} kivo-edit)
 
 # The same icons inside the programs, for their windows.
 include(${CMAKE_CURRENT_LIST_DIR}/DesktopIdentity.cmake)
@@ -70,17 +58,15 @@ find_program(KIVO_GZIP gzip REQUIRED)
 set(KIVO_MAN_PAGES)
 foreach(program KivoWin KivoEdit kivokey)
     set(page ${PROJECT_SOURCE_DIR}/docs/${program}.1)
-    if(TARGET ${program} AND EXISTS ${page})
-        set(packed ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
-        add_custom_command(
-            OUTPUT ${packed}
-            COMMAND ${CMAKE_COMMAND} -E copy ${page} ${PROJECT_BINARY_DIR}/man/${program}.1
-            COMMAND ${KIVO_GZIP} -9nf ${PROJECT_BINARY_DIR}/man/${program}.1
-            DEPENDS ${page}
-            VERBATIM)
-        list(APPEND KIVO_MAN_PAGES ${packed})
-        install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    endif()
+    set(packed ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+    add_custom_command(
+        OUTPUT ${packed}
+        COMMAND ${CMAKE_COMMAND} -E copy ${page} ${PROJECT_BINARY_DIR}/man/${program}.1
+        COMMAND ${KIVO_GZIP} -9nf ${PROJECT_BINARY_DIR}/man/${program}.1
+        DEPENDS ${page}
+        VERBATIM)
+    list(APPEND KIVO_MAN_PAGES ${packed})
+    install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
 # The package's change log, which Debian wants beside the copyright.

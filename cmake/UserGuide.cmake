@@ -8,10 +8,6 @@ set(KIVO_HELP_DIR ${PROJECT_BINARY_DIR}/help)
 set(KIVO_HELP_INDEX ${KIVO_HELP_DIR}/index.html)
 set(KIVO_INSTALL_HELP_DIR ${KIVO_INSTALL_SHARE_DIR}/help)
 
-if(NOT EXISTS ${KIVO_GUIDE_SOURCE})
-    return()
-endif()
-
 # Debian's python3-markdown belongs to the system interpreter; look there before PATH.
 find_program(KIVO_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(NOT KIVO_PYTHON3)

@@ -1,4 +1,4 @@
-#include "FileError.h"
+#include "keyformat/FileError.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "IndexFile.h"
+#include "keyformat/IndexFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <sstream>
 
-#include "FileError.h"
-#include "Text.h"
-#include "TextFile.h"
+#include "keyformat/FileError.h"
+#include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 
 namespace keyformat {
 

@@ -1,4 +1,4 @@
-#include "KeyFiles.h"
+#include "keyformat/KeyFiles.h"
 
 namespace keyformat {
 

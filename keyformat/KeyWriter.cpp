@@ -1,13 +1,13 @@
-#include "KeyWriter.h"
+#include "keyformat/KeyWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "FileError.h"
-#include "KeyFiles.h"
-#include "Text.h"
+#include "keyformat/FileError.h"
+#include "keyformat/KeyFiles.h"
+#include "keyformat/Text.h"
 
 namespace keyformat {
 

@@ -1,4 +1,4 @@
-#include "RecordFile.h"
+#include "keyformat/RecordFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "FileError.h"
+#include "keyformat/FileError.h"
 
 namespace keyformat {
 

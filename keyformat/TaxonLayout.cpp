@@ -1,8 +1,8 @@
-#include "TaxonLayout.h"
+#include "keyformat/TaxonLayout.h"
 
 #include <climits>
 
-#include "KeyFiles.h"
+#include "keyformat/KeyFiles.h"
 
 namespace keyformat {
 

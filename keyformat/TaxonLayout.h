@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RecordFile.h"
+#include "keyformat/RecordFile.h"
 
 namespace keyformat {
 

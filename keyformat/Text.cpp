@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "keyformat/Text.h"
 
 #include <cstring>
 

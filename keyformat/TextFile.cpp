@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "keyformat/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "FileError.h"
+#include "keyformat/FileError.h"
 
 namespace keyformat {
 

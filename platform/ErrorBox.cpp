@@ -1,6 +1,6 @@
-#include "ErrorBox.h"
+#include "platform/ErrorBox.h"
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 namespace platform {
 

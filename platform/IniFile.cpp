@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Files.h"
 #include "keyformat/FileError.h"
+#include "platform/Files.h"
 
 namespace platform {
 namespace {

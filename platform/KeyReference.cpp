@@ -1,4 +1,4 @@
-#include "KeyReference.h"
+#include "platform/KeyReference.h"
 
 #include <sys/stat.h>
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "BestStates.h"
-#include "Derived.h"
-#include "Util.h"
+#include "kivowin/engine/BestStates.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/engine/Util.h"
 #include "tools/keygen/GeneratedKeys.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "Commands.h"
 #include "tools/keygen/GeneratedKeys.h"
+#include "tools/kivokey/Commands.h"
 
 namespace {
 

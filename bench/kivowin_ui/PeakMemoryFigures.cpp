@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "FTitle.h"
-#include "JpegDecoder.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
@@ -22,8 +20,10 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/KeyIndexFile.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "kivowin/ui/FTitle.h"
+#include "kivowin/ui/JpegDecoder.h"
 #include "platform/ScriptedDialogs.h"
-#include "tests/kivowin/ui/JpegTestFiles.h"
+#include "tests/support/JpegTestFiles.h"
 #include "tests/support/TestKeys.h"
 
 namespace {

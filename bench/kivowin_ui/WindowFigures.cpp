@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "FCBest.h"
-#include "FCDiff.h"
-#include "FCScore.h"
-#include "FMain.h"
-#include "Util.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FCBest.h"
+#include "kivowin/ui/FCDiff.h"
+#include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FMain.h"
 #include "platform/Dialogs.h"
 #include "tools/keygen/KeyGenerator.h"
 

@@ -1,11 +1,11 @@
-#include "DeltaDataSet.h"
+#include "kivoedit/exchange/DeltaDataSet.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
 
-#include "DeltaDirectives.h"
-#include "DeltaText.h"
+#include "kivoedit/exchange/DeltaDirectives.h"
+#include "kivoedit/exchange/DeltaText.h"
 
 namespace kivoedit::delta {
 

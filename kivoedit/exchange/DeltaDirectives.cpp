@@ -1,4 +1,4 @@
-#include "DeltaDirectives.h"
+#include "kivoedit/exchange/DeltaDirectives.h"
 
 #include <cctype>
 #include <sstream>

@@ -1,11 +1,11 @@
-#include "DeltaImport.h"
+#include "kivoedit/exchange/DeltaImport.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "DeltaText.h"
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
+#include "kivoedit/exchange/DeltaText.h"
 #include "platform/Files.h"
 
 namespace kivoedit {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "DeltaDataSet.h"
-#include "ImportedKey.h"
+#include "kivoedit/exchange/DeltaDataSet.h"
+#include "kivoedit/exchange/ImportedKey.h"
 
 namespace kivoedit {
 

@@ -1,4 +1,4 @@
-#include "DeltaText.h"
+#include "kivoedit/exchange/DeltaText.h"
 
 #include <cctype>
 #include <cstdint>

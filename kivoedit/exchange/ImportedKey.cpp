@@ -1,4 +1,4 @@
-#include "ImportedKey.h"
+#include "kivoedit/exchange/ImportedKey.h"
 
 #include "kivoedit/model/KeyDocument.h"
 

@@ -1,4 +1,4 @@
-#include "Spreadsheet.h"
+#include "kivoedit/exchange/Spreadsheet.h"
 
 #include <array>
 #include <vector>

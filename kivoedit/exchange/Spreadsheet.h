@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ImportedKey.h"
+#include "kivoedit/exchange/ImportedKey.h"
 #include "kivoedit/model/KeyFileWriter.h"
 
 // The key as a spreadsheet table: the first row holds the state texts, the first column the

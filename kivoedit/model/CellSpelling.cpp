@@ -1,4 +1,4 @@
-#include "CellSpelling.h"
+#include "kivoedit/model/CellSpelling.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "CharacterIndex.h"
+#include "kivoedit/model/CharacterIndex.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DataGridCells.h"
+#include "kivoedit/model/DataGridCells.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FileReplacement.h"
+#include "kivoedit/model/FileReplacement.h"
 
 #include <dirent.h>
 #include <fcntl.h>

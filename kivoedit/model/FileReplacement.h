@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SaveFileSystem.h"
+#include "kivoedit/model/SaveFileSystem.h"
 
 namespace kivoedit {
 

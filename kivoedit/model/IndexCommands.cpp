@@ -1,9 +1,9 @@
-#include "IndexCommands.h"
+#include "kivoedit/model/IndexCommands.h"
 
 #include <numeric>
 #include <utility>
 
-#include "KeyDocument.h"
+#include "kivoedit/model/KeyDocument.h"
 
 namespace kivoedit {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CharacterIndex.h"
-#include "KeyCommands.h"
+#include "kivoedit/model/CharacterIndex.h"
+#include "kivoedit/model/KeyCommands.h"
 
 namespace kivoedit {
 

@@ -1,9 +1,9 @@
-#include "IndexFromStateNames.h"
+#include "kivoedit/model/IndexFromStateNames.h"
 
 #include <algorithm>
 #include <map>
 
-#include "IndexRangeText.h"
+#include "kivoedit/model/IndexRangeText.h"
 
 namespace kivoedit {
 

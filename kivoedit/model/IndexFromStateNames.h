@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CharacterIndex.h"
+#include "kivoedit/model/CharacterIndex.h"
 
 namespace kivoedit {
 

@@ -1,4 +1,4 @@
-#include "IndexRangeText.h"
+#include "kivoedit/model/IndexRangeText.h"
 
 #include <cctype>
 #include <climits>

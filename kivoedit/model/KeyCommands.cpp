@@ -1,4 +1,4 @@
-#include "KeyCommands.h"
+#include "kivoedit/model/KeyCommands.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "KeyDocument.h"
+#include "kivoedit/model/KeyDocument.h"
 
 namespace kivoedit {
 

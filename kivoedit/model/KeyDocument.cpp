@@ -1,11 +1,11 @@
-#include "KeyDocument.h"
+#include "kivoedit/model/KeyDocument.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "IndexCommands.h"
-#include "KeyCommands.h"
 #include "keyformat/Text.h"
+#include "kivoedit/model/IndexCommands.h"
+#include "kivoedit/model/KeyCommands.h"
 
 namespace kivoedit {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DataGridCells.h"
-#include "KeyIndexFile.h"
+#include "kivoedit/model/DataGridCells.h"
+#include "kivoedit/model/KeyIndexFile.h"
 
 namespace kivoedit {
 

@@ -1,10 +1,10 @@
-#include "KeyDocumentFiles.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
-#include "UEngKivoKey.h"
+#include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Files.h"
 
 namespace kivoedit {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "KeyDocument.h"
-#include "KeyFileWriter.h"
-#include "SaveFileSystem.h"
-#include "SliksExport.h"
+#include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/SaveFileSystem.h"
+#include "kivoedit/model/SliksExport.h"
 
 namespace kivoedit {
 

@@ -1,8 +1,8 @@
-#include "KeyFileStamp.h"
+#include "kivoedit/model/KeyFileStamp.h"
 
 #include <sys/stat.h>
 
-#include "KeyFileWriter.h"
+#include "kivoedit/model/KeyFileWriter.h"
 #include "platform/Files.h"
 
 namespace kivoedit {

@@ -1,8 +1,8 @@
-#include "KeyFileWriter.h"
+#include "kivoedit/model/KeyFileWriter.h"
 
-#include "FileReplacement.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyWriter.h"
+#include "kivoedit/model/FileReplacement.h"
 #include "platform/Files.h"
 
 namespace kivoedit {

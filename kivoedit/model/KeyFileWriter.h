@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "KeyFileStamp.h"
-#include "KeySaveLock.h"
-#include "SaveFileSystem.h"
+#include "kivoedit/model/KeyFileStamp.h"
+#include "kivoedit/model/KeySaveLock.h"
+#include "kivoedit/model/SaveFileSystem.h"
 
 namespace kivoedit {
 

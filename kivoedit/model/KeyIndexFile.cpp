@@ -1,4 +1,4 @@
-#include "KeyIndexFile.h"
+#include "kivoedit/model/KeyIndexFile.h"
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "CharacterIndex.h"
+#include "kivoedit/model/CharacterIndex.h"
 
 namespace kivoedit {
 

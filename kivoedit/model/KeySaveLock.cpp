@@ -1,4 +1,4 @@
-#include "KeySaveLock.h"
+#include "kivoedit/model/KeySaveLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "NameFinder.h"
+#include "kivoedit/model/NameFinder.h"
 
 #include <cctype>
 

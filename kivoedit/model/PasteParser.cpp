@@ -1,9 +1,9 @@
-#include "PasteParser.h"
+#include "kivoedit/model/PasteParser.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "CellSpelling.h"
+#include "kivoedit/model/CellSpelling.h"
 
 namespace kivoedit {
 

@@ -1,4 +1,4 @@
-#include "SaveFileSystem.h"
+#include "kivoedit/model/SaveFileSystem.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "SliksExport.h"
+#include "kivoedit/model/SliksExport.h"
 
 #include <cstdio>
 #include <ctime>
 #include <string_view>
 
-#include "FileReplacement.h"
+#include "kivoedit/model/FileReplacement.h"
 #include "platform/Win1252.h"
 
 // The page's credit lines and the SLIKS web address are settings of the build.

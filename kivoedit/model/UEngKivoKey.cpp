@@ -1,4 +1,4 @@
-#include "UEngKivoKey.h"
+#include "kivoedit/model/UEngKivoKey.h"
 
 #include <sys/stat.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "SliksExport.h"
 #include "keyformat/RecordFile.h"
+#include "kivoedit/model/SliksExport.h"
 
 namespace kivoedit {
 

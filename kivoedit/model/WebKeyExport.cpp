@@ -1,4 +1,4 @@
-#include "WebKeyExport.h"
+#include "kivoedit/model/WebKeyExport.h"
 
 #include <sys/stat.h>
 
@@ -14,13 +14,13 @@
 #include <set>
 #include <sstream>
 
-#include "FileReplacement.h"
-#include "SliksExport.h"
-#include "UEngKivoKey.h"
-#include "WebPlayerFiles.h"
 #include "keyformat/FileError.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
+#include "kivoedit/model/FileReplacement.h"
+#include "kivoedit/model/SliksExport.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/model/WebPlayerFiles.h"
 #include "platform/Files.h"
 #include "platform/KeyReference.h"
 #include "platform/Win1252.h"

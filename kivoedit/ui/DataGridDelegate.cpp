@@ -1,4 +1,4 @@
-#include "DataGridDelegate.h"
+#include "kivoedit/ui/DataGridDelegate.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

@@ -1,20 +1,9 @@
-#include "DataGridModel.h"
+#include "kivoedit/ui/DataGridModel.h"
 
 #include <algorithm>
 
 #include "platform/Win1252.h"
-
-namespace {
-
-QString Shown(const std::string& text) {
-    if (text.size() == 1) {
-        return QString(QChar(static_cast<char16_t>(
-            platform::Win1252ToUnicode(static_cast<unsigned char>(text[0])))));
-    }
-    return QString::fromStdString(platform::Win1252ToUtf8(text));
-}
-
-}  // namespace
+#include "platform/qt/QtText.h"
 
 TDataGridModel::TDataGridModel(kivoedit::KeyDocument* document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
@@ -99,7 +88,7 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return Inside(col, row) ? Shown(cells.Cell(col, row)) : QString();
+            return Inside(col, row) ? platform::ToQString(cells.Cell(col, row)) : QString();
         case Qt::BackgroundRole: {
             char code;
             const std::string text = Inside(col, row) && cells.FirstByte(col, row, code)
@@ -118,7 +107,7 @@ QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, in
         if (section < 0 || section >= rows_) return QVariant();
         const std::string name =
             section < document_->TaxonCount() ? document_->TaxonText(section) : std::string();
-        if (role == Qt::DisplayRole) return Shown(name);
+        if (role == Qt::DisplayRole) return platform::ToQString(name);
         if (role == Qt::BackgroundRole) {
             QColor colour = CodeColour(name);
             return colour.isValid() ? QVariant(colour) : QVariant();
@@ -130,7 +119,8 @@ QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole) return section + 1;
     // The state's text, for the thin header of numbers.
     if (role == Qt::ToolTipRole && section < document_->StateCount()) {
-        return QString::number(section + 1) + ". " + Shown(document_->StateText(section));
+        return QString::number(section + 1) + ". " +
+               platform::ToQString(document_->StateText(section));
     }
     return QVariant();
 }

@@ -1,10 +1,10 @@
-#include "EditorForms.h"
+#include "kivoedit/ui/EditorForms.h"
 
-#include "FAbout.h"
-#include "FCopyright.h"
-#include "FKivoEditMain.h"
-#include "FNewKeyDialog.h"
-#include "FOneMoment.h"
+#include "kivoedit/ui/FAbout.h"
+#include "kivoedit/ui/FCopyright.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/FNewKeyDialog.h"
+#include "kivoedit/ui/FOneMoment.h"
 
 TfrmKivoEditMain* CreateEditorForms() {
     frmKivoEditMain = new TfrmKivoEditMain;

@@ -1,11 +1,11 @@
-#include "FAbout.h"
+#include "kivoedit/ui/FAbout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "CentredForm.h"
+#include "kivoedit/ui/CentredForm.h"
 
 TfrmAboutBox* frmAboutBox = nullptr;
 

@@ -1,10 +1,10 @@
-#include "FCopyright.h"
+#include "kivoedit/ui/FCopyright.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CentredForm.h"
+#include "kivoedit/ui/CentredForm.h"
 
 TfrmCopyright* frmCopyright = nullptr;
 

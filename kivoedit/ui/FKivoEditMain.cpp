@@ -1,5 +1,5 @@
-#include "FKivoEditMain.h"
-#include "IndexPage.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/IndexPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,22 +16,23 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "DataGridModel.h"
-#include "EditorConstants.h"
-#include "EditorSettings.h"
-#include "FAbout.h"
-#include "FCopyright.h"
-#include "KeyTree.h"
-#include "TaxonHeaderView.h"
-#include "TextCodec.h"
-#include "TitlePage.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/EditorSettings.h"
+#include "kivoedit/ui/FAbout.h"
+#include "kivoedit/ui/FCopyright.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TaxonHeaderView.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "kivoedit/ui/TitlePage.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/HelpPage.h"
+#include "platform/qt/QtText.h"
 
 #ifndef KIVOEDIT_HELP_FILE
 #define KIVOEDIT_HELP_FILE "KIVOEDIT.HLP"
@@ -266,7 +267,7 @@ std::string TfrmKivoEditMain::DatFileName() const {
 }
 
 void TfrmKivoEditMain::SetCaption() {
-    setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + kivoedit::Shown(KeyBaseName())
+    setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + platform::ToQString(KeyBaseName())
                                : QString("KIVO Edit"));
 }
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "TreePage.h"
 #include "keyformat/IndexFile.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyFileStamp.h"
+#include "kivoedit/ui/TreePage.h"
 
 class KeyCheckWindow;
 class QAction;

@@ -14,21 +14,22 @@
 #include <QTreeWidgetItem>
 #include <algorithm>
 
-#include "DataGridModel.h"
-#include "EditorConstants.h"
-#include "FKivoEditMain.h"
-#include "KeyTree.h"
-#include "TextCodec.h"
 #include "kivoedit/model/KeyCommands.h"
 #include "kivoedit/model/PasteParser.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TextCodec.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
 // The clipboard's text as the key's bytes; a character with no Windows-1252 byte is refused
 // with the message typing it gives.
 std::optional<std::string> ClipboardBytes(const QString& text) {
-    std::optional<std::string> bytes = kivoedit::Typed(text);
+    std::optional<std::string> bytes = platform::FromQString(text);
     if (!bytes) kivoedit::RefuseText(text);
     return bytes;
 }
@@ -98,7 +99,7 @@ void TfrmKivoEditMain::EditCopyClick(bool withNames) {
     if (!KeyIsOpen()) return;
     if (page == DataPage) {
         const std::string text = kivoedit::CopyText(*FDocument, GridSelection(), withNames);
-        QGuiApplication::clipboard()->setText(kivoedit::Shown(text));
+        QGuiApplication::clipboard()->setText(platform::ToQString(text));
     } else if (page == TaxPage || page == ChrPage) {
         TreeCopyNames(page == TaxPage ? TaxSide() : ChrSide());
     }
@@ -129,7 +130,7 @@ void TfrmKivoEditMain::DataGridPasteBlock(const QString& text) {
     const kivoedit::PasteOutcome outcome = kivoedit::ParsePaste(*bytes, *FDocument);
     if (!outcome.block) {
         platform::ShowMessage(platform::MessageKind::Error,
-                              kivoedit::Shown(outcome.error).toStdString());
+                              platform::ToQString(outcome.error).toStdString());
         return;
     }
     const kivoedit::PasteBlock& block = *outcome.block;
@@ -169,7 +170,7 @@ void TfrmKivoEditMain::TreeCopyNames(TreePage& page) {
         if (index >= 0) lines += FDocument->Item(SideOf(page), index).text + "\n";
     }
     if (lines.empty()) return;
-    QGuiApplication::clipboard()->setText(kivoedit::Shown(lines));
+    QGuiApplication::clipboard()->setText(platform::ToQString(lines));
 }
 
 // The lines rename the items from the current one on, as one step.

@@ -7,12 +7,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "DataGridModel.h"
-#include "EditorConstants.h"
-#include "FKivoEditMain.h"
-#include "FNewKeyDialog.h"
-#include "KeyTree.h"
-#include "TextCodec.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
@@ -20,6 +14,12 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/FNewKeyDialog.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TextCodec.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "FKivoEditMain.h"
-#include "KeyTree.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTree.h"
 
 namespace {
 

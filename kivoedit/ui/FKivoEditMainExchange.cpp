@@ -1,10 +1,10 @@
 // The File menu's import and export: DELTA data sets and spreadsheets.
-#include "FKivoEditMain.h"
-#include "ImportReportWindow.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/ImportReportWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 

@@ -7,11 +7,12 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
-#include "FKivoEditMain.h"
-#include "FindBar.h"
-#include "KeyTree.h"
-#include "TextCodec.h"
 #include "kivoedit/model/NameFinder.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/FindBar.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void TfrmKivoEditMain::EditFindClick() {
 void TfrmKivoEditMain::FindNext(bool forward, bool typed) {
     QWidget* page = PageControl->currentWidget();
     if (!KeyIsOpen() || FindBar->isHidden()) return;
-    const std::string query = kivoedit::Typed(FindBar->Text()).value_or(std::string());
+    const std::string query = platform::FromQString(FindBar->Text()).value_or(std::string());
     if (page == TaxPage || page == ChrPage) {
         TreePage& tree = page == TaxPage ? TaxSide() : ChrSide();
         const int found = kivoedit::FindName(Texts(*FDocument, SideOf(tree)), query,

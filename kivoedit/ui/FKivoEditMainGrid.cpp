@@ -17,17 +17,17 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "DataGridDelegate.h"
-#include "DataGridModel.h"
-#include "EditorConstants.h"
-#include "EditorSettings.h"
-#include "FKivoEditMain.h"
-#include "FOneMoment.h"
-#include "GaugeProgress.h"
-#include "KeyTree.h"
-#include "StateHeaderView.h"
-#include "TaxonHeaderView.h"
-#include "TextCodec.h"
+#include "kivoedit/ui/DataGridDelegate.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/EditorSettings.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/FOneMoment.h"
+#include "kivoedit/ui/GaugeProgress.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/StateHeaderView.h"
+#include "kivoedit/ui/TaxonHeaderView.h"
+#include "kivoedit/ui/TextCodec.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 

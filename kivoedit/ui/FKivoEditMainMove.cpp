@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "FKivoEditMain.h"
-#include "KeyTree.h"
-#include "TextCodec.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TextCodec.h"
 #include "platform/Dialogs.h"
 
 void TfrmKivoEditMain::BuildMoveToAction(QMenu* edit) {

@@ -11,14 +11,15 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "DataGridModel.h"
-#include "EditorConstants.h"
-#include "FKivoEditMain.h"
-#include "KeyTree.h"
-#include "TextCodec.h"
-#include "TreeItemDelegate.h"
 #include "kivoedit/model/TaxonNameMeaning.h"
+#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "kivoedit/ui/TreeItemDelegate.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void SetTextQuietly(QLineEdit* box, const QString& text) {
 constexpr int kNoticeMilliseconds = 10000;
 
 QString Quoted(const std::string& text) {
-    return "\u201C" + kivoedit::Shown(text).toHtmlEscaped() + "\u201D";
+    return "\u201C" + platform::ToQString(text).toHtmlEscaped() + "\u201D";
 }
 
 QString CompanionMark(kivoedit::CompanionState state) {
@@ -191,7 +192,7 @@ void TfrmKivoEditMain::FillTree(TreePage& page) {
     if (!KeyIsOpen()) return;
     auto* root = new QTreeWidgetItem(page.tree, QStringList{QString::fromStdString(page.rootText)});
     for (const kivoedit::KeyItem& item : FDocument->Items(SideOf(page))) {
-        auto* child = new QTreeWidgetItem(root, QStringList{kivoedit::Shown(item.text)});
+        auto* child = new QTreeWidgetItem(root, QStringList{platform::ToQString(item.text)});
         child->setData(0, kNodeDataRole, item.number);
     }
     root->setExpanded(true);
@@ -215,7 +216,7 @@ void TfrmKivoEditMain::ItemTextChanged(kivoedit::KeySide side, int index) {
     QTreeWidgetItem* root = page.tree->Root();
     if (!root || index < 0 || index >= root->childCount()) return;
     QTreeWidgetItem* node = root->child(index);
-    const QString text = kivoedit::Shown(FDocument->Item(side, index).text);
+    const QString text = platform::ToQString(FDocument->Item(side, index).text);
     if (node->text(0) != text) node->setText(0, text);
     // An edit box showing the item shows its text (after an undo, say).
     for (QLineEdit* box : {page.edit, page.dataPageEdit}) {
@@ -234,7 +235,7 @@ void TfrmKivoEditMain::ItemsInserted(kivoedit::KeySide side, int first, int coun
     QSignalBlocker quiet(page.tree);
     for (int i = 0; i < count; ++i) {
         const kivoedit::KeyItem& item = FDocument->Item(side, first + i);
-        auto* child = new QTreeWidgetItem(QStringList{kivoedit::Shown(item.text)});
+        auto* child = new QTreeWidgetItem(QStringList{platform::ToQString(item.text)});
         child->setData(0, kNodeDataRole, item.number);
         root->insertChild(first + i, child);
     }
@@ -362,7 +363,7 @@ void TfrmKivoEditMain::ShowNameMeaning(TreePage& page, const QString& text) {
     if (KeyIsOpen() && !KeyIsUnnamed())
         folder = KeyFolder().empty() ? std::string("./") : KeyFolder();
     const kivoedit::TaxonNameMeaning meaning =
-        kivoedit::ReadTaxonName(kivoedit::Typed(text).value_or(std::string()), folder);
+        kivoedit::ReadTaxonName(platform::FromQString(text).value_or(std::string()), folder);
     page.meaning->setVisible(meaning.HasSeparator());
     if (!meaning.HasSeparator()) return;
     page.meaning->setText(NameMeaningText(meaning));
@@ -370,7 +371,7 @@ void TfrmKivoEditMain::ShowNameMeaning(TreePage& page, const QString& text) {
 
 void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
     const QString text = box->text();
-    if (!kivoedit::Typed(text)) {
+    if (!platform::FromQString(text)) {
         kivoedit::RefuseText(text);
         // Back to the text before the refused change.
         QString previous = box->property("accepted").toString();
@@ -379,8 +380,9 @@ void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
     }
     if (text.size() > kMaxItemText) {
         // Said in the window, not in a box, so that typing goes on: the text stays at 80.
-        if (statusBar()->currentMessage() != kivoedit::Shown(page.overLengthMessage)) {
-            statusBar()->showMessage(kivoedit::Shown(page.overLengthMessage), kNoticeMilliseconds);
+        if (statusBar()->currentMessage() != platform::ToQString(page.overLengthMessage)) {
+            statusBar()->showMessage(platform::ToQString(page.overLengthMessage),
+                                     kNoticeMilliseconds);
         }
         box->setText(text.left(kMaxItemText));  // runs this handler once more, within the limit
         return;
@@ -390,7 +392,7 @@ void TfrmKivoEditMain::EditChange(TreePage& page, QLineEdit* box) {
     QTreeWidgetItem* node = *page.node;
     if ((*page.editMode || *page.dataPageEditMode) && node) {
         FDocument->SetItemText(SideOf(page), IndexOf(node),
-                               kivoedit::Typed(text).value_or(std::string()));
+                               platform::FromQString(text).value_or(std::string()));
     } else if (KeyIsOpen()) {
         FDocument->Touch();
     }

@@ -1,4 +1,4 @@
-#include "FNewKeyDialog.h"
+#include "kivoedit/ui/FNewKeyDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "FOneMoment.h"
+#include "kivoedit/ui/FOneMoment.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
-#include "CentredForm.h"
+#include "kivoedit/ui/CentredForm.h"
 
 TfrmOneMoment* frmOneMoment = nullptr;
 

@@ -1,11 +1,12 @@
-#include "ImportReportWindow.h"
+#include "kivoedit/ui/ImportReportWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "TextCodec.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("ImportReportWindow");
@@ -27,12 +28,12 @@ ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
 
 void ImportReportWindow::showReport(const std::string& source,
                                     const std::vector<std::string>& lines) {
-    summary_->setText(kivoedit::Shown(source) +
+    summary_->setText(platform::ToQString(source) +
                       QString(": the key opened as a new, unsaved key. %1 %2 skipped or ignored:")
                           .arg(lines.size())
                           .arg(lines.size() == 1 ? "thing was" : "things were"));
     QStringList shown;
-    for (const std::string& line : lines) shown << kivoedit::Shown(line);
+    for (const std::string& line : lines) shown << platform::ToQString(line);
     lines_->setPlainText(shown.join('\n'));
     show();
     raise();

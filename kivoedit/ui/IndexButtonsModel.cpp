@@ -1,10 +1,11 @@
-#include "IndexButtonsModel.h"
+#include "kivoedit/ui/IndexButtonsModel.h"
 
 #include <QMimeData>
 #include <algorithm>
 
-#include "TextCodec.h"
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 const char kButtonMime[] = "application/x-kivoedit-index-button";
@@ -48,9 +49,9 @@ QVariant TIndexButtonsModel::data(const QModelIndex& at, int role) const {
     const kivoedit::IndexButton& button = Index()
                                               ->groups[static_cast<std::size_t>(at.column())]
                                               .buttons[static_cast<std::size_t>(at.row())];
-    if (role == Qt::DisplayRole) return kivoedit::Shown(button.text);
+    if (role == Qt::DisplayRole) return platform::ToQString(button.text);
     if (role == Qt::ToolTipRole && button.hasPicture)
-        return "Picture: " + kivoedit::Shown(button.picture);
+        return "Picture: " + platform::ToQString(button.picture);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return QVariant();
 }
@@ -60,7 +61,7 @@ QVariant TIndexButtonsModel::headerData(int section, Qt::Orientation orientation
     if (role != Qt::DisplayRole || !index) return QVariant();
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= static_cast<int>(index->groups.size())) return QVariant();
-    return kivoedit::Shown(index->groups[static_cast<std::size_t>(section)].caption);
+    return platform::ToQString(index->groups[static_cast<std::size_t>(section)].caption);
 }
 
 Qt::ItemFlags TIndexButtonsModel::flags(const QModelIndex& at) const {

@@ -1,4 +1,4 @@
-#include "IndexPage.h"
+#include "kivoedit/ui/IndexPage.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,13 +18,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "IndexButtonsModel.h"
-#include "IndexStatesModel.h"
-#include "TextCodec.h"
 #include "kivoedit/model/IndexCommands.h"
 #include "kivoedit/model/IndexFromStateNames.h"
 #include "kivoedit/model/IndexRangeText.h"
+#include "kivoedit/ui/IndexButtonsModel.h"
+#include "kivoedit/ui/IndexStatesModel.h"
+#include "kivoedit/ui/TextCodec.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ void TIndexPage::Refresh() {
                 "index from state names\".");
             break;
         case kivoedit::KeyIndexFile::Status::Unreadable:
-            MessageLabel->setText(kivoedit::Shown(file.OpenMessage()));
+            MessageLabel->setText(platform::ToQString(file.OpenMessage()));
             break;
         case kivoedit::KeyIndexFile::Status::Editable:
             MessageLabel->setText(QString());
@@ -274,7 +275,7 @@ void TIndexPage::Refresh() {
         const std::vector<int> unlisted = index.StatesInNoButton();
         LabelNoButton->setText("States in no button: " + QString::number(unlisted.size()));
         StatesInNoButton->setPlainText(
-            kivoedit::Shown(kivoedit::RangeTextOf(kivoedit::RangesOfStates(unlisted))));
+            platform::ToQString(kivoedit::RangeTextOf(kivoedit::RangesOfStates(unlisted))));
     } else {
         LabelNoButton->setText(QString());
         StatesInNoButton->clear();
@@ -301,7 +302,7 @@ void TIndexPage::ShowChosen() {
         }
         if (group) {
             ShowText(EditGroupCaption,
-                     kivoedit::Shown(index.groups[static_cast<std::size_t>(FGroup)].caption));
+                     platform::ToQString(index.groups[static_cast<std::size_t>(FGroup)].caption));
         }
     }
     if (!group) ShowText(EditGroupCaption, QString());
@@ -310,11 +311,11 @@ void TIndexPage::ShowChosen() {
     ButtonAddButton->setEnabled(group);
     ButtonDeleteButton->setEnabled(button != nullptr);
     for (QLineEdit* edit : {EditButtonText, EditPicture, EditRanges}) edit->setEnabled(button);
-    ShowText(EditButtonText, button ? kivoedit::Shown(button->text) : QString());
+    ShowText(EditButtonText, button ? platform::ToQString(button->text) : QString());
     ShowText(EditPicture,
-             button && button->hasPicture ? kivoedit::Shown(button->picture) : QString());
+             button && button->hasPicture ? platform::ToQString(button->picture) : QString());
     ShowText(EditRanges,
-             button ? kivoedit::Shown(kivoedit::RangeTextOf(button->ranges)) : QString());
+             button ? platform::ToQString(kivoedit::RangeTextOf(button->ranges)) : QString());
     std::vector<char> listed(static_cast<std::size_t>(FDocument.StateCount()), 0);
     if (button) {
         for (int s : button->States()) {
@@ -485,7 +486,7 @@ void TIndexPage::PictureEdited() {
 void TIndexPage::RangesEdited() {
     if (FShowing || !ChosenButton()) return;
     std::string error;
-    auto ranges = kivoedit::ParseRangeText(kivoedit::Typed(EditRanges->text()).value_or("?"),
+    auto ranges = kivoedit::ParseRangeText(platform::FromQString(EditRanges->text()).value_or("?"),
                                            FDocument.StateCount(), &error);
     if (!ranges) {
         platform::ShowMessage(platform::MessageKind::Error, error);

@@ -1,7 +1,8 @@
-#include "IndexStatesModel.h"
+#include "kivoedit/ui/IndexStatesModel.h"
 
-#include "TextCodec.h"
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 TIndexStatesModel::TIndexStatesModel(const kivoedit::KeyDocument& document, QObject* parent)
     : QAbstractListModel(parent), FDocument(document) {}
@@ -28,7 +29,7 @@ QVariant TIndexStatesModel::data(const QModelIndex& at, int role) const {
     if (!checkIndex(at, CheckIndexOption::IndexIsValid)) return QVariant();
     const int state = at.row();
     if (role == Qt::DisplayRole)
-        return QString::number(state + 1) + ". " + kivoedit::Shown(FDocument.StateText(state));
+        return QString::number(state + 1) + ". " + platform::ToQString(FDocument.StateText(state));
     if (role == Qt::CheckStateRole && FCheckable) {
         const bool listed = static_cast<std::size_t>(state) < FListed.size() &&
                             FListed[static_cast<std::size_t>(state)];

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 // The problems as a two-column table: their kind and their message.
 class KeyProblemModel : public QAbstractTableModel {
@@ -32,7 +33,7 @@ public:
         const kivoedit::KeyProblem& problem = problems_[static_cast<std::size_t>(index.row())];
         if (index.column() == 0 && role == Qt::DisplayRole)
             return QString::fromStdString(problem.kind);
-        return kivoedit::Shown(problem.message);
+        return platform::ToQString(problem.message);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {

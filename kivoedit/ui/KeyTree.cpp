@@ -1,4 +1,4 @@
-#include "KeyTree.h"
+#include "kivoedit/ui/KeyTree.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

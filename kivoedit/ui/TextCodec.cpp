@@ -1,20 +1,13 @@
-#include "TextCodec.h"
+#include "kivoedit/ui/TextCodec.h"
 
 #include <QList>
 #include <cstdio>
 
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "platform/qt/QtText.h"
 
 namespace kivoedit {
-
-QString Shown(const std::string& bytes) {
-    return QString::fromStdString(platform::Win1252ToUtf8(bytes));
-}
-
-std::optional<std::string> Typed(const QString& text) {
-    return platform::Utf8ToWin1252(text.toStdString());
-}
 
 void RefuseText(const QString& text) {
     // The boxes show 8-bit text, which cannot hold the character itself: it is named by its
@@ -36,7 +29,7 @@ void RefuseText(const QString& text) {
 }
 
 std::optional<std::string> AcceptTyped(const QString& text) {
-    auto bytes = Typed(text);
+    auto bytes = platform::FromQString(text);
     if (!bytes) RefuseText(text);
     return bytes;
 }

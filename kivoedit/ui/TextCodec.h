@@ -4,14 +4,9 @@
 #include <optional>
 #include <string>
 
-// The editor's text is 8-bit Windows-1252 in the key and Unicode on screen.
+// The editor's text is 8-bit Windows-1252 in the key and Unicode on screen; platform::ToQString
+// and platform::FromQString convert it.
 namespace kivoedit {
-
-QString Shown(const std::string& bytes);
-
-// The bytes of text typed or pasted by the user; nothing when a character has no
-// Windows-1252 byte.
-std::optional<std::string> Typed(const QString& text);
 
 // Tells the user that `text` holds a character the key files cannot store.
 void RefuseText(const QString& text);

@@ -1,4 +1,4 @@
-#include "TitlePage.h"
+#include "kivoedit/ui/TitlePage.h"
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "TextCodec.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 TTitlePage::TTitlePage(kivoedit::KeyDocument* document, QWidget* parent)
     : QWidget(parent), document_(document) {
@@ -26,7 +27,7 @@ TTitlePage::~TTitlePage() {
 
 void TTitlePage::MemoChange() {
     const QString text = Memo->toPlainText();
-    const std::optional<std::string> bytes = kivoedit::Typed(text);
+    const std::optional<std::string> bytes = platform::FromQString(text);
     if (!bytes) {
         kivoedit::RefuseText(text);
         const int position = Memo->textCursor().position();
@@ -43,8 +44,8 @@ void TTitlePage::MemoChange() {
 
 void TTitlePage::TitleChanged() {
     const std::string& title = document_->TitleText();
-    if (kivoedit::Typed(Memo->toPlainText()).value_or(std::string()) == title) return;
-    const QString text = kivoedit::Shown(title);
+    if (platform::FromQString(Memo->toPlainText()).value_or(std::string()) == title) return;
+    const QString text = platform::ToQString(title);
     lastText_ = text;
     QSignalBlocker quiet(Memo);
     Memo->setPlainText(text);

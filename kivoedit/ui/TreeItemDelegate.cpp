@@ -1,8 +1,8 @@
-#include "TreeItemDelegate.h"
+#include "kivoedit/ui/TreeItemDelegate.h"
 
 #include <QPainter>
 
-#include "EditorConstants.h"
+#include "kivoedit/ui/EditorConstants.h"
 
 QString TTreeItemDelegate::NodePrefix(int data) {
     const QString number = data == NewNodeData ? QString("New") : QString::number(data + 1);

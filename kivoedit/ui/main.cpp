@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "EditorForms.h"
-#include "FKivoEditMain.h"
+#include "kivoedit/ui/EditorForms.h"
+#include "kivoedit/ui/FKivoEditMain.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/CommandLine.h"

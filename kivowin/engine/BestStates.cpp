@@ -1,10 +1,10 @@
-#include "BestStates.h"
+#include "kivowin/engine/BestStates.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Busy.h"
 
 namespace BestStates {

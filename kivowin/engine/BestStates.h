@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 
 // The states worth scoring next: every unscored state whose scoring can remove a matching
 // taxon, ranked by the number of matching taxa expected to be left after scoring it.

@@ -1,8 +1,8 @@
-#include "Derived.h"
+#include "kivowin/engine/Derived.h"
 
 #include <algorithm>
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Busy.h"
 
 namespace Derived {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Identification.h"
+#include "kivowin/engine/Identification.h"
 
 // The lists derived from an identification: the differentiating states, all taxa ranked by
 // their mismatches, and the states that contradict one taxon. Each returns indexes (from 0)

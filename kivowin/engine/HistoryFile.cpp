@@ -1,4 +1,4 @@
-#include "HistoryFile.h"
+#include "kivowin/engine/HistoryFile.h"
 
 #include <unistd.h>
 
@@ -6,12 +6,12 @@
 #include <climits>
 #include <cstdlib>
 
-#include "Manage.h"
-#include "Util.h"
 #include "keyformat/FileError.h"
 #include "keyformat/KeyWriter.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Identification.h"
+#include "kivowin/engine/Identification.h"
 
 // The history list file (.HIS): one line per state, a mark (space, "+" or "-") followed by the
 // state's number from 1. Shared by the History window and the headless tools, which replay the

@@ -1,4 +1,4 @@
-#include "Identification.h"
+#include "kivowin/engine/Identification.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <list>
 #include <memory>
 
-#include "KeyStore.h"
+#include "kivowin/engine/KeyStore.h"
 
 namespace Util {
 

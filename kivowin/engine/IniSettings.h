@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
 #include "platform/IniFile.h"
 
 // The settings of Manage kept in a profile file (KIVOWIN.INI, or a temporary file in tests).

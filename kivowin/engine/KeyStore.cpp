@@ -1,4 +1,4 @@
-#include "KeyStore.h"
+#include "kivowin/engine/KeyStore.h"
 
 #include <sys/stat.h>
 

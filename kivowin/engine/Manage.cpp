@@ -1,11 +1,11 @@
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "Derived.h"
-#include "ManageInternal.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/engine/ManageInternal.h"
 #include "platform/Dialogs.h"
 
 // The window registry, the openers, the fan-outs, the scoring refresh and the display modes.

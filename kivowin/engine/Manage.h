@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Shell.h"
 
 // Key handling, settings and window coordination of KivoWin: program-wide, like Util, with its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
 
 // Shared between the two files of Manage; not for other units.
 namespace Manage::internal {

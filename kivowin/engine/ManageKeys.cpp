@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "Manage.h"
-#include "ManageInternal.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/ManageInternal.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 

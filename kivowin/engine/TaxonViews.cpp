@@ -1,4 +1,4 @@
-#include "TaxonViews.h"
+#include "kivowin/engine/TaxonViews.h"
 
 #include <algorithm>
 #include <limits>

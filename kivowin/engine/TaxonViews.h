@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Util.h"
 #include "keyformat/IndexFile.h"
+#include "kivowin/engine/Util.h"
 
 // Two views of taxa from the key's matrix alone (scores play no part): the comparison of two
 // taxa and the description of one. States are indexes from 0, in index order.

@@ -1,4 +1,4 @@
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "Identification.h"
-#include "KeyStore.h"
+#include "kivowin/engine/Identification.h"
+#include "kivowin/engine/KeyStore.h"
 
 // The program's one key store and identification, and the functions the windows use on them.
 // Each function forwards to ProgramKey() or ProgramIdentification(); tests and tools that need

@@ -1,28 +1,22 @@
-#include "Artwork.h"
+#include "kivowin/ui/Artwork.h"
 
 #include <QFont>
 #include <QPainter>
 
-#ifdef KIVOWIN_HAS_ART
 // The pictures are compiled into this static library; its resources must be registered once.
 static void RegisterPictures() {
     Q_INIT_RESOURCE(KivoWin);
 }
-#endif
 
 namespace artwork {
 namespace {
 
-// A picture of the resources, or, in a build without them, a plain panel with its name.
+// A picture of the resources, or a plain panel with its name when it cannot be read.
 QPixmap Picture(const QString& name, QSize size, const QString& fallbackText) {
-#ifdef KIVOWIN_HAS_ART
     static const bool registered = (RegisterPictures(), true);
     (void)registered;
     QPixmap picture(":/art/" + name);
     if (!picture.isNull()) return picture;
-#else
-    (void)name;
-#endif
     QPixmap drawn(size);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);

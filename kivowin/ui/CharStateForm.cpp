@@ -1,9 +1,9 @@
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 #include <QPushButton>
 
-#include "FormStyle.h"
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/ui/FormStyle.h"
 #include "platform/Busy.h"
 
 TCharStateForm::TCharStateForm(Manage::WindowKind kind, const QString& caption, QSize designSize)

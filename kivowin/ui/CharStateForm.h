@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 #include "kivowin/ui/ListForm.h"
 
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "ChildForm.h"
+#include "kivowin/ui/ChildForm.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -6,12 +6,13 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "FMain.h"
-#include "FormStyle.h"
-#include "KivoList.h"
-#include "KivoListDelegate.h"
-#include "Util.h"
-#include "WindowArrangement.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FMain.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/KivoList.h"
+#include "kivowin/ui/KivoListDelegate.h"
+#include "kivowin/ui/WindowArrangement.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ QSize TChildForm::ListContentSize(const QWidget* bar, const TKivoListBox* list) 
     const int columns = KivoListDelegate::ColumnsFor(list->font(), 2, 0, Manage::CountMode()).text;
     for (int i = 0; i < list->Count() && i < 2000; ++i) {
         const TIndicatorObj* item = list->Item(i);
-        const QString text = formstyle::FromKeyText(ItemColumns(*item).text);
+        const QString text = platform::ToQString(ItemColumns(*item).text);
         widest = std::max(widest, columns + metrics.horizontalAdvance(text) + 8);
     }
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -1,12 +1,12 @@
-#include "FAbout.h"
+#include "kivowin/ui/FAbout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
-#include "Artwork.h"
-#include "FMain.h"
+#include "kivowin/ui/Artwork.h"
+#include "kivowin/ui/FMain.h"
 
 namespace {
 

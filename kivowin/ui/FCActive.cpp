@@ -1,4 +1,4 @@
-#include "FCActive.h"
+#include "kivowin/ui/FCActive.h"
 
 TCharActive::TCharActive()
     : TCharStateForm(Manage::WindowKind::CharActive, "Active Character States", QSize(352, 160)) {

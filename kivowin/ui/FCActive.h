@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The Active window: the states scored present or absent or in an OR group, in index order.
 class TCharActive : public TCharStateForm {

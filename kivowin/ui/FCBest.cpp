@@ -1,6 +1,6 @@
-#include "FCBest.h"
+#include "kivowin/ui/FCBest.h"
 
-#include "BestStates.h"
+#include "kivowin/engine/BestStates.h"
 #include "platform/Busy.h"
 
 TCharBest::TCharBest()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The Best window: the unscored states worth scoring next, the most telling first, each with the
 // matching taxa that each answer would leave ("yes 4 · no 9").

@@ -1,8 +1,9 @@
-#include "FCCompare.h"
+#include "kivowin/ui/FCCompare.h"
 
-#include "FormStyle.h"
-#include "TaxonViews.h"
+#include "kivowin/engine/TaxonViews.h"
+#include "kivowin/ui/FormStyle.h"
 #include "platform/Busy.h"
+#include "platform/qt/QtText.h"
 
 const char* const TCharCompare::kSeparator = "\x97\x97  known for one taxon only  \x97\x97";
 
@@ -19,7 +20,7 @@ TCharCompare::TCharCompare()
     : TCharStateForm(Manage::WindowKind::CharCompare, "Compare: ", QSize(352, 160)) {}
 
 void TCharCompare::SetTaxonPair(int first, int second, const std::string& caption) {
-    setWindowTitle("Compare: " + formstyle::FromKeyText(caption));
+    setWindowTitle("Compare: " + platform::ToQString(caption));
     First = first;
     Second = second;
 }

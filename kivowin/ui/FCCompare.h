@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The comparison of two taxa: the states where one is present and the other absent, then, under
 // a separator, the states known for one and unknown for the other. Each entry ends with both

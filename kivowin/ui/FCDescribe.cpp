@@ -1,8 +1,9 @@
-#include "FCDescribe.h"
+#include "kivowin/ui/FCDescribe.h"
 
-#include "FormStyle.h"
-#include "TaxonViews.h"
+#include "kivowin/engine/TaxonViews.h"
+#include "kivowin/ui/FormStyle.h"
 #include "platform/Busy.h"
+#include "platform/qt/QtText.h"
 
 const char* const TCharDescribe::kVariable = "(variable)";
 
@@ -29,7 +30,7 @@ TCharDescribe::TCharDescribe()
     : TCharStateForm(Manage::WindowKind::CharDescribe, "Description: ", QSize(352, 160)) {}
 
 void TCharDescribe::SetTaxon(int taxon, const std::string& name) {
-    setWindowTitle("Description: " + formstyle::FromKeyText(name));
+    setWindowTitle("Description: " + platform::ToQString(name));
     Taxon = taxon;
 }
 

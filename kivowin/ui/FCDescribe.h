@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // A taxon's description: its present and variable states in index order, grouped under the
 // headings of the key's index when it has one. A variable state ends with "(variable)".

@@ -1,6 +1,6 @@
-#include "FCDiff.h"
+#include "kivowin/ui/FCDiff.h"
 
-#include "Derived.h"
+#include "kivowin/engine/Derived.h"
 
 TCharDiff::TCharDiff()
     : TCharStateForm(Manage::WindowKind::CharDiff, "Differentiating Character States",

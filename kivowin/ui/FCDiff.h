@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The Differentiating window: the unscored states that some but not all matching taxa may show, by
 // ascending count. Its loading asks first on large keys and closes the window when the user

@@ -1,10 +1,10 @@
-#include "FCHist.h"
+#include "kivowin/ui/FCHist.h"
 
 #include <QPushButton>
 
-#include "FormStyle.h"
-#include "HistoryFile.h"
-#include "Manage.h"
+#include "kivowin/engine/HistoryFile.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/ui/FormStyle.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The History window: the states scored, in the order they were first scored. Delete removes
 // an entry (the score stays), Load replays a history list file, Save stores the list in the

@@ -1,16 +1,17 @@
-#include "FCIndex.h"
+#include "kivowin/ui/FCIndex.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
 
-#include "FormStyle.h"
-#include "IndexEntries.h"
-#include "KivoIndexButton.h"
-#include "Manage.h"
-#include "Util.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/IndexEntries.h"
+#include "kivowin/ui/KivoIndexButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/qt/QtText.h"
 
 TCharIndex::TCharIndex() : TChildForm(Manage::WindowKind::CharIndex) {
     setWindowTitle("Index to Character States");
@@ -46,7 +47,7 @@ void TCharIndex::FormCreate() {
         auto* label = new QLabel(Body);
         label->setGeometry(x, LabelTop, colwidth, ButtonHeight);
         // A caption wider than its column is cut at the end, as the buttons' are.
-        const QString caption = formstyle::FromKeyText(group.caption);
+        const QString caption = platform::ToQString(group.caption);
         label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, colwidth));
         if (label->text() != caption) label->setToolTip(caption);
         label->setAlignment(Qt::AlignCenter);
@@ -54,7 +55,7 @@ void TCharIndex::FormCreate() {
         int y = ButtonTop;
         for (int number : group.entries) {
             const keyformat::IndexEntry& entry = index.entries[static_cast<std::size_t>(number)];
-            auto* button = new TKivoIndexButton(formstyle::FromKeyText(entry.buttonText), Body);
+            auto* button = new TKivoIndexButton(platform::ToQString(entry.buttonText), Body);
             button->Entry = entry.number;
             button->setGeometry(x, y, colwidth, ButtonHeight);
             button->setFont(formstyle::ButtonFont());

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ChildForm.h"
+#include "kivowin/ui/ChildForm.h"
 
 class QLabel;
 class TKivoIndexButton;

@@ -1,7 +1,8 @@
-#include "FCMiss.h"
+#include "kivowin/ui/FCMiss.h"
 
-#include "Derived.h"
-#include "FormStyle.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/ui/FormStyle.h"
+#include "platform/qt/QtText.h"
 
 TCharMiss::TCharMiss()
     : TCharStateForm(Manage::WindowKind::CharMiss, "Mismatched States:  ", QSize(352, 160)),
@@ -10,7 +11,7 @@ TCharMiss::TCharMiss()
 }
 
 void TCharMiss::SetTaxon(int taxon, const std::string& name) {
-    setWindowTitle(BaseCaption + formstyle::FromKeyText(name));
+    setWindowTitle(BaseCaption + platform::ToQString(name));
     Taxon = taxon;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The Mismatched-states window: the states scored present or absent that contradict one taxon, in
 // index order.

@@ -1,4 +1,4 @@
-#include "FCScore.h"
+#include "kivowin/ui/FCScore.h"
 
 TCharScore::TCharScore()
     : TCharStateForm(Manage::WindowKind::CharScore, "Score Character States", QSize(352, 160)) {

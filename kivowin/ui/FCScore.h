@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The Score window: every state of the key, in index order.
 class TCharScore : public TCharStateForm {

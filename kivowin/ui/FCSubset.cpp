@@ -1,11 +1,12 @@
-#include "FCSubset.h"
+#include "kivowin/ui/FCSubset.h"
 
 #include <QPushButton>
 
-#include "FormStyle.h"
-#include "IndexEntries.h"
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/IndexEntries.h"
 #include "platform/Busy.h"
+#include "platform/qt/QtText.h"
 
 TCharSubset::TCharSubset()
     : TCharStateForm(Manage::WindowKind::CharSubset, "Character State Subset", QSize(408, 120)) {
@@ -24,7 +25,7 @@ void TCharSubset::LoadList() {
     ClearList();
     if (!Util::KeyOpen()) return;
     const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
-    if (entry != nullptr) setWindowTitle(formstyle::FromKeyText(entry->caption));
+    if (entry != nullptr) setWindowTitle(platform::ToQString(entry->caption));
     FillList(ListedStates());
     ImageButton->setEnabled(entry != nullptr && entry->hasImage);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharStateForm.h"
+#include "kivowin/ui/CharStateForm.h"
 
 // The Subset window: the states of one index entry that are not settled (some but not all
 // matching taxa may show them, or they are scored absent or in an OR group), by the entry's

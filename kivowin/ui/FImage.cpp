@@ -1,16 +1,17 @@
-#include "FImage.h"
+#include "kivowin/ui/FImage.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "FormStyle.h"
-#include "JpegDecoder.h"
-#include "TaxonForm.h"
-#include "Util.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/JpegDecoder.h"
+#include "kivowin/ui/TaxonForm.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyReference.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 constexpr int kMostSeriesPictures = 999;
@@ -36,7 +37,7 @@ TImageForm::TImageForm() : TChildForm(Manage::WindowKind::ImageForm) {
 }
 
 void TImageForm::ShowFile(const std::string& caption, const std::string& reference) {
-    setWindowTitle(formstyle::FromKeyText(caption));
+    setWindowTitle(platform::ToQString(caption));
     ShowImages(reference);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildForm.h"
+#include "kivowin/ui/ChildForm.h"
 
 class QLabel;
 class QPushButton;

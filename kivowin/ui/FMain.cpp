@@ -1,4 +1,4 @@
-#include "FMain.h"
+#include "kivowin/ui/FMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,15 +17,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ChildWindows.h"
-#include "FAbout.h"
-#include "FTitle.h"
-#include "IdentificationTools.h"
-#include "WindowArrangement.h"
+#include "kivowin/ui/ChildWindows.h"
+#include "kivowin/ui/FAbout.h"
+#include "kivowin/ui/FTitle.h"
+#include "kivowin/ui/IdentificationTools.h"
+#include "kivowin/ui/WindowArrangement.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
 #include "platform/qt/HelpPage.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -36,10 +37,6 @@ constexpr int kCountWidth = 130;
 const char* const kHelpMessage = "Apologies!  I have not yet completed the help files.";
 // The user guide's chapter on identifying, as the HTML help names it.
 const char* const kKivoWinHelpChapter = "identifying-a-plant-step-by-step";
-
-QString Text(const std::string& win1252) {
-    return platform::ToQString(win1252);
-}
 
 }  // namespace
 
@@ -360,7 +357,7 @@ void TMainForm::SetCaption(const std::string& caption) {
 }
 
 void TMainForm::SetMatchingCount(const std::string& text) {
-    FMatchingCount->setText(Text(text));
+    FMatchingCount->setText(platform::ToQString(text));
     // A count that names the tolerance is wider than the panel's usual width.
     const int needed = FMatchingCount->fontMetrics().horizontalAdvance(FMatchingCount->text()) + 16;
     FMatchingCount->resize(std::max(kCountWidth, needed), FMatchingCount->height());
@@ -461,17 +458,13 @@ bool TMainForm::KnowsAKeyFolder() {
     return !Manage::WorkDirectory().empty() || !Manage::GetRecentKey(0).empty();
 }
 
-std::string TMainForm::DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return platform::PathFromQString(QFileInfo(documents).isDir() ? documents : QDir::homePath());
-}
-
 void TMainForm::Openkey1Click() {
     platform::FileDialogRequest request;
     request.title = "Open Key";
     request.filter = "KIVO keys (*.des)";
     request.defaultSuffix = "des";
-    request.initialPath = KnowsAKeyFolder() ? Util::Folder() : DocumentsFolder();
+    request.initialPath =
+        KnowsAKeyFolder() ? Util::Folder() : platform::QtDialogs::DocumentsFolder();
     if (auto path = platform::CurrentDialogs().OpenFile(request)) Manage::OpenKey(*path);
 }
 

@@ -91,7 +91,6 @@ private:
     void PlaceWindow(Manage::WindowKind kind, int left, int top, int width, int height);
 
     static bool KnowsAKeyFolder();
-    static std::string DocumentsFolder();
     void Openkey1Click();
     void Resetkey1Click();
     void Closekey1Click();

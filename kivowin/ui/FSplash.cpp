@@ -1,4 +1,4 @@
-#include "FSplash.h"
+#include "kivowin/ui/FSplash.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "Artwork.h"
+#include "kivowin/ui/Artwork.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "FTMatch.h"
+#include "kivowin/ui/FTMatch.h"
 
 #include <QPushButton>
 
-#include "Manage.h"
-#include "Util.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
 
 TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, "Matching Taxa", 13, 2) {
     LoadListWhenFirstShown();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaxonForm.h"
+#include "kivowin/ui/TaxonForm.h"
 
 // The Matching Taxa window: every taxon without mismatches, in index order. While the image
 // window is open, selecting a taxon with a picture shows it there.

@@ -1,11 +1,11 @@
-#include "FTMiss.h"
+#include "kivowin/ui/FTMiss.h"
 
 #include <QPushButton>
 
-#include "Derived.h"
-#include "FormStyle.h"
-#include "Manage.h"
-#include "Util.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FormStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyReference.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaxonForm.h"
+#include "kivowin/ui/TaxonForm.h"
 
 // The taxa-by-mismatch window ("Mismatched Character States"): every taxon, ascending by its
 // mismatch count. Choosing a taxon shows the states that contradict it; Image opens the

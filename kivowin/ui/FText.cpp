@@ -1,14 +1,15 @@
-#include "FText.h"
+#include "kivowin/ui/FText.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FormStyle.h"
 #include "keyformat/FileError.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
+#include "kivowin/ui/FormStyle.h"
 #include "platform/ErrorBox.h"
+#include "platform/qt/QtText.h"
 
 TTextForm::TTextForm() : TChildForm(Manage::WindowKind::TextForm) {
     setWindowTitle("Text Form");
@@ -41,7 +42,7 @@ void TTextForm::SetNotesText(const std::string& bytes) {
     // shown as the replacement character so that a file that is not text still reads as text.
     QStringList lines;
     for (const std::string& line : keyformat::SplitLines(bytes)) {
-        QString text = formstyle::FromKeyText(line);
+        QString text = platform::ToQString(line);
         for (QChar& c : text)
             if (c.unicode() < 0x20 && c != QLatin1Char('\t')) c = QChar(0xFFFD);
         lines.push_back(text);
@@ -50,7 +51,7 @@ void TTextForm::SetNotesText(const std::string& bytes) {
 }
 
 void TTextForm::ShowFile(const std::string& caption, const std::string& file) {
-    setWindowTitle(formstyle::FromKeyText(caption));
+    setWindowTitle(platform::ToQString(caption));
     try {
         LoadFile(file);
     } catch (const keyformat::FileError& error) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ChildForm.h"
+#include "kivowin/ui/ChildForm.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "FTitle.h"
+#include "kivowin/ui/FTitle.h"
 
 #include <QFrame>
 #include <QKeyEvent>

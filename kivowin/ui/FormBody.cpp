@@ -1,4 +1,4 @@
-#include "FormBody.h"
+#include "kivowin/ui/FormBody.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "FormStyle.h"
+#include "kivowin/ui/FormStyle.h"
 
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
-#include "FormBody.h"
 #include "keyformat/FileError.h"
+#include "kivowin/ui/FormBody.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Win1252.h"
@@ -51,10 +51,6 @@ QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     return button;
-}
-
-QString FromKeyText(const std::string& bytes) {
-    return QString::fromStdString(platform::Win1252ToUtf8(bytes));
 }
 
 void ShowFileError(const std::string& fileName, const std::string& description) {

@@ -28,9 +28,6 @@ QWidget* MakeButtonBar(QWidget* form);
 QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const QString& hint,
                            int width = ButtonWidth);
 
-// Key bytes (Windows-1252) as text on screen.
-QString FromKeyText(const std::string& bytes);
-
 // Shows a file error as the program's error box does: the file's name and the system's
 // description.
 void ShowFileError(const std::string& fileName, const std::string& description);

@@ -1,4 +1,4 @@
-#include "IdentificationTools.h"
+#include "kivowin/ui/IdentificationTools.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -6,13 +6,13 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
-#include "CharStateForm.h"
-#include "Indic.h"
-#include "Manage.h"
-#include "StateFinderDialog.h"
-#include "TaxonChoiceDialog.h"
-#include "TaxonForm.h"
-#include "Util.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/CharStateForm.h"
+#include "kivowin/ui/Indic.h"
+#include "kivowin/ui/StateFinderDialog.h"
+#include "kivowin/ui/TaxonChoiceDialog.h"
+#include "kivowin/ui/TaxonForm.h"
 
 namespace idtools {
 

@@ -1,4 +1,4 @@
-#include "IndexEntries.h"
+#include "kivowin/ui/IndexEntries.h"
 
 namespace IndexEntries {
 namespace {

@@ -1,10 +1,10 @@
-#include "Indic.h"
+#include "kivowin/ui/Indic.h"
 
 #include <algorithm>
 
-#include "Manage.h"
-#include "Util.h"
 #include "keyformat/Text.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "JpegDecoder.h"
+#include "kivowin/ui/JpegDecoder.h"
 
 #include <jerror.h>
 #include <jpeglib.h>

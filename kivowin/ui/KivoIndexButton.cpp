@@ -1,4 +1,4 @@
-#include "KivoIndexButton.h"
+#include "kivowin/ui/KivoIndexButton.h"
 
 #include <QFontMetrics>
 #include <QStyleOptionButton>

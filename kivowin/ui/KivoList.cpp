@@ -1,10 +1,10 @@
-#include "KivoList.h"
+#include "kivowin/ui/KivoList.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "KivoListDelegate.h"
-#include "KivoListModel.h"
+#include "kivowin/ui/KivoListDelegate.h"
+#include "kivowin/ui/KivoListModel.h"
 
 TKivoListBox::TKivoListBox(QWidget* owner) : QListView(owner), model_(new KivoListModel(this)) {
     setModel(model_);

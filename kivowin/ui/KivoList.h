@@ -3,7 +3,7 @@
 #include <QListView>
 #include <memory>
 
-#include "Indic.h"
+#include "kivowin/ui/Indic.h"
 
 class KivoListModel;
 

@@ -1,16 +1,13 @@
-#include "KivoListDelegate.h"
+#include "kivowin/ui/KivoListDelegate.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "KivoListModel.h"
+#include "kivowin/ui/KivoListModel.h"
 #include "platform/Win1252.h"
+#include "platform/qt/QtText.h"
 
 namespace {
-
-QString Shown(const std::string& win1252) {
-    return QString::fromStdString(platform::Win1252ToUtf8(win1252));
-}
 
 // The level's indent: the spaces in front of the count column.
 int LeadingSpaces(const std::string& text) {
@@ -65,13 +62,13 @@ void KivoListDelegate::PaintColumns(QPainter* painter, const QStyleOptionViewIte
     // Counts right-aligned before the mark column, so their digits line up.
     if (!count.empty())
         draw(c.count, c.mark - painter->fontMetrics().horizontalAdvance(' '),
-             Shown(count).trimmed(), Qt::AlignRight);
-    const QString mark = Shown(item.mark);
+             platform::ToQString(count).trimmed(), Qt::AlignRight);
+    const QString mark = platform::ToQString(item.mark);
     if (mark.startsWith('>')) draw(c.mark, c.score, ">", Qt::AlignLeft);
     painter->setFont(bold);
     draw(c.score, c.text, mark.mid(mark.startsWith('>') ? 1 : 2).trimmed(), Qt::AlignLeft);
     painter->setFont(item.scored ? bold : option.font);
-    draw(c.text, option.rect.right() + 1, Shown(item.text), Qt::AlignLeft);
+    draw(c.text, option.rect.right() + 1, platform::ToQString(item.text), Qt::AlignLeft);
 }
 
 QSize KivoListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

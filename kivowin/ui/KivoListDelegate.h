@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-#include "Indic.h"
+#include "kivowin/ui/Indic.h"
 
 // Draws one entry of a TKivoListBox: the entry's rectangle filled with the highlight or the
 // base colour, then the item's line, formatted now, 2 pixels from the left edge at the top,

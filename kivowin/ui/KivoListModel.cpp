@@ -1,6 +1,7 @@
-#include "KivoListModel.h"
+#include "kivowin/ui/KivoListModel.h"
 
 #include "platform/Win1252.h"
+#include "platform/qt/QtText.h"
 
 int KivoListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Count();
@@ -9,7 +10,7 @@ int KivoListModel::rowCount(const QModelIndex& parent) const {
 QVariant KivoListModel::data(const QModelIndex& index, int role) const {
     const TIndicatorObj* item = index.isValid() ? Item(index.row()) : nullptr;
     if (item == nullptr || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(platform::Win1252ToUtf8(ItemText(*item)));
+    return platform::ToQString(ItemText(*item));
 }
 
 Qt::ItemFlags KivoListModel::flags(const QModelIndex& index) const {

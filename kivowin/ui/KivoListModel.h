@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Indic.h"
+#include "kivowin/ui/Indic.h"
 
 // The entries of a TKivoListBox: it owns one TIndicatorObj per row. The display text is
 // formatted when asked for, so the model needs no signal when a score or a mode changes.

@@ -1,4 +1,4 @@
-#include "ListFind.h"
+#include "kivowin/ui/ListFind.h"
 
 namespace listfind {
 

@@ -1,4 +1,4 @@
-#include "ListFindBar.h"
+#include "kivowin/ui/ListFindBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -7,9 +7,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "KivoList.h"
-#include "ListFind.h"
+#include "kivowin/ui/KivoList.h"
+#include "kivowin/ui/ListFind.h"
 #include "platform/Win1252.h"
+#include "platform/qt/QtText.h"
 
 const char* const ListFindBar::kNotFound = "not found";
 
@@ -18,7 +19,7 @@ namespace {
 QString EntryText(const TKivoListBox& list, int position) {
     const TIndicatorObj* item = list.Item(position);
     if (item == nullptr || item->IsHeading()) return {};
-    return QString::fromStdString(platform::Win1252ToUtf8(ItemName(*item)));
+    return platform::ToQString(ItemName(*item));
 }
 
 bool IsFindKey(const QKeyEvent& key) {

@@ -1,4 +1,4 @@
-#include "StateFinderDialog.h"
+#include "kivowin/ui/StateFinderDialog.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -8,8 +8,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "ListFind.h"
-#include "Util.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/ListFind.h"
 #include "platform/qt/QtText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "TaxonChoiceDialog.h"
+#include "kivowin/ui/TaxonChoiceDialog.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -6,9 +6,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "Indic.h"
-#include "ListFind.h"
-#include "Util.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/Indic.h"
+#include "kivowin/ui/ListFind.h"
 #include "platform/qt/QtText.h"
 
 QStringList TaxonChoiceDialog::TaxonNames() {

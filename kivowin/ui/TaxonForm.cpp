@@ -1,15 +1,15 @@
-#include "TaxonForm.h"
+#include "kivowin/ui/TaxonForm.h"
 
 #include <QAction>
 #include <QPushButton>
 
-#include "FText.h"
-#include "FormStyle.h"
-#include "IdentificationTools.h"
-#include "Manage.h"
-#include "Util.h"
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FText.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/IdentificationTools.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"

@@ -1,4 +1,4 @@
-#include "WindowArrangement.h"
+#include "kivowin/ui/WindowArrangement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

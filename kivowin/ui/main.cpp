@@ -2,11 +2,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "FAbout.h"
-#include "FMain.h"
-#include "FSplash.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
+#include "kivowin/ui/FAbout.h"
+#include "kivowin/ui/FMain.h"
+#include "kivowin/ui/FSplash.h"
 #include "platform/ErrorBox.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopIdentity.h"

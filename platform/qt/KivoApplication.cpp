@@ -1,7 +1,7 @@
-#include "KivoApplication.h"
+#include "platform/qt/KivoApplication.h"
 
-#include "CommandLine.h"
 #include "platform/ErrorBox.h"
+#include "platform/qt/CommandLine.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "QtBusy.h"
+#include "platform/qt/QtBusy.h"
 
 #include <QCursor>
 #include <QGuiApplication>

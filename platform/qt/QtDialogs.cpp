@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
-#include "QtShell.h"
+#include "platform/qt/QtShell.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 

@@ -13,6 +13,11 @@
 namespace platform {
 
 inline QString ToQString(const std::string& win1252) {
+    // A cell symbol or other one-byte text, as the data grid draws them by the million.
+    if (win1252.size() == 1) {
+        return QString(
+            QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<unsigned char>(win1252[0])))));
+    }
     return QString::fromStdString(Win1252ToUtf8(win1252));
 }
 

@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "FCHist.h"
-#include "FCIndex.h"
-#include "FImage.h"
-#include "FTMatch.h"
-#include "KivoList.h"
-#include "KivoListModel.h"
-#include "Programs.h"
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
+#include "kivowin/ui/FCHist.h"
+#include "kivowin/ui/FCIndex.h"
+#include "kivowin/ui/FImage.h"
+#include "kivowin/ui/FTMatch.h"
+#include "kivowin/ui/KivoList.h"
+#include "kivowin/ui/KivoListModel.h"
 #include "platform/ScriptedDialogs.h"
-#include "tests/kivowin/ui/JpegTestFiles.h"
+#include "tests/badinput/Programs.h"
+#include "tests/support/JpegTestFiles.h"
 #include "tests/support/TestKeys.h"
+#include "tools/kivokey/Commands.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Programs.h"
 #include "keyformat/TextFile.h"
 #include "kivowin/engine/Util.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/badinput/Programs.h"
 #include "tests/support/TestKeys.h"
 #include "tools/keygen/KeyGenerator.h"
 

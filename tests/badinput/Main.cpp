@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Programs.h"
+#include "tests/badinput/Programs.h"
 
 // The bad-input tables drive the real windows on Qt's offscreen platform.
 int main(int argc, char** argv) {

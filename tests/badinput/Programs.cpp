@@ -1,4 +1,4 @@
-#include "Programs.h"
+#include "tests/badinput/Programs.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -6,7 +6,6 @@
 #include <QTreeWidgetItem>
 #include <sstream>
 
-#include "Commands.h"
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/KeyTree.h"
@@ -16,6 +15,7 @@
 #include "kivowin/ui/FTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/ScriptedDialogs.h"
+#include "tools/kivokey/Commands.h"
 
 namespace badinput {
 

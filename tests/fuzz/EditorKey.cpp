@@ -1,11 +1,11 @@
-#include "EditorKey.h"
+#include "tests/fuzz/EditorKey.h"
 
-#include "FuzzInput.h"
-#include "TextChecks.h"
 #include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/Text.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/TextChecks.h"
 
 namespace editorkey {
 

@@ -1,10 +1,10 @@
-#include "TextChecks.h"
+#include "tests/fuzz/TextChecks.h"
 
 #include <optional>
 
-#include "FuzzInput.h"
 #include "keyformat/Text.h"
 #include "platform/Win1252.h"
+#include "tests/fuzz/FuzzInput.h"
 
 namespace textchecks {
 

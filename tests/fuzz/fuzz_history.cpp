@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzInput.h"
-#include "HistoryFile.h"
 #include "keyformat/Text.h"
+#include "kivowin/engine/HistoryFile.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzInput.h"
-#include "JpegDecoder.h"
+#include "kivowin/ui/JpegDecoder.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QSize kAreas[] = {QSize(640, 440), QSize(1, 1), QSize(4000, 3000),

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzInput.h"
-#include "TextChecks.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/TextChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "Derived.h"
-#include "FTitle.h"
-#include "FuzzInput.h"
-#include "TextChecks.h"
-#include "Util.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/Text.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/FTitle.h"
 #include "platform/Busy.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/TextChecks.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "EditorKey.h"
-#include "FuzzInput.h"
-#include "Util.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyFileWriter.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/fuzz/EditorKey.h"
+#include "tests/fuzz/FuzzInput.h"
 
 namespace {
 

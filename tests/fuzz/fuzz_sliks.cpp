@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include "EditorKey.h"
-#include "FuzzInput.h"
 #include "keyformat/FileError.h"
+#include "tests/fuzz/EditorKey.h"
+#include "tests/fuzz/FuzzInput.h"
 
 namespace {
 

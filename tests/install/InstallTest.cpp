@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "InstallTestSupport.h"
+#include "tests/install/InstallTestSupport.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ TEST_F(InstalledTree, ProgramsAreInstalledAndFindEveryLibrary) {
     for (const Program& program : Programs()) {
         SCOPED_TRACE(program.name.toStdString());
         const QFileInfo binary(Installed("bin/" + program.name));
-        EXPECT_EQ(binary.exists(), program.built);
-        if (!program.built) continue;
+        EXPECT_TRUE(binary.exists());
         EXPECT_TRUE(binary.isExecutable());
         // A library left in the build tree, or a path into it, works until the build is gone.
         const RunResult ldd = RunProgram("ldd", {binary.filePath()});
@@ -95,8 +94,7 @@ TEST_F(InstalledTree, DesktopEntriesValidateAndStartTheInstalledPrograms) {
         if (program.appId.isEmpty()) continue;
         SCOPED_TRACE(program.name.toStdString());
         const QString entry = Installed("share/applications/" + program.appId + ".desktop");
-        ASSERT_EQ(QFileInfo::exists(entry), program.built);
-        if (!program.built) continue;
+        ASSERT_TRUE(QFileInfo::exists(entry));
         const RunResult check = RunProgram("desktop-file-validate", {entry});
         EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
         EXPECT_FALSE(check.output.contains("error:")) << check.output.toStdString();
@@ -157,7 +155,6 @@ protected:
 };
 
 TEST_F(InstalledDesktop, KeyFilesOfAnyCaseHaveTheKeyType) {
-    if (!KIVO_HAS_KIVOWIN) GTEST_SKIP() << "this build makes no KivoWin";
     for (const char* name : {"TREES.DES", "trees.des", "Trees.Des"}) {
         EXPECT_EQ(TypeOfKeyNamed(name), kKeyType) << name;
     }
@@ -166,7 +163,6 @@ TEST_F(InstalledDesktop, KeyFilesOfAnyCaseHaveTheKeyType) {
 }
 
 TEST_F(InstalledDesktop, KeysOpenInKivoWinWithKivoEditOffered) {
-    if (!KIVO_HAS_KIVOWIN || !KIVO_HAS_KIVOEDIT) GTEST_SKIP() << "this build lacks a program";
     const QString win = "io.github.kivo_key.KivoWin.desktop";
     const QString edit = "io.github.kivo_key.KivoEdit.desktop";
     const RunResult gio = Ask("gio", {"mime", kKeyType});
@@ -183,7 +179,7 @@ TEST_F(InstalledDesktop, KeysOpenInKivoWinWithKivoEditOffered) {
 
 TEST_F(InstalledTree, ProgramsAnswerVersionAndHelpWithoutADisplay) {
     for (const Program& program : Programs()) {
-        if (program.appId.isEmpty() || !program.built) continue;
+        if (program.appId.isEmpty()) continue;
         SCOPED_TRACE(program.name.toStdString());
         QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -211,8 +207,7 @@ TEST_F(InstalledTree, MetainfoValidatesAndNamesItsDesktopEntry) {
         if (program.appId.isEmpty()) continue;
         SCOPED_TRACE(program.name.toStdString());
         const QString metainfo = Installed("share/metainfo/" + program.appId + ".metainfo.xml");
-        ASSERT_EQ(QFileInfo::exists(metainfo), program.built);
-        if (!program.built) continue;
+        ASSERT_TRUE(QFileInfo::exists(metainfo));
         const RunResult check = RunProgram("appstreamcli", {"validate", "--no-net", metainfo});
         EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
         // Errors fail the validation; warnings and hints are held to the same bar.
@@ -258,7 +253,7 @@ TEST_F(InstalledTree, IconsHaveTheSizeOfTheirFolder) {
     }
     // Every PNG size drawn for a program is installed under its id.
     for (const Program& program : Programs()) {
-        if (program.appId.isEmpty() || !program.built) continue;
+        if (program.appId.isEmpty()) continue;
         const QString art = QString(KIVO_SOURCE_DIR) + "/data/icons/hicolor";
         for (const QString& file : FilesBelow(art)) {
             if (!file.endsWith("/apps/" + program.iconSource + ".png")) continue;
@@ -270,7 +265,6 @@ TEST_F(InstalledTree, IconsHaveTheSizeOfTheirFolder) {
 }
 
 TEST_F(InstalledTree, HelpShowsOnlyPicturesThatAreInstalled) {
-    if (!KIVO_HAS_HELP) GTEST_SKIP() << "this build makes no help";
     const QString index = Installed(kHelp + "/index.html");
     const QString html = QString::fromUtf8(ReadBytes(index));
     ASSERT_TRUE(html.contains("<h1")) << index.toStdString();
@@ -289,8 +283,7 @@ TEST_F(InstalledTree, ManualPagesAreInstalledCompressed) {
         SCOPED_TRACE(program.name.toStdString());
         const QString source = QString(KIVO_SOURCE_DIR) + "/docs/" + program.name + ".1";
         const QString page = Installed("share/man/man1/" + program.name + ".1.gz");
-        ASSERT_EQ(QFileInfo::exists(page), program.built && QFileInfo::exists(source));
-        if (!QFileInfo::exists(page)) continue;
+        ASSERT_TRUE(QFileInfo::exists(page));
         const RunResult unpacked = RunProgram("gzip", {"--decompress", "--stdout", page});
         EXPECT_EQ(unpacked.exitCode, 0);
         EXPECT_EQ(unpacked.output.toUtf8(), ReadBytes(source));
@@ -298,7 +291,6 @@ TEST_F(InstalledTree, ManualPagesAreInstalledCompressed) {
 }
 
 TEST_F(InstalledTree, KivokeyOpensTheInstalledSampleKey) {
-    if (!KIVO_HAS_KIVOKEY) GTEST_SKIP() << "this build makes no kivokey";
     const QString key = Installed(kSamples + "/TREES.DES");
     const RunResult info = RunProgram(Installed("bin/kivokey"), {"info", key});
     EXPECT_EQ(info.exitCode, 0) << info.output.toStdString();

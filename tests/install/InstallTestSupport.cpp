@@ -1,4 +1,4 @@
-#include "InstallTestSupport.h"
+#include "tests/install/InstallTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -64,9 +64,9 @@ QString DesktopEntryValue(const QString& desktopFile, const QString& key) {
 
 const QList<Program>& Programs() {
     static const QList<Program> programs = {
-        {"KivoWin", KIVO_HAS_KIVOWIN, "io.github.kivo_key.KivoWin", "kivo"},
-        {"KivoEdit", KIVO_HAS_KIVOEDIT, "io.github.kivo_key.KivoEdit", "kivo-edit"},
-        {"kivokey", KIVO_HAS_KIVOKEY, "", ""},
+        {"KivoWin", "io.github.kivo_key.KivoWin", "kivo"},
+        {"KivoEdit", "io.github.kivo_key.KivoEdit", "kivo-edit"},
+        {"kivokey", "", ""},
     };
     return programs;
 }

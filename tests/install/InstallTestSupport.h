@@ -31,7 +31,6 @@ QString DesktopEntryValue(const QString& desktopFile, const QString& key);
 
 struct Program {
     QString name;        // the executable
-    bool built;          // whether this build makes it
     QString appId;       // its desktop entry, metainfo and icon name; empty for a command-line tool
     QString iconSource;  // base name of its artwork in data/icons/
 };

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "InstallTestSupport.h"
+#include "tests/install/InstallTestSupport.h"
 
 namespace {
 
@@ -77,13 +77,11 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     const RunResult depends = RunProgram("dpkg-deb", {"--field", deb, "Depends"});
     ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
 
-    bool anyProgram = false;
     for (const Program& program : Programs()) {
         SCOPED_TRACE(program.name.toStdString());
-        EXPECT_EQ(contents.output.contains(" ./usr/bin/" + program.name + "\n"), program.built)
+        EXPECT_TRUE(contents.output.contains(" ./usr/bin/" + program.name + "\n"))
             << contents.output.toStdString();
-        anyProgram = anyProgram || program.built;
-        if (program.built && !program.appId.isEmpty()) {
+        if (!program.appId.isEmpty()) {
             EXPECT_TRUE(contents.output.contains("./usr/share/applications/" + program.appId +
                                                  ".desktop\n"));
             EXPECT_TRUE(contents.output.contains("./usr/share/metainfo/" + program.appId +
@@ -96,13 +94,10 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     // The key type and its default program; dpkg's triggers rebuild the databases.
     EXPECT_TRUE(contents.output.contains("./usr/share/mime/packages/io.github.kivo_key.xml\n"));
     EXPECT_TRUE(contents.output.contains("./usr/share/applications/mimeapps.list\n"));
-    if (anyProgram) {
-        EXPECT_TRUE(depends.output.contains("libc6")) << depends.output.toStdString();
-    }
-    // Every library a built program links comes from a package that Depends names, so that
+    EXPECT_TRUE(depends.output.contains("libc6")) << depends.output.toStdString();
+    // Every library a program links comes from a package that Depends names, so that
     // installing the package pulls it in.
     for (const Program& program : Programs()) {
-        if (!program.built) continue;
         const QStringList packages = LinkedPackages(ProgramInBuildTree(program.name));
         EXPECT_TRUE(packages.contains("libc6")) << program.name.toStdString();
         for (const QString& package : packages) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Util.h"
 #include "keyformat/IndexFile.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 #include "tests/support/TestKeys.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Util.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/Text.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 #include "tests/support/TestKeys.h"
 

@@ -1,4 +1,4 @@
-#include "TestKeys.h"
+#include "tests/support/TestKeys.h"
 
 #include <unistd.h>
 

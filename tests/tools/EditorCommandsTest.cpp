@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "KivokeyRun.h"
 #include "keyformat/TextFile.h"
 #include "tests/support/TestKeys.h"
+#include "tests/tools/KivokeyRun.h"
 
 using testkeys::ReadFile;
 using testkeys::TempDir;

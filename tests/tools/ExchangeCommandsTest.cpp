@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "KivokeyRun.h"
 #include "tests/support/TestKeys.h"
+#include "tests/tools/KivokeyRun.h"
 
 using testkeys::ReadFile;
 using testkeys::TempDir;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "KivokeyRun.h"
 #include "tests/support/TestKeys.h"
+#include "tests/tools/KivokeyRun.h"
 
 using testkeys::TempDir;
 using testkeys::TinyKey;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
+#include "tools/kivokey/Commands.h"
 
 // Runs a kivokey command line in-process and keeps what it printed.
 struct KivokeyRun {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "KivokeyRun.h"
 #include "tests/support/TestKeys.h"
+#include "tests/tools/KivokeyRun.h"
 #include "tools/keygen/KeyGenerator.h"
 
 using testkeys::TempDir;

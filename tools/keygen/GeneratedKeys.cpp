@@ -1,11 +1,11 @@
-#include "GeneratedKeys.h"
+#include "tools/keygen/GeneratedKeys.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
 
-#include "KeyGenerator.h"
+#include "tools/keygen/KeyGenerator.h"
 
 namespace keygen {
 

@@ -1,4 +1,4 @@
-#include "KeyGenerator.h"
+#include "tools/keygen/KeyGenerator.h"
 
 #include <random>
 

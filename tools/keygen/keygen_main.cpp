@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "KeyGenerator.h"
 #include "keyformat/FileError.h"
+#include "tools/keygen/KeyGenerator.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) {

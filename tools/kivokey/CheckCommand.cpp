@@ -1,9 +1,9 @@
 #include <ostream>
 
-#include "Commands.h"
-#include "Json.h"
-#include "KeyCheck.h"
-#include "WinKey.h"
+#include "tools/kivokey/Commands.h"
+#include "tools/kivokey/Json.h"
+#include "tools/kivokey/KeyCheck.h"
+#include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
 

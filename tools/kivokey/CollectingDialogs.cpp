@@ -1,4 +1,4 @@
-#include "CollectingDialogs.h"
+#include "tools/kivokey/CollectingDialogs.h"
 
 namespace kivokey {
 

@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "tools/kivokey/Commands.h"
 
 #include <ostream>
 

@@ -2,9 +2,6 @@
 #include <cstdio>
 #include <ostream>
 
-#include "CollectingDialogs.h"
-#include "Commands.h"
-#include "WinKey.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
@@ -12,6 +9,9 @@
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/model/WebKeyExport.h"
 #include "platform/Files.h"
+#include "tools/kivokey/CollectingDialogs.h"
+#include "tools/kivokey/Commands.h"
+#include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
 

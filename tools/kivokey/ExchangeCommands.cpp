@@ -1,15 +1,15 @@
 // The commands that bring keys in from DELTA and spreadsheets and take them out again.
 #include <ostream>
 
-#include "CollectingDialogs.h"
-#include "Commands.h"
-#include "WinKey.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Files.h"
+#include "tools/kivokey/CollectingDialogs.h"
+#include "tools/kivokey/Commands.h"
+#include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
 

@@ -1,8 +1,8 @@
-#include "HeadlessWindows.h"
+#include "tools/kivokey/HeadlessWindows.h"
 
 #include <algorithm>
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 
 namespace kivokey {
 

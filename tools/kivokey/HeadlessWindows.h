@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
 
 // Stand-ins for KivoWin's windows when no window can open: the main window answers the title
 // page with OK, and the History window keeps its list of states.

@@ -3,19 +3,19 @@
 #include <ostream>
 #include <sstream>
 
-#include "BestStates.h"
-#include "CollectingDialogs.h"
-#include "Commands.h"
-#include "Derived.h"
-#include "HeadlessWindows.h"
-#include "HistoryFile.h"
-#include "Json.h"
-#include "Manage.h"
-#include "Util.h"
-#include "WinKey.h"
 #include "keyformat/FileError.h"
+#include "kivowin/engine/BestStates.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/engine/HistoryFile.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
+#include "tools/kivokey/CollectingDialogs.h"
+#include "tools/kivokey/Commands.h"
+#include "tools/kivokey/HeadlessWindows.h"
+#include "tools/kivokey/Json.h"
+#include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
 

@@ -1,10 +1,10 @@
 #include <ostream>
 
-#include "Commands.h"
-#include "Json.h"
-#include "Util.h"
-#include "WinKey.h"
 #include "keyformat/FileError.h"
+#include "kivowin/engine/Util.h"
+#include "tools/kivokey/Commands.h"
+#include "tools/kivokey/Json.h"
+#include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
 

@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "tools/kivokey/Json.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
-#include "KeyCheck.h"
+#include "tools/kivokey/KeyCheck.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Util.h"
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/RecordFile.h"
 #include "kivoedit/model/KeyCheck.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 
 namespace kivokey {

@@ -1,11 +1,11 @@
 #include <ostream>
 
-#include "CollectingDialogs.h"
-#include "Commands.h"
-#include "Json.h"
-#include "TaxonViews.h"
-#include "Util.h"
-#include "WinKey.h"
+#include "kivowin/engine/TaxonViews.h"
+#include "kivowin/engine/Util.h"
+#include "tools/kivokey/CollectingDialogs.h"
+#include "tools/kivokey/Commands.h"
+#include "tools/kivokey/Json.h"
+#include "tools/kivokey/WinKey.h"
 
 // kivokey compare and kivokey describe: the two taxon views of KivoWin as JSON.
 namespace kivokey {

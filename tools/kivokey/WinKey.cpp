@@ -1,6 +1,6 @@
-#include "WinKey.h"
+#include "tools/kivokey/WinKey.h"
 
-#include "Util.h"
+#include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 
 namespace kivokey {

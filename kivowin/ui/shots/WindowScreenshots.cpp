@@ -15,13 +15,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "CharStateForm.h"
-#include "FMain.h"
-#include "FTMatch.h"
-#include "KivoList.h"
-#include "ListFindBar.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
+#include "kivowin/ui/CharStateForm.h"
+#include "kivowin/ui/FMain.h"
+#include "kivowin/ui/FTMatch.h"
+#include "kivowin/ui/KivoList.h"
+#include "kivowin/ui/ListFindBar.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/DesktopIdentity.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "DeltaTestSupport.h"
 #include "keyformat/FileError.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/DeltaText.h"
+#include "tests/kivoedit/exchange/DeltaTestSupport.h"
 #include "tests/support/TestKeys.h"
 
 namespace {

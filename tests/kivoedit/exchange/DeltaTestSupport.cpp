@@ -1,4 +1,4 @@
-#include "DeltaTestSupport.h"
+#include "tests/kivoedit/exchange/DeltaTestSupport.h"
 
 #include "kivoedit/exchange/DeltaDataSet.h"
 #include "kivoedit/exchange/DeltaImport.h"

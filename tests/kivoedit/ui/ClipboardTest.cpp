@@ -8,9 +8,9 @@
 #include <QTableView>
 #include <QTest>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FCopyright.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
 #include "kivoedit/ui/FOneMoment.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <optional>
 
-#include "EditorFixture.h"
 #include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <functional>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,9 +7,9 @@
 #include <QTableView>
 #include <QTest>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/FindBar.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

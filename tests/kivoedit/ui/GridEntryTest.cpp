@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/TaxonHeaderView.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

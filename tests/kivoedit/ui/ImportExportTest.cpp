@@ -4,11 +4,11 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
-#include "EditorFixture.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/ui/ImportReportWindow.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <QTest>
 #include <memory>
 
-#include "EditorFixture.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/ui/IndexButtonsModel.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/IndexStatesModel.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "EditorFixture.h"
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/TreeItemDelegate.h"
+#include "tests/kivoedit/ui/EditorFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Derived.h"
-#include "EngineFixture.h"
+#include "kivowin/engine/Derived.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 using namespace Util;
 using testkeys::TinyKey;

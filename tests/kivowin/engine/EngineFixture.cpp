@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 #include <stdexcept>
 

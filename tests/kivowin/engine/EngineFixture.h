@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Identification.h"
-#include "KeyStore.h"
+#include "kivowin/engine/Identification.h"
+#include "kivowin/engine/KeyStore.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
 

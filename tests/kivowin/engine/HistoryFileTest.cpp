@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
-#include "HistoryFile.h"
 #include "keyformat/FileError.h"
+#include "kivowin/engine/HistoryFile.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 using HistoryFile::Mark;
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <random>
 
-#include "BestStates.h"
-#include "EngineFixture.h"
-#include "TaxonViews.h"
 #include "keyformat/Text.h"
+#include "kivowin/engine/BestStates.h"
+#include "kivowin/engine/TaxonViews.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 using namespace Util;
 using BestStates::Outcome;

@@ -1,10 +1,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "EngineFixture.h"
 #include "keyformat/FileError.h"
 #include "keyformat/Text.h"
 #include "platform/Files.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "IniSettings.h"
-#include "Manage.h"
+#include "kivowin/engine/IniSettings.h"
+#include "kivowin/engine/Manage.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/kivowin/engine/RecordingWindows.h"

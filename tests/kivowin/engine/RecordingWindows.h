@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Manage.h"
+#include "kivowin/engine/Manage.h"
 
 // Recording fakes of the child windows, the main window and the settings file: every call
 // that Manage makes is written to one log as "Window.Operation", in order.

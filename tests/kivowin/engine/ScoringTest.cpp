@@ -1,8 +1,8 @@
 #include <random>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "keyformat/FileError.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 using namespace Util;
 using testkeys::TinyKey;

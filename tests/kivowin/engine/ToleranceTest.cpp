@@ -1,8 +1,8 @@
 #include <random>
 
-#include "BestStates.h"
-#include "Derived.h"
-#include "EngineFixture.h"
+#include "kivowin/engine/BestStates.h"
+#include "kivowin/engine/Derived.h"
+#include "tests/kivowin/engine/EngineFixture.h"
 
 using namespace Util;
 using testkeys::TinyKey;

@@ -2,10 +2,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "FCActive.h"
-#include "FCScore.h"
-#include "FMain.h"
-#include "UiFixture.h"
+#include "kivowin/ui/FCActive.h"
+#include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FMain.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QPushButton>
 
-#include "FCHist.h"
-#include "Manage.h"
-#include "UiFixture.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/ui/FCHist.h"
 #include "platform/Files.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "FCActive.h"
-#include "FCDiff.h"
-#include "FCHist.h"
-#include "FCScore.h"
-#include "FImage.h"
-#include "FTMatch.h"
-#include "FTMiss.h"
-#include "FText.h"
-#include "JpegTestFiles.h"
-#include "KivoListModel.h"
-#include "UiFixture.h"
+#include "kivowin/ui/FCActive.h"
+#include "kivowin/ui/FCDiff.h"
+#include "kivowin/ui/FCHist.h"
+#include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FImage.h"
+#include "kivowin/ui/FTMatch.h"
+#include "kivowin/ui/FTMiss.h"
+#include "kivowin/ui/FText.h"
+#include "kivowin/ui/KivoListModel.h"
 #include "platform/Shell.h"
+#include "tests/kivowin/ui/UiFixture.h"
+#include "tests/support/JpegTestFiles.h"
 
 namespace {
 

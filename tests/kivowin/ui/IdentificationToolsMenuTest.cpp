@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "IdentificationTools.h"
-#include "MainFormFixture.h"
+#include "kivowin/ui/IdentificationTools.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
 
 namespace {
 

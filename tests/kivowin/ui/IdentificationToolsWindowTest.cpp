@@ -4,19 +4,19 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "FCBest.h"
-#include "FCCompare.h"
-#include "FCDescribe.h"
-#include "FCScore.h"
-#include "FTMatch.h"
-#include "FTMiss.h"
-#include "IdentificationTools.h"
-#include "KivoListModel.h"
-#include "ListFind.h"
-#include "ListFindBar.h"
-#include "StateFinderDialog.h"
-#include "TaxonChoiceDialog.h"
-#include "UiFixture.h"
+#include "kivowin/ui/FCBest.h"
+#include "kivowin/ui/FCCompare.h"
+#include "kivowin/ui/FCDescribe.h"
+#include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FTMatch.h"
+#include "kivowin/ui/FTMiss.h"
+#include "kivowin/ui/IdentificationTools.h"
+#include "kivowin/ui/KivoListModel.h"
+#include "kivowin/ui/ListFind.h"
+#include "kivowin/ui/ListFindBar.h"
+#include "kivowin/ui/StateFinderDialog.h"
+#include "kivowin/ui/TaxonChoiceDialog.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "FCIndex.h"
-#include "FCSubset.h"
-#include "KivoIndexButton.h"
-#include "UiFixture.h"
+#include "kivowin/ui/FCIndex.h"
+#include "kivowin/ui/FCSubset.h"
+#include "kivowin/ui/KivoIndexButton.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Indic.h"
-#include "UiFixture.h"
+#include "kivowin/ui/Indic.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "JpegDecoder.h"
-#include "JpegTestFiles.h"
+#include "kivowin/ui/JpegDecoder.h"
+#include "tests/support/JpegTestFiles.h"
 #include "tests/support/TestKeys.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
-#include "FormStyle.h"
-#include "KivoListDelegate.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/KivoListDelegate.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "FormStyle.h"
-#include "KivoList.h"
-#include "KivoListModel.h"
-#include "UiFixture.h"
+#include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/KivoList.h"
+#include "kivowin/ui/KivoListModel.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FMain.h"
+#include "kivowin/ui/FMain.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "FCActive.h"
-#include "FCBest.h"
-#include "FCCompare.h"
-#include "FCDescribe.h"
-#include "FCDiff.h"
-#include "FCHist.h"
-#include "FCMiss.h"
-#include "FCScore.h"
-#include "FTMatch.h"
-#include "FTMiss.h"
-#include "UiFixture.h"
+#include "kivowin/ui/FCActive.h"
+#include "kivowin/ui/FCBest.h"
+#include "kivowin/ui/FCCompare.h"
+#include "kivowin/ui/FCDescribe.h"
+#include "kivowin/ui/FCDiff.h"
+#include "kivowin/ui/FCHist.h"
+#include "kivowin/ui/FCMiss.h"
+#include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FTMatch.h"
+#include "kivowin/ui/FTMiss.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 

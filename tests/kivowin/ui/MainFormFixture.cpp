@@ -1,4 +1,4 @@
-#include "MainFormFixture.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
 
 #include <QApplication>
 #include <QMdiArea>

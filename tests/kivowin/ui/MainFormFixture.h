@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "ChildForm.h"
-#include "FMain.h"
+#include "kivowin/ui/ChildForm.h"
+#include "kivowin/ui/FMain.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/kivowin/engine/RecordingWindows.h"
 #include "tests/support/TestKeys.h"

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "MainFormFixture.h"
 #include "platform/Files.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "MainFormFixture.h"
 #include "keyformat/FileError.h"
 #include "platform/Busy.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtShell.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FAbout.h"
-#include "FSplash.h"
-#include "FTitle.h"
-#include "MainFormFixture.h"
+#include "kivowin/ui/FAbout.h"
+#include "kivowin/ui/FSplash.h"
+#include "kivowin/ui/FTitle.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
 
 namespace {
 

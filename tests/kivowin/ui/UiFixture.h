@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "ChildWindows.h"
-#include "Manage.h"
-#include "Util.h"
+#include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/ChildWindows.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
 

@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "FImage.h"
-#include "FText.h"
-#include "JpegTestFiles.h"
-#include "UiFixture.h"
 #include "keyformat/FileError.h"
+#include "kivowin/ui/FImage.h"
+#include "kivowin/ui/FText.h"
+#include "tests/kivowin/ui/UiFixture.h"
+#include "tests/support/JpegTestFiles.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "ChildWindows.h"
-#include "MainFormFixture.h"
-#include "Util.h"
-#include "WindowArrangement.h"
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/ChildWindows.h"
+#include "kivowin/ui/WindowArrangement.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
 
 #include <functional>
 

@@ -4,15 +4,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Derived.h"
-#include "FCActive.h"
-#include "FCDiff.h"
-#include "FCMiss.h"
-#include "FCScore.h"
-#include "FTMatch.h"
-#include "FTMiss.h"
-#include "KivoListModel.h"
-#include "UiFixture.h"
+#include "kivowin/engine/Derived.h"
+#include "kivowin/ui/FCActive.h"
+#include "kivowin/ui/FCDiff.h"
+#include "kivowin/ui/FCMiss.h"
+#include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FTMatch.h"
+#include "kivowin/ui/FTMiss.h"
+#include "kivowin/ui/KivoListModel.h"
+#include "tests/kivowin/ui/UiFixture.h"
 
 namespace {
 
