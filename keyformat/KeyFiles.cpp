@@ -32,15 +32,6 @@ std::string KeyFileName(const std::string& keyName, KeyFileKind kind, ExtensionC
     return keyName + Extension(kind, letterCase);
 }
 
-int RecordsPerState(int taxonCount) {
-    return (taxonCount - 1) / kTaxaPerRecord + 1;
-}
-
-CellPosition CellPositionOf(int state, int taxon, int recordsPerState) {
-    return {static_cast<long long>(state) * recordsPerState + taxon / kTaxaPerRecord,
-            taxon % kTaxaPerRecord};
-}
-
 bool IsCodeByte(char byte) {
     return byte == kCodePresent || byte == kCodeAbsent || byte == kCodeBoth || byte == kCodeUnknown;
 }

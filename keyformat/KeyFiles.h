@@ -22,14 +22,19 @@ std::string Extension(KeyFileKind kind, ExtensionCase letterCase);
 std::string KeyFileName(const std::string& keyName, KeyFileKind kind, ExtensionCase letterCase);
 
 // Data records that one state owns: (taxonCount - 1) div 40 + 1, truncating towards zero.
-int RecordsPerState(int taxonCount);
+constexpr int RecordsPerState(int taxonCount) {
+    return (taxonCount - 1) / kTaxaPerRecord + 1;
+}
 
 // Where the cell of (state, taxon) lives: record number and byte offset in that record.
 struct CellPosition {
     long long record;
     int offset;
 };
-CellPosition CellPositionOf(int state, int taxon, int recordsPerState);
+constexpr CellPosition CellPositionOf(int state, int taxon, int recordsPerState) {
+    return {static_cast<long long>(state) * recordsPerState + taxon / kTaxaPerRecord,
+            taxon % kTaxaPerRecord};
+}
 
 // A data cell as the engine sees it.
 enum TCellCode : std::uint8_t { ccUnknown = 0, ccPresent = 1, ccAbsent = 2, ccBoth = 3 };

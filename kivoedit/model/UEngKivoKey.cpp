@@ -8,7 +8,6 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
-#include "keyformat/TaxonLayout.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
 #include "platform/Dialogs.h"
@@ -106,29 +105,19 @@ bool TEngKivoKey::OpenFiles() {
     FKeyOpen = false;
     // Each file on its own: one that cannot be opened is left out and the next is tried.
     try {
-        keyformat::TaxonLayout layout =
-            keyformat::OpenTaxonFile(platform::ResolveCase(GetTaxFileName()), TaxFile);
-        FShortNames = !layout.longNames;
+        Reader.OpenTaxa(platform::ResolveCase(GetTaxFileName()));
+        FShortNames = !Reader.LongNames();
         FOpenedFiles.set(kfTax);
     } catch (const keyformat::FileError&) {
     }
     try {
-        ChrFile.Open(platform::ResolveCase(GetChrFileName()), keyformat::kStateRecordSize,
-                     MaxItems + 1);
+        Reader.OpenStates(platform::ResolveCase(GetChrFileName()), MaxItems + 1);
         FOpenedFiles.set(kfChr);
     } catch (const keyformat::FileError&) {
     }
     try {
-        // Only the records the counts use are read in, once both counts are known.
-        long long needed = keyformat::RecordFile::kAsManyAsFit;
-        if (FOpenedFiles.test(kfTax) && FOpenedFiles.test(kfChr)) {
-            const int taxa = keyformat::TaxonCountFromRecords(!FShortNames, TaxFile.recordCount());
-            const int states = keyformat::StateCountFromRecords(ChrFile.recordCount());
-            if (taxa <= MaxItems && states <= MaxItems) {
-                needed = static_cast<long long>(states) * keyformat::RecordsPerState(taxa);
-            }
-        }
-        DatFile.Open(platform::ResolveCase(GetDatFileName()), keyformat::kDataRecordSize, needed);
+        // Only the records the counts use are read in.
+        Reader.OpenData(platform::ResolveCase(GetDatFileName()));
         FOpenedFiles.set(kfDat);
     } catch (const keyformat::FileError&) {
     }
@@ -142,13 +131,10 @@ bool TEngKivoKey::OpenFiles() {
         CloseFiles();
         return false;
     }
-    FTaxonCount = keyformat::TaxonCountFromRecords(!FShortNames, TaxFile.recordCount());
-    FStateCount = keyformat::StateCountFromRecords(ChrFile.recordCount());
+    FTaxonCount = Reader.TaxonCount();
+    FStateCount = Reader.StateCount();
     FTaxaPerRecord = keyformat::kTaxaPerRecord;
-    FRecordsPerState = keyformat::RecordsPerState(FTaxonCount);
-    CachedState = -1;
-    CachedFirstTaxon = -1;
-    FDataRecordReads = 0;
+    FRecordsPerState = Reader.RecordsPerState();
 
     if (FTaxonCount > MaxItems || FStateCount > MaxItems) {
         platform::ShowMessage(platform::MessageKind::Error, kKeyTooLargeMessage);
@@ -163,9 +149,7 @@ bool TEngKivoKey::OpenFiles() {
 }
 
 void TEngKivoKey::CloseFiles() {
-    TaxFile.Close();
-    ChrFile.Close();
-    DatFile.Close();
+    Reader.Close();
     if (DesFile.is_open()) DesFile.close();
     if (IndFile.is_open()) IndFile.close();
     DesFile.clear();
@@ -181,30 +165,19 @@ void TEngKivoKey::CloseKey() {
 
 std::string TEngKivoKey::GetTaxonName(int taxon) {
     if (!FKeyOpen || taxon < 0 || taxon >= FTaxonCount) return {};
-    TaxFile.Read(taxon, TaxBuffer);
-    return keyformat::TrimEditorText(TaxBuffer, TaxFile.recordSize());
+    return keyformat::TrimEditorText(Reader.TaxonRecord(taxon), Reader.Taxa().recordSize());
 }
 
 std::string TEngKivoKey::GetStateText(int state) {
     if (!FKeyOpen || state < 0 || state >= FStateCount) return {};
-    ChrFile.Read(state, ChrBuffer);
-    return keyformat::TrimEditorText(ChrBuffer, keyformat::kStateRecordSize);
+    return keyformat::TrimEditorText(Reader.StateRecord(state), keyformat::kStateRecordSize);
 }
 
 char TEngKivoKey::GetCellCode(int state, int taxon) {
     if (!FKeyOpen || state < 0 || state >= FStateCount || taxon < 0 || taxon >= FTaxonCount) {
         return ' ';
     }
-    if (state != CachedState || taxon < CachedFirstTaxon ||
-        taxon >= CachedFirstTaxon + FTaxaPerRecord) {
-        const long long record =
-            taxon / FTaxaPerRecord + static_cast<long long>(state) * FRecordsPerState;
-        DatFile.Read(record, DatBuffer);  // FileError past the end: the cache stays as it was
-        ++FDataRecordReads;
-        CachedState = state;
-        CachedFirstTaxon = taxon / FTaxaPerRecord * FTaxaPerRecord;
-    }
-    return DatBuffer[taxon % FTaxaPerRecord];
+    return Reader.CellByte(state, taxon);  // FileError past the end: the cache stays as it was
 }
 
 std::vector<std::string> TEngKivoKey::ReadTitleLines() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "keyformat/RecordFile.h"
+#include "keyformat/KeyReader.h"
 #include "kivoedit/model/SliksExport.h"
 
 namespace kivoedit {
@@ -82,7 +82,7 @@ public:
     TKeyFiles MissingFiles() const { return FMissingFiles; }
     TKeyFiles OpenedFiles() const { return FOpenedFiles; }
     // Data records read from the data file since the key was opened (the cache's misses).
-    long long DataRecordReads() const { return FDataRecordReads; }
+    long long DataRecordReads() const { return Reader.DataRecordReads(); }
 
 private:
     std::string FileName(const char* extension) const;
@@ -90,27 +90,19 @@ private:
 
     std::string FDirectory;
     std::string FKeyName;
-    keyformat::RecordFile TaxFile;
-    keyformat::RecordFile ChrFile;
-    keyformat::RecordFile DatFile;
+    keyformat::KeyReader Reader;
     std::ifstream DesFile;
     std::ifstream IndFile;
     std::string FDesPath;  // the title file as found on disk
-    char TaxBuffer[80] = {};
-    char ChrBuffer[80] = {};
-    char DatBuffer[40] = {};
     int FTaxonCount = 0;
     int FStateCount = 0;
     int FTaxaPerRecord = 0;
     int FRecordsPerState = 0;
-    int CachedState = -1;
-    int CachedFirstTaxon = -1;
     bool FShortNames = false;
     bool FRefusalShown = false;
     bool FKeyOpen = false;
     TKeyFiles FMissingFiles;
     TKeyFiles FOpenedFiles;
-    long long FDataRecordReads = 0;
 };
 
 // The missing-files message for `keyName`, naming `missing` (full names, in the order title,

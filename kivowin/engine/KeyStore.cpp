@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <utility>
 
@@ -154,9 +155,9 @@ KeyFileCheck KeyStore::CheckKeyFiles(const std::string& folder) const {
 }
 
 void KeyStore::OpenTaxonFile(const std::string& name) {
-    keyformat::TaxonLayout layout = keyformat::OpenTaxonFile(PathOf(name), taxa_);
-    longNames_ = layout.longNames;
-    taxonCount_ = layout.taxonCount;
+    reader_.OpenTaxa(PathOf(name));
+    longNames_ = reader_.LongNames();
+    taxonCount_ = reader_.TaxonCount();
 }
 
 namespace {
@@ -171,17 +172,15 @@ std::uint64_t NextGeneration() {
 OpenResult KeyStore::OpenKeyFiles() {
     try {
         OpenTaxonFile(taxonFile_);
-        states_.Open(PathOf(stateFile_), keyformat::kStateRecordSize, MaxItems + 1);
+        reader_.OpenStates(PathOf(stateFile_), MaxItems + 1);
         if (indexFile_.empty() || !platform::FileExists(PathOf(indexFile_))) indexFile_.clear();
-        stateCount_ = keyformat::StateCountFromRecords(states_.recordCount());
+        stateCount_ = reader_.StateCount();
         if (taxonCount_ > MaxItems || stateCount_ > MaxItems) {
             CloseKeyFiles();
             return OpenResult::TooLarge;
         }
-        recordsPerState_ = keyformat::RecordsPerState(taxonCount_);
-        // Only the records the counts use are read in: a longer data file costs nothing more.
-        data_.Open(PathOf(dataFile_), keyformat::kDataRecordSize,
-                   static_cast<long long>(stateCount_) * recordsPerState_);
+        recordsPerState_ = reader_.RecordsPerState();
+        reader_.OpenData(PathOf(dataFile_));
     } catch (const keyformat::FileError& error) {
         CloseKeyFiles();
         throw Shown(error);
@@ -189,53 +188,31 @@ OpenResult KeyStore::OpenKeyFiles() {
         CloseKeyFiles();
         throw;
     }
-    dataReads_ = 0;
     generation_ = NextGeneration();
     return OpenResult::Opened;
 }
 
 void KeyStore::CloseKeyFiles() {
     generation_ = NextGeneration();
-    taxa_.Close();
-    states_.Close();
-    data_.Close();
-    ResetCellCache();
+    reader_.Close();
 }
 
 std::string KeyStore::ReadTaxonText(int taxon) {
-    const int size = taxa_.recordSize();
     try {
-        taxa_.Read(taxon, taxonBuffer_.data());
+        return keyformat::TrimTrailingSpaces(reader_.TaxonRecord(taxon),
+                                             reader_.Taxa().recordSize());
     } catch (const keyformat::FileError& error) {
         throw Shown(error);
     }
-    return keyformat::TrimTrailingSpaces(taxonBuffer_.data(), size);
 }
 
 std::string KeyStore::ReadStateText(int state) {
     try {
-        states_.Read(state, stateBuffer_.data());
+        return keyformat::TrimTrailingSpaces(reader_.StateRecord(state),
+                                             keyformat::kStateRecordSize);
     } catch (const keyformat::FileError& error) {
         throw Shown(error);
     }
-    return keyformat::TrimTrailingSpaces(stateBuffer_.data(), keyformat::kStateRecordSize);
-}
-
-const char* KeyStore::DataRecordFor(int state, int taxon) {
-    const int first = taxon / keyformat::kTaxaPerRecord * keyformat::kTaxaPerRecord;
-    if (cacheState_ != state || cacheFirstTaxon_ != first) {
-        auto position = keyformat::CellPositionOf(state, taxon, recordsPerState_);
-        ResetCellCache();
-        try {
-            data_.Read(position.record, dataBuffer_.data());
-        } catch (const keyformat::FileError& error) {
-            throw Shown(error);
-        }
-        cacheState_ = state;
-        cacheFirstTaxon_ = first;
-        ++dataReads_;
-    }
-    return dataBuffer_.data();
 }
 
 namespace {
@@ -256,13 +233,7 @@ void KeyStore::ReadStateCells(int state, TCellCode* cells) {
 }
 
 TCellCode KeyStore::GetCell(int state, int taxon) {
-    const char* record = DataRecordFor(state, taxon);
-    return keyformat::CellFromByte(record[taxon % keyformat::kTaxaPerRecord]);
-}
-
-void KeyStore::ResetCellCache() {
-    cacheState_ = -1;
-    cacheFirstTaxon_ = -1;
+    return keyformat::CellFromByte(CellByte(state, taxon));
 }
 
 }  // namespace Util

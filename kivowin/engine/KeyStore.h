@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
-#include "keyformat/RecordFile.h"
-#include "keyformat/TaxonLayout.h"
+#include "keyformat/KeyReader.h"
 
 namespace Util {
 
@@ -34,7 +32,7 @@ struct KeyFileCheck {
 
 enum class OpenResult { Opened, TooLarge };
 
-// One open key: its names, its folder, its record files and the one-record cell cache.
+// One open key: its names, its folder and its files, read by a keyformat::KeyReader.
 // The key's file names are relative names; every one is resolved against the store's folder
 // (the folder of the open key, or the one last chosen), never against the process's current
 // directory, which the store leaves alone.
@@ -84,12 +82,24 @@ public:
     std::string ReadTaxonText(int taxon);  // trailing spaces removed; FileError past the end
     std::string ReadStateText(int state);
     TCellCode GetCell(int state, int taxon);
+    // The cell's byte as the data file holds it.
+    char CellByte(int state, int taxon) {
+        return DataRecordFor(state, taxon)[taxon % keyformat::kTaxaPerRecord];
+    }
     // The cells of one state for every taxon, in taxon order, into cells[0 .. TaxonCount()).
     void ReadStateCells(int state, TCellCode* cells);
     // The data record holding (state, taxon), through the one-record cache; valid until the
-    // next read.
-    const char* DataRecordFor(int state, int taxon);
-    void ResetCellCache();
+    // key's files are closed. A FileError names the data file as ShownName does.
+    const char* DataRecordFor(int state, int taxon) {
+        try {
+            return reader_.DataRecordFor(state, taxon);
+        } catch (const keyformat::FileError& error) {
+            throw Shown(error);
+        }
+    }
+    void ResetCellCache() { reader_.ResetCellCache(); }
+    // The key's record files as they were read in.
+    const keyformat::KeyReader& Reader() const { return reader_; }
 
     bool KeyOpen() const { return keyOpen_; }
     void SetKeyOpen(bool open) { keyOpen_ = open; }
@@ -104,7 +114,7 @@ public:
     int StateCount() const { return stateCount_; }
     int RecordsPerState() const { return recordsPerState_; }
     // Data records read from the data file since the key was opened (the cache's misses).
-    long long DataRecordReads() const { return dataReads_; }
+    long long DataRecordReads() const { return reader_.DataRecordReads(); }
     // Tells one opening of key files from every other (of any store): what is worked out from
     // the cells may be kept while it stays the same.
     std::uint64_t FilesGeneration() const { return generation_; }
@@ -119,13 +129,7 @@ private:
     int taxonCount_ = 0;
     int stateCount_ = 0;
     int recordsPerState_ = 1;
-    keyformat::RecordFile taxa_, states_, data_;
-    std::array<char, keyformat::kLongTaxonRecordSize> taxonBuffer_{};
-    std::array<char, keyformat::kStateRecordSize> stateBuffer_{};
-    std::array<char, keyformat::kDataRecordSize> dataBuffer_{};
-    int cacheState_ = -1;
-    int cacheFirstTaxon_ = -1;
-    long long dataReads_ = 0;
+    keyformat::KeyReader reader_;
     std::uint64_t generation_ = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
-#include "keyformat/RecordFile.h"
+#include "keyformat/KeyReader.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
@@ -32,23 +32,16 @@ public:
     }
 
     void FileSizes() {
-        const int taxonRecord = Util::LongNames() ? 80 : 40;
-        const long long needed =
-            static_cast<long long>(Util::StateCount()) * Util::RecordsPerState();
-        // Only the sizes of the taxon and state files are wanted here: none of their records.
-        RecordFile taxa, states;
-        Open(taxa, Util::TaxonFileName(), taxonRecord, 0);
-        Open(states, Util::StateFileName(), keyformat::kStateRecordSize, 0);
-        // The data file stays open for the pass over the codes.
-        Open(data_, Util::DataFileName(), keyformat::kDataRecordSize, needed);
-        for (const RecordFile* file : {&taxa, &states, &data_}) {
+        const keyformat::KeyReader& files = Util::ProgramKey().Reader();
+        const long long needed = files.DataRecordsNeeded();
+        for (const RecordFile* file : {&files.Taxa(), &files.States(), &files.Data()}) {
             const long long partial = file->byteSize() % file->recordSize();
             if (partial != 0) {
                 Add("size", platform::NameOf(file->path()) + " ends with a partial record of " +
                                 std::to_string(partial) + " bytes");
             }
         }
-        dataRecords_ = data_.recordCount();
+        dataRecords_ = files.Data().recordCount();
         if (Util::TaxonCount() > 0 && dataRecords_ < needed) {
             Add("size", OnDisk(Util::DataFileName()) + " holds " + std::to_string(dataRecords_) +
                             " records; " + std::to_string(Util::StateCount()) + " states of " +
@@ -64,8 +57,9 @@ public:
     // The states whose records are all there; the rest were reported with the sizes.
     int ReadableStates() const {
         if (Util::TaxonCount() == 0) return Util::StateCount();
-        return static_cast<int>(std::min<long long>(
-            Util::StateCount(), data_.loadedRecords() / Util::RecordsPerState()));
+        const long long loaded = Util::ProgramKey().Reader().Data().loadedRecords();
+        return static_cast<int>(
+            std::min<long long>(Util::StateCount(), loaded / Util::RecordsPerState()));
     }
 
     // The author's checks over the key as the store reads it.
@@ -77,9 +71,8 @@ public:
             key.stateTexts.push_back(Util::ReadStateText(s));
         key.longNames = Util::LongNames();
         key.readableStates = ReadableStates();
-        key.cellByte = [this](int taxon, int state) {
-            auto position = keyformat::CellPositionOf(state, taxon, Util::RecordsPerState());
-            return data_.RecordData(position.record)[position.offset];
+        key.cellByte = [](int taxon, int state) {
+            return Util::ProgramKey().CellByte(state, taxon);
         };
         key.folder = Util::Folder();
         keyformat::IndexDefinition index;
@@ -94,14 +87,7 @@ public:
     }
 
 private:
-    // A key file opened by its name in the key's folder; an error names it as the key does.
-    static void Open(RecordFile& file, const std::string& name, int recordSize, long long records) {
-        Util::ReadKeyFile(name,
-                          [&](const std::string& path) { file.Open(path, recordSize, records); });
-    }
-
     std::vector<Problem>& problems_;
-    RecordFile data_;
     long long dataRecords_ = 0;
 };
 
