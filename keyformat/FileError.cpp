@@ -13,7 +13,9 @@ FileError::FileError(std::string fileName, std::string description)
       description_(std::move(description)) {}
 
 FileError FileError::FromErrno(const std::string& fileName, int errorNumber) {
-    return FileError(fileName, std::strerror(errorNumber));
+    FileError error(fileName, std::strerror(errorNumber));
+    error.errorNumber_ = errorNumber;
+    return error;
 }
 
 }  // namespace keyformat

@@ -15,10 +15,13 @@ public:
 
     const std::string& fileName() const { return fileName_; }
     const std::string& description() const { return description_; }
+    // The errno the error was built from (EISDIR, EFBIG, ...); 0 when it came from elsewhere.
+    int errorNumber() const { return errorNumber_; }
 
 private:
     std::string fileName_;
     std::string description_;
+    int errorNumber_ = 0;
 };
 
 // The description used when a record beyond the end of a file is asked for.

@@ -10,7 +10,7 @@
 
 namespace keyformat {
 
-std::string ReadTextFile(const std::string& path, long long maxBytes) {
+int OpenRegularFile(const std::string& path, long long maxBytes, long long& size) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw FileError::FromErrno(path, errno);
     struct stat info {};
@@ -26,7 +26,14 @@ std::string ReadTextFile(const std::string& path, long long maxBytes) {
         ::close(fd);
         throw FileError::FromErrno(path, EFBIG);
     }
-    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    size = static_cast<long long>(info.st_size);
+    return fd;
+}
+
+std::string ReadTextFile(const std::string& path, long long maxBytes) {
+    long long size = 0;
+    const int fd = OpenRegularFile(path, maxBytes, size);
+    std::string content(static_cast<std::size_t>(size), '\0');
     std::size_t done = 0;
     while (done < content.size()) {
         ssize_t got = ::read(fd, &content[done], content.size() - done);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "kivoedit/model/KeyCheck.h"
@@ -12,6 +13,7 @@
 #include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/PasteParser.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "tests/support/JpegTestFiles.h"
 #include "tools/keygen/GeneratedKeys.h"
 #include "tools/keygen/KeyGenerator.h"
 
@@ -96,6 +98,34 @@ void CheckKey(benchmark::State& state) {
     }
 }
 
+// The same check when every taxon names a notes file and a picture of 1600 x 1200 pixels that
+// are all there: each is opened, the picture's header and end are read.
+void CheckKeyWithCompanions(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    std::string cells;
+    keyformat::KeyContent content = GeneratedContent(n, m, cells);
+    const std::string folder = Keys().root() + "/companions" + std::to_string(n) + "/";
+    std::filesystem::create_directories(folder);
+    const std::string picture = EncodeTestJpeg(1600, 1200);
+    kivoedit::KeyCheckSubject subject;
+    for (int t = 0; t < n; ++t) {
+        const std::string name = "T" + std::to_string(t);
+        subject.taxonTexts.push_back(content.taxa[t] + "|" + name + ">" + name + ".TXT");
+        std::ofstream(folder + name + ".TXT") << "Notes of taxon " << t << ".\n";
+        std::ofstream(folder + name + ".JPG", std::ios::binary) << picture;
+    }
+    subject.stateTexts = content.states;
+    subject.longNames = true;
+    subject.readableStates = m;
+    subject.cellByte = [&content](int taxon, int s) { return content.cell(s, taxon); };
+    subject.folder = folder;
+    for (auto _ : state) {
+        std::vector<kivoedit::KeyProblem> problems;
+        kivoedit::CheckKey(subject, problems);
+        benchmark::DoNotOptimize(problems.size());
+    }
+}
+
 // Spreadsheet text of taxa lines x states fields, the four symbols in turn.
 std::string SpreadsheetText(int taxa, int states) {
     static const char symbols[] = {'+', '-', '*', '?'};
@@ -152,6 +182,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(OpenAndReadAllCells)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckKeyWithCompanions)
+    ->Args({2000, 2000})
+    ->ArgNames({"taxa", "states"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportSliks)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(PasteBlock)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoPasteBlock)->Apply(Sizes)->Unit(benchmark::kMillisecond);

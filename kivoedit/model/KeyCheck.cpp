@@ -1,13 +1,19 @@
 #include "kivoedit/model/KeyCheck.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 
+#include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "kivoedit/model/TaxonNameMeaning.h"
+#include "platform/JpegHeader.h"
 #include "platform/KeyReference.h"
 
 namespace kivoedit {
@@ -28,6 +34,40 @@ std::string NameKey(const std::string& name) {
     std::string key = name.substr(first, name.find_last_not_of(' ') - first + 1);
     for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return key;
+}
+
+// What is wrong with a companion file that cannot be opened as KivoWin opens it, to follow its
+// name; `cap` is the most bytes KivoWin reads of it.
+std::string FileFaultText(int errorNumber, const std::string& description, long long cap) {
+    if (errorNumber == EISDIR) return "is a directory";
+    if (errorNumber == EFBIG)
+        return "is larger than the " + std::to_string(cap / (1024 * 1024)) + " MB KivoWin reads";
+    if (errorNumber == 0 && description == keyformat::kNotARegularFile)
+        return "is not a regular file";
+    return "cannot be read: " + description;
+}
+
+std::string PictureFaultText(const jpeg::PictureLook& look) {
+    const std::string size = std::to_string(look.width) + " x " + std::to_string(look.height);
+    switch (look.fault) {
+        case jpeg::PictureFault::None:
+            return "";
+        case jpeg::PictureFault::Unreadable:
+            return FileFaultText(look.errorNumber, look.detail, jpeg::kMaxFileBytes);
+        case jpeg::PictureFault::NotJpeg:
+            return "is not a JPEG picture";
+        case jpeg::PictureFault::BadHeader:
+            return "cannot be read as a JPEG picture: " + look.detail;
+        case jpeg::PictureFault::TooManyPixels:
+            return "has " + size + " pixels, more than the " +
+                   std::to_string(jpeg::kMaxSourcePixels / 1000000) + " million KivoWin shows";
+        case jpeg::PictureFault::ProgressiveTooLarge:
+            return "is a progressive picture of " + size +
+                   " pixels, which needs more memory than KivoWin gives a picture";
+        case jpeg::PictureFault::CutShort:
+            return "is cut short";
+    }
+    return "";
 }
 
 std::string Describe(char byte) {
@@ -187,11 +227,18 @@ private:
         const keyformat::IndexDefinition& index = *key_.index;
         for (const std::string& problem : index.problems)
             Add("index", key_.indexFileName + ": " + problem);
+        std::map<int, int> buttonsInGroup;
         for (const keyformat::IndexEntry& entry : index.entries) {
+            const int button = buttonsInGroup[entry.group]++;
+            const std::size_t before = problems_.size();
             if (entry.hasImage) Picture(entry.image, "index button \"" + entry.caption + "\"", -1);
             if (entry.ranges.empty())
                 Add("index", key_.indexFileName + ": index button \"" + entry.caption +
                                  "\" lists no states");
+            for (std::size_t p = before; p < problems_.size(); ++p) {
+                problems_[p].indexGroup = entry.group;
+                problems_[p].indexButton = button;
+            }
         }
         if (!index.entries.empty()) StatesInNoButton(index);
     }
@@ -222,31 +269,50 @@ private:
     void Companions() {
         for (int t = 0; t < Taxa(); ++t) {
             keyformat::TaxonParts parts = keyformat::SplitTaxonText(key_.taxonTexts[t]);
-            const CompanionState notes =
-                parts.hasNotes ? NotesFileState(key_.folder, parts.notes) : CompanionState::Found;
-            if (notes == CompanionState::OutsideFolder) {
-                Add("notes",
-                    TaxonName(t) + ": notes file \"" + parts.notes +
-                        "\" is not in the key's folder",
-                    t);
-            } else if (notes != CompanionState::Found) {
-                Add("notes", TaxonName(t) + ": notes file \"" + parts.notes + "\" is missing", t);
-            }
+            if (parts.hasNotes) Notes(parts.notes, t);
             if (parts.hasImage) Picture(parts.image, TaxonName(t), t);
         }
     }
 
-    // Pictures are the reference in upper case with ".JPG", or a numbered ".GIF" series.
+    void Notes(const std::string& reference, int taxon) {
+        const CompanionFile notes = FindNotesFile(key_.folder, reference);
+        const std::string file = TaxonName(taxon) + ": notes file \"" + reference + "\" ";
+        if (notes.state == CompanionState::OutsideFolder) {
+            Add("notes", file + "is not in the key's folder", taxon);
+        } else if (notes.state != CompanionState::Found) {
+            Add("notes", file + "is missing", taxon);
+        } else {
+            try {
+                long long size = 0;
+                ::close(
+                    keyformat::OpenRegularFile(notes.path, keyformat::kMaxNotesFileBytes, size));
+            } catch (const keyformat::FileError& error) {
+                Add("notes",
+                    file + FileFaultText(error.errorNumber(), error.description(),
+                                         keyformat::kMaxNotesFileBytes),
+                    taxon);
+            }
+        }
+    }
+
+    // Pictures are the reference in upper case with ".JPG", or a numbered ".GIF" series. The
+    // JPEG is looked at as KivoWin's picture window takes it, from its header and its end.
     void Picture(const std::string& reference, const std::string& owner, int taxon) {
-        const CompanionState picture = PictureState(key_.folder, reference);
-        if (picture == CompanionState::OutsideFolder) {
+        const CompanionFile picture = FindPicture(key_.folder, reference);
+        if (picture.state == CompanionState::OutsideFolder) {
             Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder",
                 taxon);
-        } else if (picture != CompanionState::Found) {
+        } else if (picture.state != CompanionState::Found) {
             Add("picture",
                 owner + ": neither " + keyref::ImageFileName(reference) + " nor " +
                     keyref::NumberedFileName(reference, 1, ".GIF", false) + " exists",
                 taxon);
+        } else if (picture.isJpeg) {
+            const std::string fault = PictureFaultText(jpeg::LookAtPictureFile(picture.path));
+            if (!fault.empty()) {
+                Add("picture",
+                    owner + ": picture " + keyref::ImageFileName(reference) + " " + fault, taxon);
+            }
         }
     }
 

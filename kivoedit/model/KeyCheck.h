@@ -8,8 +8,8 @@
 
 // What a key author should fix before publishing a key: taxa that no state separates, states
 // that separate nothing, names that were cut or given twice, cells nobody knows, companion
-// files that are missing, and what the index gets wrong. KivoEdit's key check and
-// `kivokey check` both run it.
+// files that are missing or that KivoWin refuses to show, and what the index gets wrong. KivoEdit's
+// key check and `kivokey check` both run it.
 namespace kivoedit {
 
 struct KeyProblem {
@@ -18,6 +18,9 @@ struct KeyProblem {
     int taxon = -1;       // from 0, or -1
     int otherTaxon = -1;
     int state = -1;
+    // An index button's problem: its group and its place in the group, from 0, or -1.
+    int indexGroup = -1;
+    int indexButton = -1;
 };
 
 // The key as the check reads it.

@@ -6,30 +6,48 @@ namespace kivoedit {
 
 namespace {
 
-CompanionState StateOf(const std::string& folder, const std::string& reference,
-                       std::initializer_list<std::string> files) {
-    if (!keyref::StaysInFolder(reference)) return CompanionState::OutsideFolder;
-    if (folder.empty()) return CompanionState::NoFolder;
+// The first of `files` found inside the folder, with its place among them in `which`.
+CompanionFile Find(const std::string& folder, const std::string& reference,
+                   std::initializer_list<std::string> files, int* which = nullptr) {
+    if (!keyref::StaysInFolder(reference)) return {CompanionState::OutsideFolder, "", false};
+    if (folder.empty()) return {CompanionState::NoFolder, "", false};
     // A link that leads out of the folder counts as outside, as the programs refuse it.
     bool outside = false;
+    int at = 0;
     for (const std::string& file : files) {
-        const keyref::Lookup status = keyref::Locate(folder, file).status;
-        if (status == keyref::Lookup::Found) return CompanionState::Found;
-        outside |= status == keyref::Lookup::Outside;
+        keyref::Located located = keyref::Locate(folder, file);
+        if (located.status == keyref::Lookup::Found) {
+            if (which != nullptr) *which = at;
+            return {CompanionState::Found, std::move(located.path), false};
+        }
+        outside |= located.status == keyref::Lookup::Outside;
+        ++at;
     }
-    return outside ? CompanionState::OutsideFolder : CompanionState::Missing;
+    return {outside ? CompanionState::OutsideFolder : CompanionState::Missing, "", false};
 }
 
 }  // namespace
 
+CompanionFile FindNotesFile(const std::string& folder, const std::string& reference) {
+    return Find(folder, reference, {reference});
+}
+
+CompanionFile FindPicture(const std::string& folder, const std::string& reference) {
+    int which = -1;
+    CompanionFile found = Find(
+        folder, reference,
+        {keyref::ImageFileName(reference), keyref::NumberedFileName(reference, 1, ".GIF", false)},
+        &which);
+    found.isJpeg = which == 0;
+    return found;
+}
+
 CompanionState NotesFileState(const std::string& folder, const std::string& reference) {
-    return StateOf(folder, reference, {reference});
+    return FindNotesFile(folder, reference).state;
 }
 
 CompanionState PictureState(const std::string& folder, const std::string& reference) {
-    return StateOf(
-        folder, reference,
-        {keyref::ImageFileName(reference), keyref::NumberedFileName(reference, 1, ".GIF", false)});
+    return FindPicture(folder, reference).state;
 }
 
 TaxonNameMeaning ReadTaxonName(const std::string& text, const std::string& folder) {

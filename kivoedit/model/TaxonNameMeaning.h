@@ -27,4 +27,13 @@ TaxonNameMeaning ReadTaxonName(const std::string& text, const std::string& folde
 CompanionState NotesFileState(const std::string& folder, const std::string& reference);
 CompanionState PictureState(const std::string& folder, const std::string& reference);
 
+// The same, with the path of what was found.
+struct CompanionFile {
+    CompanionState state = CompanionState::Missing;
+    std::string path;     // when Found
+    bool isJpeg = false;  // when Found: the path is REFERENCE.JPG, not the GIF series
+};
+CompanionFile FindNotesFile(const std::string& folder, const std::string& reference);
+CompanionFile FindPicture(const std::string& folder, const std::string& reference);
+
 }  // namespace kivoedit

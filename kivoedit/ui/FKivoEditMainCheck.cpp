@@ -74,12 +74,14 @@ void TfrmKivoEditMain::MenuCheckKeyClick() {
 }
 
 // A cell problem goes to the grid, a taxon's (or a pair's first taxon) to the taxa page, a
-// state's to the states page, an index problem to the Index page; a problem of the files as a
-// whole has no place.
+// state's to the states page, an index problem or an index button's picture to the Index page;
+// a problem of the files as a whole has no place.
 void TfrmKivoEditMain::GoToProblem(const kivoedit::KeyProblem& problem) {
     if (!KeyIsOpen()) return;
-    if (problem.kind == "index") {  // the index's own problems are mended on its page
+    // The index's own problems are mended on its page, a button's with the button chosen.
+    if (problem.kind == "index" || problem.indexButton >= 0) {
         PageControl->setCurrentWidget(IndexPage);
+        if (problem.indexButton >= 0) IndexPage->Choose(problem.indexGroup, problem.indexButton);
         return;
     }
     const bool taxon = problem.taxon >= 0 && problem.taxon < FDocument->TaxonCount();

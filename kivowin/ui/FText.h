@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "keyformat/TextFile.h"
 #include "kivowin/ui/ChildForm.h"
 
 class QPlainTextEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 class TTextForm : public TChildForm {
     Q_OBJECT
 public:
-    static constexpr long long MaxNotesBytes = 4LL * 1024 * 1024;
+    static constexpr long long MaxNotesBytes = keyformat::kMaxNotesFileBytes;
 
     TTextForm();
 

@@ -1,37 +1,12 @@
 #include "kivowin/ui/JpegDecoder.h"
 
-#include <jerror.h>
-#include <jpeglib.h>
-
-#include <csetjmp>
 #include <cstdio>
-#include <cstring>
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
 
 namespace jpeg {
 namespace {
-
-// libjpeg reports a fatal error through error_exit, which by default ends the process. Ours
-// records the message and jumps back to the decoder, which then cleans up and refuses.
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void ErrorExit(j_common_ptr info) {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, manager->message);
-    std::longjmp(manager->jump, 1);
-}
-
-// Warnings are ignored except the end of the data coming too early: a cut-off file would
-// otherwise show a grey lower part as if it were the picture.
-void EmitMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) ErrorExit(info);
-}
 
 int ScaleNumerator(QSize source, QSize fitInto) {
     if (!fitInto.isValid() || fitInto.isEmpty()) return 8;
@@ -62,17 +37,6 @@ void CmykToRgb(QImage& image, bool inverted) {
     }
 }
 
-// The bytes of a progressive picture's coefficients, held while it decodes; 0 for a baseline one.
-long long ProgressiveCoefficientBytes(const jpeg_decompress_struct& info) {
-    if (!info.progressive_mode) return 0;
-    long long bytes = 0;
-    for (int c = 0; c < info.num_components; ++c) {
-        bytes += static_cast<long long>(info.comp_info[c].width_in_blocks) *
-                 info.comp_info[c].height_in_blocks * static_cast<long long>(sizeof(JBLOCK));
-    }
-    return bytes;
-}
-
 // Runs the decompression; false with the message in `errors` on any libjpeg error. The jump
 // lands back here, and no object with a destructor is made between setjmp and a jump.
 bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned char* data,
@@ -84,15 +48,14 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
     jpeg_read_header(&info, TRUE);
     result.sourceSize =
         QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
-    const long long pixels =
-        static_cast<long long>(info.image_width) * static_cast<long long>(info.image_height);
-    if (info.image_width == 0 || info.image_height == 0 || pixels > kMaxSourcePixels) {
+    const HeaderFit fit = FitOfHeader(info);
+    if (fit == HeaderFit::TooManyPixels) {
         std::snprintf(errors.message, sizeof errors.message,
                       "The picture of %u x %u pixels is larger than this program shows",
                       info.image_width, info.image_height);
         return false;
     }
-    if (ProgressiveCoefficientBytes(info) > kMaxProgressiveCoefficientBytes) {
+    if (fit == HeaderFit::ProgressiveTooLarge) {
         std::snprintf(errors.message, sizeof errors.message,
                       "The progressive picture of %u x %u pixels needs more memory than this "
                       "program gives a picture",
@@ -131,11 +94,7 @@ DecodeResult DecodeJpeg(const unsigned char* data, std::size_t size, QSize fitIn
     }
     jpeg_decompress_struct info;
     ErrorManager errors;
-    std::memset(&info, 0, sizeof info);
-    std::memset(&errors, 0, sizeof errors);
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = ErrorExit;
-    errors.base.emit_message = EmitMessage;
+    UseErrorManager(info, errors);
     if (!Decode(info, errors, data, size, fitInto, result)) {
         result.image = QImage();
         result.error = errors.message[0] ? errors.message : "The picture cannot be decoded";

@@ -4,16 +4,12 @@
 #include <QSize>
 #include <string>
 
-// JPEG pictures through libjpeg, with no window involved. A picture that is not a JPEG, is cut
-// short or is larger than the pixel limit is refused with a description; libjpeg's errors
-// never end the process.
-namespace jpeg {
+#include "platform/JpegHeader.h"
 
-constexpr long long kMaxSourcePixels = 120LL * 1000 * 1000;  // 120 megapixels
-constexpr long long kMaxFileBytes = 256LL * 1024 * 1024;
-// libjpeg holds a progressive picture whole, as its coefficients, whatever size it is decoded
-// at: a picture whose coefficients take more than this is refused from its header.
-constexpr long long kMaxProgressiveCoefficientBytes = 128LL * 1024 * 1024;
+// JPEG pictures through libjpeg, with no window involved. A picture that is not a JPEG, is cut
+// short or is over the limits of platform/JpegHeader.h is refused with a description; libjpeg's
+// errors never end the process.
+namespace jpeg {
 
 struct DecodeResult {
     QImage image;       // null when refused

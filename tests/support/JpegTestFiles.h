@@ -58,3 +58,62 @@ inline std::string WithFrameSize(std::string jpeg, int width, int height) {
     }
     return jpeg;
 }
+
+// A whole 1 x 1 PNG picture, for a file named .JPG that is not a JPEG.
+inline std::string OnePixelPng() {
+    static const char bytes[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
+        "\x00\x01\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63"
+        "\xf8\xcf\xc0\x00\x00\x03\x01\x01\x00\xc9\xfe\x92\xef\x00\x00\x00\x00\x49\x45\x4e\x44\xae"
+        "\x42\x60\x82";
+    return std::string(bytes, sizeof bytes - 1);
+}
+
+// The picture with `thumbnail` (a whole JPEG, with its own end marker) carried in an APP1
+// segment after the start marker, as cameras store theirs.
+inline std::string WithThumbnail(const std::string& jpeg, const std::string& thumbnail) {
+    const std::string body = std::string("Exif\0\0", 6) + thumbnail;
+    const std::size_t length = body.size() + 2;
+    std::string segment = "\xFF\xE1";
+    segment += static_cast<char>(length >> 8);
+    segment += static_cast<char>(length & 0xFF);
+    return jpeg.substr(0, 2) + segment + body + jpeg.substr(2);
+}
+
+// Picture files as they come, each with what the key check says of it after the picture's name
+// ("" when KivoWin shows it). KivoWin's decoder must refuse exactly those the check reports.
+struct PictureCase {
+    const char* name;
+    std::string bytes;
+    std::string fault;
+};
+
+inline std::vector<PictureCase> PictureCases() {
+    const std::string good = EncodeTestJpeg(320, 240), progressive = EncodeTestJpeg(320, 240, true);
+    const std::string withThumbnail = WithThumbnail(good, EncodeTestJpeg(8, 8));
+    return {
+        {"baseline", good, ""},
+        {"progressive", progressive, ""},
+        {"bytes after the end marker", good + "trailing bytes", ""},
+        {"a thumbnail before the picture", withThumbnail, ""},
+        {"baseline claiming 10000 x 10000, read a row at a time", WithFrameSize(good, 10000, 10000),
+         ""},
+        {"a PNG", OnePixelPng(), "is not a JPEG picture"},
+        {"empty", "", "is not a JPEG picture"},
+        {"text", std::string(5000, 'Z'), "is not a JPEG picture"},
+        {"cut in its data", good.substr(0, good.size() - 40), "is cut short"},
+        {"cut just before its end marker", good.substr(0, good.size() - 2), "is cut short"},
+        {"cut in its header", good.substr(0, 100), "is cut short"},
+        {"cut, the thumbnail's end marker left", withThumbnail.substr(0, withThumbnail.size() - 40),
+         "is cut short"},
+        {"progressive cut between its scans", progressive.substr(0, progressive.size() - 40),
+         "is cut short"},
+        {"over the pixel limit", WithFrameSize(good, 12000, 11000),
+         "has 12000 x 11000 pixels, more than the 120 million KivoWin shows"},
+        {"progressive over the memory it may take", WithFrameSize(progressive, 10000, 10000),
+         "is a progressive picture of 10000 x 10000 pixels, which needs more memory than KivoWin "
+         "gives a picture"},
+        {"zero width", WithFrameSize(good, 0, 240),
+         "cannot be read as a JPEG picture: Empty JPEG image (DNL not supported)"},
+    };
+}

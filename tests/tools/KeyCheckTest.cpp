@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "keyformat/TextFile.h"
+#include "platform/JpegHeader.h"
+#include "tests/support/JpegTestFiles.h"
 #include "tests/support/TestKeys.h"
 #include "tests/tools/KivokeyRun.h"
 
@@ -210,4 +215,56 @@ TEST_F(KeyCheckTest, TextReportNamesTaxaAndStatesAndCountsProblems) {
 TEST_F(KeyCheckTest, SampleKeyIsClean) {
     KivokeyRun run = RunKivokey({"check", std::string(KIVO_SAMPLES_DIR) + "/TREES.DES"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
+}
+
+// Notes and pictures on disk that KivoWin would refuse: each is reported with its taxon, or its
+// index button, and its file; the good ones are not. A named pipe does not stall the check.
+TEST_F(KeyCheckTest, ReportsTheNotesAndPicturesKivoWinRefuses) {
+    TinyKey key = CleanKey();
+    key.taxa = {"Abies alba|abal>ABAL.TXT", "Picea abies|piab>PIAB.TXT",
+                "Pinus sylvestris|pisy>PISY.TXT"};
+    testkeys::WriteTinyKey(dir_, "oak", key);
+    testkeys::WriteFile(dir_.file("oak.ind"),
+                        "1 20 2\nAll\n2\nNeedles|needles\n1 2\nBark|bark\n3 3\n");
+    const std::string good = EncodeTestJpeg(320, 240);
+    testkeys::WriteFile(dir_.file("ABAL.TXT"), "Silver fir.");
+    ASSERT_EQ(::mkdir(dir_.file("PIAB.TXT").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(dir_.file("PISY.TXT").c_str(), 0644), 0);
+    testkeys::WriteFile(dir_.file("ABAL.JPG"), good);
+    testkeys::WriteFile(dir_.file("PIAB.JPG"), OnePixelPng());
+    testkeys::WriteFile(dir_.file("PISY.JPG"), good.substr(0, good.size() - 40));
+    testkeys::WriteFile(dir_.file("NEEDLES.JPG"), WithFrameSize(good, 12000, 11000));
+    const int big = ::open(dir_.file("BARK.JPG").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(big, 0);
+    ASSERT_EQ(::ftruncate(big, jpeg::kMaxFileBytes + 1), 0);
+    ::close(big);
+
+    KivokeyRun run = RunKivokey({"check", dir_.file("oak.des")});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out,
+              "picture: index button \"All:  Needles\": picture NEEDLES.JPG has 12000 x 11000 "
+              "pixels, more than the 120 million KivoWin shows\n"
+              "picture: index button \"All:  Bark\": picture BARK.JPG is larger than the 256 MB "
+              "KivoWin reads\n"
+              "notes: taxon 2 (Picea abies): notes file \"PIAB.TXT\" is a directory\n"
+              "picture: taxon 2 (Picea abies): picture PIAB.JPG is not a JPEG picture\n"
+              "notes: taxon 3 (Pinus sylvestris): notes file \"PISY.TXT\" is not a regular file\n"
+              "picture: taxon 3 (Pinus sylvestris): picture PISY.JPG is cut short\n"
+              "6 problems found\n");
+
+    // A notes file one byte over the cap is refused as KivoWin refuses it; at the cap it is not.
+    for (const long long size :
+         {keyformat::kMaxNotesFileBytes, keyformat::kMaxNotesFileBytes + 1}) {
+        const int notes = ::open(dir_.file("ABAL.TXT").c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(notes, 0);
+        ASSERT_EQ(::ftruncate(notes, size), 0);
+        ::close(notes);
+        const bool over = size > keyformat::kMaxNotesFileBytes;
+        KivokeyRun json = RunKivokey({"check", dir_.file("oak.des"), "--json"});
+        EXPECT_EQ(json.out.find("\"taxon 1 (Abies alba): notes file \\\"ABAL.TXT\\\" is larger "
+                                "than the 4 MB KivoWin reads\""),
+                  over ? json.out.find("\"taxon 1") : std::string::npos)
+            << json.out;
+        EXPECT_EQ(Kinds(json.out).size(), over ? 7u : 6u) << json.out;
+    }
 }

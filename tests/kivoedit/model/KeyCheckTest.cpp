@@ -1,6 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
+
+#include "keyformat/IndexFile.h"
+#include "keyformat/TextFile.h"
 #include "kivoedit/model/KeyCheck.h"
+#include "platform/JpegHeader.h"
+#include "tests/support/JpegTestFiles.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -20,6 +29,49 @@ kivoedit::KeyCheckSubject UnknownKey(int taxa) {
     key.readableStates = 1;
     key.cellByte = [](int, int) { return '?'; };
     return key;
+}
+
+// Two taxa that the one state separates; the first names `companion` after its name.
+kivoedit::KeyCheckSubject SeparatedKey(const std::string& companion, const std::string& folder) {
+    kivoedit::KeyCheckSubject key;
+    key.taxonTexts = {"Abies alba" + companion, "Picea abies"};
+    key.stateTexts = {"Needles flat"};
+    key.readableStates = 1;
+    key.cellByte = [](int taxon, int) { return taxon == 0 ? '+' : '-'; };
+    key.folder = folder;
+    return key;
+}
+
+std::vector<KeyProblem> CompanionProblems(const kivoedit::KeyCheckSubject& key) {
+    std::vector<KeyProblem> problems, companions;
+    kivoedit::CheckKey(key, problems);
+    for (const KeyProblem& p : problems)
+        if (p.kind == "notes" || p.kind == "picture") companions.push_back(p);
+    return companions;
+}
+
+using MakeFile = std::function<void(const std::string& path)>;
+
+MakeFile Bytes(const std::string& bytes) {
+    return [bytes](const std::string& path) { testkeys::WriteFile(path, bytes); };
+}
+
+// A file of `size` bytes that takes no room: its length alone is what is judged.
+MakeFile Sized(long long size) {
+    return [size](const std::string& path) {
+        const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+        ::close(fd);
+    };
+}
+
+void Directory(const std::string& path) {
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+}
+
+void NamedPipe(const std::string& path) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
 }
 
 }  // namespace
@@ -52,4 +104,75 @@ TEST(KeyCheckModelTest, CompanionFilesAreFoundInTheKeysFolder) {
     EXPECT_EQ(problems[0].kind, "notes");
     EXPECT_EQ(problems[0].message, "taxon 2 (Picea abies): notes file \"PIAB.TXT\" is missing");
     EXPECT_EQ(problems[0].taxon, 1);
+}
+
+// Notes and pictures that KivoWin would refuse to show are reported with the taxon and the file;
+// those it shows are not. A named pipe must not stall the check.
+TEST(KeyCheckModelTest, CompanionFilesThatKivoWinRefusesAreReported) {
+    struct Case {
+        std::string name, companion, file;
+        MakeFile make;
+        std::string fault;  // after the file's name; "" when there is nothing to report
+    };
+    const std::string notes = "taxon 1 (Abies alba): notes file \"ABAL.TXT\" ";
+    const std::string picture = "taxon 1 (Abies alba): picture ABAL.JPG ";
+    std::vector<Case> cases = {
+        {"notes", ">ABAL.TXT", "ABAL.TXT", Bytes("Silver fir."), ""},
+        {"notes at the cap", ">ABAL.TXT", "ABAL.TXT", Sized(keyformat::kMaxNotesFileBytes), ""},
+        {"notes over the cap", ">ABAL.TXT", "ABAL.TXT", Sized(keyformat::kMaxNotesFileBytes + 1),
+         notes + "is larger than the 4 MB KivoWin reads"},
+        {"notes a directory", ">ABAL.TXT", "ABAL.TXT", Directory, notes + "is a directory"},
+        {"notes a named pipe", ">ABAL.TXT", "ABAL.TXT", NamedPipe, notes + "is not a regular file"},
+        {"notes found in another letter case", ">abal.txt", "ABAL.TXT", Directory,
+         "taxon 1 (Abies alba): notes file \"abal.txt\" is a directory"},
+        {"picture a directory", "|abal", "ABAL.JPG", Directory, picture + "is a directory"},
+        {"picture a named pipe", "|abal", "ABAL.JPG", NamedPipe, picture + "is not a regular file"},
+        {"picture at the file cap, not a JPEG", "|abal", "ABAL.JPG", Sized(jpeg::kMaxFileBytes),
+         picture + "is not a JPEG picture"},
+        {"picture over the file cap", "|abal", "ABAL.JPG", Sized(jpeg::kMaxFileBytes + 1),
+         picture + "is larger than the 256 MB KivoWin reads"},
+        {"a GIF series is left to the program that shows it", "|abal", "abal01.GIF",
+         Bytes("GIF89a"), ""},
+    };
+    for (const PictureCase& c : PictureCases()) {
+        cases.push_back({std::string("picture: ") + c.name, "|abal", "ABAL.JPG", Bytes(c.bytes),
+                         c.fault.empty() ? "" : picture + c.fault});
+    }
+    for (const Case& c : cases) {
+        testkeys::TempDir dir;
+        c.make(dir.file(c.file));
+        const std::vector<KeyProblem> problems =
+            CompanionProblems(SeparatedKey(c.companion, dir.file("")));
+        if (c.fault.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front().message;
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_EQ(problems[0].message, c.fault) << c.name;
+        EXPECT_EQ(problems[0].kind, c.companion[0] == '>' ? "notes" : "picture") << c.name;
+        EXPECT_EQ(problems[0].taxon, 0) << c.name;
+    }
+}
+
+// An index button's picture is judged as a taxon's, and its problem names the button's group
+// and place in it, for the editor to choose the button.
+TEST(KeyCheckModelTest, AnIndexButtonsPictureIsJudgedAndPlaced) {
+    testkeys::TempDir dir;
+    testkeys::WriteFile(dir.file("LEAF.JPG"), EncodeTestJpeg(16, 16));
+    testkeys::WriteFile(dir.file("BARK.JPG"), OnePixelPng());
+    const keyformat::IndexDefinition index =
+        keyformat::ParseIndex({"2 20 2", "Crown", "1", "Leaf|leaf", "1 1", "Trunk", "2", "Girth",
+                               "1 1", "Bark|bark", "1 1"},
+                              1);
+    ASSERT_TRUE(index.problems.empty());
+    kivoedit::KeyCheckSubject key = SeparatedKey("", dir.file(""));
+    key.index = &index;
+    key.indexFileName = "fir.ind";
+    const std::vector<KeyProblem> problems = CompanionProblems(key);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].message,
+              "index button \"Trunk:  Bark\": picture BARK.JPG is not a JPEG picture");
+    EXPECT_EQ(problems[0].taxon, -1);
+    EXPECT_EQ(problems[0].indexGroup, 1);
+    EXPECT_EQ(problems[0].indexButton, 1);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTabWidget>
 #include <QTreeView>
@@ -117,6 +118,35 @@ TEST_F(KeyCheckWindowTest, TheIndexIsCheckedAsItFollowsTheStates) {
     ASSERT_NE(index, problems.end());
     window().CheckWindow()->activateRow(static_cast<int>(index - problems.begin()));
     EXPECT_EQ(window().PageControl->currentWidget(), window().IndexPage);
+}
+
+// A picture of an index button that KivoWin would refuse goes to the Index page with the
+// button chosen; a taxon's goes to the taxon.
+TEST_F(KeyCheckWindowTest, ARefusedPictureGoesToItsButtonOrTaxon) {
+    testkeys::TinyKey key;
+    key.taxa = {"Abies alba|abal", "Picea abies"};
+    key.states = {"Needles flat", "Cones hanging"};
+    key.rows = {"+-", "-+"};
+    const std::string path = testkeys::WriteTinyKey(dir, "fir", key);
+    testkeys::WriteFile(dir.file("fir.ind"),
+                        "2 20 2\nCrown\n1\nNeedles\n1 1\nTrunk\n2\nGirth\n2 2\nBark|bark\n2 2\n");
+    testkeys::WriteFile(dir.file("BARK.JPG"), "not a picture");
+    ASSERT_EQ(::mkdir(dir.file("ABAL.JPG").c_str(), 0755), 0);
+    OpenKey(path);
+    window().MenuCheckKey->trigger();
+    const auto& problems = window().CheckWindow()->problems();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].message,
+              "index button \"Trunk:  Bark\": picture BARK.JPG is not a JPEG picture");
+    EXPECT_EQ(problems[1].message, "taxon 1 (Abies alba): picture ABAL.JPG is a directory");
+
+    window().CheckWindow()->activateRow(0);
+    EXPECT_EQ(window().PageControl->currentWidget(), window().IndexPage);
+    EXPECT_EQ(window().IndexPage->CurrentGroup(), 1);
+    EXPECT_EQ(window().IndexPage->CurrentButton(), 1);
+    window().CheckWindow()->activateRow(1);
+    EXPECT_EQ(window().PageControl->currentWidget(), window().TaxPage);
+    EXPECT_EQ(window().TaxTree->currentItem(), window().TaxTree->Root()->child(0));
 }
 
 }  // namespace

@@ -117,3 +117,17 @@ TEST(FitImageTest, FillsTheAreaBelowTheBarKeepingProportions) {
 }
 
 }  // namespace
+
+// The key check judges a picture from its header and its end alone: KivoWin's decoder must
+// refuse exactly the pictures the check reports.
+TEST(JpegDecoderTest, RefusesExactlyThePicturesTheKeyCheckReports) {
+    testkeys::TempDir dir;
+    for (const PictureCase& c : PictureCases()) {
+        const std::string path = dir.file("X.JPG");
+        testkeys::WriteFile(path, c.bytes);
+        const jpeg::DecodeResult result = jpeg::DecodeJpegFile(path, QSize(800, 600));
+        EXPECT_EQ(result.ok(), c.fault.empty()) << c.name << ": " << result.error;
+        EXPECT_EQ(jpeg::LookAtPictureFile(path).fault == jpeg::PictureFault::None, c.fault.empty())
+            << c.name;
+    }
+}
