@@ -10,9 +10,7 @@
 #include "keyformat/KeyWriter.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
-#include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
-#include "platform/ErrorBox.h"
 #include "platform/Files.h"
 
 namespace HistoryFile {
@@ -77,13 +75,14 @@ Contents Read(const std::string& path, int stateCount) {
                  stateCount);
 }
 
-void Load(const std::string& path, const std::function<void(int state)>& addIndic) {
+std::optional<keyformat::FileError> Load(
+    const std::string& path, const std::function<void(int state)>& addIndic,
+    const std::function<void(int state, Util::TScoreRequest request)>& score) {
     Contents contents;
     try {
         contents = Read(path, Util::StateCount());
     } catch (const keyformat::FileError& error) {
-        platform::ReportFileError(error);
-        return;
+        return error;
     }
     for (const Line& line : contents.lines) {
         switch (line.mark) {
@@ -91,16 +90,15 @@ void Load(const std::string& path, const std::function<void(int state)>& addIndi
                 addIndic(line.state);
                 break;
             case Mark::Present:
-                Manage::ScoreAndRefresh(line.state, Util::srPresent);
+                score(line.state, Util::srPresent);
                 break;
             case Mark::Absent:
-                Manage::ScoreAndRefresh(line.state, Util::srAbsent);
+                score(line.state, Util::srAbsent);
                 break;
         }
     }
-    if (contents.failed) {
-        platform::ReportFileError(keyformat::FileError(path, contents.error));
-    }
+    if (contents.failed) return keyformat::FileError(path, contents.error);
+    return std::nullopt;
 }
 
 std::string Format(const Util::Identification& id, const std::vector<int>& states) {

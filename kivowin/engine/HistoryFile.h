@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "keyformat/FileError.h"
 #include "kivowin/engine/Identification.h"
 
 // The history list file (.HIS): one line per state, a mark (space, "+" or "-") followed by the
@@ -41,10 +43,13 @@ std::string Format(const Util::Identification& id, const std::vector<int>& state
 std::string Format(const std::vector<int>& states);
 
 // Loads a file as the History window's Load does: every line in file order, a listed state
-// through `addIndic`, a "+" or "-" line through the coordination's ScoreAndRefresh as if
-// Present or Absent had been pressed. A file that cannot be read, or a line whose number is
-// not a valid integer, is reported in the error box; the lines before it stay applied.
-void Load(const std::string& path, const std::function<void(int state)>& addIndic);
+// through `addIndic`, a "+" or "-" line through `score` with Present or Absent, as if the
+// button had been pressed. Answers the error that ended the loading, if one did: a file that
+// cannot be read, or a line whose number is not a valid integer; the lines before it stay
+// applied.
+std::optional<keyformat::FileError> Load(
+    const std::string& path, const std::function<void(int state)>& addIndic,
+    const std::function<void(int state, Util::TScoreRequest request)>& score);
 
 // Writes the file safely: a new file beside the target, then renamed over it. FileError.
 void Write(const std::string& path, const std::string& text);

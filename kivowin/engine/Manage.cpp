@@ -243,15 +243,32 @@ void CloseAllWindows() {
 
 // ---- Scoring and refresh -----------------------------------------------------------------
 
+namespace {
+
+// What follows every request: the History window lists a newly scored state, and the windows
+// are refreshed.
+void AfterScore(int state) {
+    if (state < Util::StateCount() && Util::ScoreCode(state) != Util::scNone) {
+        IfOpen(WindowKind::CharHistory, [state](ChildWindow& w) { w.AddIndic(state); });
+    }
+    RefreshAfterScore();
+}
+
+}  // namespace
+
 void ScoreAndRefresh(int state, Util::TScoreRequest request) {
     if (state < 0) return;
     if (Util::SelectState(state, request) == Util::ScoreOutcome::RefusedOrIsOpen) {
         platform::ShowMessage(platform::MessageKind::Error, kOrScoredStateMessage);
     }
-    if (state < Util::StateCount() && Util::ScoreCode(state) != Util::scNone) {
-        IfOpen(WindowKind::CharHistory, [state](ChildWindow& w) { w.AddIndic(state); });
-    }
-    RefreshAfterScore();
+    AfterScore(state);
+}
+
+Util::ScoreOutcome Score(int state, Util::TScoreRequest request) {
+    if (state < 0) return Util::ScoreOutcome::Done;
+    const Util::ScoreOutcome outcome = Util::SelectState(state, request);
+    AfterScore(state);
+    return outcome;
 }
 
 void RefreshAfterScore() {

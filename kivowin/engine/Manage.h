@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kivowin/engine/Util.h"
+#include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
 // Key handling, settings and window coordination of KivoWin: program-wide, like Util, with its
@@ -158,6 +159,8 @@ extern const char* const kDontAskAgain;  // the check box under both questions
 
 // state is -1 when nothing is selected. A state refused by an open Or is reported.
 void ScoreAndRefresh(int state, Util::TScoreRequest request);
+// The same without the report: what the engine answered (Done for no selection).
+Util::ScoreOutcome Score(int state, Util::TScoreRequest request);
 void RefreshAfterScore();
 void UpdateMatchCount();
 // "" with no key open, else "N Taxa Match" / "1 Taxon Matches", followed by " (N errors
@@ -214,6 +217,17 @@ void SaveSettings();
 
 constexpr int kRecentKeyCount = 6;
 
+// What opening a key came to: whether it opened (its title page accepted), else what is said
+// of why, if anything (a path that names no key is let go without a word).
+struct KeyOpening {
+    bool opened = false;
+    platform::MessageKind kind = platform::MessageKind::Information;
+    std::string message;
+};
+// Opens the key whose title file is `path`, closing the open one first; nothing is shown but
+// the title page. FileError when a file of the key cannot be read.
+KeyOpening TryOpenKey(const std::string& path);
+// The same, showing the message of a key that did not open.
 void OpenKey(const std::string& path);
 void CloseKey();
 void ReopenLastKey();

@@ -189,27 +189,26 @@ std::string RecentKeyDisplay(int index) {
 
 // ---- Opening and closing a key -----------------------------------------------------------
 
-void OpenKey(const std::string& path) {
+KeyOpening TryOpenKey(const std::string& path) {
     CloseKey();
     if (frame() != nullptr) frame()->ProcessPendingEvents();
 
     const Util::KeyPath parts = Util::SplitKeyPath(path);
-    if (!parts.splittable || parts.name.empty()) return;
+    if (!parts.splittable || parts.name.empty()) return {};
     Util::SetKeyName(parts.name);
-    if (Util::KeyName().empty()) return;
+    if (Util::KeyName().empty()) return {};
 
     if (!Util::ChangeToDirectory(parts.folder)) {
         AbandonOpen();
-        Inform(Util::DirectoryMissingMessage(parts.folder));
         RemoveRecentKey(path);
-        return;
+        return {false, platform::MessageKind::Information,
+                Util::DirectoryMissingMessage(parts.folder)};
     }
     const Util::KeyFileCheck check = Util::CheckKeyFiles(parts.folder);
     if (check.missing != 0) {
         AbandonOpen();
-        Inform(check.message);
         RemoveRecentKey(path);
-        return;
+        return {false, platform::MessageKind::Information, check.message};
     }
     Util::OpenResult opened;
     try {
@@ -220,9 +219,8 @@ void OpenKey(const std::string& path) {
     }
     if (opened == Util::OpenResult::TooLarge) {
         AbandonOpen();
-        platform::ShowMessage(platform::MessageKind::Error,
-                              Util::TooLargeMessage(Util::TaxonCount(), Util::StateCount()));
-        return;
+        return {false, platform::MessageKind::Error,
+                Util::TooLargeMessage(Util::TaxonCount(), Util::StateCount())};
     }
 
     ResetKey();
@@ -237,7 +235,7 @@ void OpenKey(const std::string& path) {
     const bool accepted = frame() != nullptr && frame()->ShowTitlePage();
     if (!accepted) {
         CloseKey();
-        return;
+        return {};
     }
     AddRecentKey(path);
     LoadAllLists();
@@ -246,6 +244,12 @@ void OpenKey(const std::string& path) {
     } else if (!IsOpen(WindowKind::CharScore)) {
         ShowCharScore();
     }
+    return {true, platform::MessageKind::Information, ""};
+}
+
+void OpenKey(const std::string& path) {
+    const KeyOpening opening = TryOpenKey(path);
+    if (!opening.message.empty()) platform::ShowMessage(opening.kind, opening.message);
 }
 
 void CloseKey() {

@@ -6,6 +6,7 @@
 #include "kivowin/engine/Manage.h"
 #include "kivowin/ui/FormStyle.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ void TCharHistory::LoadButtonClick() {
     request.defaultSuffix = "HIS";
     const std::optional<std::string> path = platform::CurrentDialogs().OpenFile(request);
     if (!path) return;
-    HistoryFile::Load(*path, [this](int state) { AddIndic(state); });
+    const std::optional<keyformat::FileError> error = HistoryFile::Load(
+        *path, [this](int state) { AddIndic(state); }, Manage::ScoreAndRefresh);
+    if (error) platform::ReportFileError(*error);
 }
 
 void TCharHistory::SaveButtonClick() {

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -9,9 +10,7 @@
 #include "kivowin/engine/HistoryFile.h"
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
-#include "platform/ErrorBox.h"
 #include "platform/Files.h"
-#include "tools/kivokey/CollectingDialogs.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/HeadlessWindows.h"
 #include "tools/kivokey/Json.h"
@@ -61,16 +60,23 @@ int StateOf(int number) {
     return number >= 1 && number <= Util::StateCount() ? number - 1 : -1;
 }
 
-void Apply(const Operation& op, HeadlessHistory& history, const std::string& scriptFolder) {
+// Applies one operation as the window's command would; what the program would have said of
+// it is added to `messages`.
+void Apply(const Operation& op, HeadlessHistory& history, const std::string& scriptFolder,
+           std::vector<std::string>& messages) {
+    const auto score = [&messages](int state, Util::TScoreRequest request) {
+        if (Manage::Score(state, request) == Util::ScoreOutcome::RefusedOrIsOpen)
+            messages.emplace_back(Manage::kOrScoredStateMessage);
+    };
     const int state = StateOf(op.number);
     if (op.verb == "present")
-        Manage::ScoreAndRefresh(state, Util::srPresent);
+        score(state, Util::srPresent);
     else if (op.verb == "absent")
-        Manage::ScoreAndRefresh(state, Util::srAbsent);
+        score(state, Util::srAbsent);
     else if (op.verb == "cycle")
-        Manage::ScoreAndRefresh(state, Util::srCycle);
+        score(state, Util::srCycle);
     else if (op.verb == "clear")
-        Manage::ScoreAndRefresh(state, Util::srClear);
+        score(state, Util::srClear);
     else if (op.verb == "or")
         Manage::ToggleOr();
     else if (op.verb == "reset")
@@ -81,8 +87,22 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
         history.Delete(state);
     else if (op.verb == "history") {
         const std::string path = op.file[0] == '/' ? op.file : scriptFolder + op.file;
-        HistoryFile::Load(path, [&history](int s) { history.AddIndic(s); });
+        const std::optional<keyformat::FileError> error = HistoryFile::Load(
+            path, [&history](int s) { history.AddIndic(s); }, score);
+        if (error) messages.emplace_back(error->what());
     }
+}
+
+// Apply, with a file error that ends the operation said as the program's error box says it.
+std::vector<std::string> Run(const Operation& op, HeadlessHistory& history,
+                             const std::string& scriptFolder) {
+    std::vector<std::string> messages;
+    try {
+        Apply(op, history, scriptFolder, messages);
+    } catch (const keyformat::FileError& error) {
+        messages.emplace_back(error.what());
+    }
+    return messages;
 }
 
 std::vector<int> FromOne(std::vector<int> indexes) {
@@ -172,18 +192,16 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
     }
     std::istream& script = args.size() == 2 ? scriptFile : io.in;
 
-    CollectingDialogs dialogs;
     HeadlessProgram program;
-    Manage::OpenKey(Absolute(args[0]));
+    const Manage::KeyOpening opening = Manage::TryOpenKey(Absolute(args[0]));
     if (!Util::KeyOpen()) {
-        std::vector<std::string> messages = dialogs.Take();
         io.err << "kivokey: "
-               << (messages.empty() ? "the key could not be opened: " + args[0] : messages.back())
+               << (opening.message.empty() ? "the key could not be opened: " + args[0]
+                                           : opening.message)
                << "\n";
         return 2;
     }
     Manage::ShowCharHistory();
-    dialogs.Take();
     HeadlessHistory& history = *program.history();
 
     std::string line;
@@ -196,8 +214,7 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
                    << "\n";
             return 2;
         }
-        platform::RunCommand([&] { Apply(op, history, scriptFolder); });
-        io.out << StateLine(line, history, dialogs.Take()) << "\n";
+        io.out << StateLine(line, history, Run(op, history, scriptFolder)) << "\n";
     }
     const std::vector<int> differentiating = Derived::ListDifferentiating();
     const std::vector<int> ranked = Derived::ListTaxaByMismatch();

@@ -2,7 +2,6 @@
 
 #include "kivowin/engine/TaxonViews.h"
 #include "kivowin/engine/Util.h"
-#include "tools/kivokey/CollectingDialogs.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
 #include "tools/kivokey/WinKey.h"
@@ -61,7 +60,6 @@ int OpenWithTaxa(const std::string& command, const std::vector<std::string>& arg
 }  // namespace
 
 int RunCompare(const std::vector<std::string>& args, Streams io) {
-    CollectingDialogs dialogs;
     std::vector<int> taxa;
     if (int status = OpenWithTaxa("compare", args, 2, taxa, io)) return status;
     const TaxonViews::Comparison comparison = TaxonViews::CompareTaxa(taxa[0] - 1, taxa[1] - 1);
@@ -76,7 +74,6 @@ int RunCompare(const std::vector<std::string>& args, Streams io) {
 }
 
 int RunDescribe(const std::vector<std::string>& args, Streams io) {
-    CollectingDialogs dialogs;
     std::vector<int> taxa;
     if (int status = OpenWithTaxa("describe", args, 1, taxa, io)) return status;
     const auto groups = TaxonViews::DescribeTaxon(taxa[0] - 1);
