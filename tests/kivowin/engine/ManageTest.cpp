@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "kivowin/engine/HistoryFile.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "platform/Files.h"
@@ -104,6 +105,51 @@ TEST_F(ManageTest, ScoringAddsToTheHistoryOnlyWhatIsScored) {
     Manage::ScoreAndRefresh(1, Util::srAbsent);
     Manage::ScoreAndRefresh(1, Util::srClear);
     EXPECT_EQ(Only(log_, "History.AddIndic"), (Log{"History.AddIndic 1", "History.AddIndic 1"}));
+}
+
+TEST_F(ManageTest, AStateRefusedByAnOpenOrIsAnOutcomeThatScoreAndRefreshSays) {
+    ASSERT_TRUE(Manage::TryOpenKey(WriteKey("oak")).opened);
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    Manage::ToggleOr();
+    windows_.OpenQuietly({WindowKind::CharScore});
+    log_.clear();
+    EXPECT_EQ(Manage::Score(0, Util::srAbsent), Util::ScoreOutcome::RefusedOrIsOpen);
+    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_EQ(Only(log_, "Score."), Log{"Score.RepaintList"}) << "refreshed all the same";
+    EXPECT_EQ(Manage::Score(1, Util::srPresent), Util::ScoreOutcome::Done);
+    EXPECT_EQ(Manage::Score(-1, Util::srPresent), Util::ScoreOutcome::Done) << "no selection";
+
+    Manage::ScoreAndRefresh(0, Util::srAbsent);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs_.shown()[0].text, Manage::kOrScoredStateMessage);
+    EXPECT_EQ(Util::ScoreCode(0), Util::scPresent) << "the refused state keeps its score";
+}
+
+TEST_F(ManageTest, AHistoryLoadAnswersTheErrorThatEndedItAndShowsNothing) {
+    ASSERT_TRUE(Manage::TryOpenKey(WriteKey("oak")).opened);
+    std::vector<std::string> calls;
+    const auto load = [&calls](const std::string& path) {
+        calls.clear();
+        return HistoryFile::Load(
+            path, [&calls](int state) { calls.push_back("list " + std::to_string(state)); },
+            [&calls](int state, Util::TScoreRequest request) {
+                calls.push_back((request == Util::srPresent ? "+" : "-") + std::to_string(state));
+            });
+    };
+    testkeys::WriteFile(dir_.file("trail.his"), " 2\n+1\n-x\n+2\n");
+    const std::optional<keyformat::FileError> bad = load(dir_.file("trail.his"));
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_EQ(bad->fileName(), dir_.file("trail.his"));
+    EXPECT_EQ(bad->description(), "Invalid numeric input");
+    EXPECT_EQ(calls, (std::vector<std::string>{"list 1", "+0"})) << "the lines before it apply";
+
+    EXPECT_TRUE(load(dir_.file("none.his")).has_value());
+    EXPECT_TRUE(calls.empty());
+    testkeys::WriteFile(dir_.file("good.his"), "-2\n 1\n");
+    EXPECT_FALSE(load(dir_.file("good.his")).has_value());
+    EXPECT_EQ(calls, (std::vector<std::string>{"-1", "list 0"}));
+    EXPECT_TRUE(dialogs_.shown().empty());
 }
 
 TEST_F(ManageTest, OrTogglesRedrawTheSixStateWindowsOnlyWithAKeyOpen) {
@@ -279,6 +325,17 @@ TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
         EXPECT_EQ(Util::IndexFileName(), "") << "no key names are left behind";
         EXPECT_EQ(Manage::GetRecentKey(0) == path, c.keptInRecent);
         EXPECT_EQ(Manage::GetRecentKey(c.keptInRecent ? 1 : 0), "/other/ASH.DES");
+
+        // The same attempt for a caller that says it itself: nothing shown, the same words.
+        Manage::ResetProgramState();
+        dialogs_.Clear();
+        frame_.titleAnswers = {c.titleAccepted};
+        const Manage::KeyOpening opening = Manage::TryOpenKey(c.prepare());
+        EXPECT_TRUE(dialogs_.shown().empty());
+        EXPECT_FALSE(opening.opened);
+        EXPECT_FALSE(Util::KeyOpen());
+        EXPECT_EQ(opening.message, c.messages.empty() ? "" : c.messages[0].text);
+        if (!c.messages.empty()) EXPECT_EQ(opening.kind, c.messages[0].kind);
     }
 }
 
