@@ -1,18 +1,32 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace keyformat {
 
-// The contents of a key as the writer lays them out: title lines, taxon and state texts, and a
-// code byte per cell, given by a function so that any matrix store can feed it.
+// A key's contents as the writers lay them out (WriteKeySet here, the editor's save): title
+// lines, taxon and state texts, a code byte per cell, and what becomes of the index file.
 struct KeyContent {
+    // The title page's lines, written unchanged, each followed by CR LF.
     std::vector<std::string> titleLines;
+    // Taxon texts in order; the first 80 bytes of each are written (40 in the short layout).
     std::vector<std::string> taxa;
+    // Character state texts in order; the first 80 bytes of each are written.
     std::vector<std::string> states;
+    // The code byte of the cell of state `state` and taxon `taxon` (both from 0), given by a
+    // function so that any matrix store can feed it; called once for every cell, states
+    // outer, taxa inner.
     std::function<char(int state, int taxon)> cell;
+    // The bytes of the index file, written by the editor's save with the other four; nothing
+    // leaves the index file alone (a key without an index gets none). WriteKeySet writes the
+    // four main files only.
+    std::optional<std::string> index;
+    // With no index: the editor's save removes an index file of the key's name with the writes
+    // (a key saved over another key's files takes none of that key's index).
+    bool removeIndex = false;
 };
 
 // The bytes of each file as the editor writes them.

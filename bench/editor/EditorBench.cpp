@@ -59,12 +59,7 @@ keyformat::KeyContent GeneratedContent(int n, int m, std::string& cells) {
 void WriteKey(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
     std::string cells;
-    keyformat::KeyContent content = GeneratedContent(n, m, cells);
-    kivoedit::KeyDocumentData document;
-    document.titleLines = content.titleLines;
-    document.taxa = content.taxa;
-    document.states = content.states;
-    document.cell = content.cell;
+    const keyformat::KeyContent document = GeneratedContent(n, m, cells);
     const std::string folder =
         Keys().root() + "/save" + std::to_string(n) + "x" + std::to_string(m);
     std::filesystem::create_directories(folder);

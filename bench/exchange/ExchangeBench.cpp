@@ -105,7 +105,7 @@ void ReadSpreadsheet(benchmark::State& state) {
 void WriteSpreadsheet(benchmark::State& state) {
     const kivoedit::ImportedKey key =
         MakeKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const kivoedit::KeyDocumentData document = key.Document();
+    const keyformat::KeyContent document = key.Document();
     for (auto _ : state) {
         const std::string table = kivoedit::WriteSpreadsheet(document);
         benchmark::DoNotOptimize(table.data());

@@ -4,8 +4,8 @@
 
 namespace kivoedit {
 
-KeyDocumentData ImportedKey::Document() const {
-    KeyDocumentData document;
+keyformat::KeyContent ImportedKey::Document() const {
+    keyformat::KeyContent document;
     document.titleLines = titleLines;
     document.taxa = taxa;
     document.states = states;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kivoedit/model/KeyFileWriter.h"
+#include "keyformat/KeyWriter.h"
 
 namespace kivoedit {
 class KeyDocument;
@@ -27,7 +27,7 @@ struct ImportedKey {
                      static_cast<std::size_t>(taxon)];
     }
     // The key as the writer takes it; it refers to this key, which must outlive it.
-    KeyDocumentData Document() const;
+    keyformat::KeyContent Document() const;
     // The key as the editor's open document: a new key, not yet saved (modified).
     void LoadInto(KeyDocument& document) const;
 };

@@ -222,7 +222,7 @@ ImportedKey ReadSpreadsheetFile(const std::string& path) {
     }
 }
 
-std::string WriteSpreadsheet(const KeyDocumentData& key) {
+std::string WriteSpreadsheet(const keyformat::KeyContent& key) {
     std::string out = kBom + "Taxon";
     for (const std::string& state : key.states) out += "," + Quoted(platform::Win1252ToUtf8(state));
     out += "\r\n";
@@ -239,7 +239,7 @@ std::string WriteSpreadsheet(const KeyDocumentData& key) {
     return out;
 }
 
-void WriteSpreadsheetFile(const std::string& path, const KeyDocumentData& key) {
+void WriteSpreadsheetFile(const std::string& path, const keyformat::KeyContent& key) {
     ReplaceFilesTogether({{path, WriteSpreadsheet(key)}});
 }
 

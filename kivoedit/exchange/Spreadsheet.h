@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "keyformat/KeyWriter.h"
 #include "kivoedit/exchange/ImportedKey.h"
-#include "kivoedit/model/KeyFileWriter.h"
 
 // The key as a spreadsheet table: the first row holds the state texts, the first column the
 // taxon names, each other field one cell.
@@ -33,9 +33,9 @@ ImportedKey ReadSpreadsheetFile(const std::string& path);
 
 // The key's table in UTF-8 with a BOM, comma-separated, CR LF line ends, fields quoted where
 // they hold a comma, a quote, a line break or blanks at an end. The corner field is "Taxon".
-std::string WriteSpreadsheet(const KeyDocumentData& key);
+std::string WriteSpreadsheet(const keyformat::KeyContent& key);
 
 // Writes WriteSpreadsheet's table to `path` whole or not at all (keyformat::FileError).
-void WriteSpreadsheetFile(const std::string& path, const KeyDocumentData& key);
+void WriteSpreadsheetFile(const std::string& path, const keyformat::KeyContent& key);
 
 }  // namespace kivoedit

@@ -45,8 +45,8 @@ bool SameIndexFile(const KeyDocument& document, const std::string& folder,
 
 }  // namespace
 
-KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName) {
-    KeyDocumentData data;
+keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName) {
+    keyformat::KeyContent data;
     data.index = document.IndexFile().BytesToSave(newName);
     // A key without an index saved under another key's name leaves none of that key's index.
     data.removeIndex = newName && document.IndexFile().status() == KeyIndexFile::Status::None;

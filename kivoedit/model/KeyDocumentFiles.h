@@ -17,9 +17,10 @@ class TEngKivoKey;
 // need; the document is then left as it was.
 void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document);
 
-// What a save writes: the document in list order. `newName`: the save writes a key other than
-// the one the index file was read from (an index file kept as it is is then copied).
-KeyDocumentData SaveDataOf(const KeyDocument& document, bool newName = false);
+// What a save writes: the document in list order, each cell's code the first character of its
+// text or a space for an empty cell. `newName`: the save writes a key other than the one the
+// index file was read from (an index file kept as it is is then copied).
+keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName = false);
 
 // Saves the document as the four files of folder + baseName, and the index file when the key
 // has one (see WriteKeyFiles, also for `guard`); the document counts as saved afterwards.

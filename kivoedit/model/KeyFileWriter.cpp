@@ -17,7 +17,7 @@ KeySaveNames SaveNames(const std::string& folder, const std::string& baseName) {
             name(keyformat::KeyFileKind::Index)};
 }
 
-KeyFileBytes BuildKeyFiles(const KeyDocumentData& key) {
+KeyFileBytes BuildKeyFiles(const keyformat::KeyContent& key) {
     const int taxa = static_cast<int>(key.taxa.size());
     const int states = static_cast<int>(key.states.size());
     KeyFileBytes bytes;
@@ -32,7 +32,7 @@ KeyFileBytes BuildKeyFiles(const KeyDocumentData& key) {
 }
 
 KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
-                           const KeyDocumentData& key, SaveFileSystem& fileSystem,
+                           const keyformat::KeyContent& key, SaveFileSystem& fileSystem,
                            const SaveGuard& guard) {
     const KeySaveNames names = SaveNames(folder, baseName);
     KeyFileBytes bytes = BuildKeyFiles(key);

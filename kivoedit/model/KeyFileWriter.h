@@ -1,35 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "keyformat/KeyWriter.h"
 #include "kivoedit/model/KeyFileStamp.h"
 #include "kivoedit/model/KeySaveLock.h"
 #include "kivoedit/model/SaveFileSystem.h"
 
 namespace kivoedit {
 
-// What the editor's save writes: the document as it stands, in tree order.
-struct KeyDocumentData {
-    // The title page's lines, written unchanged, each followed by CR LF.
-    std::vector<std::string> titleLines;
-    // Taxon texts in tree order; the first 80 bytes of each are written.
-    std::vector<std::string> taxa;
-    // Character state texts in tree order; the first 80 bytes of each are written.
-    std::vector<std::string> states;
-    // The code byte of the cell of state `state` and taxon `taxon` (both from 0, in tree
-    // order): the first character of the cell's text, or a space for an empty cell. Called
-    // once for every cell, states outer, taxa inner.
-    std::function<char(int state, int taxon)> cell;
-    // The bytes of the index file, written with the other four; nothing leaves the index file
-    // alone (a key without an index gets none).
-    std::optional<std::string> index;
-    // With no index: an index file of the key's name is removed with the writes (a key saved
-    // over another key's files takes none of that key's index).
-    bool removeIndex = false;
-};
+// What the editor's save writes is a keyformat::KeyContent: the document as it stands, in tree
+// order (see SaveDataOf).
 
 // The files a save writes: folder + baseName + ".des", ".tax", ".chr", ".dat" and ".ind".
 // The folder may end with "/" or not; an empty folder is the current directory.
@@ -50,7 +33,7 @@ struct KeyFileBytes {
     std::string state;
     std::string data;
 };
-KeyFileBytes BuildKeyFiles(const KeyDocumentData& key);
+KeyFileBytes BuildKeyFiles(const keyformat::KeyContent& key);
 
 // What a save must find before it writes.
 struct SaveGuard {
@@ -70,7 +53,7 @@ struct SaveGuard {
 // another, run one at a time under the key's KeySaveLock, held from the check of `guard` to
 // the last file replaced. Returns the stamp of the key's files as written.
 KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
-                           const KeyDocumentData& key,
+                           const keyformat::KeyContent& key,
                            SaveFileSystem& fileSystem = SaveFileSystem::Real(),
                            const SaveGuard& guard = {});
 

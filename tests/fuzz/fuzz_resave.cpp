@@ -17,7 +17,7 @@
 namespace {
 
 struct EditorDocument {
-    kivoedit::KeyDocumentData data;
+    keyformat::KeyContent data;
     std::string cells;  // states outer, taxa inner
 };
 

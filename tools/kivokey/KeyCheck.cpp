@@ -71,9 +71,8 @@ public:
             key.stateTexts.push_back(Util::ReadStateText(s));
         key.longNames = Util::LongNames();
         key.readableStates = ReadableStates();
-        key.cellByte = [](int taxon, int state) {
-            return Util::ProgramKey().CellByte(state, taxon);
-        };
+        Util::KeyStore& store = Util::ProgramKey();
+        key.cellByte = [&store](int taxon, int state) { return store.CellByte(state, taxon); };
         key.folder = Util::Folder();
         keyformat::IndexDefinition index;
         if (!Util::IndexFileName().empty()) {

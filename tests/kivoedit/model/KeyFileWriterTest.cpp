@@ -12,7 +12,7 @@
 
 namespace {
 
-using kivoedit::KeyDocumentData;
+using keyformat::KeyContent;
 using testkeys::ReadFile;
 using testkeys::TempDir;
 
@@ -25,10 +25,10 @@ std::string Repeat(const std::string& piece, int times) {
     return out;
 }
 
-KeyDocumentData Document(std::vector<std::string> taxa, std::vector<std::string> states,
-                         const std::vector<std::string>* rows,
-                         std::vector<std::string> title = {}) {
-    KeyDocumentData key;
+keyformat::KeyContent Document(std::vector<std::string> taxa, std::vector<std::string> states,
+                               const std::vector<std::string>* rows,
+                               std::vector<std::string> title = {}) {
+    keyformat::KeyContent key;
     key.titleLines = std::move(title);
     key.taxa = std::move(taxa);
     key.states = std::move(states);
@@ -42,7 +42,7 @@ KeyDocumentData Document(std::vector<std::string> taxa, std::vector<std::string>
 TEST(KeyFileBytes, ThreeTaxaTwoStatesByteForByte) {
     const std::string longText(90, 'x');
     const std::vector<std::string> rows = {"+-*", "? #"};
-    KeyDocumentData key =
+    keyformat::KeyContent key =
         Document({"Abies", "Quercus robur/oak|QURO>QURO.TXT", longText},
                  {"Leaves opposite", "Bark 2\" thick"}, &rows, {"Oaks", "", "  (c) 2001"});
     kivoedit::KeyFileBytes bytes = kivoedit::BuildKeyFiles(key);
@@ -80,7 +80,7 @@ TEST(KeyFileBytes, RecordsPerStateAtFortyAndFortyOneTaxa) {
         std::vector<std::string> rows(5);
         for (std::string& row : rows) row = forty + "*";
         rows[4] = std::string(static_cast<std::size_t>(c.taxa), '?');
-        KeyDocumentData key =
+        keyformat::KeyContent key =
             Document(std::vector<std::string>(static_cast<std::size_t>(c.taxa), "T"),
                      {"a", "b", "c", "d", "e"}, &rows);
         std::string data = kivoedit::BuildKeyFiles(key).data;
@@ -123,8 +123,8 @@ class WriteKeyFilesTest : public ::testing::Test {
 protected:
     TempDir dir;
     std::vector<std::string> rows = {"+-?", "*+-"};
-    KeyDocumentData key = Document({"Abies alba", "Abies grandis", "Picea abies"},
-                                   {"Needles flat", "Cones erect"}, &rows, {"Conifers"});
+    keyformat::KeyContent key = Document({"Abies alba", "Abies grandis", "Picea abies"},
+                                         {"Needles flat", "Cones erect"}, &rows, {"Conifers"});
 };
 
 TEST_F(WriteKeyFilesTest, ReplacesTheMainFilesAndLeavesTheRestAlone) {
@@ -251,7 +251,7 @@ const Fault kFaults[] = {
 
 // Saves `key` over a key "oak" with an index file through a file system that fails as
 // `fault` arranges: the error names the failing file and every file is as it was.
-void ExpectFailedSaveChangesNothing(const KeyDocumentData& key, const Fault& fault) {
+void ExpectFailedSaveChangesNothing(const keyformat::KeyContent& key, const Fault& fault) {
     SCOPED_TRACE(fault.name);
     TempDir folder;
     testkeys::WriteTinyKey(folder, "oak", testkeys::UniformKey(45, 3, '-'));

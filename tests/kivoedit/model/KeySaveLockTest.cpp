@@ -19,14 +19,14 @@
 
 namespace {
 
-using kivoedit::KeyDocumentData;
+using keyformat::KeyContent;
 using kivoedit::KeyFileBytes;
 using testkeys::ReadFile;
 using testkeys::TempDir;
 
 // A key whose every text and cell tells which save wrote it.
-KeyDocumentData Signed(char mark, int taxa, int states) {
-    KeyDocumentData key;
+keyformat::KeyContent Signed(char mark, int taxa, int states) {
+    keyformat::KeyContent key;
     key.titleLines = {std::string("Written by save ") + mark};
     for (int t = 0; t < taxa; ++t) key.taxa.push_back(std::string(1, mark) + std::to_string(t));
     for (int s = 0; s < states; ++s)
@@ -71,7 +71,7 @@ struct Outcome {
     bool toldChanged = false;
 };
 
-Outcome SaveAtTheGate(const TempDir& dir, const KeyDocumentData& key,
+Outcome SaveAtTheGate(const TempDir& dir, const keyformat::KeyContent& key,
                       const kivoedit::SaveGuard& guard, std::atomic<int>& gate) {
     static SlowRenames slow;
     gate.fetch_sub(1);
@@ -88,7 +88,7 @@ Outcome SaveAtTheGate(const TempDir& dir, const KeyDocumentData& key,
 }
 
 TEST(KeySaveLockTest, TwoSavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) {
-    const KeyDocumentData a = Signed('A', 45, 6), b = Signed('B', 45, 6);
+    const keyformat::KeyContent a = Signed('A', 45, 6), b = Signed('B', 45, 6);
     const KeyFileBytes bytesA = kivoedit::BuildKeyFiles(a), bytesB = kivoedit::BuildKeyFiles(b);
     const struct {
         const char* name;
@@ -139,7 +139,7 @@ TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing)
                  {"held under the name in capitals: the same key", "OAK", -1, false},
                  {"another key's lock does not stop it", "fir", -1, true},
                  {"let go while the save waits: it goes ahead", "oak", 40, true}};
-    const KeyDocumentData key = Signed('A', 3, 2);
+    const keyformat::KeyContent key = Signed('A', 3, 2);
     for (const auto& c : cases) {
         TempDir dir;
         testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
@@ -245,7 +245,7 @@ TEST(KeySaveLockTest, AStampTellsEveryChangeToTheKeysFiles) {
         c.change(dir);
         EXPECT_EQ(kivoedit::StampKeyFiles(dir.path(), "oak") != *guard.unchangedSince, c.changed)
             << c.name;
-        const KeyDocumentData key = Signed('A', 3, 2);
+        const keyformat::KeyContent key = Signed('A', 3, 2);
         if (c.changed) {
             const auto names = Names(dir);
             const KeyFileBytes before = OnDisk(dir);

@@ -318,7 +318,7 @@ namespace {
 TEST(EngKivoKeyRoundTrip, SavedKeyReopensWithEveryTextAndCell) {
     TempDir dir;
     platform::ScriptedDialogs dialogs;
-    kivoedit::KeyDocumentData document;
+    keyformat::KeyContent document;
     document.titleLines = {"Oaks", "", "Key to members of Quercus in Velmora"};
     for (int t = 0; t < 41; ++t) document.taxa.push_back(" Taxon " + std::to_string(t));
     document.taxa[7] = std::string(85, 'q');

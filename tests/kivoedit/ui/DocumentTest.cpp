@@ -350,7 +350,7 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
         testkeys::TempDir keys;
         OpenKey(testkeys::WriteTinyKey(keys, "oak", Oaks()));
         if (c.otherSave) {
-            kivoedit::KeyDocumentData theirs;
+            keyformat::KeyContent theirs;
             theirs.titleLines = {"Theirs"};
             theirs.taxa = {"Quercus ilex"};
             theirs.states = {"Leaves evergreen"};
