@@ -215,7 +215,7 @@ describe("the web key of the sample key", () => {
       title: ["Plain"], taxa: ["S\u00e4ule/col", "Other"], states: ["R\u00f6hre hohl", "Blatt"], rows: ["+-", "-+"] });
     const page = await openPage(browser, makeWebKey(key, join(folder.path, "plain-web")));
     await page.click("#start");
-    const texts = await page.$$eval("#states > .state .text", (t) => t.map((x) => x.textContent));
+    const texts = await page.$$eval("#states .state .text", (t) => t.map((x) => x.textContent));
     assert.deepEqual(texts, ["R\u00f6hre hohl", "Blatt"]);
     await page.fill("#find", "saule");
     assert.deepEqual(await page.$$eval("#found-taxa .name", (t) => t.map((x) => x.textContent)), ["S\u00e4ule"]);

@@ -179,6 +179,16 @@
     return node;
   }
 
+  // Changes a text in place: the browser keeps the text's box and lays out only what changed.
+  function setText(node, text) {
+    const first = node.firstChild;
+    if (first && first.nodeType === Node.TEXT_NODE && first === node.lastChild) {
+      if (first.data !== text) first.data = text;
+    } else if (node.textContent !== text) {
+      node.textContent = text;
+    }
+  }
+
   let rowSerial = 0;
   function answerButton(label, answer) {
     const button = element("button", "answer " + label.toLowerCase(), label);
@@ -213,7 +223,7 @@
     const answer = score[s];
     row.classList.toggle("scored-yes", answer === YES);
     row.classList.toggle("scored-no", answer === NO);
-    row.firstChild.textContent = answer === YES ? "yes" : answer === NO ? "no" : "";
+    setText(row.firstChild, answer === YES ? "yes" : answer === NO ? "no" : "");
     row.children[2].setAttribute("aria-pressed", String(answer === YES));
     row.children[3].setAttribute("aria-pressed", String(answer === NO));
   }
@@ -221,7 +231,28 @@
   function addStateRow(container, s) {
     const row = stateRow(s);
     stateRows[s].push(row);
-    container.append(row);
+    chunkOf(container).append(row);
+  }
+
+  // Long runs of rows stand in chunks that the browser lays out and paints only when they are
+  // near the view: a few dozen chunks cost less to keep track of than a thousand rows.
+  const CHUNK_ROWS = 32;
+  const chunks = new WeakMap();   // container -> its last chunk
+  function chunkOf(container) {
+    let chunk = chunks.get(container);
+    if (!chunk || chunk.childElementCount === CHUNK_ROWS) {
+      chunk = element("div", "chunk");
+      container.append(chunk);
+      chunks.set(container, chunk);
+    }
+    return chunk;
+  }
+
+  // A chunk not yet shown takes the height of its rows as an estimate (--rows of the style).
+  function sizeChunks(container) {
+    for (const chunk of container.querySelectorAll(".chunk")) {
+      if (chunk.childElementCount !== CHUNK_ROWS) chunk.style.setProperty("--rows", chunk.childElementCount);
+    }
   }
 
   function buildStates() {
@@ -234,6 +265,7 @@
       buildIndexedStates(fragment);
     }
     container.append(fragment);
+    sizeChunks(container);
   }
 
   // The states under the index's groups and buttons; states that no button names come last.
@@ -292,11 +324,11 @@
     button.dataset.taxon = String(t);
     const [img, name, common] = button.children;
     const files = pictures.get(t);
-    img.hidden = !files;
-    if (files) img.src = files[0];
-    else img.removeAttribute("src");
-    name.textContent = data.taxa[t][0];
-    common.textContent = data.taxa[t][1];
+    if (img.hidden !== !files) img.hidden = !files;
+    if (!files) img.removeAttribute("src");
+    else if (img.getAttribute("src") !== files[0]) img.src = files[0];
+    setText(name, data.taxa[t][0]);
+    setText(common, data.taxa[t][1]);
   }
 
   // A list that shows the first rows of its items, and more on request: a row keeps its place
@@ -377,13 +409,12 @@
 
   function showMismatches(item, t) {
     const text = mismatches[t] === 0 ? "" : plural(mismatches[t], "mismatch", "mismatches");
-    const badge = item.firstChild.lastChild;
-    if (badge.textContent !== text) badge.textContent = text;
+    setText(item.firstChild.lastChild, text);
   }
 
   function showCount(count) {
     if (count === shownCount) return;
-    $("count").textContent = countText(count);
+    setText($("count"), countText(count));
     shownCount = count;
   }
 
@@ -399,12 +430,11 @@
 
   function fillBestRow(row, { state }) {
     row.dataset.state = String(state);
-    row.firstChild.textContent = data.states[state];
+    setText(row.firstChild, data.states[state]);
   }
 
   function showOutcome(row, { yes, no }) {
-    const outcome = "yes " + yes + " \u00b7 no " + no;
-    if (row.children[1].textContent !== outcome) row.children[1].textContent = outcome;
+    setText(row.children[1], "yes " + yes + " \u00b7 no " + no);
   }
 
   function refresh() {
@@ -560,6 +590,7 @@
     const box = $("found");
     foundRows = new Map();
     $("found-states").replaceChildren();
+    chunks.delete($("found-states"));
     $("found-taxa").replaceChildren();
     box.hidden = words.length === 0;
     if (box.hidden) return;
@@ -574,8 +605,9 @@
     for (const s of states.slice(0, FOUND_MOST)) {
       const row = stateRow(s);
       foundRows.set(s, row);
-      $("found-states").append(row);
+      chunkOf($("found-states")).append(row);
     }
+    sizeChunks($("found-states"));
     for (const t of taxa) {
       const item = taxonItem(t);
       showMismatches(item, t);
