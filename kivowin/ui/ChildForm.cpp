@@ -14,13 +14,6 @@
 #include "kivowin/ui/WindowArrangement.h"
 #include "platform/qt/QtText.h"
 
-namespace {
-
-constexpr int kCascadeStep = 24;
-int cascadeIndex = 0;
-
-}  // namespace
-
 TChildForm::TChildForm(Manage::WindowKind kind) : kind_(kind) {
     setAttribute(Qt::WA_DeleteOnClose);
     Manage::WindowOpened(this);
@@ -83,13 +76,7 @@ void TChildForm::ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize s
         case ChildPlacement::BesideSource:  // cascaded until its content is known
         case ChildPlacement::Cascade: {
             const QSize s = DefaultSize();
-            const QSize area = frame->mdiArea()->viewport()->size();
-            int offset = kCascadeStep * cascadeIndex++;
-            if (offset + s.height() > area.height() || offset + s.width() > area.width()) {
-                cascadeIndex = 1;
-                offset = 0;
-            }
-            setGeometry(offset, offset, s.width(), s.height());
+            setGeometry(QRect(frame->NextCascadePlace(s), s));
             break;
         }
         case ChildPlacement::TopLeft: {

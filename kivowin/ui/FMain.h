@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -47,6 +49,9 @@ public:
     QWidget* clientArea() const { return FClient; }
     const LayoutValues& layout() const { return FLayout; }
     int LeftWidth() const { return FLayout.leftWidth; }
+    // Where the next child window of the cascade opens, for a window of `size`: a step further
+    // down and right than the last, back at the corner when it would leave the client area.
+    QPoint NextCascadePlace(QSize size);
 
     // Manage::Frame
     void SetCaption(const std::string& caption) override;
@@ -132,5 +137,6 @@ private:
     std::array<QAction*, Manage::kRecentKeyCount> FKeyHistory{};
     LayoutValues FLayout;
     bool FSettingsLoaded = false;
+    int FCascadeIndex = 0;  // the step of the next cascaded child window
     std::function<bool()> FTitlePageHook;
 };

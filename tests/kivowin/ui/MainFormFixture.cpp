@@ -8,6 +8,11 @@ MainFormTest::MainFormTest() {
     Manage::ResetProgramState();
     Manage::SetSettingsStore(&settings_);
     form_ = std::make_unique<TMainForm>();
+    RegisterProbeWindows();
+    form_->show();
+}
+
+void MainFormTest::RegisterProbeWindows() {
     for (int k = 0; k < Manage::kWindowKindCount; ++k) {
         const auto kind = static_cast<Manage::WindowKind>(k);
         Manage::RegisterWindowKind(kind, [this, kind] {
@@ -16,7 +21,6 @@ MainFormTest::MainFormTest() {
             return form;
         });
     }
-    form_->show();
 }
 
 MainFormTest::~MainFormTest() {

@@ -38,6 +38,8 @@ protected:
     // Resizes the main window so that its whole client area is width x height.
     void SetClientSize(int width, int height);
     QMdiSubWindow* SubWindow(Manage::WindowKind kind);
+    // Every kind of child window opens as a ProbeForm in form_, cascaded.
+    void RegisterProbeWindows();
 
     testkeys::TempDir dir_;
     testkeys::CurrentDirectoryGuard cwd_;

@@ -449,3 +449,35 @@ TEST_F(MainFormTest, OpenDialogStartsInTheDocumentsFolderUntilAKeyFolderIsKnown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFormTest, EachMainWindowCascadesItsOwnChildWindowsFromTheCorner) {
+    const auto openThree = [this] {
+        Manage::ShowCharScore();
+        Manage::ShowCharActive();
+        Manage::ShowCharHistory();
+        std::vector<QPoint> places;
+        for (WindowKind kind :
+             {WindowKind::CharScore, WindowKind::CharActive, WindowKind::CharHistory})
+            places.push_back(SubWindow(kind)->pos());
+        return places;
+    };
+    const std::vector<QPoint> steps = {{0, 0}, {24, 24}, {48, 48}};
+    SetClientSize(1000, 700);
+    EXPECT_EQ(openThree(), steps);
+    Manage::CloseAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openThree()[0], QPoint(72, 72)) << "the cascade goes on in the same frame";
+
+    Manage::CloseAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form_.reset();
+    form_ = std::make_unique<TMainForm>();
+    RegisterProbeWindows();  // the new main window registered its own windows
+    form_->show();
+    SetClientSize(1000, 700);
+    EXPECT_EQ(openThree(), steps) << "a new main window starts its own cascade";
+}
+
+}  // namespace
