@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "platform/ScriptedDialogs.h"
 #include "tools/keygen/KeyGenerator.h"
 
@@ -53,18 +55,18 @@ void Report(const char* name, double value, const char* unit) {
 
 // Moves the last state before the first one, as a drag on the Character states page does.
 void DragLastStateToTheFront(TfrmKivoEditMain& window) {
-    TKeyTree* tree = window.ChrTree;
+    TKeyTree* tree = window.ChrPage->Tree;
     QTreeWidgetItem* root = tree->Root();
     QTreeWidgetItem* last = root->child(root->childCount() - 1);
     QApplication::processEvents();  // lays the page out
     tree->scrollToItem(last);
     QApplication::processEvents();
     const QPoint from = tree->visualItemRect(last).center();
-    window.TreeMouseDown(tree, Qt::LeftButton, from);
+    window.ChrPage->TreeMouseDown(Qt::LeftButton, from);
     tree->scrollToTop();
     QApplication::processEvents();
     const QPoint to = tree->visualItemRect(root->child(0)).center();
-    window.TreeDragDrop(tree, to);
+    window.ChrPage->TreeDragDrop(to);
 }
 
 // Open until the grid is painted, a drag and the rearrangement it needs, and a save, each
@@ -85,8 +87,8 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
         }
 
         window.PageControl->setCurrentWidget(window.ChrPage);
-        window.SpeedButtonChrEditClick();
-        QTreeWidgetItem* states = window.ChrTree->Root();
+        window.ChrPage->EditModeClick();
+        QTreeWidgetItem* states = window.ChrPage->Tree->Root();
         const QString moved = states->child(states->childCount() - 1)->text(0);
         DragLastStateToTheFront(window);
         if (states->child(0)->text(0) != moved) {
@@ -97,7 +99,7 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
             window.PageControl->setCurrentWidget(window.DataPage);
             Paint(&window);
         }));
-        if (window.DataGridNeedsRearranging()) return false;
+        if (window.DataPage->NeedsRearranging()) return false;
 
         save.push_back(Seconds([&] { window.DoFileCommand(fcSave); }));
         if (window.Modified()) {
@@ -139,7 +141,7 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
     std::vector<double> paste, undo;
     for (int run = 0; run < 10; ++run) {
         QGuiApplication::clipboard()->setText(SpreadsheetText(run));
-        window.SetGridCurrent(1, 0);
+        window.DataPage->SetGridCurrent(1, 0);
         paste.push_back(Seconds([&] {
             window.EditPasteClick();
             Paint(&window);

@@ -1,5 +1,6 @@
 #include "kivoedit/ui/EditorForms.h"
 
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FCopyright.h"
 #include "kivoedit/ui/FKivoEditMain.h"
@@ -12,6 +13,7 @@ TfrmKivoEditMain* CreateEditorForms() {
     frmCopyright = new TfrmCopyright(frmKivoEditMain);
     frmNewKeyDialog = new TfrmNewKeyDialog(frmKivoEditMain);
     frmOneMoment = new TfrmOneMoment(frmKivoEditMain);
+    frmKivoEditMain->DataPage->ProgressWindow = frmOneMoment;
     return frmKivoEditMain;
 }
 

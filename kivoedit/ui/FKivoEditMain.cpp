@@ -1,5 +1,4 @@
 #include "kivoedit/ui/FKivoEditMain.h"
-#include "kivoedit/ui/IndexPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,23 +9,23 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
-#include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/EditorSettings.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FCopyright.h"
-#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/IndexPage.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "kivoedit/ui/TaxonHeaderView.h"
 #include "kivoedit/ui/TextCodec.h"
 #include "kivoedit/ui/TitlePage.h"
@@ -43,15 +42,13 @@ TfrmKivoEditMain* frmKivoEditMain = nullptr;
 namespace {
 constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
 constexpr int kAboutBoxMilliseconds = 3000;
+constexpr int kNoticeMilliseconds = 10000;
 }  // namespace
 
 TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     : QMainWindow(parent),
       FDocument(std::make_unique<kivoedit::KeyDocument>()),
-      FSaveFileSystem(&kivoedit::SaveFileSystem::Real()),
-      FNameColumnWidth(std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
-                                  TTaxonHeaderView::kMinimumWidth,
-                                  TTaxonHeaderView::kMaximumWidth)) {
+      FSaveFileSystem(&kivoedit::SaveFileSystem::Real()) {
     setObjectName("frmKivoEditMain");
     setWindowTitle("KIVO Edit");
     resize(750, 550);
@@ -59,23 +56,7 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     small.setPointSize(8);
     setFont(small);
 
-    FTaxPage = std::make_unique<TreePage>();
-    FChrPage = std::make_unique<TreePage>();
-
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName("PageControl");
-    auto* titlePage = new TTitlePage(FDocument.get());
-    TitlePage = titlePage;
-    Memo = titlePage->Memo;
-    TaxPage = BuildTreePage(true);
-    ChrPage = BuildTreePage(false);
-    DataPage = BuildDataPage();
-    IndexPage = new TIndexPage(*FDocument);
-    PageControl->addTab(TitlePage, "Title");
-    PageControl->addTab(TaxPage, "Taxa");
-    PageControl->addTab(ChrPage, "Character states");
-    PageControl->addTab(DataPage, "Data");
-    PageControl->addTab(IndexPage, "Index");
+    BuildPages();
     setCentralWidget(BuildCentralWidget());
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
@@ -99,14 +80,50 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 }
 
 TfrmKivoEditMain::~TfrmKivoEditMain() {
-    // The grid's model follows the document, which goes before the window's children do.
+    // The pages follow the document, which goes before the window's children do; no page
+    // change is handled while they go.
     FDocument->RemoveObserver(this);
-    // The Index page observes the document too; no page change is handled while it goes.
     disconnect(PageControl, nullptr, this, nullptr);
     delete IndexPage;
+    delete DataPage;
+    delete ChrPage;
+    delete TaxPage;
     delete TitlePage;
-    DataGrid->setModel(nullptr);
-    delete DataGridModel;
+}
+
+void TfrmKivoEditMain::BuildPages() {
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    TitlePage = new TTitlePage(FDocument.get());
+    TaxPage = new TKeyTreePage(FDocument.get(), kivoedit::KeySide::Taxa);
+    ChrPage = new TKeyTreePage(FDocument.get(), kivoedit::KeySide::States);
+    const int nameColumnWidth =
+        std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
+                   TTaxonHeaderView::kMinimumWidth, TTaxonHeaderView::kMaximumWidth);
+    DataPage = new TDataPage(FDocument.get(), nameColumnWidth);
+    IndexPage = new TIndexPage(*FDocument);
+    for (TKeyTreePage* page : {TaxPage, ChrPage}) {
+        page->KeyIsOpen = [this] { return KeyIsOpen(); };
+        page->NameFolder = [this] { return NameFolder(); };
+        connect(page, &TKeyTreePage::Notice, this, &TfrmKivoEditMain::ShowNotice);
+    }
+    DataPage->KeyIsOpen = [this] { return KeyIsOpen(); };
+    connect(DataPage, &TDataPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
+    PageControl->addTab(TitlePage, "Title");
+    PageControl->addTab(TaxPage, "Taxa");
+    PageControl->addTab(ChrPage, "Character states");
+    PageControl->addTab(DataPage, "Data");
+    PageControl->addTab(IndexPage, "Index");
+}
+
+void TfrmKivoEditMain::ShowNotice(const QString& text) {
+    // Said in the window, not in a box, so that typing goes on.
+    if (statusBar()->currentMessage() != text) statusBar()->showMessage(text, kNoticeMilliseconds);
+}
+
+std::string TfrmKivoEditMain::NameFolder() const {
+    if (!KeyIsOpen() || KeyIsUnnamed()) return std::string();
+    return KeyFolder().empty() ? std::string("./") : KeyFolder();
 }
 
 void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {
@@ -272,23 +289,16 @@ void TfrmKivoEditMain::SetCaption() {
 }
 
 void TfrmKivoEditMain::PageControlChange() {
-    FTaxNode = nullptr;
-    FChrNode = nullptr;
     QWidget* page = PageControl->currentWidget();
-    auto boundSelection = [](TKeyTree* tree) -> QTreeWidgetItem* {
-        QTreeWidgetItem* selected = tree->currentItem();
-        return selected && selected->parent() ? selected : nullptr;
-    };
-    if (page == TaxPage) {
-        FTaxNode = boundSelection(TaxTree);
-    } else if (page == ChrPage) {
-        FChrNode = boundSelection(ChrTree);
-    } else if (page == DataPage && KeyIsOpen()) {
-        if (DataGridNeedsRearranging()) RearrangeDataGrid();
-        SetGridCurrent(FGridCol, FGridRow);
-        DataGridSelectCell(FGridCol, FGridRow);
-        DataGrid->setFocus();  // codes can be typed at once
-    }
+    TaxPage->PageShown(page == TaxPage);
+    ChrPage->PageShown(page == ChrPage);
+    DataPage->PageShown(page == DataPage);
+}
+
+void TfrmKivoEditMain::UpdateDataEntryMode() {
+    DataPage->SetEntryMode(MenuBytaxon->isChecked()            ? 1
+                           : MenuBycharacterstate->isChecked() ? 2
+                                                               : 3);
 }
 
 namespace {

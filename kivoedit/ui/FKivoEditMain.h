@@ -11,24 +11,17 @@
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyFileStamp.h"
-#include "kivoedit/ui/TreePage.h"
 
 class KeyCheckWindow;
 class QAction;
 class QMenu;
 class TFindBar;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTableView;
 class QTabWidget;
 class QTimer;
-class QToolButton;
-class QTreeWidgetItem;
-class TDataGridModel;
+class TDataPage;
 class TIndexPage;
-class TKeyTree;
+class TKeyTreePage;
+class TTitlePage;
 class ImportReportWindow;
 namespace kivoedit {
 struct ImportedKey;
@@ -40,10 +33,10 @@ class TEngKivoKey;
 enum TFileCommand { fcReset = 1, fcNew, fcOpen, fcSave, fcSaveAs, fcClose, fcExit };
 
 // The editor's main window: the router over the pages that view the open key's document (the
-// title lines in Memo, the taxa and the character states as the children of two trees, the
-// matrix in DataGrid). Every edit on a page goes to the document as a command; the pages follow
-// the document's notifications. Each tree item's node data is the item's number at the last
-// arrangement, which the grid takes again when it is next shown or saved (RearrangeDataGrid).
+// title, the taxa, the character states, the data matrix and the index). It holds the menus and
+// their actions, which page is shown, and the key's files (new, open, save, close, import and
+// export); the Edit menu's commands go to the page shown. Every edit on a page goes to the
+// document as a command; the pages follow the document's notifications.
 class TfrmKivoEditMain : public QMainWindow, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
@@ -71,52 +64,15 @@ public:
     std::string ChrFileName() const;
     std::string DatFileName() const;
 
-    // Node lookup by node data: the item shown with number row + 1 (column + 1).
-    QTreeWidgetItem* FindTaxNode(int row) const;
-    QTreeWidgetItem* FindChrNode(int column) const;
-    QString TaxNodeText(int row) const;
-    QString ChrNodeText(int column) const;
-
-    void UpdateEditControls();
     void UpdateDataEntryMode();
-    int EntryMode() const { return FEntryMode; }
-    bool DataGridNeedsRearranging() const;
-    void RearrangeDataGrid();
 
-    // The grid's current cell, in grid coordinates (column 0 holds the names).
-    int GridCol() const { return FGridCol; }
-    int GridRow() const { return FGridRow; }
-    void SetGridCurrent(int col, int row);
-    std::string GridCell(int col, int row) const;
-    int GridColCount() const;
-    int GridRowCount() const;
-
-    // Components.
+    // Components: the pages and the menus' actions.
     QTabWidget* PageControl;
-    QWidget* TitlePage;
-    QWidget* TaxPage;
-    QWidget* ChrPage;
-    QWidget* DataPage;
+    TTitlePage* TitlePage;
+    TKeyTreePage* TaxPage;
+    TKeyTreePage* ChrPage;
+    TDataPage* DataPage;
     TIndexPage* IndexPage;
-    QPlainTextEdit* Memo;
-    QToolButton* SpeedButtonTaxEdit;
-    QPushButton* ButtonTaxNew;
-    QPushButton* ButtonTaxDelete;
-    QLineEdit* EditTax;
-    TKeyTree* TaxTree;
-    QToolButton* SpeedButtonChrEdit;
-    QPushButton* ButtonChrNew;
-    QPushButton* ButtonChrDelete;
-    QLineEdit* EditChr;
-    TKeyTree* ChrTree;
-    QToolButton* SpeedButtonDataPageTaxEdit;
-    QLabel* LabelDataPageTax;
-    QLineEdit* EditDataPageTax;
-    QToolButton* SpeedButtonDataPageChrEdit;
-    QLabel* LabelDataPageChr;
-    QLineEdit* EditDataPageChr;
-    QTableView* DataGrid;
-    TDataGridModel* DataGridModel;
     QAction* MenuNew;
     QAction* MenuOpenkey;
     QAction* Savekey1;
@@ -149,32 +105,7 @@ public:
     QTimer* timerAboutBox;
 
     // Event handlers, public so that the tests drive them as the events do.
-    void SpeedButtonTaxEditClick();
-    void SpeedButtonChrEditClick();
-    void ButtonTaxNewClick();
-    void ButtonChrNewClick();
-    void ButtonTaxDeleteClick();
-    void ButtonChrDeleteClick();
-    void TaxTreeChange(QTreeWidgetItem* node);
-    void ChrTreeChange(QTreeWidgetItem* node);
-    void EditTaxChange(QLineEdit* box);
-    void EditChrChange(QLineEdit* box);
-    void TreeMouseDown(TKeyTree* tree, Qt::MouseButton button, QPoint at);
-    bool TreeDragOver(TKeyTree* tree, QPoint at) const;
-    void TreeDragDrop(TKeyTree* tree, QPoint at);
     void PageControlChange();
-    bool DataGridKeyPress(QChar typed);  // true when the key was taken
-    void DataGridKeyUp();
-    void DataGridClear();  // the Delete key: the cell becomes empty
-    void DataGridPaste(const QString& text);
-    void DataGridMouseMove(QPoint at);  // grid viewport coordinates
-    void DataGridExit();
-    void DataGridSelectCell(int col, int row);
-    const QString& DataGridHint() const { return FHintText; }
-    bool DataGridHintShown() const { return FHintShown; }
-    void HideDataGridHint();
-    void SpeedButtonDataPageTaxEditClick();
-    void SpeedButtonDataPageChrEditClick();
     void EditUndoClick();
     void EditRedoClick();
     // Copy and paste with the clipboard: a block of cells on the Data page, names as lines on the
@@ -185,11 +116,6 @@ public:
     // Find on the tree pages and the grid: the find bar, and the next or previous match.
     void EditFindClick();
     void FindNext(bool forward, bool typed);
-    // The Delete key on the Data page: a block of cells becomes unknown (one cell: empty).
-    void DataGridDeleteClick();
-    // The selected rectangle of cells, or the current cell when nothing is selected.
-    kivoedit::CellRect GridSelection() const;
-    void SelectGridBlock(const kivoedit::CellRect& rect);
     // Asks for the value Fill gives the selection; nothing when cancelled. A test replaces it.
     std::function<std::optional<char>()> ChooseFillValue;
     void MenuConvertSliksClick();
@@ -226,7 +152,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -235,18 +160,10 @@ private:
     void UpdateEditActions();
     // The pages after an undo or redo: the grid in list order, the edit boxes bound again.
     void AfterHistoryStep();
-    // Undo and redo keys typed in a text box go to the key's history, and copy and paste keys
-    // typed in the grid to the Edit menu (true: taken).
-    bool RouteHistoryShortcut(QObject* watched, QEvent* event);
     void BuildClipboardActions(QMenu* edit);
     void BuildFindActions(QMenu* edit);
+    void BuildPages();
     QWidget* BuildCentralWidget();
-    void DataGridPasteBlock(const QString& text);
-    void TreeCopyNames(TreePageParts& page);
-    void TreePasteNames(TreePageParts& page, const QString& text);
-    QWidget* BuildTreePage(bool taxa);
-    QWidget* BuildDataPage();
-    void ConnectTree(TKeyTree* tree, bool taxa);
 
     // The document operations.
     void ResetEditorState();
@@ -268,43 +185,24 @@ private:
     void OpenImportedDocument(const std::function<void(kivoedit::KeyDocument&)>& fill);
     void ShowImportedKey(const kivoedit::ImportedKey& key, const std::string& source);
     void WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince = {});
-    void EnableEditButtons();
+    // The pages' edit modes off and their edit buttons enabled, for a key just made or opened.
+    void EnableEditing();
     void SetCaption();
-
-    // The twins of the two tree pages.
-    using TreePage = TreePageParts;
-    TreePage& PageOf(const TKeyTree* tree);
-    TreePage& TaxSide();
-    TreePage& ChrSide();
-    void EditModeClick(TreePage& page);
-    void TreeChange(TreePage& page, QTreeWidgetItem* node);
-    void EditChange(TreePage& page, QLineEdit* box);
-    void EditKeyDown(TreePage& page, int key, Qt::KeyboardModifiers modifiers);
-    void NewClick(TreePage& page);
-    void DeleteClick(TreePage& page);
-    void DataPageEditClick(bool taxa);
+    // A notice of a page in the status line; a notice already shown keeps its time.
+    void ShowNotice(const QString& text);
+    // The folder where a taxon's notes and picture files are looked for; empty while the key
+    // has none.
+    std::string NameFolder() const;
     void RunGuarded(const std::function<void()>& action);
-    // The side of a tree page, and the page of a side.
-    static kivoedit::KeySide SideOf(const TreePage& page);
-    TreePage& PageOf(kivoedit::KeySide side);
-    int IndexOf(QTreeWidgetItem* node) const;
 
-    // How the pages follow the document.
-    void DocumentReset() override;
-    void ItemTextChanged(kivoedit::KeySide side, int index) override;
-    void ItemsInserted(kivoedit::KeySide side, int first, int count) override;
-    void ItemsRemoved(kivoedit::KeySide side, int first, int count) override;
-    void ItemMoved(kivoedit::KeySide side, int from, int to) override;
-    void ItemsRenumbered() override;
+    // The window follows the document: another key, the history's captions.
+    void DocumentReset() override { FToldKivoWinLimit = false; }
     void HistoryChanged() override { UpdateEditActions(); }
-    void FillTree(TreePage& page);
-    void ForgetNode(QTreeWidgetItem* node);
 
-    void SelectTreeItem(TKeyTree* tree, int index);
     void ConvertOpenKeyToSliks();
     void BuildMoveToAction(QMenu* edit);
-    TreePageParts* ShownTreePage();
-    void ShowNameMeaning(TreePageParts& page, const QString& text);
+    // The Taxa or Character states page when it is shown with a key open; none otherwise.
+    TKeyTreePage* ShownTreePage();
     bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 
@@ -315,27 +213,8 @@ private:
     std::optional<kivoedit::KeyFileStamp> FDiskStamp;
     kivoedit::SaveFileSystem* FSaveFileSystem;
     std::unique_ptr<kivoedit::TEngKivoKey> FEngKey;
-    bool FTaxEdit = false;
-    bool FChrEdit = false;
-    bool FDataPageTaxEdit = false;
-    bool FDataPageChrEdit = false;
-    QTreeWidgetItem* FTaxNode = nullptr;
-    QTreeWidgetItem* FChrNode = nullptr;
-    QTreeWidgetItem* FDragNode = nullptr;
-    int FEntryMode = 1;
     bool FToldKivoWinLimit = false;
-    int FNameColumnWidth;  // the data grid's name column, as the user chose it
-    bool FAdvancePending = false;
-    int FHintCol = -1;
-    int FHintRow = -1;
-    QString FHintText;
-    bool FHintShown = false;
-    int FGridCol = 1;
-    int FGridRow = 0;
-    int FFindInGrid = -1;  // the last match in the grid: a taxon's row, or taxa + a state
     bool FShownOnce = false;
-    std::unique_ptr<TreePage> FTaxPage;
-    std::unique_ptr<TreePage> FChrPage;
     ImportReportWindow* FImportReport = nullptr;
 };
 

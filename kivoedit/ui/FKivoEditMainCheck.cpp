@@ -7,9 +7,10 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
-#include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "platform/Files.h"
 
 std::vector<kivoedit::KeyProblem> TfrmKivoEditMain::CheckOpenKey() const {
@@ -88,21 +89,13 @@ void TfrmKivoEditMain::GoToProblem(const kivoedit::KeyProblem& problem) {
     const bool state = problem.state >= 0 && problem.state < FDocument->StateCount();
     if (taxon && state) {
         PageControl->setCurrentWidget(DataPage);
-        SetGridCurrent(problem.state + 1, problem.taxon);
-        DataGrid->setFocus();
+        DataPage->SetGridCurrent(problem.state + 1, problem.taxon);
+        DataPage->DataGrid->setFocus();
     } else if (taxon) {
         PageControl->setCurrentWidget(TaxPage);
-        SelectTreeItem(TaxTree, problem.taxon);
+        TaxPage->SelectItem(problem.taxon);
     } else if (state) {
         PageControl->setCurrentWidget(ChrPage);
-        SelectTreeItem(ChrTree, problem.state);
+        ChrPage->SelectItem(problem.state);
     }
-}
-
-void TfrmKivoEditMain::SelectTreeItem(TKeyTree* tree, int index) {
-    QTreeWidgetItem* root = tree->Root();
-    if (!root || index >= root->childCount()) return;
-    tree->setCurrentItem(root->child(index));
-    tree->scrollToItem(root->child(index));
-    tree->setFocus();
 }

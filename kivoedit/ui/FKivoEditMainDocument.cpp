@@ -1,11 +1,5 @@
 // The key document held in the main window: new, open, save, save as, close.
-#include <QApplication>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTableView>
-#include <QToolButton>
 
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
@@ -14,12 +8,11 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
-#include "kivoedit/ui/DataGridModel.h"
-#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
-#include "kivoedit/ui/KeyTree.h"
-#include "kivoedit/ui/TextCodec.h"
+#include "kivoedit/ui/KeyTreePage.h"
+#include "kivoedit/ui/TitlePage.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -36,17 +29,14 @@ void TfrmKivoEditMain::ResetEditorState() {
         PageControl->setCurrentWidget(TitlePage);
     }
     UpdateDataEntryMode();
-    DataGrid->verticalHeader()->setFixedWidth(FNameColumnWidth);
-    SetGridCurrent(1, 0);
-    FTaxEdit = FChrEdit = FDataPageTaxEdit = FDataPageChrEdit = false;
-    FTaxNode = FChrNode = nullptr;
-    UpdateEditControls();
+    DataPage->Reset();
+    TaxPage->Reset();
+    ChrPage->Reset();
 }
 
 void TfrmKivoEditMain::CloseKeyDocument() {
     FKeyPath.clear();
     PageControl->hide();
-    FTaxNode = FChrNode = FDragNode = nullptr;
     FDocument->Clear();
     ResetEditorState();
     SetCaption();
@@ -73,12 +63,10 @@ bool TfrmKivoEditMain::QueryCloseKey() {
     return true;
 }
 
-void TfrmKivoEditMain::EnableEditButtons() {
-    for (QToolButton* button : {SpeedButtonTaxEdit, SpeedButtonChrEdit, SpeedButtonDataPageTaxEdit,
-                                SpeedButtonDataPageChrEdit}) {
-        button->setEnabled(true);
-        button->setChecked(false);
-    }
+void TfrmKivoEditMain::EnableEditing() {
+    TaxPage->EnableEditing();
+    ChrPage->EnableEditing();
+    DataPage->EnableEditing();
 }
 
 void TfrmKivoEditMain::NewKeyDocument() {
@@ -88,10 +76,8 @@ void TfrmKivoEditMain::NewKeyDocument() {
     FKeyPath = kUnnamedKey;
     SetCaption();
     FDocument->ResetEmpty(taxa, states);
-    SetGridCurrent(FGridCol, FGridRow);
-    FChrEdit = FTaxEdit = false;
-    EnableEditButtons();
-    UpdateEditControls();
+    DataPage->SetGridCurrent(DataPage->GridCol(), DataPage->GridRow());
+    EnableEditing();
     PageControl->show();
 }
 
@@ -105,10 +91,8 @@ void TfrmKivoEditMain::OpenImportedDocument(
         throw;
     }
     SetCaption();
-    SetGridCurrent(1, 0);
-    FChrEdit = FTaxEdit = false;
-    EnableEditButtons();
-    UpdateEditControls();
+    DataPage->SetGridCurrent(1, 0);
+    EnableEditing();
     PageControl->show();
 }
 
@@ -157,9 +141,7 @@ void TfrmKivoEditMain::OpenKeyDocument(const std::string& path) {
         CloseKeyDocument();
         return;
     }
-    FChrEdit = FTaxEdit = false;
-    EnableEditButtons();
-    UpdateEditControls();
+    EnableEditing();
     PageControl->show();
     SetCaption();
     const std::string& indexMessage = FDocument->IndexFile().OpenMessage();
@@ -263,7 +245,7 @@ bool TfrmKivoEditMain::SaveKeyAs() {
 }
 
 void TfrmKivoEditMain::WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince) {
-    if (DataGridNeedsRearranging()) RearrangeDataGrid();
+    if (DataPage->NeedsRearranging()) DataPage->Rearrange();
     try {
         kivoedit::SaveGuard guard;
         guard.unchangedSince = unchangedSince;

@@ -3,6 +3,7 @@
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/ImportReportWindow.h"
 #include "platform/Dialogs.h"
@@ -45,6 +46,6 @@ void TfrmKivoEditMain::MenuExportSpreadsheetClick() {
     request.defaultSuffix = "csv";
     const auto file = platform::CurrentDialogs().SaveFile(request);
     if (!file) return;
-    if (DataGridNeedsRearranging()) RearrangeDataGrid();
+    if (DataPage->NeedsRearranging()) DataPage->Rearrange();
     kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(*FDocument));
 }

@@ -1,29 +1,18 @@
-// Find on the editor's tree pages and grid: the find bar under the pages goes to the next
-// taxon or state whose name holds every typed word.
+// Find on the editor's tree pages and grid: the find bar under the pages asks the page shown for
+// the next taxon or state whose name holds every typed word.
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
-#include "kivoedit/model/NameFinder.h"
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/FindBar.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "kivoedit/ui/TextCodec.h"
 #include "platform/qt/QtText.h"
-
-namespace {
-
-std::vector<std::string> Texts(const kivoedit::KeyDocument& document, kivoedit::KeySide side) {
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(document.Count(side)));
-    for (const kivoedit::KeyItem& item : document.Items(side)) texts.push_back(item.text);
-    return texts;
-}
-
-}  // namespace
 
 QWidget* TfrmKivoEditMain::BuildCentralWidget() {
     auto* central = new QWidget(this);
@@ -37,9 +26,9 @@ QWidget* TfrmKivoEditMain::BuildCentralWidget() {
             [this](bool forward, bool typed) { FindNext(forward, typed); });
     connect(FindBar, &TFindBar::Closed, this, [this] {
         QWidget* page = PageControl->currentWidget();
-        if (page == DataPage) DataGrid->setFocus();
-        if (page == TaxPage) TaxTree->setFocus();
-        if (page == ChrPage) ChrTree->setFocus();
+        if (page == DataPage) DataPage->DataGrid->setFocus();
+        if (page == TaxPage) TaxPage->Tree->setFocus();
+        if (page == ChrPage) ChrPage->Tree->setFocus();
     });
     return central;
 }
@@ -65,7 +54,7 @@ void TfrmKivoEditMain::BuildFindActions(QMenu* edit) {
 void TfrmKivoEditMain::EditFindClick() {
     QWidget* page = PageControl->currentWidget();
     if (!KeyIsOpen() || (page != TaxPage && page != ChrPage && page != DataPage)) return;
-    FFindInGrid = -1;  // the grid looks from its current row
+    DataPage->FindOpened();  // the grid looks from its current row
     FindBar->Open();
 }
 
@@ -75,31 +64,9 @@ void TfrmKivoEditMain::FindNext(bool forward, bool typed) {
     QWidget* page = PageControl->currentWidget();
     if (!KeyIsOpen() || FindBar->isHidden()) return;
     const std::string query = platform::FromQString(FindBar->Text()).value_or(std::string());
-    if (page == TaxPage || page == ChrPage) {
-        TreePage& tree = page == TaxPage ? TaxSide() : ChrSide();
-        const int found = kivoedit::FindName(Texts(*FDocument, SideOf(tree)), query,
-                                             IndexOf(tree.tree->currentItem()), forward, typed);
-        FindBar->ShowFound(found >= 0);
-        if (found < 0) return;
-        QTreeWidgetItem* item = tree.tree->Root()->child(found);
-        tree.tree->setCurrentItem(item);
-        tree.tree->scrollToItem(item);
+    if (TKeyTreePage* tree = ShownTreePage()) {
+        FindBar->ShowFound(tree->Find(query, forward, typed));
     } else if (page == DataPage) {
-        // The rows' taxa, then the columns' states, as one list.
-        std::vector<std::string> names = Texts(*FDocument, kivoedit::KeySide::Taxa);
-        const int taxa = static_cast<int>(names.size());
-        for (std::string& state : Texts(*FDocument, kivoedit::KeySide::States)) {
-            names.push_back(std::move(state));
-        }
-        const int from = FFindInGrid >= 0 ? FFindInGrid : FGridRow;
-        const int found = kivoedit::FindName(names, query, from, forward, typed);
-        FindBar->ShowFound(found >= 0);
-        if (found < 0) return;
-        FFindInGrid = found;
-        if (found < taxa) {
-            SetGridCurrent(FGridCol, found);
-        } else {
-            SetGridCurrent(found - taxa + 1, FGridRow);
-        }
+        FindBar->ShowFound(DataPage->Find(query, forward, typed));
     }
 }

@@ -4,10 +4,10 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTreeWidgetItem>
 
 #include "kivoedit/ui/FKivoEditMain.h"
-#include "kivoedit/ui/KeyTree.h"
-#include "kivoedit/ui/TextCodec.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "platform/Dialogs.h"
 
 void TfrmKivoEditMain::BuildMoveToAction(QMenu* edit) {
@@ -17,24 +17,24 @@ void TfrmKivoEditMain::BuildMoveToAction(QMenu* edit) {
             [this] { RunGuarded([this] { EditMoveToClick(); }); });
 }
 
-TreePageParts* TfrmKivoEditMain::ShownTreePage() {
+TKeyTreePage* TfrmKivoEditMain::ShownTreePage() {
     if (!KeyIsOpen()) return nullptr;
-    if (PageControl->currentWidget() == TaxPage) return FTaxPage.get();
-    if (PageControl->currentWidget() == ChrPage) return FChrPage.get();
+    if (PageControl->currentWidget() == TaxPage) return TaxPage;
+    if (PageControl->currentWidget() == ChrPage) return ChrPage;
     return nullptr;
 }
 
 void TfrmKivoEditMain::EditMoveToClick() {
-    TreePageParts* page = ShownTreePage();
-    QTreeWidgetItem* selected = page ? page->tree->currentItem() : nullptr;
-    if (!selected || !selected->parent()) {
+    TKeyTreePage* page = ShownTreePage();
+    QTreeWidgetItem* selected = page ? page->SelectedItem() : nullptr;
+    if (!selected) {
         platform::ShowMessage(
             platform::MessageKind::Information,
             "Select a taxon on the Taxa page, or a character state on the Character "
             "states page, to move it to another number.");
         return;
     }
-    const int count = FDocument->Count(SideOf(*page));
+    const int count = FDocument->Count(page->Side());
     const int at = selected->parent()->indexOfChild(selected);
     bool chosen = false;
     const int number = QInputDialog::getInt(
@@ -45,16 +45,6 @@ void TfrmKivoEditMain::EditMoveToClick() {
 }
 
 bool TfrmKivoEditMain::MoveSelectedItemTo(int number) {
-    TreePageParts* page = ShownTreePage();
-    QTreeWidgetItem* selected = page ? page->tree->currentItem() : nullptr;
-    if (!selected || !selected->parent()) return false;
-    const int at = selected->parent()->indexOfChild(selected);
-    const int to = number - 1;
-    if (to < 0 || to >= FDocument->Count(SideOf(*page)) || to == at) return false;
-    *page->node = nullptr;
-    FDocument->MoveItem(SideOf(*page), at, to);
-    page->tree->setCurrentItem(selected);
-    page->tree->scrollToItem(selected);
-    TreeChange(*page, selected);
-    return true;
+    TKeyTreePage* page = ShownTreePage();
+    return page && page->MoveSelectedTo(number);
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "kivoedit/ui/PageEditing.h"
 #include "kivoedit/ui/TextCodec.h"
 #include "platform/qt/QtText.h"
 
@@ -18,7 +19,15 @@ TTitlePage::TTitlePage(kivoedit::KeyDocument* document, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo);
     connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
+    // The memo would undo its own typing; the key's history holds it.
+    Memo->setUndoRedoEnabled(false);
+    Memo->installEventFilter(this);
     document_->AddObserver(this);
+}
+
+bool TTitlePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo && kivoedit::LeaveShortcutToEditMenu(event, false)) return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 TTitlePage::~TTitlePage() {

@@ -19,6 +19,9 @@ public:
 
     QPlainTextEdit* Memo;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void MemoChange();
     void TitleChanged() override;

@@ -9,6 +9,7 @@
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
 #include "kivowin/ui/FMain.h"
@@ -114,8 +115,10 @@ Outcome OpenInKivoEdit(const std::string& path) {
     kivoEdit->DoFileCommand(fcOpen);
     if (kivoEdit->KeyIsOpen()) {
         outcome.opened = true;
-        outcome.taxa = kivoEdit->TaxTree->Root() ? kivoEdit->TaxTree->Root()->childCount() : 0;
-        outcome.states = kivoEdit->ChrTree->Root() ? kivoEdit->ChrTree->Root()->childCount() : 0;
+        outcome.taxa =
+            kivoEdit->TaxPage->Tree->Root() ? kivoEdit->TaxPage->Tree->Root()->childCount() : 0;
+        outcome.states =
+            kivoEdit->ChrPage->Tree->Root() ? kivoEdit->ChrPage->Tree->Root()->childCount() : 0;
         dialogs.QueueAnswer(platform::Answer::No);  // nothing to save, should it ask
         kivoEdit->DoFileCommand(fcClose);
     }

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FKivoEditMain.h"
@@ -23,6 +24,7 @@
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "kivoedit/ui/KeyTreePage.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/DesktopIdentity.h"
 
@@ -69,27 +71,28 @@ int main(int argc, char** argv) {
     bool ok = Shoot(*window, out + "kivoedit-title.png");
 
     window->PageControl->setCurrentWidget(window->TaxPage);
-    window->SpeedButtonTaxEditClick();
-    window->TaxTree->setCurrentItem(window->TaxTree->Root()->child(3));
+    window->TaxPage->EditModeClick();
+    window->TaxPage->Tree->setCurrentItem(window->TaxPage->Tree->Root()->child(3));
     ok = Shoot(*window, out + "kivoedit-taxa.png") && ok;
 
     // What a name with separators will mean, a notes file that is not there marked.
-    const QString name = window->EditTax->text();
-    window->EditTax->setText("Anemone nemorosa\\wood </script> anemone");
+    const QString name = window->TaxPage->Edit->text();
+    window->TaxPage->Edit->setText("Anemone nemorosa\\wood </script> anemone");
     ok = Shoot(*window, out + "kivoedit-name-meaning.png") && ok;
-    window->EditTax->setText(name);
+    window->TaxPage->Edit->setText(name);
 
     window->PageControl->setCurrentWidget(window->ChrPage);
     ok = Shoot(*window, out + "kivoedit-states.png") && ok;
 
     window->PageControl->setCurrentWidget(window->DataPage);
-    window->SetGridCurrent(4, 2);
-    window->DataGrid->setFocus();
-    const QRect cell = window->DataGrid->visualRect(window->DataGrid->model()->index(5, 8));
-    window->DataGridMouseMove(cell.center());
+    window->DataPage->SetGridCurrent(4, 2);
+    window->DataPage->DataGrid->setFocus();
+    const QRect cell =
+        window->DataPage->DataGrid->visualRect(window->DataPage->DataGrid->model()->index(5, 8));
+    window->DataPage->MouseMove(cell.center());
     ok = Shoot(*window, out + "kivoedit-data.png") && ok;
 
-    window->HideDataGridHint();  // the tooltip goes after a short delay
+    window->DataPage->HideHint();  // the tooltip goes after a short delay
     QTest::qWait(800);
     window->PageControl->setCurrentWidget(window->IndexPage);
     window->IndexPage->Choose(2, 1);
@@ -99,9 +102,9 @@ int main(int argc, char** argv) {
     // A block pasted from a spreadsheet, selected; then the Edit menu that can take it back.
     window->PageControl->setCurrentWidget(window->DataPage);
     QGuiApplication::clipboard()->setText("+\t-\t*\n-\t+\t?\n+\t+\t-\n");
-    window->SetGridCurrent(3, 2);
+    window->DataPage->SetGridCurrent(3, 2);
     window->EditPasteClick();
-    window->DataGrid->setFocus();
+    window->DataPage->DataGrid->setFocus();
     ok = Shoot(*window, out + "kivoedit-paste.png") && ok;
     if (auto* edit = window->menuBar()->findChild<QMenu*>("Edit1")) {
         const QRect title = window->menuBar()->actionGeometry(edit->menuAction());

@@ -31,15 +31,15 @@ protected:
         window().show();
         QApplication::setActiveWindow(&window());
         ShowPage(window().DataPage);
-        window().DataGrid->setFocus();
+        window().DataPage->DataGrid->setFocus();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window().DataGrid, key, modifiers);
+        QTest::keyClick(window().DataPage->DataGrid, key, modifiers);
     }
     // The grid's rows, one string of codes per taxon.
     std::vector<std::string> GridRows() {
         std::vector<std::string> rows;
-        for (int r = 0; r < window().GridRowCount(); ++r) rows.push_back(GridRowText(r));
+        for (int r = 0; r < window().DataPage->GridRowCount(); ++r) rows.push_back(GridRowText(r));
         return rows;
     }
     QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
@@ -49,40 +49,40 @@ using Rows = std::vector<std::string>;
 const Rows kStart = {"+-*?", "-*?+", "*?+-", "?+-*"};
 
 TEST_F(ClipboardTest, ABlockCopiedFromTheGridAndPastedElsewhereGivesTheSameCells) {
-    window().SetGridCurrent(1, 0);
+    window().DataPage->SetGridCurrent(1, 0);
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
-    const kivoedit::CellRect selected = window().GridSelection();
+    const kivoedit::CellRect selected = window().DataPage->Selection();
     EXPECT_EQ(selected.states, 2);
     EXPECT_EQ(selected.taxa, 2);
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), "+\t-\n-\t*\n");
 
-    window().SetGridCurrent(2, 2);
+    window().DataPage->SetGridCurrent(2, 2);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(GridRows(), (Rows{"+-*?", "-*?+", "*+--", "?-**"}));
     EXPECT_EQ(window().EditUndo->text(), "&Undo Paste");
-    EXPECT_EQ(window().GridSelection().taxa, 2);  // the pasted block is selected
+    EXPECT_EQ(window().DataPage->Selection().taxa, 2);  // the pasted block is selected
     window().EditUndo->trigger();
     EXPECT_EQ(GridRows(), kStart);
     EXPECT_FALSE(window().Modified());
 }
 
 TEST_F(ClipboardTest, CopyWithNamesPutsTheStatesFirstAndEachTaxonBeforeItsCells) {
-    window().SetGridCurrent(3, 1);
+    window().DataPage->SetGridCurrent(3, 1);
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     window().EditCopyWithNames->trigger();
     EXPECT_EQ(Clipboard(), "\tBark\tResin\nPicea\t?\t+\nLarix\t+\t-\n");
     // Pasted back at the first cell, the names are recognised and skipped.
-    window().SetGridCurrent(1, 0);
+    window().DataPage->SetGridCurrent(1, 0);
     window().EditPaste->trigger();
     EXPECT_EQ(GridRows(), (Rows{"?+*?", "+-?+", "*?+-", "?+-*"}));
 }
 
 TEST_F(ClipboardTest, ASpreadsheetBlockOfEverySpellingPastesAsOneStep) {
     QGuiApplication::clipboard()->setText("yes,NO,x\r\n1,,0\r\n");
-    window().SetGridCurrent(2, 1);
+    window().DataPage->SetGridCurrent(2, 1);
     window().EditPaste->trigger();
     EXPECT_EQ(GridRows(), (Rows{"+-*?", "-+-+", "*+?-", "?+-*"}));
     EXPECT_EQ(window().Document().StepCount(), 1u);
@@ -112,7 +112,7 @@ TEST_F(ClipboardTest, ABlockThatCannotBePastedChangesNothingAndSaysWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QGuiApplication::clipboard()->setText(c.text);
-        window().SetGridCurrent(c.col, c.row);
+        window().DataPage->SetGridCurrent(c.col, c.row);
         dialogs.Clear();
         window().EditPaste->trigger();
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.message});
@@ -131,15 +131,15 @@ TEST_F(ClipboardTest, DeleteAndFillSetTheSelectionAsOneStep) {
     EXPECT_EQ(GridRows(), kStart);
 
     // A column selected (as a click on its header does); Fill gives it the chosen value.
-    window().DataGrid->selectColumn(2);
+    window().DataPage->DataGrid->selectColumn(2);
     window().ChooseFillValue = [] { return std::optional<char>('-'); };
     window().EditFill->trigger();
     EXPECT_EQ(GridRows(), (Rows{"+--?", "-*-+", "*?--", "?+-*"}));
     EXPECT_EQ(window().EditUndo->text(), "&Undo Fill");
 
     // A row selected, and a cancelled fill.
-    window().DataGrid->selectRow(1);
-    EXPECT_EQ(window().GridSelection().states, 4);
+    window().DataPage->DataGrid->selectRow(1);
+    EXPECT_EQ(window().DataPage->Selection().states, 4);
     window().ChooseFillValue = [] { return std::optional<char>(); };
     window().EditFill->trigger();
     EXPECT_EQ(window().Document().StepCount(), 1u);
@@ -147,14 +147,14 @@ TEST_F(ClipboardTest, DeleteAndFillSetTheSelectionAsOneStep) {
 
 TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
     ShowPage(window().TaxPage);
-    TKeyTree* taxa = window().TaxTree;
+    TKeyTree* taxa = window().TaxPage->Tree;
     taxa->setCurrentItem(Items(taxa)[1]);
     window().EditCopy->trigger();
     EXPECT_EQ(Clipboard(), "Picea\n");
 
     QGuiApplication::clipboard()->setText("Cones long\r\nBark grey\r\n");
     ShowPage(window().ChrPage);
-    TKeyTree* states = window().ChrTree;
+    TKeyTree* states = window().ChrPage->Tree;
     states->setCurrentItem(Items(states)[1]);
     window().EditPaste->trigger();
     EXPECT_EQ(ItemTexts(states),

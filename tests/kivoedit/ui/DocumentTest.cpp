@@ -48,11 +48,11 @@ testkeys::TinyKey Oaks() {
 class DocumentTest : public EditorFixture {};
 
 TEST_F(DocumentTest, NewThreeByTwoSavedAsFirGivesTheExactFiles) {
-    EXPECT_FALSE(window().SpeedButtonTaxEdit->isEnabled());  // no key yet
-    EXPECT_FALSE(window().SpeedButtonDataPageChrEdit->isEnabled());
+    EXPECT_FALSE(window().TaxPage->EditButton->isEnabled());  // no key yet
+    EXPECT_FALSE(window().DataPage->SpeedButtonChrEdit->isEnabled());
     NewKey(3, 2);
-    EXPECT_TRUE(window().SpeedButtonTaxEdit->isEnabled());
-    EXPECT_TRUE(window().SpeedButtonDataPageChrEdit->isEnabled());
+    EXPECT_TRUE(window().TaxPage->EditButton->isEnabled());
+    EXPECT_TRUE(window().DataPage->SpeedButtonChrEdit->isEnabled());
     ASSERT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
     EXPECT_TRUE(window().Modified());
@@ -95,14 +95,15 @@ TEST_F(DocumentTest, OpenedKeyFillsThePagesAndSavesUnderItsBaseName) {
     ASSERT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
     EXPECT_FALSE(window().Modified());
-    EXPECT_EQ(window().Memo->toPlainText(), "Oaks\n\nKey to members of Quercus in Velmora\n");
-    EXPECT_EQ(ItemTexts(window().TaxTree),
+    EXPECT_EQ(window().TitlePage->Memo->toPlainText(),
+              "Oaks\n\nKey to members of Quercus in Velmora\n");
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
               (std::vector<QString>{"Quercus robur/pedunculate oak", "Quercus petraea",
                                     "Quercus cerris"}));
-    EXPECT_EQ(ItemData(window().ChrTree), (std::vector<int>{0, 1}));
+    EXPECT_EQ(ItemData(window().ChrPage->Tree), (std::vector<int>{0, 1}));
     EXPECT_EQ(GridColumn(1), "++-");
     EXPECT_EQ(GridColumn(2), "+-?");
-    EXPECT_EQ(window().GridCell(0, 1), "Quercus petraea");
+    EXPECT_EQ(window().DataPage->GridCell(0, 1), "Quercus petraea");
 
     window().DoFileCommand(fcSave);
     EXPECT_EQ(ReadFile(dir.file("oak.des")),
@@ -125,7 +126,7 @@ class OpenAgainTest : public EditorFixture, public ::testing::WithParamInterface
 TEST_P(OpenAgainTest, ModifiedKeyAsksToSaveBeforeOpening) {
     const QueryCase& c = GetParam();
     const std::string path = OpenTinyKey(Oaks());
-    window().Memo->appendPlainText("A new line");
+    window().TitlePage->Memo->appendPlainText("A new line");
     ASSERT_TRUE(window().Modified());
     dialogs.Clear();
 
@@ -146,7 +147,7 @@ TEST_P(OpenAgainTest, ModifiedKeyAsksToSaveBeforeOpening) {
     } else {
         EXPECT_EQ(window().windowTitle(), "KIVO Edit");
         EXPECT_TRUE(window().PageControl->isHidden());
-        EXPECT_EQ(window().TaxTree->topLevelItemCount(), 0);
+        EXPECT_EQ(window().TaxPage->Tree->topLevelItemCount(), 0);
     }
 }
 
@@ -182,7 +183,7 @@ TEST_F(DocumentTest, CancelledSaveAsStopsThePendingCommand) {
 TEST_F(DocumentTest, ClosingTheWindowWithUnsavedChanges) {
     const std::string path = OpenTinyKey(Oaks());
     const std::string before = ReadFile(dir.file("oak.des"));
-    window().Memo->appendPlainText("unsaved");
+    window().TitlePage->Memo->appendPlainText("unsaved");
     window().show();
 
     dialogs.QueueAnswer(Answer::Cancel);
@@ -214,10 +215,10 @@ TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
     EXPECT_FALSE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit");
     EXPECT_TRUE(window().PageControl->isHidden());
-    EXPECT_EQ(window().TaxTree->topLevelItemCount(), 0);
-    EXPECT_TRUE(window().Memo->toPlainText().isEmpty());
+    EXPECT_EQ(window().TaxPage->Tree->topLevelItemCount(), 0);
+    EXPECT_TRUE(window().TitlePage->Memo->toPlainText().isEmpty());
     EXPECT_FALSE(window().Modified());
-    EXPECT_EQ(window().GridRowCount(), 1);
+    EXPECT_EQ(window().DataPage->GridRowCount(), 1);
 }
 
 // The command line's KEY: opened as Open opens the file chosen, and a key that cannot be
@@ -249,7 +250,7 @@ TEST_F(DocumentTest, TheKeyGivenAtStartOpensAsOpenDoes) {
     EXPECT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().KeyPath(), path);
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
-    EXPECT_EQ(Items(window().TaxTree).size(), 3u);
+    EXPECT_EQ(Items(window().TaxPage->Tree).size(), 3u);
 }
 
 struct BadKeyCase {
@@ -306,7 +307,7 @@ TEST_F(DocumentTest, FailedSaveLeavesTheKeyOnDiskAndStaysModified) {
                                ReadFile(dir.file("oak.dat"));
     FailingReplace failing;
     window().SetSaveFileSystem(&failing);
-    window().Memo->appendPlainText("changed");
+    window().TitlePage->Memo->appendPlainText("changed");
     dialogs.Clear();
     window().DoFileCommand(fcSave);
     ASSERT_EQ(dialogs.shown().size(), 1u);
@@ -356,7 +357,7 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
             theirs.states = {"Leaves evergreen"};
             kivoedit::WriteKeyFiles(keys.path(), "oak", theirs);
         }
-        window().Memo->setPlainText("Mine");
+        window().TitlePage->Memo->setPlainText("Mine");
         dialogs.Clear();
         for (Answer answer : c.answers) dialogs.QueueAnswer(answer);
         if (c.saveAs)
@@ -380,7 +381,7 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
 
         // Saved once here, the key is saved again without a question.
         if (!c.modified) {
-            window().Memo->setPlainText("Mine again");
+            window().TitlePage->Memo->setPlainText("Mine again");
             dialogs.Clear();
             window().DoFileCommand(fcSave);
             EXPECT_TRUE(dialogs.shown().empty()) << c.name;

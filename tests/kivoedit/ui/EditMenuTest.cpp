@@ -41,12 +41,12 @@ protected:
     }
     // What the pages show: the memo, both trees and every grid cell and row name.
     std::string Shown() {
-        std::string out = window().Memo->toPlainText().toStdString() + "|";
-        for (TKeyTree* tree : {window().TaxTree, window().ChrTree}) {
+        std::string out = window().TitlePage->Memo->toPlainText().toStdString() + "|";
+        for (TKeyTree* tree : {window().TaxPage->Tree, window().ChrPage->Tree}) {
             for (const QString& text : ItemTexts(tree)) out += text.toStdString() + ",";
             out += "|";
         }
-        TDataGridModel* model = window().DataGridModel;
+        TDataGridModel* model = window().DataPage->DataGridModel;
         for (int r = 0; r < model->rowCount(); ++r) {
             out +=
                 model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString().toStdString() + ":";
@@ -70,64 +70,65 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
         {"title",
          [](EditMenuTest&, TfrmKivoEditMain& w) {
              w.PageControl->setCurrentWidget(w.TitlePage);
-             w.Memo->setPlainText("Conifers of Europe\n");
+             w.TitlePage->Memo->setPlainText("Conifers of Europe\n");
          },
          "&Undo Edit Title"},
         {"rename_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.TaxPage);
-             w.SpeedButtonTaxEditClick();
-             w.TaxTree->setCurrentItem(t.Item(w.TaxTree, 1));
-             w.EditTax->setText("Pinus");
+             w.TaxPage->EditModeClick();
+             w.TaxPage->Tree->setCurrentItem(t.Item(w.TaxPage->Tree, 1));
+             w.TaxPage->Edit->setText("Pinus");
          },
          "&Undo Rename Taxon"},
         {"new_state",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.ChrPage);
-             w.SpeedButtonChrEditClick();
-             w.ChrTree->setCurrentItem(t.Item(w.ChrTree, 2));
-             w.ButtonChrNewClick();
+             w.ChrPage->EditModeClick();
+             w.ChrPage->Tree->setCurrentItem(t.Item(w.ChrPage->Tree, 2));
+             w.ChrPage->NewClick();
          },
          "&Undo New Character State"},
         {"delete_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.TaxPage);
-             w.SpeedButtonTaxEditClick();
-             w.TaxTree->setCurrentItem(t.Item(w.TaxTree, 0));
-             w.ButtonTaxDeleteClick();
+             w.TaxPage->EditModeClick();
+             w.TaxPage->Tree->setCurrentItem(t.Item(w.TaxPage->Tree, 0));
+             w.TaxPage->DeleteClick();
          },
          "&Undo Delete Taxon"},
         {"move_state_by_ctrl_down",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.ChrPage);
-             w.SpeedButtonChrEditClick();
-             w.ChrTree->setCurrentItem(t.Item(w.ChrTree, 0));
-             QTest::keyClick(w.EditChr, Qt::Key_Down, Qt::ControlModifier);
+             w.ChrPage->EditModeClick();
+             w.ChrPage->Tree->setCurrentItem(t.Item(w.ChrPage->Tree, 0));
+             QTest::keyClick(w.ChrPage->Edit, Qt::Key_Down, Qt::ControlModifier);
          },
          "&Undo Move Character State"},
         {"drag_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.TaxPage);
-             w.SpeedButtonTaxEditClick();
+             w.TaxPage->EditModeClick();
              QApplication::processEvents();
-             TKeyTree* tree = w.TaxTree;
-             w.TreeMouseDown(tree, Qt::LeftButton, tree->visualItemRect(t.Item(tree, 2)).center());
-             w.TreeDragDrop(tree, tree->visualItemRect(t.Item(tree, 0)).center());
+             TKeyTree* tree = w.TaxPage->Tree;
+             w.TaxPage->TreeMouseDown(Qt::LeftButton,
+                                      tree->visualItemRect(t.Item(tree, 2)).center());
+             w.TaxPage->TreeDragDrop(tree->visualItemRect(t.Item(tree, 0)).center());
          },
          "&Undo Move Taxon"},
         {"cell_typed",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.DataPage);
-             w.SetGridCurrent(2, 1);
-             w.DataGridKeyPress('*');
-             w.DataGridKeyUp();
+             w.DataPage->SetGridCurrent(2, 1);
+             w.DataPage->KeyPress('*');
+             w.DataPage->KeyUp();
          },
          "&Undo Change Cell"},
         {"cell_cleared",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.DataPage);
-             w.SetGridCurrent(3, 2);
-             w.DataGridClear();
+             w.DataPage->SetGridCurrent(3, 2);
+             w.DataPage->Clear();
          },
          "&Undo Change Cell"},
     };
@@ -161,33 +162,33 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
 
 TEST_F(EditMenuTest, UndoOnATreePageShowsTheItemInTheEditBox) {
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    window().TaxTree->setCurrentItem(Item(window().TaxTree, 1));
-    window().EditTax->setText("Pi");
-    window().EditTax->setText("Pinus");
+    window().TaxPage->EditModeClick();
+    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 1));
+    window().TaxPage->Edit->setText("Pi");
+    window().TaxPage->Edit->setText("Pinus");
     EXPECT_EQ(window().Document().StepCount(), 1u);  // one rename, however many keys
     window().EditUndo->trigger();
-    EXPECT_EQ(window().EditTax->text(), "Picea");
-    EXPECT_EQ(Item(window().TaxTree, 1)->text(0), "Picea");
+    EXPECT_EQ(window().TaxPage->Edit->text(), "Picea");
+    EXPECT_EQ(Item(window().TaxPage->Tree, 1)->text(0), "Picea");
     // Typing goes on renaming the item.
-    window().EditTax->setText("Picea abies");
+    window().TaxPage->Edit->setText("Picea abies");
     EXPECT_EQ(window().Document().TaxonText(1), "Picea abies");
 
-    window().TaxTree->setCurrentItem(Item(window().TaxTree, 1));
-    window().ButtonTaxDeleteClick();
+    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 1));
+    window().TaxPage->DeleteClick();
     window().EditUndo->trigger();
-    ASSERT_EQ(Items(window().TaxTree).size(), 3u);
-    EXPECT_EQ(window().EditTax->text(), window().TaxTree->currentItem()->text(0));
+    ASSERT_EQ(Items(window().TaxPage->Tree).size(), 3u);
+    EXPECT_EQ(window().TaxPage->Edit->text(), window().TaxPage->Tree->currentItem()->text(0));
 }
 
 TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
     ShowPage(window().DataPage);
-    window().SetGridCurrent(1, 0);
-    window().DataGridKeyPress('-');
+    window().DataPage->SetGridCurrent(1, 0);
+    window().DataPage->KeyPress('-');
     window().DoFileCommand(fcSave);
     EXPECT_FALSE(window().Modified());
-    window().SetGridCurrent(2, 0);
-    window().DataGridKeyPress('+');
+    window().DataPage->SetGridCurrent(2, 0);
+    window().DataPage->KeyPress('+');
     EXPECT_TRUE(window().Modified());
     window().EditUndo->trigger();
     EXPECT_FALSE(window().Modified());
@@ -197,9 +198,9 @@ TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
 
     // Undo past the save: the key differs from its files again.
     OpenKey(dir.file("oak.des"));
-    EXPECT_EQ(window().GridCell(1, 0), "-");
+    EXPECT_EQ(window().DataPage->GridCell(1, 0), "-");
     EXPECT_FALSE(window().EditUndo->isEnabled());  // an open empties the history
-    window().DataGridKeyPress('*');
+    window().DataPage->KeyPress('*');
     window().DoFileCommand(fcSave);
     window().EditUndo->trigger();
     EXPECT_TRUE(window().Modified());
@@ -211,27 +212,27 @@ TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
 TEST_F(EditMenuTest, CtrlZInTheTitleUndoesTheKeysHistory) {
     QApplication::setActiveWindow(&window());
     ShowPage(window().TitlePage);
-    window().Memo->setFocus();
-    window().Memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(window().Memo, "x");
+    window().TitlePage->Memo->setFocus();
+    window().TitlePage->Memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window().TitlePage->Memo, "x");
     EXPECT_EQ(window().Document().TitleText(), "Conifers\nx");
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    window().EditTax->setFocus();
-    window().EditTax->setText("Abies alba");
-    QTest::keyClick(window().EditTax, Qt::Key_Z, Qt::ControlModifier);
+    window().TaxPage->EditModeClick();
+    window().TaxPage->Edit->setFocus();
+    window().TaxPage->Edit->setText("Abies alba");
+    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window().Document().TaxonText(0), "Abies");
-    EXPECT_EQ(window().EditTax->text(), "Abies");
+    EXPECT_EQ(window().TaxPage->Edit->text(), "Abies");
     EXPECT_TRUE(window().Document().CanRedo());  // the key's undo, not the box's own
-    QTest::keyClick(window().EditTax, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(window().Document().TaxonText(0), "Abies alba");
     ShowPage(window().TitlePage);
-    window().Memo->setFocus();
-    QTest::keyClick(window().Memo, Qt::Key_Z, Qt::ControlModifier);  // the rename
-    QTest::keyClick(window().Memo, Qt::Key_Z, Qt::ControlModifier);  // the title
-    EXPECT_EQ(window().Memo->toPlainText(), "Conifers\n");
-    QTest::keyClick(window().Memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window().Memo->toPlainText(), "Conifers\nx");
+    window().TitlePage->Memo->setFocus();
+    QTest::keyClick(window().TitlePage->Memo, Qt::Key_Z, Qt::ControlModifier);  // the rename
+    QTest::keyClick(window().TitlePage->Memo, Qt::Key_Z, Qt::ControlModifier);  // the title
+    EXPECT_EQ(window().TitlePage->Memo->toPlainText(), "Conifers\n");
+    QTest::keyClick(window().TitlePage->Memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window().TitlePage->Memo->toPlainText(), "Conifers\nx");
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ std::vector<int> EditorFixture::ItemData(TKeyTree* tree) const {
 
 std::string EditorFixture::GridColumn(int col) const {
     std::string codes;
-    for (int row = 0; row < window_->GridRowCount(); ++row) {
-        const std::string cell = window_->GridCell(col, row);
+    for (int row = 0; row < window_->DataPage->GridRowCount(); ++row) {
+        const std::string cell = window_->DataPage->GridCell(col, row);
         codes += cell.empty() ? std::string("_") : cell.substr(0, 1);
     }
     return codes;
@@ -70,8 +70,8 @@ std::string EditorFixture::GridColumn(int col) const {
 
 std::string EditorFixture::GridRowText(int row) const {
     std::string codes;
-    for (int col = 1; col < window_->GridColCount(); ++col) {
-        const std::string cell = window_->GridCell(col, row);
+    for (int col = 1; col < window_->DataPage->GridColCount(); ++col) {
+        const std::string cell = window_->DataPage->GridCell(col, row);
         codes += cell.empty() ? std::string("_") : cell.substr(0, 1);
     }
     return codes;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/KeyTreePage.h"
+#include "kivoedit/ui/TitlePage.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
 

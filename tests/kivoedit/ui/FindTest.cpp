@@ -39,7 +39,7 @@ protected:
 
 TEST_F(FindTest, TypingGoesToTheFirstMatchAndF3GoesOn) {
     ShowPage(window().TaxPage);
-    TKeyTree* tree = window().TaxTree;
+    TKeyTree* tree = window().TaxPage->Tree;
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(window().FindBar->isVisible());
@@ -71,30 +71,30 @@ TEST_F(FindTest, TypingGoesToTheFirstMatchAndF3GoesOn) {
 
 TEST_F(FindTest, OnTheStatesPageTheStateIsBoundToTheEditBox) {
     ShowPage(window().ChrPage);
-    window().SpeedButtonChrEditClick();
+    window().ChrPage->EditModeClick();
     window().EditFind->trigger();
     Type("short");
-    EXPECT_EQ(CurrentIndex(window().ChrTree), 1);
-    EXPECT_EQ(window().EditChr->text(), "Needles short");
+    EXPECT_EQ(CurrentIndex(window().ChrPage->Tree), 1);
+    EXPECT_EQ(window().ChrPage->Edit->text(), "Needles short");
 }
 
 TEST_F(FindTest, InTheGridATaxonMovesTheRowAndAStateTheColumn) {
     ShowPage(window().DataPage);
-    window().SetGridCurrent(2, 1);
+    window().DataPage->SetGridCurrent(2, 1);
     window().EditFind->trigger();
     Type("larix");
-    EXPECT_EQ(window().GridRow(), 2);
-    EXPECT_EQ(window().GridCol(), 2);
+    EXPECT_EQ(window().DataPage->GridRow(), 2);
+    EXPECT_EQ(window().DataPage->GridCol(), 2);
     Type("bark");
-    EXPECT_EQ(window().GridRow(), 2);
-    EXPECT_EQ(window().GridCol(), 4);
+    EXPECT_EQ(window().DataPage->GridRow(), 2);
+    EXPECT_EQ(window().DataPage->GridCol(), 4);
     Type("needles");
-    EXPECT_EQ(window().GridCol(), 1);
+    EXPECT_EQ(window().DataPage->GridCol(), 1);
     window().EditFindNext->trigger();
-    EXPECT_EQ(window().GridCol(), 2);
+    EXPECT_EQ(window().DataPage->GridCol(), 2);
     window().EditFindPrevious->trigger();
-    EXPECT_EQ(window().GridCol(), 1);
-    EXPECT_EQ(window().GridRow(), 2);
+    EXPECT_EQ(window().DataPage->GridCol(), 1);
+    EXPECT_EQ(window().DataPage->GridRow(), 2);
 }
 
 TEST_F(FindTest, TheTitlePageHasNoFind) {

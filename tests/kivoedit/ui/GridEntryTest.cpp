@@ -42,15 +42,15 @@ TEST_P(EntryModeTest, TypedCodesAndTheMoves) {
     QAction* modes[] = {window().MenuBytaxon, window().MenuBycharacterstate,
                         window().MenuIndividually};
     modes[c.mode - 1]->trigger();
-    ASSERT_EQ(window().EntryMode(), c.mode);
+    ASSERT_EQ(window().DataPage->EntryMode(), c.mode);
     window().show();
     ShowPage(window().DataPage);
-    window().SetGridCurrent(1, 0);
-    QTest::keyClicks(window().DataGrid, c.keys);
+    window().DataPage->SetGridCurrent(1, 0);
+    QTest::keyClicks(window().DataPage->DataGrid, c.keys);
     EXPECT_EQ(GridRowText(0), c.row0);
     EXPECT_EQ(GridRowText(1), c.row1);
-    EXPECT_EQ(window().GridCol(), c.endCol);
-    EXPECT_EQ(window().GridRow(), c.endRow);
+    EXPECT_EQ(window().DataPage->GridCol(), c.endCol);
+    EXPECT_EQ(window().DataPage->GridRow(), c.endRow);
     EXPECT_EQ(window().Modified(),
               std::string(c.keys).find_first_of("1234+-*?") != std::string::npos);
 }
@@ -79,25 +79,26 @@ protected:
     }
     QPoint CellCentre(int col, int row) {
         return window()
-            .DataGrid->visualRect(window().DataGrid->model()->index(row, col - 1))
+            .DataPage->DataGrid
+            ->visualRect(window().DataPage->DataGrid->model()->index(row, col - 1))
             .center();
     }
 };
 
 TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
     OpenOaks();
-    window().SetGridCurrent(2, 1);
-    QTest::keyClick(window().DataGrid, Qt::Key_Delete);
-    EXPECT_EQ(window().GridCell(2, 1), "");
+    window().DataPage->SetGridCurrent(2, 1);
+    QTest::keyClick(window().DataPage->DataGrid, Qt::Key_Delete);
+    EXPECT_EQ(window().DataPage->GridCell(2, 1), "");
     EXPECT_TRUE(window().Modified());
 
     // A rearrangement carries the empty cell over.
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    TKeyTree* tree = window().TaxTree;
-    window().TreeMouseDown(tree, Qt::LeftButton,
-                           tree->visualItemRect(tree->Root()->child(2)).center());
-    window().TreeDragDrop(tree, tree->visualItemRect(tree->Root()->child(0)).center());
+    window().TaxPage->EditModeClick();
+    TKeyTree* tree = window().TaxPage->Tree;
+    window().TaxPage->TreeMouseDown(Qt::LeftButton,
+                                    tree->visualItemRect(tree->Root()->child(2)).center());
+    window().TaxPage->TreeDragDrop(tree->visualItemRect(tree->Root()->child(0)).center());
     dialogs.Clear();
     ShowPage(window().DataPage);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"DataGrid reload error."});
@@ -107,66 +108,67 @@ TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
 
 TEST_F(GridTest, HintNamesTheTaxonAndTheStateOfTheCell) {
     OpenOaks();
-    window().DataGridMouseMove(CellCentre(1, 2));
-    EXPECT_EQ(window().DataGridHint(), "3. Quercus cerris\n\n1. Leaves lobed");
-    EXPECT_TRUE(window().DataGridHintShown());
-    EXPECT_EQ(QToolTip::text(), window().DataGridHint());
+    window().DataPage->MouseMove(CellCentre(1, 2));
+    EXPECT_EQ(window().DataPage->Hint(), "3. Quercus cerris\n\n1. Leaves lobed");
+    EXPECT_TRUE(window().DataPage->HintShown());
+    EXPECT_EQ(QToolTip::text(), window().DataPage->Hint());
 
-    window().DataGridMouseMove(CellCentre(2, 0));
-    EXPECT_EQ(window().DataGridHint(), "1. Quercus robur\n\n2. Acorn stalked");
+    window().DataPage->MouseMove(CellCentre(2, 0));
+    EXPECT_EQ(window().DataPage->Hint(), "1. Quercus robur\n\n2. Acorn stalked");
 
     // Over the name column the hint goes.
-    QWidget* names = window().DataGrid->verticalHeader();
+    QWidget* names = window().DataPage->DataGrid->verticalHeader();
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), names->mapToGlobal(QPointF(10, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(names, &move);
-    EXPECT_FALSE(window().DataGridHintShown());
+    EXPECT_FALSE(window().DataPage->HintShown());
 }
 
 TEST_F(GridTest, NameRenamedOnTheTaxaPageReachesTheNameColumn) {
     OpenOaks();
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    window().EditTax->setText("Quercus ilex");
-    ASSERT_FALSE(window().DataGridNeedsRearranging());
+    window().TaxPage->EditModeClick();
+    window().TaxPage->Edit->setText("Quercus ilex");
+    ASSERT_FALSE(window().DataPage->NeedsRearranging());
     ShowPage(window().DataPage);
-    EXPECT_EQ(window().GridCell(0, 0), "Quercus ilex");
-    EXPECT_EQ(window().DataGridModel->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
-              "Quercus ilex");
+    EXPECT_EQ(window().DataPage->GridCell(0, 0), "Quercus ilex");
+    EXPECT_EQ(
+        window().DataPage->DataGridModel->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+        "Quercus ilex");
     EXPECT_EQ(GridColumn(1), "++-");
 }
 
 TEST_F(GridTest, LabelsFollowTheCurrentCellAndTheDataPageRenames) {
     OpenOaks();
-    window().SetGridCurrent(2, 1);
-    EXPECT_EQ(window().LabelDataPageTax->text(), "2. Quercus petraea");
-    EXPECT_EQ(window().LabelDataPageChr->text(), "2. Acorn stalked");
+    window().DataPage->SetGridCurrent(2, 1);
+    EXPECT_EQ(window().DataPage->LabelTax->text(), "2. Quercus petraea");
+    EXPECT_EQ(window().DataPage->LabelChr->text(), "2. Acorn stalked");
 
-    window().SpeedButtonDataPageTaxEditClick();
-    EXPECT_TRUE(window().LabelDataPageTax->isHidden());
-    EXPECT_EQ(window().EditDataPageTax->text(), "Quercus petraea");
-    window().EditDataPageTax->setText("Quercus pubescens");
-    EXPECT_EQ(ItemTexts(window().TaxTree)[1], "Quercus pubescens");
-    EXPECT_EQ(window().GridCell(0, 1), "Quercus pubescens");
+    window().DataPage->SpeedButtonTaxEditClick();
+    EXPECT_TRUE(window().DataPage->LabelTax->isHidden());
+    EXPECT_EQ(window().DataPage->EditTax->text(), "Quercus petraea");
+    window().DataPage->EditTax->setText("Quercus pubescens");
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree)[1], "Quercus pubescens");
+    EXPECT_EQ(window().DataPage->GridCell(0, 1), "Quercus pubescens");
 
-    window().SpeedButtonDataPageChrEditClick();
-    window().EditDataPageChr->setText("Acorn on a long stalk");
-    EXPECT_EQ(ItemTexts(window().ChrTree)[1], "Acorn on a long stalk");
-    window().SetGridCurrent(1, 0);
-    EXPECT_EQ(window().EditDataPageTax->text(), "Quercus robur");
-    EXPECT_EQ(window().EditDataPageChr->text(), "Leaves lobed");
-    EXPECT_EQ(ItemTexts(window().TaxTree)[1], "Quercus pubescens");
+    window().DataPage->SpeedButtonChrEditClick();
+    window().DataPage->EditChr->setText("Acorn on a long stalk");
+    EXPECT_EQ(ItemTexts(window().ChrPage->Tree)[1], "Acorn on a long stalk");
+    window().DataPage->SetGridCurrent(1, 0);
+    EXPECT_EQ(window().DataPage->EditTax->text(), "Quercus robur");
+    EXPECT_EQ(window().DataPage->EditChr->text(), "Leaves lobed");
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree)[1], "Quercus pubescens");
 }
 
 TEST_F(GridTest, PastedTextIsKeptAndSavedByItsFirstCharacter) {
     OpenOaks();
-    window().SetGridCurrent(1, 0);
-    window().DataGridPaste("-x\nsecond line");
-    EXPECT_EQ(window().GridCell(1, 0), "-x");
-    window().SetGridCurrent(1, 1);
-    window().DataGridPaste(QString::fromUtf8("中"));
+    window().DataPage->SetGridCurrent(1, 0);
+    window().DataPage->Paste("-x\nsecond line");
+    EXPECT_EQ(window().DataPage->GridCell(1, 0), "-x");
+    window().DataPage->SetGridCurrent(1, 1);
+    window().DataPage->Paste(QString::fromUtf8("中"));
     EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(window().GridCell(1, 1), "+");
+    EXPECT_EQ(window().DataPage->GridCell(1, 1), "+");
     window().DoFileCommand(fcSave);
     EXPECT_EQ(testkeys::ReadFile(dir.file("oak.dat")).substr(0, 3), "-+-");
 }

@@ -29,11 +29,11 @@ void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons
 
 class GuardRailsTest : public EditorFixture {
 protected:
-    QTreeWidgetItem* TaxonItem(int i) { return window().TaxTree->Root()->child(i); }
-    QTreeWidgetItem* StateItem(int i) { return window().ChrTree->Root()->child(i); }
+    QTreeWidgetItem* TaxonItem(int i) { return window().TaxPage->Tree->Root()->child(i); }
+    QTreeWidgetItem* StateItem(int i) { return window().ChrPage->Tree->Root()->child(i); }
 
     void DragTaxon(int from, int to) {
-        TKeyTree* tree = window().TaxTree;
+        TKeyTree* tree = window().TaxPage->Tree;
         const QPoint a = tree->visualItemRect(TaxonItem(from)).center();
         const QPoint b = tree->visualItemRect(TaxonItem(to)).center();
         SendMouse(tree->viewport(), QEvent::MouseButtonPress, a, Qt::LeftButton);
@@ -53,58 +53,58 @@ TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
         {"new taxon",
          [this] {
              ShowPage(window().TaxPage);
-             window().SpeedButtonTaxEditClick();
-             window().TaxTree->setCurrentItem(TaxonItem(1));
-             window().ButtonTaxNewClick();
+             window().TaxPage->EditModeClick();
+             window().TaxPage->Tree->setCurrentItem(TaxonItem(1));
+             window().TaxPage->NewClick();
          }},
         {"delete taxon",
          [this] {
              ShowPage(window().TaxPage);
-             window().SpeedButtonTaxEditClick();
-             window().TaxTree->setCurrentItem(TaxonItem(1));
-             window().ButtonTaxDeleteClick();
+             window().TaxPage->EditModeClick();
+             window().TaxPage->Tree->setCurrentItem(TaxonItem(1));
+             window().TaxPage->DeleteClick();
          }},
         {"new state",
          [this] {
              ShowPage(window().ChrPage);
-             window().SpeedButtonChrEditClick();
-             window().ChrTree->setCurrentItem(StateItem(1));
-             window().ButtonChrNewClick();
+             window().ChrPage->EditModeClick();
+             window().ChrPage->Tree->setCurrentItem(StateItem(1));
+             window().ChrPage->NewClick();
          }},
         {"delete state",
          [this] {
              ShowPage(window().ChrPage);
-             window().SpeedButtonChrEditClick();
-             window().ChrTree->setCurrentItem(StateItem(0));
-             window().ButtonChrDeleteClick();
+             window().ChrPage->EditModeClick();
+             window().ChrPage->Tree->setCurrentItem(StateItem(0));
+             window().ChrPage->DeleteClick();
          }},
         {"drag taxon",
          [this] {
              ShowPage(window().TaxPage);
-             window().SpeedButtonTaxEditClick();
+             window().TaxPage->EditModeClick();
              DragTaxon(2, 0);
          }},
         {"move with Ctrl+Down",
          [this] {
              ShowPage(window().TaxPage);
-             window().SpeedButtonTaxEditClick();
-             window().TaxTree->setCurrentItem(TaxonItem(0));
-             QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
+             window().TaxPage->EditModeClick();
+             window().TaxPage->Tree->setCurrentItem(TaxonItem(0));
+             QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
          }},
         {"rename",
          [this] {
              ShowPage(window().TaxPage);
-             window().SpeedButtonTaxEditClick();
-             window().TaxTree->setCurrentItem(TaxonItem(0));
-             window().EditTax->setText("Abies alba");
+             window().TaxPage->EditModeClick();
+             window().TaxPage->Tree->setCurrentItem(TaxonItem(0));
+             window().TaxPage->Edit->setText("Abies alba");
          }},
         {"cell",
          [this] {
              ShowPage(window().DataPage);
-             window().SetGridCurrent(1, 0);
-             window().DataGridKeyPress(QChar('+'));
+             window().DataPage->SetGridCurrent(1, 0);
+             window().DataPage->KeyPress(QChar('+'));
          }},
-        {"title", [this] { window().Memo->appendPlainText("A key to the firs"); }},
+        {"title", [this] { window().TitlePage->Memo->appendPlainText("A key to the firs"); }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
@@ -178,7 +178,7 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
     window().resize(800, 600);
     window().show();
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
+    window().TaxPage->EditModeClick();
     auto* meaning = window().TaxPage->findChild<QLabel*>("TaxonNameMeaning");
     ASSERT_NE(meaning, nullptr);
 
@@ -204,8 +204,8 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        window().TaxTree->setCurrentItem(window().TaxTree->Root()->child(0));
-        window().EditTax->setText(QString::fromLatin1(c.typed));
+        window().TaxPage->Tree->setCurrentItem(window().TaxPage->Tree->Root()->child(0));
+        window().TaxPage->Edit->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(meaning->isVisible(), c.shown);
         QTextDocument html;
         html.setHtml(meaning->text());
@@ -228,20 +228,20 @@ TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
     OpenTinyKey(key);
     window().show();
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    window().TaxTree->setCurrentItem(TaxonItem(4));
+    window().TaxPage->EditModeClick();
+    window().TaxPage->Tree->setCurrentItem(TaxonItem(4));
     EXPECT_TRUE(window().MoveSelectedItemTo(300));
     EXPECT_EQ(window().Document().TaxonText(299), "Taxon 5");
     EXPECT_EQ(window().Document().TaxonText(4), "Taxon 6");
-    EXPECT_EQ(window().TaxTree->currentItem(), TaxonItem(299));
-    EXPECT_EQ(window().EditTax->text(), "Taxon 5");
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), TaxonItem(299));
+    EXPECT_EQ(window().TaxPage->Edit->text(), "Taxon 5");
     EXPECT_FALSE(window().MoveSelectedItemTo(311));  // no such number
     EXPECT_FALSE(window().MoveSelectedItemTo(0));
 
     // Through the menu's question, on the states page.
     ShowPage(window().ChrPage);
-    window().SpeedButtonChrEditClick();
-    window().ChrTree->setCurrentItem(StateItem(2));
+    window().ChrPage->EditModeClick();
+    window().ChrPage->Tree->setCurrentItem(StateItem(2));
     QTimer::singleShot(0, [] {
         auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(ask, nullptr);
@@ -270,11 +270,11 @@ TEST_F(GuardRailsTest, TheGridHasHeadersAndKeepsTheNameColumnWidth) {
     window().resize(800, 600);
     window().show();
     ShowPage(window().DataPage);
-    QAbstractItemModel* model = window().DataGrid->model();
+    QAbstractItemModel* model = window().DataPage->DataGrid->model();
     EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toInt(), 3);
     EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "3. Bark scaly");
 
-    auto* names = qobject_cast<TTaxonHeaderView*>(window().DataGrid->verticalHeader());
+    auto* names = qobject_cast<TTaxonHeaderView*>(window().DataPage->DataGrid->verticalHeader());
     ASSERT_NE(names, nullptr);
     EXPECT_GT(names->NumberWidth(), 0);
     const int before = names->width();
@@ -285,7 +285,7 @@ TEST_F(GuardRailsTest, TheGridHasHeadersAndKeepsTheNameColumnWidth) {
     EXPECT_EQ(names->width(), before + 60);
 
     TfrmKivoEditMain next;
-    EXPECT_EQ(next.DataGrid->verticalHeader()->minimumWidth(), before + 60);
+    EXPECT_EQ(next.DataPage->DataGrid->verticalHeader()->minimumWidth(), before + 60);
 }
 
 }  // namespace

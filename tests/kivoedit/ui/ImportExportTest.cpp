@@ -46,12 +46,12 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
     EXPECT_TRUE(window().Modified());
     EXPECT_FALSE(window().PageControl->isHidden());
-    EXPECT_EQ(ItemTexts(window().TaxTree),
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
               (std::vector<QString>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis",
                                     "Trifolium sp."}));
     EXPECT_EQ(window().Document().StateCount(), 14);
     EXPECT_EQ(window().Document().StateText(8), "flower colour: red\x96purple");
-    EXPECT_EQ(window().Memo->toPlainText().toStdString(),
+    EXPECT_EQ(window().TitlePage->Memo->toPlainText().toStdString(),
               "Meadow plants of the test flora. Specifications.\nConverted from DELTA.\n");
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].title, "Import DELTA");
@@ -132,9 +132,10 @@ TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
               "\xEF\xBB\xBFTaxon,Leaves lobed,Acorn stalked\r\nQuercus robur,+,+\r\nQuercus "
               "petraea,+,-\r\n");
     ImportSpreadsheet(dir.file("oaks.csv"));
-    EXPECT_EQ(ItemTexts(window().TaxTree),
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
               (std::vector<QString>{"Quercus robur", "Quercus petraea"}));
-    EXPECT_EQ(ItemTexts(window().ChrTree), (std::vector<QString>{"Leaves lobed", "Acorn stalked"}));
+    EXPECT_EQ(ItemTexts(window().ChrPage->Tree),
+              (std::vector<QString>{"Leaves lobed", "Acorn stalked"}));
     EXPECT_EQ(GridColumn(1), "++");
     EXPECT_EQ(GridColumn(2), "+-");
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");

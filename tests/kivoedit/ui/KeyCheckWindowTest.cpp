@@ -71,16 +71,16 @@ TEST_F(KeyCheckWindowTest, ARowGoesToItsPlace) {
 
     check->activateRow(RowOf("code"));
     EXPECT_EQ(window().PageControl->currentWidget(), window().DataPage);
-    EXPECT_EQ(window().GridCol(), 2);
-    EXPECT_EQ(window().GridRow(), 1);
+    EXPECT_EQ(window().DataPage->GridCol(), 2);
+    EXPECT_EQ(window().DataPage->GridRow(), 1);
 
     check->activateRow(RowOf("duplicate"));
     EXPECT_EQ(window().PageControl->currentWidget(), window().TaxPage);
-    EXPECT_EQ(window().TaxTree->currentItem(), window().TaxTree->Root()->child(2));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), window().TaxPage->Tree->Root()->child(2));
 
     check->activateRow(RowOf("separates-nothing"));
     EXPECT_EQ(window().PageControl->currentWidget(), window().ChrPage);
-    EXPECT_EQ(window().ChrTree->currentItem(), window().ChrTree->Root()->child(1));
+    EXPECT_EQ(window().ChrPage->Tree->currentItem(), window().ChrPage->Tree->Root()->child(1));
 }
 
 // The index is checked as the document holds it: its ranges follow a state inserted before them.
@@ -146,7 +146,7 @@ TEST_F(KeyCheckWindowTest, ARefusedPictureGoesToItsButtonOrTaxon) {
     EXPECT_EQ(window().IndexPage->CurrentButton(), 1);
     window().CheckWindow()->activateRow(1);
     EXPECT_EQ(window().PageControl->currentWidget(), window().TaxPage);
-    EXPECT_EQ(window().TaxTree->currentItem(), window().TaxTree->Root()->child(0));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), window().TaxPage->Tree->Root()->child(0));
 }
 
 }  // namespace

@@ -74,13 +74,13 @@ TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {window().TaxTree, window().SpeedButtonTaxEdit, window().EditTax,
+        {window().TaxPage->Tree, window().TaxPage->EditButton, window().TaxPage->Edit,
          "Taxon name cannot be more than 80 text characters in length."},
-        {window().ChrTree, window().SpeedButtonChrEdit, window().EditChr,
+        {window().ChrPage->Tree, window().ChrPage->EditButton, window().ChrPage->Edit,
          "Character state descriptions cannot be more than 80 text characters in length."},
     };
     for (const Case& c : cases) {
-        ShowPage(c.tree == window().TaxTree ? window().TaxPage : window().ChrPage);
+        ShowPage(c.tree == window().TaxPage->Tree ? window().TaxPage : window().ChrPage);
         c.edit->click();
         dialogs.Clear();
         window().statusBar()->clearMessage();
@@ -104,21 +104,21 @@ TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
 
 TEST_F(TreeEditTest, TextWithoutAWindows1252ByteIsRefused) {
     OpenTrees(2, 1);
-    window().SpeedButtonTaxEditClick();
-    window().EditTax->setText(QString::fromUtf8("Abies alba é"));
+    window().TaxPage->EditModeClick();
+    window().TaxPage->Edit->setText(QString::fromUtf8("Abies alba é"));
     ASSERT_TRUE(dialogs.texts().empty());
-    window().EditTax->setText(QString::fromUtf8("Abies alba é 中"));
+    window().TaxPage->Edit->setText(QString::fromUtf8("Abies alba é 中"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
     EXPECT_NE(dialogs.shown()[0].text.find("U+4E2D"), std::string::npos);
-    EXPECT_EQ(window().EditTax->text(), QString::fromUtf8("Abies alba é"));
-    EXPECT_EQ(Item(window().TaxTree, 0)->text(0), QString::fromUtf8("Abies alba é"));
+    EXPECT_EQ(window().TaxPage->Edit->text(), QString::fromUtf8("Abies alba é"));
+    EXPECT_EQ(Item(window().TaxPage->Tree, 0)->text(0), QString::fromUtf8("Abies alba é"));
 
     dialogs.Clear();
-    const QString title = window().Memo->toPlainText();
-    window().Memo->appendPlainText(QString::fromUtf8("中文"));
+    const QString title = window().TitlePage->Memo->toPlainText();
+    window().TitlePage->Memo->appendPlainText(QString::fromUtf8("中文"));
     EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(window().Memo->toPlainText(), title);
+    EXPECT_EQ(window().TitlePage->Memo->toPlainText(), title);
 
     window().DoFileCommand(fcSave);
     EXPECT_EQ(testkeys::ReadFile(dir.file("oak.tax")).substr(0, 12), "Abies alba \xE9");
@@ -128,34 +128,34 @@ TEST_F(TreeEditTest, ReturnStepsThroughTheListAndStopsAtTheEnd) {
     OpenTrees(3, 1);
     ShowPage(window().TaxPage);
     EXPECT_FALSE(window().Modified());
-    QTest::mouseClick(window().TaxTree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      CentreOf(window().TaxTree, Item(window().TaxTree, 2)));
-    EXPECT_EQ(window().TaxTree->currentItem(), nullptr);  // no selection outside edit mode
+    QTest::mouseClick(window().TaxPage->Tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CentreOf(window().TaxPage->Tree, Item(window().TaxPage->Tree, 2)));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), nullptr);  // no selection outside edit mode
 
-    window().SpeedButtonTaxEdit->click();
+    window().TaxPage->EditButton->click();
     EXPECT_TRUE(window().Modified());
-    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 0));
-    QLineEdit* box = window().EditTax;
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 0));
+    QLineEdit* box = window().TaxPage->Edit;
     const char* names[] = {"Abies alba", "Picea abies", "Larix decidua"};
     for (const char* name : names) {
         box->setText(name);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    EXPECT_EQ(ItemTexts(window().TaxTree),
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
               (std::vector<QString>{"Abies alba", "Picea abies", "Larix decidua"}));
-    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 2));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 2));
     QTest::keyClick(box, Qt::Key_Down);
-    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 2));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 2));
     QTest::keyClick(box, Qt::Key_Up);
-    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 1));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 1));
     EXPECT_EQ(box->text(), "Picea abies");
 
     // Off clears the selection; on again starts at the first item.
-    window().SpeedButtonTaxEdit->click();
-    EXPECT_EQ(window().TaxTree->currentItem(), nullptr);
+    window().TaxPage->EditButton->click();
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), nullptr);
     EXPECT_TRUE(box->isHidden());
-    window().SpeedButtonTaxEdit->click();
-    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 0));
+    window().TaxPage->EditButton->click();
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 0));
     EXPECT_EQ(box->text(), "Abies alba");
 }
 
@@ -165,35 +165,35 @@ TEST_F(TreeEditTest, NewAndDeleteThenTheDataPage) {
     key.states = {"Needles", "Cones"};
     key.rows = {"+-*", "-+-"};
     OpenTinyKey(key);
-    QAbstractItemModelTester tester(window().DataGridModel,
+    QAbstractItemModelTester tester(window().DataPage->DataGridModel,
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     window().show();
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    window().TaxTree->setCurrentItem(Item(window().TaxTree, 1));
-    window().ButtonTaxNewClick();
-    EXPECT_EQ(ItemData(window().TaxTree), (std::vector<int>{0, NewNodeData, 1, 2}));
-    EXPECT_EQ(window().TaxTree->currentItem(), Item(window().TaxTree, 1));
-    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxTree->currentIndex()), "New. ");
-    window().EditTax->setText("Pinus");
+    window().TaxPage->EditModeClick();
+    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 1));
+    window().TaxPage->NewClick();
+    EXPECT_EQ(ItemData(window().TaxPage->Tree), (std::vector<int>{0, NewNodeData, 1, 2}));
+    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 1));
+    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxPage->Tree->currentIndex()), "New. ");
+    window().TaxPage->Edit->setText("Pinus");
 
-    window().TaxTree->setCurrentItem(Item(window().TaxTree, 0));
-    window().ButtonTaxDeleteClick();
-    EXPECT_EQ(ItemTexts(window().TaxTree), (std::vector<QString>{"Pinus", "Picea", "Larix"}));
-    ASSERT_NE(window().TaxTree->currentItem(), nullptr);
-    EXPECT_EQ(window().EditTax->text(), window().TaxTree->currentItem()->text(0));
+    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 0));
+    window().TaxPage->DeleteClick();
+    EXPECT_EQ(ItemTexts(window().TaxPage->Tree), (std::vector<QString>{"Pinus", "Picea", "Larix"}));
+    ASSERT_NE(window().TaxPage->Tree->currentItem(), nullptr);
+    EXPECT_EQ(window().TaxPage->Edit->text(), window().TaxPage->Tree->currentItem()->text(0));
 
-    EXPECT_TRUE(window().DataGridNeedsRearranging());
+    EXPECT_TRUE(window().DataPage->NeedsRearranging());
     ShowPage(window().DataPage);
-    EXPECT_FALSE(window().DataGridNeedsRearranging());
-    EXPECT_EQ(window().GridRowCount(), 3);
+    EXPECT_FALSE(window().DataPage->NeedsRearranging());
+    EXPECT_EQ(window().DataPage->GridRowCount(), 3);
     EXPECT_EQ(GridRowText(0), "??");  // the new taxon
     EXPECT_EQ(GridRowText(1), "-+");  // Picea keeps its codes
     EXPECT_EQ(GridRowText(2), "*-");  // Larix keeps its codes
-    EXPECT_EQ(window().GridCell(0, 0), "Pinus");
-    EXPECT_EQ(ItemData(window().TaxTree), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(TTreeItemDelegate::DrawnText(
-                  window().TaxTree->model()->index(2, 0, window().TaxTree->model()->index(0, 0))),
+    EXPECT_EQ(window().DataPage->GridCell(0, 0), "Pinus");
+    EXPECT_EQ(ItemData(window().TaxPage->Tree), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxPage->Tree->model()->index(
+                  2, 0, window().TaxPage->Tree->model()->index(0, 0))),
               "    3. Larix");
 }
 
@@ -201,20 +201,20 @@ TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
     OpenTrees(1, 1);
     for (bool taxa : {true, false}) {
         if (taxa) {
-            window().SpeedButtonTaxEditClick();
+            window().TaxPage->EditModeClick();
         } else {
-            window().SpeedButtonChrEditClick();
+            window().ChrPage->EditModeClick();
         }
         dialogs.Clear();
         if (taxa) {
-            window().ButtonTaxDeleteClick();
+            window().TaxPage->DeleteClick();
         } else {
-            window().ButtonChrDeleteClick();
+            window().ChrPage->DeleteClick();
         }
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_NE(dialogs.shown()[0].text.find(taxa ? "last taxon" : "last character state"),
                   std::string::npos);
-        EXPECT_EQ(Items(taxa ? window().TaxTree : window().ChrTree).size(), 1u);
+        EXPECT_EQ(Items(taxa ? window().TaxPage->Tree : window().ChrPage->Tree).size(), 1u);
     }
     dialogs.QueueSaveFile(dir.file("one.des"));
     window().DoFileCommand(fcSaveAs);
@@ -224,14 +224,14 @@ TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
 TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
     OpenTrees(6, 6);
     ShowPage(window().ChrPage);
-    window().SpeedButtonChrEditClick();
-    TKeyTree* tree = window().ChrTree;
+    window().ChrPage->EditModeClick();
+    TKeyTree* tree = window().ChrPage->Tree;
     Drag(tree, CentreOf(tree, Item(tree, 4)), CentreOf(tree, Item(tree, 1)));
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"State 1", "State 5", "State 2", "State 3",
                                                      "State 4", "State 6"}));
     EXPECT_EQ(ItemData(tree), (std::vector<int>{0, 4, 1, 2, 3, 5}));
     EXPECT_EQ(tree->currentItem(), Item(tree, 1));
-    EXPECT_EQ(window().EditChr->text(), "State 5");
+    EXPECT_EQ(window().ChrPage->Edit->text(), "State 5");
 
     ShowPage(window().DataPage);
     EXPECT_EQ(GridColumn(2), "----+-");  // the former column 5
@@ -243,16 +243,16 @@ TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
 TEST_F(TreeEditTest, DropsThatChangeNothing) {
     OpenTrees(4, 1);
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    TKeyTree* tree = window().TaxTree;
+    window().TaxPage->EditModeClick();
+    TKeyTree* tree = window().TaxPage->Tree;
     const std::vector<QString> order = ItemTexts(tree);
 
     // On the item directly below: the copy goes back where the item stood.
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 2)));
     EXPECT_EQ(ItemTexts(tree), order);
-    EXPECT_FALSE(window().DataGridNeedsRearranging());
+    EXPECT_FALSE(window().DataPage->NeedsRearranging());
     // On the root, and on itself: refused.
-    EXPECT_FALSE(window().TreeDragOver(tree, CentreOf(tree, tree->Root())));
+    EXPECT_FALSE(window().TaxPage->TreeDragOver(CentreOf(tree, tree->Root())));
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, tree->Root()));
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 1)) + QPoint(2, 0));
     EXPECT_EQ(ItemTexts(tree), order);
@@ -266,18 +266,18 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
 
     // From the keyboard: Ctrl+Up and Ctrl+Down move the selected item one place.
     tree->setCurrentItem(Item(tree, 2));
-    QTest::keyClick(window().EditTax, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 4", "Taxon 2", "Taxon 1"}));
-    QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(window().EditTax, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon 4"}));
-    EXPECT_EQ(window().EditTax->text(), "Taxon 4");
-    window().EditTax->setText("Taxon four");
+    EXPECT_EQ(window().TaxPage->Edit->text(), "Taxon 4");
+    window().TaxPage->Edit->setText("Taxon four");
     EXPECT_EQ(Item(tree, 3)->text(0), "Taxon four");
 
     // Outside edit mode nothing can be dragged.
-    window().SpeedButtonTaxEditClick();
+    window().TaxPage->EditModeClick();
     Drag(tree, CentreOf(tree, Item(tree, 0)), CentreOf(tree, Item(tree, 3)));
     EXPECT_EQ(ItemTexts(tree),
               (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon four"}));
@@ -288,8 +288,8 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
 TEST_F(TreeEditTest, DragNearTheEdgeOfALongListScrollsIt) {
     OpenTrees(310, 1);
     ShowPage(window().TaxPage);
-    window().SpeedButtonTaxEditClick();
-    TKeyTree* tree = window().TaxTree;
+    window().TaxPage->EditModeClick();
+    TKeyTree* tree = window().TaxPage->Tree;
     QWidget* viewport = tree->viewport();
     const QPoint edge(viewport->width() / 2, viewport->height() - 4);
     const int lastVisible = tree->indexAt(edge).row();

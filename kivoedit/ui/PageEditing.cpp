@@ -1,0 +1,56 @@
+#include "kivoedit/ui/PageEditing.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
+
+namespace kivoedit {
+
+bool IsHistoryKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+bool LeaveShortcutToEditMenu(QEvent* event, bool clipboardKeys) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const QKeyEvent& key = *static_cast<QKeyEvent*>(event);
+    const bool clipboard =
+        clipboardKeys && (key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C) ||
+                          key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    if (!clipboard && !IsHistoryKey(key)) return false;
+    event->ignore();  // not overridden: the Edit menu's shortcut runs
+    return true;
+}
+
+std::optional<std::string> AcceptTypedName(QLineEdit* box,
+                                           const std::function<void()>& overLength) {
+    const QString text = box->text();
+    std::optional<std::string> bytes = platform::FromQString(text);
+    if (!bytes) {
+        RefuseText(text);
+        // Back to the text before the refused change.
+        QSignalBlocker quiet(box);
+        box->setText(box->property("accepted").toString());
+        return std::nullopt;
+    }
+    if (text.size() > kMaxItemText) {
+        if (overLength) overLength();
+        box->setText(
+            text.left(kMaxItemText));  // runs the box's handler once more, within the limit
+        return std::nullopt;
+    }
+    box->setProperty("accepted", text);
+    return bytes;
+}
+
+std::string OverLengthMessage(KeySide side) {
+    return side == KeySide::Taxa
+               ? "Taxon name cannot be more than 80 text characters in length."
+               : "Character state descriptions cannot be more than 80 text characters in length.";
+}
+
+}  // namespace kivoedit
