@@ -64,6 +64,13 @@ std::string TEngKivoKey::FileName(const char* extension) const {
 }
 
 bool TEngKivoKey::OpenKey(const std::string& path) {
+    const bool opened = TryOpenKey(path);
+    if (!FRefusal.empty()) platform::ShowMessage(platform::MessageKind::Error, FRefusal);
+    return opened;
+}
+
+bool TEngKivoKey::TryOpenKey(const std::string& path) {
+    FRefusal.clear();
     if (path.empty()) return false;
     const std::size_t slash = path.rfind('/');
     std::string directory;
@@ -84,6 +91,7 @@ bool TEngKivoKey::OpenKey(const std::string& path) {
 bool TEngKivoKey::CheckFiles() {
     FMissingFiles.reset();
     FRefusalShown = false;
+    FRefusal.clear();
     if (FKeyName.empty()) return false;
     const std::string names[] = {GetDesFileName(), GetTaxFileName(), GetChrFileName(),
                                  GetDatFileName(), GetIndFileName()};
@@ -95,7 +103,7 @@ bool TEngKivoKey::CheckFiles() {
         if (FMissingFiles.test(static_cast<std::size_t>(file))) missing.push_back(names[file]);
     }
     if (missing.empty()) return OpenFiles();
-    platform::ShowMessage(platform::MessageKind::Error, MissingFilesMessage(FKeyName, missing));
+    FRefusal = MissingFilesMessage(FKeyName, missing);
     FRefusalShown = true;
     return false;
 }
@@ -137,8 +145,8 @@ bool TEngKivoKey::OpenFiles() {
     FRecordsPerState = Reader.RecordsPerState();
 
     if (FTaxonCount > MaxItems || FStateCount > MaxItems) {
-        platform::ShowMessage(platform::MessageKind::Error, kKeyTooLargeMessage);
         CloseKey();
+        FRefusal = kKeyTooLargeMessage;
         FRefusalShown = true;
         return false;
     }

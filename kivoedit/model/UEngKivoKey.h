@@ -35,13 +35,16 @@ public:
     void SetDirectory(const std::string& directory);
     void SetKeyName(const std::string& keyName);
 
-    // Takes Directory and KeyName from the path of the title file, then CheckFiles.
+    // Takes Directory and KeyName from the path of the title file, then CheckFiles; a refusal
+    // is shown in an error box.
     bool OpenKey(const std::string& path);
+    // The same without the box: the refusal is left in Refusal() for the caller to say.
+    bool TryOpenKey(const std::string& path);
     // Tests that the files exist; with the four main files present, OpenFiles. Missing files
-    // are reported in an error box.
+    // refuse the key (Refusal()).
     bool CheckFiles();
     // Opens the files and counts; true when the key is open. A key over MaxItems is refused
-    // with an error box.
+    // (Refusal()).
     bool OpenFiles();
     void CloseKey();
 
@@ -77,6 +80,8 @@ public:
     // True when the last open was refused with a message of its own (files missing, too
     // large), so that the caller says nothing more.
     bool RefusalShown() const { return FRefusalShown; }
+    // The message of that refusal; "" when the last open was not refused so.
+    const std::string& Refusal() const { return FRefusal; }
     int TaxaPerRecord() const { return FTaxaPerRecord; }
     int RecordsPerState() const { return FRecordsPerState; }
     TKeyFiles MissingFiles() const { return FMissingFiles; }
@@ -100,6 +105,7 @@ private:
     int FRecordsPerState = 0;
     bool FShortNames = false;
     bool FRefusalShown = false;
+    std::string FRefusal;
     bool FKeyOpen = false;
     TKeyFiles FMissingFiles;
     TKeyFiles FOpenedFiles;

@@ -9,7 +9,6 @@
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/model/WebKeyExport.h"
 #include "platform/Files.h"
-#include "tools/kivokey/CollectingDialogs.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/WinKey.h"
 
@@ -33,13 +32,11 @@ bool ParseDate(const std::string& text, kivoedit::CalendarDate& date) {
     return false;
 }
 
-// Opens the key in the editor's reader; messages of a refusal go to `err`.
-bool OpenEditorKey(kivoedit::TEngKivoKey& key, const std::string& path, CollectingDialogs& dialogs,
-                   std::ostream& err) {
-    if (key.OpenKey(Absolute(path)) && key.KeyOpen()) return true;
-    std::vector<std::string> messages = dialogs.Take();
+// Opens the key in the editor's reader; the message of a refusal goes to `err`.
+bool OpenEditorKey(kivoedit::TEngKivoKey& key, const std::string& path, std::ostream& err) {
+    if (key.TryOpenKey(Absolute(path)) && key.KeyOpen()) return true;
     err << "kivokey: "
-        << (messages.empty() ? "the key could not be opened: " + path : messages.back()) << "\n";
+        << (key.Refusal().empty() ? "the key could not be opened: " + path : key.Refusal()) << "\n";
     return false;
 }
 
@@ -66,9 +63,8 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
             return io.err << "kivokey sliks: unexpected argument " << args[i] << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
-    CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
-    if (!OpenEditorKey(engine, key, dialogs, io.err)) return 2;
+    if (!OpenEditorKey(engine, key, io.err)) return 2;
     const std::string folder = out.empty() ? Folder(engine.Directory()) : Folder(out);
     engine.ExportSliks(folder, date);
     io.out << folder << engine.KeyName() << ".js\n" << folder << engine.KeyName() << ".html\n";
@@ -86,9 +82,8 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
             return io.err << "kivokey web: unexpected argument " << args[i] << "\n", 2;
     }
     if (key.empty() || out.empty()) return io.err << "kivokey web: KEY --out DIR is needed\n", 2;
-    CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
-    if (!OpenEditorKey(engine, key, dialogs, io.err)) return 2;
+    if (!OpenEditorKey(engine, key, io.err)) return 2;
     kivoedit::WriteWebKey(out, kivoedit::ReadWebKeySource(engine));
     io.out << Folder(out) << kivoedit::kWebKeyPageName << "\n";
     return 0;
@@ -106,9 +101,8 @@ int RunResave(const std::vector<std::string>& args, Streams io) {
     // not overwritten.
     kivoedit::SaveGuard guard;
     guard.unchangedSince = kivoedit::StampKeyFiles(folder, name);
-    CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
-    if (!OpenEditorKey(engine, args[0], dialogs, io.err)) return 2;
+    if (!OpenEditorKey(engine, args[0], io.err)) return 2;
     // The key is read whole into the editor's document before anything is written, so a short
     // data file fails first; each cell is written back as the byte it was read as.
     kivoedit::KeyDocument document;

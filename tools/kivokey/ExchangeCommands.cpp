@@ -7,7 +7,6 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Files.h"
-#include "tools/kivokey/CollectingDialogs.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/WinKey.h"
 
@@ -29,12 +28,11 @@ bool ParseKeyTarget(const std::string& path, std::string& folder, std::string& n
 // editor's message on `err`) when the editor refuses it.
 bool ReadEditorDocument(const std::string& path, std::ostream& err,
                         kivoedit::KeyDocument& document) {
-    CollectingDialogs dialogs;
     kivoedit::TEngKivoKey engine;
-    if (!engine.OpenKey(Absolute(path)) || !engine.KeyOpen()) {
-        std::vector<std::string> messages = dialogs.Take();
+    if (!engine.TryOpenKey(Absolute(path)) || !engine.KeyOpen()) {
         err << "kivokey: "
-            << (messages.empty() ? "the key could not be opened: " + path : messages.back())
+            << (engine.Refusal().empty() ? "the key could not be opened: " + path
+                                         : engine.Refusal())
             << "\n";
         return false;
     }

@@ -145,6 +145,42 @@ TEST_F(EngKivoKeyTest, FilesAreFoundWhateverTheirLetterCase) {
     EXPECT_EQ(key.ReadTitleLines().front(), "Conifers");
 }
 
+TEST_F(EngKivoKeyTest, ATriedOpenShowsNothingAndKeepsTheRefusalForItsCaller) {
+    testkeys::WriteTinyKey(dir, "oak", tiny);
+    std::filesystem::remove(dir.file("oak.dat"));
+    TempDir large;
+    testkeys::WriteTinyKey(large, "big", testkeys::UniformKey(2001, 1));
+    const struct {
+        const char* name;
+        std::string path;
+        std::string refusal;
+    } cases[] = {
+        {"files missing", dir.file("oak.des"),
+         "Sorry, one or more of the KIVO files needed for the oak key could not be found."
+         "\n\nNot found:  " +
+             dir.file("oak.dat") + "."},
+        {"too large", large.file("big.des"),
+         "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot "
+         "be opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Clear();
+        TEngKivoKey key;
+        EXPECT_FALSE(key.TryOpenKey(c.path));
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(key.Refusal(), c.refusal);
+        EXPECT_TRUE(key.RefusalShown());
+        EXPECT_FALSE(key.OpenKey(c.path));
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.refusal}) << "OpenKey says it";
+    }
+    testkeys::WriteTinyKey(dir, "oak", tiny);
+    TEngKivoKey key;
+    ASSERT_FALSE(key.TryOpenKey(large.file("big.des")));
+    EXPECT_TRUE(key.TryOpenKey(dir.file("oak.des")));
+    EXPECT_EQ(key.Refusal(), "") << "an open that goes through leaves no refusal behind";
+}
+
 TEST_F(EngKivoKeyTest, LimitOfTwoThousandTaxaAndStates) {
     struct Case {
         int taxa, states;
