@@ -1,5 +1,6 @@
 // Figures of the web key in headless chromium, printed as "bench: NAME MEDIAN UNIT":
-// page load (an address with a session) to the key shown, and one answer to the next painted frame, with every list shown.
+// page load (an address with a session) to the key shown, and one answer to the next frame (the start of the frame
+// that shows it, and the end of that frame's style, layout and paint), with every list shown.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -50,12 +51,16 @@ async function figures(browser, tag, folder) {
       button.click();
       const handled = performance.now();
       await new Promise((done) => requestAnimationFrame(() => done()));
-      times.push([performance.now() - start, handled - start]);
+      const frameBegun = performance.now();
+      await new Promise((done) => setTimeout(done, 0));  // after the frame's style, layout and paint
+      times.push([frameBegun - start, handled - start, performance.now() - start]);
       if (i % 10 === 9) kivoKey.reset();
     }
     return times;
   });
   print(`webkey_answer_to_frame_${tag}`, median(times.map((t) => t[0])), "ms");
+  // Up to the end of that frame's work on the page's thread: its style, layout and paint included.
+  print(`webkey_answer_to_painted_${tag}`, median(times.map((t) => t[2])), "ms");
   // The script's own work for one answer, without the wait for the frame.
   print(`webkey_answer_script_${tag}`, median(times.map((t) => t[1])), "ms");
   await page.close();

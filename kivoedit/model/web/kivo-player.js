@@ -446,7 +446,7 @@
     resetRoving($("matching"));
     resetRoving($("best"));
     if (openTaxon >= 0) showTaxonStatus(openTaxon);
-    saveSession();
+    saveSessionSoon();
   }
 
   // ---- the session in the address -----------------------------------------------------------
@@ -457,6 +457,21 @@
       if (score[s] !== NONE) answers.push(s + 1 + (score[s] === YES ? "y" : "n"));
     }
     return "#key=" + data.fingerprint + "&tol=" + tolerance + "&a=" + answers.join(".");
+  }
+
+  // The address changes after the next frame: the answer is on screen first. A script's call
+  // (the interface below) and leaving the page write it at once.
+  let sessionDue = false;
+  function saveSessionSoon() {
+    if (sessionDue) return;
+    sessionDue = true;
+    requestAnimationFrame(() => setTimeout(flushSession, 0));
+  }
+
+  function flushSession() {
+    if (!sessionDue) return;
+    sessionDue = false;
+    saveSession();
   }
 
   // An identification not begun leaves the address without a fragment.
@@ -747,6 +762,8 @@
     $("reset").addEventListener("click", reset);
     $("tolerance").addEventListener("change", (event) => setTolerance(Number(event.target.value)));
     $("find").addEventListener("input", (event) => find(event.target.value));
+    window.addEventListener("pagehide", flushSession);
+    document.addEventListener("visibilitychange", flushSession);
     document.addEventListener("keydown", (event) => {
       if (event.key === "Escape" && openTaxon >= 0) closeTaxonPage();
     });
@@ -763,18 +780,24 @@
   const api = {
     answer(state, value) {
       if (!(value in ANSWERS)) throw new RangeError("the answer is yes, no or clear");
-      return answer(stateIndex(state), ANSWERS[value]);
+      const changed = answer(stateIndex(state), ANSWERS[value]);
+      flushSession();
+      return changed;
     },
     tolerance(n) {
       if (n === undefined) return tolerance;
       if (!Number.isInteger(n) || n < 0 || n > 9) throw new RangeError("tolerance is 0 to 9");
       setTolerance(n);
+      flushSession();
       return tolerance;
     },
     matching: () => matchingTaxa().map((t) => t + 1),
     mismatches: () => Array.from(mismatches),
     best: () => bestStates(matchingTaxa()).map((b) => [b.state + 1, b.yes, b.no]),
-    reset,
+    reset() {
+      reset();
+      flushSession();
+    },
     fingerprint: () => data.fingerprint,
   };
 
@@ -796,6 +819,7 @@
     $("tolerance").value = String(tolerance);
     for (let s = 0; s < S; s++) if (score[s] !== NONE) showState(s);
     refresh();
+    flushSession();
     wireLists();
     wireClicks();
     for (const id of rovingLists) resetRoving($(id));
