@@ -29,6 +29,10 @@ Located Locate(const std::string& folder, const std::string& reference);
 // it there.
 std::optional<std::string> Resolve(const std::string& folder, const std::string& reference);
 
+// The most pictures of a numbered series (REFERENCE01.JPG, REFERENCE02.JPG, ...) the picture
+// window steps through.
+constexpr int kMostSeriesPictures = 999;
+
 // The picture file of an image reference: the reference with a to z raised, then ".JPG".
 std::string ImageFileName(const std::string& reference);
 // A numbered picture of a series: the reference raised, the number with at least two digits,

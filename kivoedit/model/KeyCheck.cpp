@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
@@ -295,31 +298,73 @@ private:
         }
     }
 
-    // Pictures are the reference in upper case with ".JPG", or a numbered ".GIF" series. The
-    // JPEG is looked at as KivoWin's picture window takes it, from its header and its end.
+    // Pictures are the reference in upper case with ".JPG" and the numbered series
+    // REFERENCE01.JPG, REFERENCE02.JPG, ... after it, or a numbered ".GIF" series. Each JPEG is
+    // looked at as KivoWin's picture window takes it, from its header and its end.
     void Picture(const std::string& reference, const std::string& owner, int taxon) {
         const CompanionFile picture = FindPicture(key_.folder, reference);
+        const std::vector<std::string> series = JpegSeries(reference);
         if (picture.state == CompanionState::OutsideFolder) {
             Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder",
                 taxon);
-        } else if (picture.state != CompanionState::Found) {
+        } else if (picture.state != CompanionState::Found && series.empty()) {
             Add("picture",
                 owner + ": neither " + keyref::ImageFileName(reference) + " nor " +
                     keyref::NumberedFileName(reference, 1, ".GIF", false) + " exists",
                 taxon);
         } else if (picture.isJpeg) {
-            const std::string fault = PictureFaultText(jpeg::LookAtPictureFile(picture.path));
-            if (!fault.empty()) {
-                Add("picture",
-                    owner + ": picture " + keyref::ImageFileName(reference) + " " + fault, taxon);
-            }
+            JudgeJpeg(picture.path, keyref::ImageFileName(reference), owner, taxon);
         }
+        for (std::size_t k = 0; k < series.size(); ++k) {
+            const int number = static_cast<int>(k) + 1;
+            JudgeJpeg(series[k], keyref::NumberedFileName(reference, number, ".JPG", true), owner,
+                      taxon);
+        }
+    }
+
+    void JudgeJpeg(const std::string& path, const std::string& name, const std::string& owner,
+                   int taxon) {
+        const std::string fault = PictureFaultText(jpeg::LookAtPictureFile(path));
+        if (!fault.empty()) Add("picture", owner + ": picture " + name + " " + fault, taxon);
+    }
+
+    // The pictures of the numbered JPEG series that the picture window steps through.
+    std::vector<std::string> JpegSeries(const std::string& reference) {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= keyref::kMostSeriesPictures; ++k) {
+            const std::string name = keyref::NumberedFileName(reference, k, ".JPG", true);
+            if (!MayBeInFolder(name)) break;
+            std::optional<std::string> path = keyref::Resolve(key_.folder, name);
+            if (!path) break;
+            paths.push_back(std::move(*path));
+        }
+        return paths;
+    }
+
+    // False when the key's folder has no entry of that name in any letter case. The folder is
+    // listed once, so that the series most pictures do not have cost no lookup each.
+    bool MayBeInFolder(const std::string& name) {
+        if (name.find('/') != std::string::npos) return true;
+        if (!folderListed_) {
+            folderListed_ = true;
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(key_.folder, error))
+                folderNames_.insert(Lowered(entry.path().filename().string()));
+        }
+        return folderNames_.count(Lowered(name)) > 0;
+    }
+
+    static std::string Lowered(std::string text) {
+        for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return text;
     }
 
     const KeyCheckSubject& key_;
     std::vector<KeyProblem>& problems_;
     std::vector<std::uint64_t> plus_, minus_;
     std::size_t words_ = 0;
+    bool folderListed_ = false;
+    std::set<std::string> folderNames_;
 };
 
 }  // namespace

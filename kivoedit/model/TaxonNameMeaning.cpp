@@ -36,7 +36,8 @@ CompanionFile FindPicture(const std::string& folder, const std::string& referenc
     int which = -1;
     CompanionFile found = Find(
         folder, reference,
-        {keyref::ImageFileName(reference), keyref::NumberedFileName(reference, 1, ".GIF", false)},
+        {keyref::ImageFileName(reference), keyref::NumberedFileName(reference, 1, ".GIF", false),
+         keyref::NumberedFileName(reference, 1, ".JPG", true)},
         &which);
     found.isJpeg = which == 0;
     return found;

@@ -22,8 +22,8 @@ struct TaxonNameMeaning {
 // Reads `text`, looking for its companion files in `folder` ("" when the key has none yet).
 TaxonNameMeaning ReadTaxonName(const std::string& text, const std::string& folder);
 
-// A notes file, and a picture (REFERENCE.JPG raised, or the series' reference01.GIF), as found
-// from `folder`.
+// A notes file, and a picture (REFERENCE.JPG raised, or the series' reference01.GIF or
+// REFERENCE01.JPG), as found from `folder`.
 CompanionState NotesFileState(const std::string& folder, const std::string& reference);
 CompanionState PictureState(const std::string& folder, const std::string& reference);
 
@@ -31,7 +31,7 @@ CompanionState PictureState(const std::string& folder, const std::string& refere
 struct CompanionFile {
     CompanionState state = CompanionState::Missing;
     std::string path;     // when Found
-    bool isJpeg = false;  // when Found: the path is REFERENCE.JPG, not the GIF series
+    bool isJpeg = false;  // when Found: the path is REFERENCE.JPG, not a series' first
 };
 CompanionFile FindNotesFile(const std::string& folder, const std::string& reference);
 CompanionFile FindPicture(const std::string& folder, const std::string& reference);

@@ -13,10 +13,6 @@
 #include "platform/KeyReference.h"
 #include "platform/qt/QtText.h"
 
-namespace {
-constexpr int kMostSeriesPictures = 999;
-}
-
 TImageForm::TImageForm() : TChildForm(Manage::WindowKind::ImageForm) {
     setWindowTitle("Image Form");
     Body = formstyle::MakeBody(this, QSize(DesignWidth, DesignHeight));
@@ -52,7 +48,7 @@ bool TImageForm::ShowImages(const std::string& reference) {
     series_.clear();
     const keyref::Located first = keyref::Locate(Util::Folder(), name);
     if (first.status == keyref::Lookup::Found) series_.push_back(first.path);
-    for (int k = 1; k <= kMostSeriesPictures; ++k) {
+    for (int k = 1; k <= keyref::kMostSeriesPictures; ++k) {
         auto numbered =
             keyref::Resolve(Util::Folder(), keyref::NumberedFileName(BaseName, k, ".JPG", true));
         if (!numbered) break;

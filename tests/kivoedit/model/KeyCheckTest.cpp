@@ -176,3 +176,41 @@ TEST(KeyCheckModelTest, AnIndexButtonsPictureIsJudgedAndPlaced) {
     EXPECT_EQ(problems[0].indexGroup, 1);
     EXPECT_EQ(problems[0].indexButton, 1);
 }
+
+// The picture window shows REFERENCE.JPG and then REFERENCE01.JPG, REFERENCE02.JPG, ... while
+// they are there: each is judged, and a series alone is no missing picture.
+TEST(KeyCheckModelTest, EveryPictureOfANumberedSeriesIsJudged) {
+    const std::string good = EncodeTestJpeg(64, 48);
+    const std::string cut = good.substr(0, good.size() - 2);
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"picture and series, all good",
+         {{"ABAL.JPG", good}, {"ABAL01.JPG", good}, {"abal02.jpg", good}},
+         {}},
+        {"a series alone is shown", {{"ABAL01.JPG", good}}, {}},
+        {"the picture and the second of the series are bad",
+         {{"ABAL.JPG", OnePixelPng()}, {"ABAL01.JPG", good}, {"ABAL02.JPG", cut}},
+         {"taxon 1 (Abies alba): picture ABAL.JPG is not a JPEG picture",
+          "taxon 1 (Abies alba): picture ABAL02.JPG is cut short"}},
+        {"the series ends at the first gap",
+         {{"ABAL.JPG", good}, {"ABAL01.JPG", good}, {"ABAL03.JPG", cut}},
+         {}},
+        {"a series alone, its first bad",
+         {{"ABAL01.JPG", cut}},
+         {"taxon 1 (Abies alba): picture ABAL01.JPG is cut short"}},
+        {"none at all",
+         {{"ABAL03.JPG", good}},
+         {"taxon 1 (Abies alba): neither ABAL.JPG nor abal01.GIF exists"}},
+    };
+    for (const auto& c : cases) {
+        testkeys::TempDir dir;
+        for (const auto& [file, bytes] : c.files) testkeys::WriteFile(dir.file(file), bytes);
+        std::vector<std::string> messages;
+        for (const KeyProblem& p : CompanionProblems(SeparatedKey("|abal", dir.file(""))))
+            messages.push_back(p.message);
+        EXPECT_EQ(messages, c.messages) << c.name;
+    }
+}
