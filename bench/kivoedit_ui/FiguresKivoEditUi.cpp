@@ -16,11 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kivoedit/ui/DataPage.h"
-#include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/KeyTreePage.h"
@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
     }
 
     platform::ScriptedDialogs dialogs;
-    TfrmKivoEditMain* window = CreateEditorForms();
+    auto owned = std::make_unique<TfrmKivoEditMain>();
+    TfrmKivoEditMain* window = owned.get();
     window->resize(750, 550);
     window->show();
     window->timerAboutBoxTimer();
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
                "MB");
         pasted = MeasurePastes(*window, dialogs, folder + "/big.des");
     }
-    DestroyEditorForms();
+    owned.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return measured && pasted ? 0 : 1;

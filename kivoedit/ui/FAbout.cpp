@@ -7,8 +7,6 @@
 
 #include "kivoedit/ui/CentredForm.h"
 
-TfrmAboutBox* frmAboutBox = nullptr;
-
 namespace {
 
 QFrame* Bevelled(QWidget* parent, QFrame::Shadow shadow, int width) {

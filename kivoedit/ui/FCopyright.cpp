@@ -6,8 +6,6 @@
 
 #include "kivoedit/ui/CentredForm.h"
 
-TfrmCopyright* frmCopyright = nullptr;
-
 TfrmCopyright::TfrmCopyright(QWidget* parent) : QDialog(parent) {
     setObjectName("frmCopyright");
     setWindowTitle("Copyright Notice");

@@ -26,5 +26,3 @@ protected:
 private:
     void HideCaret();
 };
-
-extern TfrmCopyright* frmCopyright;

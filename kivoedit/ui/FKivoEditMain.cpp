@@ -24,6 +24,8 @@
 #include "kivoedit/ui/EditorSettings.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FCopyright.h"
+#include "kivoedit/ui/FNewKeyDialog.h"
+#include "kivoedit/ui/FOneMoment.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyTreePage.h"
 #include "kivoedit/ui/TaxonHeaderView.h"
@@ -36,8 +38,6 @@
 #ifndef KIVOEDIT_HELP_FILE
 #define KIVOEDIT_HELP_FILE "KIVOEDIT.HLP"
 #endif
-
-TfrmKivoEditMain* frmKivoEditMain = nullptr;
 
 namespace {
 constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
@@ -58,6 +58,11 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 
     BuildPages();
     setCentralWidget(BuildCentralWidget());
+    AboutBox = new TfrmAboutBox(this);
+    CopyrightBox = new TfrmCopyright(this);
+    NewKeyDialog = new TfrmNewKeyDialog(this);
+    OneMoment = new TfrmOneMoment(this);
+    DataPage->ProgressWindow = OneMoment;
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     BuildMenus();
@@ -380,29 +385,25 @@ void TfrmKivoEditMain::MenuSubHelpClick() {
 }
 
 void TfrmKivoEditMain::Copyright1Click() {
-    if (frmCopyright) {
-        frmCopyright->show();
-        frmCopyright->raise();
-    }
+    CopyrightBox->show();
+    CopyrightBox->raise();
 }
 
 void TfrmKivoEditMain::MenuAboutClick() {
-    if (frmAboutBox) {
-        frmAboutBox->show();
-        frmAboutBox->raise();
-    }
+    AboutBox->show();
+    AboutBox->raise();
 }
 
 void TfrmKivoEditMain::timerAboutBoxTimer() {
     timerAboutBox->stop();
-    if (frmAboutBox) frmAboutBox->close();
+    AboutBox->close();
 }
 
 void TfrmKivoEditMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FShownOnce) {
         FShownOnce = true;
-        if (frmAboutBox) frmAboutBox->show();
+        AboutBox->show();
     }
 }
 

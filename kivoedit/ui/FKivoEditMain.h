@@ -13,6 +13,10 @@
 #include "kivoedit/model/KeyFileStamp.h"
 
 class KeyCheckWindow;
+class TfrmAboutBox;
+class TfrmCopyright;
+class TfrmNewKeyDialog;
+class TfrmOneMoment;
 class QAction;
 class QMenu;
 class TFindBar;
@@ -73,6 +77,12 @@ public:
     TKeyTreePage* ChrPage;
     TDataPage* DataPage;
     TIndexPage* IndexPage;
+    // The window's dialogs: the about box (a banner at the first show), the copyright notice,
+    // the new-key dialog and the progress window of the grid's rearrangement.
+    TfrmAboutBox* AboutBox;
+    TfrmCopyright* CopyrightBox;
+    TfrmNewKeyDialog* NewKeyDialog;
+    TfrmOneMoment* OneMoment;
     QAction* MenuNew;
     QAction* MenuOpenkey;
     QAction* Savekey1;
@@ -217,5 +227,3 @@ private:
     bool FShownOnce = false;
     ImportReportWindow* FImportReport = nullptr;
 };
-
-extern TfrmKivoEditMain* frmKivoEditMain;

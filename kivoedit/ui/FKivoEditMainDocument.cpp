@@ -70,9 +70,9 @@ void TfrmKivoEditMain::EnableEditing() {
 }
 
 void TfrmKivoEditMain::NewKeyDocument() {
-    if (!frmNewKeyDialog || frmNewKeyDialog->exec() != QDialog::Accepted) return;
-    const int taxa = frmNewKeyDialog->NumTaxa;
-    const int states = frmNewKeyDialog->NumChars;
+    if (NewKeyDialog->exec() != QDialog::Accepted) return;
+    const int taxa = NewKeyDialog->NumTaxa;
+    const int states = NewKeyDialog->NumChars;
     FKeyPath = kUnnamedKey;
     SetCaption();
     FDocument->ResetEmpty(taxa, states);

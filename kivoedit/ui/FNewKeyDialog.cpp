@@ -8,8 +8,6 @@
 
 #include "platform/Dialogs.h"
 
-TfrmNewKeyDialog* frmNewKeyDialog = nullptr;
-
 namespace {
 constexpr int kMaxDigits = 3;
 }

@@ -35,5 +35,3 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-extern TfrmNewKeyDialog* frmNewKeyDialog;

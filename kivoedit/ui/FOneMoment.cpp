@@ -7,8 +7,6 @@
 
 #include "kivoedit/ui/CentredForm.h"
 
-TfrmOneMoment* frmOneMoment = nullptr;
-
 TfrmOneMoment::TfrmOneMoment(QWidget* parent) : QDialog(parent) {
     setObjectName("frmOneMoment");
     setWindowTitle("Information");

@@ -21,5 +21,3 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-extern TfrmOneMoment* frmOneMoment;

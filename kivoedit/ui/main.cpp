@@ -1,9 +1,9 @@
 #include <QGuiApplication>
 #include <QScreen>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
     platform::QtBusyIndicator hourglass;
     platform::SetBusyIndicator(&hourglass);
-    TfrmKivoEditMain* window = CreateEditorForms();
+    auto owned = std::make_unique<TfrmKivoEditMain>();
+    TfrmKivoEditMain* window = owned.get();
     // Centred on the desktop.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         window->move(screen->availableGeometry().center() - window->rect().center());
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     if (key) window->OpenKeyFile(*key);
     const int result = application.exec();
     platform::SetDialogs(nullptr);
-    DestroyEditorForms();
+    owned.reset();
     platform::SetBusyIndicator(nullptr);
     return result;
 }

@@ -6,7 +6,6 @@
 #include <QTreeWidgetItem>
 #include <sstream>
 
-#include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/KeyTreePage.h"
@@ -51,12 +50,13 @@ void CreatePrograms() {
     kivoWin = new TMainForm;
     kivoWin->resize(1200, 900);
     kivoWin->show();  // child windows load their lists when first shown
-    kivoEdit = CreateEditorForms();
+    kivoEdit = new TfrmKivoEditMain;
     kivoEdit->OpenHelpFile = [](const QString&) {};
 }
 
 void DestroyPrograms() {
-    DestroyEditorForms();
+    delete kivoEdit;
+    kivoEdit = nullptr;
     delete kivoWin;
     kivoWin = nullptr;
 }

@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <memory>
 
 #include "kivoedit/ui/DataPage.h"
-#include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/FindBar.h"
@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     }
     const QString out = QString::fromLocal8Bit(argv[2]) + "/";
     platform::ScriptedDialogs dialogs;
-    TfrmKivoEditMain* window = CreateEditorForms();
+    auto owned = std::make_unique<TfrmKivoEditMain>();
+    TfrmKivoEditMain* window = owned.get();
     window->move(60, 40);
     window->show();
     window->timerAboutBoxTimer();
@@ -148,6 +149,6 @@ int main(int argc, char** argv) {
 
     dialogs.QueueAnswer(platform::Answer::No);
     window->DoFileCommand(fcClose);
-    DestroyEditorForms();
+    owned.reset();
     return ok ? 0 : 1;
 }

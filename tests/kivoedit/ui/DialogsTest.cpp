@@ -46,61 +46,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewKeyFilter,
 class NewKeyDialogTest : public EditorFixture {};
 
 TEST_F(NewKeyDialogTest, TypedKeysPassTheFilter) {
-    frmNewKeyDialog->show();
-    QTest::keyClicks(frmNewKeyDialog->Edit1, "0105");
-    EXPECT_EQ(frmNewKeyDialog->Edit1->text(), "105");
-    QTest::keyClicks(frmNewKeyDialog->Edit2, "x12");
-    EXPECT_EQ(frmNewKeyDialog->Edit2->text(), "12");
+    window().NewKeyDialog->show();
+    QTest::keyClicks(window().NewKeyDialog->Edit1, "0105");
+    EXPECT_EQ(window().NewKeyDialog->Edit1->text(), "105");
+    QTest::keyClicks(window().NewKeyDialog->Edit2, "x12");
+    EXPECT_EQ(window().NewKeyDialog->Edit2->text(), "12");
 }
 
 TEST_F(NewKeyDialogTest, OkNeedsBothNumbersAndCancelAlwaysCloses) {
     const std::string message = "Enter number of taxa and characters or press \"Cancel\".";
-    frmNewKeyDialog->show();
-    frmNewKeyDialog->Edit1->setText("12");
-    frmNewKeyDialog->butOK->click();
-    EXPECT_TRUE(frmNewKeyDialog->isVisible());
+    window().NewKeyDialog->show();
+    window().NewKeyDialog->Edit1->setText("12");
+    window().NewKeyDialog->butOK->click();
+    EXPECT_TRUE(window().NewKeyDialog->isVisible());
     ASSERT_EQ(dialogs.texts(), std::vector<std::string>{message});
-    EXPECT_EQ(frmNewKeyDialog->NumTaxa, 0);
+    EXPECT_EQ(window().NewKeyDialog->NumTaxa, 0);
 
-    frmNewKeyDialog->Edit2->setText("7");
-    frmNewKeyDialog->butOK->click();
-    EXPECT_FALSE(frmNewKeyDialog->isVisible());
-    EXPECT_EQ(frmNewKeyDialog->result(), QDialog::Accepted);
-    EXPECT_EQ(frmNewKeyDialog->NumTaxa, 12);
-    EXPECT_EQ(frmNewKeyDialog->NumChars, 7);
+    window().NewKeyDialog->Edit2->setText("7");
+    window().NewKeyDialog->butOK->click();
+    EXPECT_FALSE(window().NewKeyDialog->isVisible());
+    EXPECT_EQ(window().NewKeyDialog->result(), QDialog::Accepted);
+    EXPECT_EQ(window().NewKeyDialog->NumTaxa, 12);
+    EXPECT_EQ(window().NewKeyDialog->NumChars, 7);
 
     // Shown again, it starts afresh: empty boxes are refused again.
     dialogs.Clear();
-    frmNewKeyDialog->show();
-    EXPECT_TRUE(frmNewKeyDialog->Edit1->text().isEmpty());
-    EXPECT_EQ(frmNewKeyDialog->NumTaxa, 0);
-    frmNewKeyDialog->butOK->click();
-    EXPECT_TRUE(frmNewKeyDialog->isVisible());
+    window().NewKeyDialog->show();
+    EXPECT_TRUE(window().NewKeyDialog->Edit1->text().isEmpty());
+    EXPECT_EQ(window().NewKeyDialog->NumTaxa, 0);
+    window().NewKeyDialog->butOK->click();
+    EXPECT_TRUE(window().NewKeyDialog->isVisible());
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{message});
 
     // A 0 left in a box keeps the dialog open without a message.
     dialogs.Clear();
-    frmNewKeyDialog->Edit1->setText("0");
-    frmNewKeyDialog->Edit2->setText("5");
-    frmNewKeyDialog->butOK->click();
-    EXPECT_TRUE(frmNewKeyDialog->isVisible());
+    window().NewKeyDialog->Edit1->setText("0");
+    window().NewKeyDialog->Edit2->setText("5");
+    window().NewKeyDialog->butOK->click();
+    EXPECT_TRUE(window().NewKeyDialog->isVisible());
     EXPECT_TRUE(dialogs.texts().empty());
 
-    frmNewKeyDialog->butCancel->click();
-    EXPECT_FALSE(frmNewKeyDialog->isVisible());
-    EXPECT_EQ(frmNewKeyDialog->result(), QDialog::Rejected);
+    window().NewKeyDialog->butCancel->click();
+    EXPECT_FALSE(window().NewKeyDialog->isVisible());
+    EXPECT_EQ(window().NewKeyDialog->result(), QDialog::Rejected);
 
-    frmNewKeyDialog->show();
-    frmNewKeyDialog->Edit1->setText("3");
-    frmNewKeyDialog->close();  // the close box
-    EXPECT_FALSE(frmNewKeyDialog->isVisible());
-    EXPECT_EQ(frmNewKeyDialog->result(), QDialog::Rejected);
+    window().NewKeyDialog->show();
+    window().NewKeyDialog->Edit1->setText("3");
+    window().NewKeyDialog->close();  // the close box
+    EXPECT_FALSE(window().NewKeyDialog->isVisible());
+    EXPECT_EQ(window().NewKeyDialog->result(), QDialog::Rejected);
 }
 
 TEST_F(NewKeyDialogTest, CancelOfNewLeavesTheWindowWithoutAKey) {
-    QTimer::singleShot(0, frmNewKeyDialog, [] {
-        frmNewKeyDialog->Edit1->setText("4");
-        frmNewKeyDialog->butCancel->click();
+    TfrmNewKeyDialog* dialog = window().NewKeyDialog;
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->Edit1->setText("4");
+        dialog->butCancel->click();
     });
     window().DoFileCommand(fcNew);
     EXPECT_FALSE(window().KeyIsOpen());
@@ -112,34 +113,34 @@ TEST_F(SmallFormsTest, StartUpTimerClosesTheAboutBoxOnce) {
     EXPECT_TRUE(window().timerAboutBox->isActive());
     EXPECT_EQ(window().timerAboutBox->interval(), 3000);
     window().show();
-    EXPECT_TRUE(frmAboutBox->isVisible());
+    EXPECT_TRUE(window().AboutBox->isVisible());
     window().timerAboutBoxTimer();
-    EXPECT_FALSE(frmAboutBox->isVisible());
+    EXPECT_FALSE(window().AboutBox->isVisible());
     EXPECT_FALSE(window().timerAboutBox->isActive());
 
     window().MenuAboutClick();
-    EXPECT_TRUE(frmAboutBox->isVisible());
-    EXPECT_FALSE(frmAboutBox->KivoIcon->pixmap().isNull());
-    frmAboutBox->OKButton->click();
-    EXPECT_FALSE(frmAboutBox->isVisible());
+    EXPECT_TRUE(window().AboutBox->isVisible());
+    EXPECT_FALSE(window().AboutBox->KivoIcon->pixmap().isNull());
+    window().AboutBox->OKButton->click();
+    EXPECT_FALSE(window().AboutBox->isVisible());
 }
 
 TEST_F(SmallFormsTest, OneMomentWindowCannotBeClosedByTheUser) {
-    frmOneMoment->show();
-    frmOneMoment->close();
-    QTest::keyClick(frmOneMoment, Qt::Key_Escape);
-    EXPECT_TRUE(frmOneMoment->isVisible());
-    EXPECT_EQ(frmOneMoment->Gauge->maximum(), 100);
-    frmOneMoment->hide();
+    window().OneMoment->show();
+    window().OneMoment->close();
+    QTest::keyClick(window().OneMoment, Qt::Key_Escape);
+    EXPECT_TRUE(window().OneMoment->isVisible());
+    EXPECT_EQ(window().OneMoment->Gauge->maximum(), 100);
+    window().OneMoment->hide();
 }
 
 TEST_F(SmallFormsTest, NoticeShowsNoTextCursor) {
     window().Copyright1Click();
-    ASSERT_TRUE(frmCopyright->isVisible());
+    ASSERT_TRUE(window().CopyrightBox->isVisible());
     EXPECT_EQ(TfrmCopyright::NoticeLines().size(), 20u);
-    QTest::mouseClick(frmCopyright->Memo1->viewport(), Qt::LeftButton);
-    EXPECT_EQ(frmCopyright->Memo1->cursorWidth(), 0);
-    EXPECT_TRUE(frmCopyright->Memo1->isReadOnly());
+    QTest::mouseClick(window().CopyrightBox->Memo1->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window().CopyrightBox->Memo1->cursorWidth(), 0);
+    EXPECT_TRUE(window().CopyrightBox->Memo1->isReadOnly());
 }
 
 }  // namespace

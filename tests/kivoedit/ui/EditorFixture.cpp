@@ -7,24 +7,24 @@
 #include <QTreeWidgetItem>
 
 #include "kivoedit/ui/EditorConstants.h"
-#include "kivoedit/ui/EditorForms.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
 #include "kivoedit/ui/KeyTree.h"
 
-EditorFixture::EditorFixture() : window_(CreateEditorForms()) {
+EditorFixture::EditorFixture() : window_(new TfrmKivoEditMain) {
     window_->OpenHelpFile = [](const QString&) {};
 }
 
 EditorFixture::~EditorFixture() {
-    DestroyEditorForms();
+    delete window_;
 }
 
 void EditorFixture::NewKey(int taxa, int states) {
     // The dialog runs modally; its answer is typed once its loop has started.
-    QTimer::singleShot(0, frmNewKeyDialog, [taxa, states] {
-        frmNewKeyDialog->Edit1->setText(QString::number(taxa));
-        frmNewKeyDialog->Edit2->setText(QString::number(states));
-        frmNewKeyDialog->butOK->click();
+    TfrmNewKeyDialog* dialog = window_->NewKeyDialog;
+    QTimer::singleShot(0, dialog, [dialog, taxa, states] {
+        dialog->Edit1->setText(QString::number(taxa));
+        dialog->Edit2->setText(QString::number(states));
+        dialog->butOK->click();
     });
     window_->DoFileCommand(fcNew);
 }
