@@ -481,11 +481,9 @@ void TDataPage::Copy(bool withNames) {
 }
 
 void TDataPage::PasteBlock(const QString& text) {
-    const std::optional<std::string> bytes = platform::FromQString(text);
-    if (!bytes) {
-        kivoedit::RefuseText(text);
-        return;
-    }
+    // A character with no Windows-1252 byte is refused with the message typing it gives.
+    const std::optional<std::string> bytes = kivoedit::AcceptTyped(text);
+    if (!bytes) return;
     const kivoedit::PasteOutcome outcome = kivoedit::ParsePaste(*bytes, *document_);
     if (!outcome.block) {
         platform::ShowMessage(platform::MessageKind::Error,

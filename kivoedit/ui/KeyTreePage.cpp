@@ -64,14 +64,6 @@ QString NameMeaningText(const kivoedit::TaxonNameMeaning& meaning) {
     return shown.join(" &middot; ");
 }
 
-// The clipboard's text as the key's bytes; a character with no Windows-1252 byte is refused
-// with the message typing it gives.
-std::optional<std::string> ClipboardBytes(const QString& text) {
-    std::optional<std::string> bytes = platform::FromQString(text);
-    if (!bytes) kivoedit::RefuseText(text);
-    return bytes;
-}
-
 }  // namespace
 
 TKeyTreePage::TKeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side, QWidget* parent)
@@ -441,7 +433,8 @@ void TKeyTreePage::CopyNames() {
 void TKeyTreePage::PasteNames(const QString& text) {
     const int first = IndexOf(Tree->currentItem());
     if (first < 0) return;
-    const std::optional<std::string> bytes = ClipboardBytes(text);
+    // A character with no Windows-1252 byte is refused with the message typing it gives.
+    const std::optional<std::string> bytes = kivoedit::AcceptTyped(text);
     if (!bytes) return;
     std::vector<std::string> lines = kivoedit::PastedLines(*bytes);
     if (lines.empty()) return;

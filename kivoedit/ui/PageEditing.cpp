@@ -6,7 +6,6 @@
 
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/TextCodec.h"
-#include "platform/qt/QtText.h"
 
 namespace kivoedit {
 
@@ -29,9 +28,8 @@ bool LeaveShortcutToEditMenu(QEvent* event, bool clipboardKeys) {
 std::optional<std::string> AcceptTypedName(QLineEdit* box,
                                            const std::function<void()>& overLength) {
     const QString text = box->text();
-    std::optional<std::string> bytes = platform::FromQString(text);
+    std::optional<std::string> bytes = AcceptTyped(text);
     if (!bytes) {
-        RefuseText(text);
         // Back to the text before the refused change.
         QSignalBlocker quiet(box);
         box->setText(box->property("accepted").toString());
