@@ -176,6 +176,21 @@ describe("the web key of the sample key", () => {
     assert.equal(await again.evaluate(() => location.hash), "#key=" + (await again.evaluate(() => kivoKey.fingerprint())) + "&tol=2&a=");
   });
 
+  it("writes tapped answers into the address once their frame is shown", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    // Two taps in one go: the address ends with both, and a link made from it restores them.
+    await page.evaluate(() => {
+      const tap = (s, answer) => document.querySelector(`#states .state[data-state="${s - 1}"] button[data-answer=${answer}]`).click();
+      tap(7, "yes");
+      tap(12, "no");
+    });
+    await page.waitForFunction(() => /&tol=0&a=7y\.12n$/.test(location.hash), null, { timeout: 5000 });
+    const again = await openPage(browser, page.url());
+    assert.deepEqual(await again.evaluate(() => kivoKey.matching()), identify(sample, ["present 7", "absent 12"])[1].matching);
+    assert.deepEqual(page.errors, []);
+  });
+
   it("runs from a static web server as from the file system", async () => {
     const root = join(folder.path, "trees");
     const missing = [];
