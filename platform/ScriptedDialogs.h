@@ -17,7 +17,7 @@ public:
         MessageKind kind;
         std::string text;
         MessageButtons buttons;
-        std::string checkBox;  // the caption of its check box; empty for a plain message
+        std::string checkBox = {};  // the caption of its check box; empty for a plain message
     };
 
     // Installs itself as the current service for its lifetime.

@@ -161,7 +161,9 @@ TEST(RecordFileTest, ReadsInOnlyTheRecordsAskedForAndCountsTheWholeFile) {
         EXPECT_EQ(file.loadedRecords(), c.loaded) << c.name;
         EXPECT_EQ(file.byteSize(), c.bytes) << c.name;
         char buffer[40];
-        if (c.loaded > 0) EXPECT_NO_THROW(file.Read(c.loaded - 1, buffer)) << c.name;
+        if (c.loaded > 0) {
+            EXPECT_NO_THROW(file.Read(c.loaded - 1, buffer)) << c.name;
+        }
         EXPECT_THROW(file.Read(c.loaded, buffer), FileError) << c.name;
     }
 }

@@ -83,8 +83,9 @@ TEST_F(EditorCommandsTest, ResaveRefusesATitleOverTheCapAndWritesNothing) {
         KivokeyRun run = RunKivokey({"resave", keys.file("old.des"), keys.file("new.des")});
         EXPECT_EQ(run.status, c.status) << c.name << run.err;
         EXPECT_EQ(testkeys::FileSize(keys.file("new.des")) >= 0, c.status == 0) << c.name;
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_NE(run.err.find("File too large"), std::string::npos) << c.name << run.err;
+        }
     }
 }
 

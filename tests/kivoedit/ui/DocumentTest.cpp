@@ -376,7 +376,9 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
                       "another name, Cancel leaves it unsaved.");
         }
         EXPECT_EQ(ReadFile(keys.file("oak.des")), std::string(c.oakTitle) + "\r\n") << c.name;
-        if (c.saveAs) EXPECT_EQ(ReadFile(keys.file("elm.des")), "Mine\r\n") << c.name;
+        if (c.saveAs) {
+            EXPECT_EQ(ReadFile(keys.file("elm.des")), "Mine\r\n") << c.name;
+        }
         EXPECT_EQ(window().Modified(), c.modified) << c.name;
 
         // Saved once here, the key is saved again without a question.

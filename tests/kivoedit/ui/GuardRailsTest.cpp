@@ -212,9 +212,10 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
         const QString plain = html.toPlainText();
         for (const QString& part : c.parts)
             EXPECT_TRUE(plain.contains(part)) << plain.toStdString();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(plain.contains("(not in the key's folder)"),
                       QString(c.typed).contains('>') && !QString(c.typed).contains(".."));
+        }
     }
 }
 

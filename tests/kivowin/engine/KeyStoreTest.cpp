@@ -204,7 +204,9 @@ TEST_F(EngineTest, KeyFilesCutShortUnderAnOpenKeyScoreAsBefore) {
         testkeys::TempDir keys;
         const std::string path = testkeys::WriteTinyKey(keys, "oak", key);
         const std::string file = keys.file(c.file);
-        if (c.size >= 0) ASSERT_EQ(::truncate(file.c_str(), c.size), 0);
+        if (c.size >= 0) {
+            ASSERT_EQ(::truncate(file.c_str(), c.size), 0);
+        }
         ASSERT_EQ(OpenPath(path), OpenResult::Opened) << c.file;
         ASSERT_EQ(::truncate(file.c_str(), c.cutTo), 0);
         id_.SelectState(0, srPresent);

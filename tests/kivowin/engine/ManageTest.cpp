@@ -335,7 +335,9 @@ TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
         EXPECT_FALSE(opening.opened);
         EXPECT_FALSE(Util::KeyOpen());
         EXPECT_EQ(opening.message, c.messages.empty() ? "" : c.messages[0].text);
-        if (!c.messages.empty()) EXPECT_EQ(opening.kind, c.messages[0].kind);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(opening.kind, c.messages[0].kind);
+        }
     }
 }
 

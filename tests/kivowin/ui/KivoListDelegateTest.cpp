@@ -56,7 +56,9 @@ TEST(KivoListDelegateTest, StateTextsStartAtOneXWhateverTheirMarksAndCounts) {
         SCOPED_TRACE(line.name);
         const QImage image = Paint(line.item);
         EXPECT_EQ(From(image, textX), From(first, textX)) << "the text starts at one place";
-        if (&line != &lines[0]) EXPECT_NE(image, first) << "the marks differ";
+        if (&line != &lines[0]) {
+            EXPECT_NE(image, first) << "the marks differ";
+        }
     }
     const QImage counted[] = {Paint({"(all) ", "   ", text, false}),
                               Paint({"(12)   ", "   ", text, false}),
