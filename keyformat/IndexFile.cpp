@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "keyformat/FileError.h"
 #include "keyformat/Text.h"
@@ -40,7 +42,7 @@ std::optional<std::vector<int>> Integers(const std::string& line) {
 
 class IndexParser {
 public:
-    IndexParser(const std::vector<std::string>& lines, int stateCount)
+    IndexParser(const IndexLineSource& lines, int stateCount)
         : lines_(lines), stateCount_(stateCount) {}
 
     IndexDefinition Parse() {
@@ -84,6 +86,7 @@ private:
     bool ParseButton(int g) {
         const std::string* line = NextLine("a button text");
         if (!line) return false;
+        const std::string text = *line;  // the range line is read into the same place
         const int textLine = lineNumber_ - 1;
         auto numbers = NextIntegers(1, "the states of a button");
         if (!numbers) return false;
@@ -95,7 +98,7 @@ private:
             result_.overLimits = true;
             return true;
         }
-        IndexEntry entry = MakeEntry(g, *line);
+        IndexEntry entry = MakeEntry(g, text);
         entry.ranges = std::move(ranges);
         entry.textLine = textLine;
         entry.rangeLine = lineNumber_ - 1;
@@ -160,14 +163,15 @@ private:
         if (range.first <= range.last) ranges.push_back(range);
     }
 
+    // The next line, valid until the next call; nullptr (a fault) at the end of the file.
     const std::string* NextLine(const std::string& what) {
-        if (next_ >= lines_.size()) {
+        if (!lines_(line_)) {
             endReached_ = true;
             Fault(what);
             return nullptr;
         }
-        lineNumber_ = static_cast<int>(next_) + 1;
-        return &lines_[next_++];
+        lineNumber_ = static_cast<int>(++next_);
+        return &line_;
     }
 
     std::optional<std::vector<int>> NextIntegers(std::size_t least, const std::string& what) {
@@ -203,7 +207,8 @@ private:
         return std::move(result_);
     }
 
-    const std::vector<std::string>& lines_;
+    const IndexLineSource& lines_;
+    std::string line_;
     int stateCount_;
     std::size_t next_ = 0;
     int lineNumber_ = 0;
@@ -216,11 +221,23 @@ private:
 }  // namespace
 
 IndexDefinition ParseIndex(const std::vector<std::string>& lines, int stateCount) {
-    return IndexParser(lines, stateCount).Parse();
+    std::size_t next = 0;
+    auto source = [&lines, &next](std::string& line) {
+        if (next >= lines.size()) return false;
+        line = lines[next++];
+        return true;
+    };
+    return ParseIndexLines(source, stateCount);
+}
+
+IndexDefinition ParseIndexLines(const IndexLineSource& next, int stateCount) {
+    return IndexParser(next, stateCount).Parse();
 }
 
 IndexDefinition ReadIndexFile(const std::string& path, int stateCount) {
-    return ParseIndex(SplitLines(ReadTextFile(path, kMaxIndexFileBytes)), stateCount);
+    // Line by line: the grammar's last line ends the reading, whatever follows it.
+    TextLineReader file(path, kMaxIndexFileBytes);
+    return ParseIndexLines([&file](std::string& line) { return file.Next(line); }, stateCount);
 }
 
 }  // namespace keyformat

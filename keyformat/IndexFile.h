@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct IndexDefinition {
 
 // Parses the lines of an index file for a key of `stateCount` states.
 IndexDefinition ParseIndex(const std::vector<std::string>& lines, int stateCount);
+// The same, the lines taken one at a time: `next` gives the next line into its argument, or
+// false after the last. No line after the grammar's last is asked for.
+using IndexLineSource = std::function<bool(std::string&)>;
+IndexDefinition ParseIndexLines(const IndexLineSource& next, int stateCount);
 
 // Reads and parses the file; FileError when it cannot be read.
 IndexDefinition ReadIndexFile(const std::string& path, int stateCount);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace keyformat {
 
@@ -22,5 +25,40 @@ int OpenRegularFile(const std::string& path, long long maxBytes, long long& size
 // Reads a whole text file of at most `maxBytes` bytes (a regular file only); FileError when it
 // cannot be opened or read, or is not a regular file.
 std::string ReadTextFile(const std::string& path, long long maxBytes = 64LL * 1024 * 1024);
+
+// Reads a text file one line at a time, holding no more than the line and a buffer. Lines
+// break at LF, CR LF or CR, as SplitLines breaks them: a final line break adds no empty line.
+class TextLineReader {
+public:
+    // Opens `path`, a regular file of at most `maxBytes` bytes; FileError ("File too large"
+    // for a larger one) when it cannot be opened, is not a regular file or is too large.
+    TextLineReader(const std::string& path, long long maxBytes);
+    // Reads an open stream from where it stands; `path` names it in errors.
+    TextLineReader(std::istream& stream, const std::string& path, long long maxBytes);
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // The next line, without its break, into `line`; false after the last. FileError when
+    // reading fails, or "File too large" when the file has grown past `maxBytes` since it
+    // was opened.
+    bool Next(std::string& line);
+    // The lines Next has given.
+    long long linesRead() const { return lines_; }
+
+private:
+    bool Fill();
+
+    std::string path_;
+    long long maxBytes_;
+    int fd_ = -1;
+    std::istream* stream_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t at_ = 0, end_ = 0;
+    long long bytesRead_ = 0;
+    long long lines_ = 0;
+    bool skipLineFeed_ = false;  // the last break was a CR: an LF right after it belongs to it
+    bool ended_ = false;
+};
 
 }  // namespace keyformat

@@ -56,6 +56,20 @@ std::string IndexOf(long long bytes, long long lineLength) {
     return text + Lines(bytes - static_cast<long long>(text.size()), lineLength);
 }
 
+// The largest index the format allows, at the cap: one group of 201 buttons of 6 ranges
+// each, with a picture, and the group's caption taking the rest of the bytes (every button's
+// caption begins with the group's).
+std::string LargestIndex(long long bytes) {
+    std::string buttons;
+    for (int b = 0; b < 201; ++b)
+        buttons += "B" + std::to_string(b) + "|P.JPG\n-6 1 1 2 2 3 3 4 4 5 5 6 6\n";
+    const std::string head = "1 20 2\n";
+    const std::string count = "\n201\n";
+    const long long caption =
+        bytes - static_cast<long long>(head.size() + count.size() + buttons.size());
+    return head + std::string(static_cast<std::size_t>(caption), 'C') + count + buttons;
+}
+
 }  // namespace
 
 int main() {
@@ -72,9 +86,10 @@ int main() {
         const std::string path = dir.file(name + ".des");
         testkeys::WriteFile(path, Lines(cap, lineLength));
         reads.push_back({"peak_memory_kivowin_title_256k_" + name, [path] {
-                             const std::string text =
-                                 keyformat::ReadTextFile(path, keyformat::kMaxTitleFileBytes);
-                             return !LayoutTitleLines(keyformat::SplitLines(text), 431).empty();
+                             // The title page's own reading, for its panel of 431 pixels.
+                             const std::vector<std::string> lines =
+                                 ReadTitleLines(path, TitleLinesShown(431));
+                             return !LayoutTitleLines(lines, 431).empty();
                          }});
         reads.push_back({"peak_memory_kivoedit_title_256k_" + name, [path] {
                              kivoedit::TEngKivoKey key;
@@ -90,6 +105,13 @@ int main() {
         reads.push_back({"peak_memory_kivoedit_index_256k_" + name,
                          [index] { return kivoedit::KeyIndexFile::Load(index, 2).HasIndex(); }});
     }
+    const std::string largest = dir.file("largest.ind");
+    testkeys::WriteFile(largest, LargestIndex(keyformat::kMaxIndexFileBytes));
+    reads.push_back({"peak_memory_kivowin_index_256k_201_buttons", [largest] {
+                         return keyformat::ReadIndexFile(largest, 6).entries.size() == 201;
+                     }});
+    reads.push_back({"peak_memory_kivoedit_index_256k_201_buttons",
+                     [largest] { return kivoedit::KeyIndexFile::Load(largest, 6).HasIndex(); }});
     // The largest pictures shown: baseline at the pixel limit, progressive at its memory limit.
     const struct {
         const char* name;

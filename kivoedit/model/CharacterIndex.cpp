@@ -6,26 +6,17 @@ namespace kivoedit {
 
 namespace {
 
-// The file's lines and the line break after each ("" after a last line without one). Lines
-// split as keyformat::SplitLines splits them, so that line numbers agree with the reader's.
-void SplitKeepingBreaks(const std::string& bytes, std::vector<std::string>& lines,
-                        std::vector<std::string>& breaks) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n' && bytes[i] != '\r') continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            breaks.emplace_back("\r\n");
-            ++i;
-        } else {
-            breaks.emplace_back(1, bytes[i]);
-        }
-        start = i + 1;
-    }
-    if (start < bytes.size()) {
-        lines.push_back(bytes.substr(start));
-        breaks.emplace_back("");
-    }
+// Where the line that begins at `start` ends and how long its break is; lines split as
+// keyformat::SplitLines splits them, so that line numbers agree with the reader's.
+void NextLineOf(const std::string& bytes, std::size_t start, std::size_t& length,
+                std::size_t& breakLength) {
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    length = end - start;
+    breakLength = 0;
+    if (end < bytes.size())
+        breakLength =
+            bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
 }
 
 // A line that the author typed, made safe to be one line of the file.
@@ -151,9 +142,21 @@ std::optional<CharacterIndex> CharacterIndex::Read(const std::string& bytes, int
                                                    std::vector<std::string>* problems) {
     CharacterIndex index;
     auto file = std::make_shared<FileText>();
-    SplitKeepingBreaks(bytes, file->lines, file->breaks);
+    file->bytes = bytes;
+    std::size_t at = 0;
+    // Only the lines the grammar reads are split off; the rest stays as bytes.
+    auto next = [&file, &at](std::string& line) {
+        if (at >= file->bytes.size()) return false;
+        FileText::Line read{at, 0, 0};
+        NextLineOf(file->bytes, at, read.length, read.breakLength);
+        file->lines.push_back(read);
+        line.assign(file->bytes, read.start, read.length);
+        at += read.length + read.breakLength;
+        return true;
+    };
+    keyformat::IndexDefinition definition = keyformat::ParseIndexLines(next, stateCount);
+    file->restStart = at;
     index.file_ = file;
-    keyformat::IndexDefinition definition = keyformat::ParseIndex(file->lines, stateCount);
     if (problems) *problems = definition.problems;
     if (!definition.complete || definition.overLimits) return std::nullopt;
     index.columnUnits = definition.columnUnits;
@@ -163,8 +166,8 @@ std::optional<CharacterIndex> CharacterIndex::Read(const std::string& bytes, int
     index.readGroupCount_ = static_cast<int>(definition.groups.size());
     index.linesRead_ = definition.linesRead;
     index.stateCount_ = index.stateCountAtRead_ = stateCount;
-    if (!file->breaks.empty() && !file->breaks.front().empty())
-        index.newBreak_ = file->breaks.front();
+    if (!file->lines.empty() && file->lines.front().breakLength > 0)
+        index.newBreak_ = file->Break(0);
     for (const keyformat::IndexGroup& read : definition.groups) {
         IndexGroupOfButtons group;
         group.caption = read.caption;
@@ -192,8 +195,10 @@ std::string CharacterIndex::Bytes() const {
         int from = -1;  // the file's line it keeps, with its line break
     };
     std::vector<Line> out;
-    const std::vector<std::string>& lines = file_->lines;
-    auto keep = [&](int line) { out.push_back({lines[static_cast<std::size_t>(line)], line}); };
+    const std::vector<FileText::Line>& lines = file_->lines;
+    auto keep = [&](int line) {
+        out.push_back({file_->Text(static_cast<std::size_t>(line)), line});
+    };
     auto add = [&](std::string text) { out.push_back({std::move(text), -1}); };
 
     if (readGroupCount_ == static_cast<int>(groups.size()) && readColumnUnits_ == columnUnits &&
@@ -227,17 +232,20 @@ std::string CharacterIndex::Bytes() const {
                 add(RangeLineOf(button.ranges));
         }
     }
-    for (int line = linesRead_; line < static_cast<int>(lines.size()); ++line) keep(line);
 
+    // The lines after the grammar's follow as they were read, from the last one's break on.
+    const std::size_t restStart = std::min(file_->restStart, file_->bytes.size());
+    const bool rest = restStart < file_->bytes.size();
     std::string bytes;
     for (std::size_t i = 0; i < out.size(); ++i) {
         bytes += out[i].text;
-        const bool last = i + 1 == out.size();
+        const bool last = i + 1 == out.size() && !rest;
         std::string lineBreak =
-            out[i].from >= 0 ? file_->breaks[static_cast<std::size_t>(out[i].from)] : "";
+            out[i].from >= 0 ? file_->Break(static_cast<std::size_t>(out[i].from)) : "";
         if (lineBreak.empty() && (out[i].from < 0 || !last)) lineBreak = newBreak_;
         bytes += lineBreak;
     }
+    bytes.append(file_->bytes, restStart, std::string::npos);
     return bytes;
 }
 

@@ -112,11 +112,24 @@ public:
     bool operator!=(const CharacterIndex& other) const { return !(*this == other); }
 
 private:
-    // The file as read: its lines and the line break after each. Shared by the copies that
-    // the undo history keeps.
+    // The file as read: its bytes, and where each line the grammar read lies in them, its
+    // line break after it; the lines after those are written back as they are. Shared by the
+    // copies that the undo history keeps.
     struct FileText {
-        std::vector<std::string> lines;
-        std::vector<std::string> breaks;
+        struct Line {
+            std::size_t start = 0;
+            std::size_t length = 0;
+            std::size_t breakLength = 0;  // 0 after a last line without a break
+        };
+        std::string bytes;
+        std::vector<Line> lines;
+        std::size_t restStart = 0;  // where the lines after the grammar's begin
+        std::string Text(std::size_t line) const {
+            return bytes.substr(lines[line].start, lines[line].length);
+        }
+        std::string Break(std::size_t line) const {
+            return bytes.substr(lines[line].start + lines[line].length, lines[line].breakLength);
+        }
     };
     std::shared_ptr<const FileText> file_ = std::make_shared<FileText>();
     int linesRead_ = 0;

@@ -10,8 +10,7 @@
 namespace kivoedit {
 
 void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document) {
-    std::string title;
-    for (const std::string& line : key.ReadTitleLines()) title += line + '\n';
+    std::string title = key.ReadTitleText();
     const int taxa = key.TaxonCount();
     const int states = key.StateCount();
     std::vector<std::string> taxonTexts;

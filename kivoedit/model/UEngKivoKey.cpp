@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 
 #include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
@@ -188,23 +187,35 @@ char TEngKivoKey::GetCellCode(int state, int taxon) {
     return Reader.CellByte(state, taxon);  // FileError past the end: the cache stays as it was
 }
 
-std::vector<std::string> TEngKivoKey::ReadTitleLines() {
-    if (!DesFile.is_open()) return {};
+template <class Take>
+void TEngKivoKey::ReadTitle(Take&& take) {
+    if (!DesFile.is_open()) return;
     DesFile.clear();
     DesFile.seekg(0, std::ios::end);
     const long long size = static_cast<long long>(DesFile.tellg());
     if (size > keyformat::kMaxTitleFileBytes)
         throw keyformat::FileError::FromErrno(FDesPath, EFBIG);
     DesFile.seekg(0);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(std::max(0LL, size)));
-    text.assign(std::istreambuf_iterator<char>(DesFile), std::istreambuf_iterator<char>());
-    // A file that grew since it was measured is still held to the cap.
-    if (static_cast<long long>(text.size()) > keyformat::kMaxTitleFileBytes)
-        throw keyformat::FileError::FromErrno(FDesPath, EFBIG);
-    if (DesFile.bad()) throw keyformat::FileError::FromErrno(FDesPath, EIO);
+    // Line by line; a file that grew since it was measured is still held to the cap.
+    keyformat::TextLineReader lines(DesFile, FDesPath, keyformat::kMaxTitleFileBytes);
+    std::string line;
+    while (lines.Next(line)) take(line);
     DesFile.clear();
-    return keyformat::SplitLines(text);
+}
+
+std::vector<std::string> TEngKivoKey::ReadTitleLines() {
+    std::vector<std::string> lines;
+    ReadTitle([&lines](const std::string& line) { lines.push_back(line); });
+    return lines;
+}
+
+std::string TEngKivoKey::ReadTitleText() {
+    std::string text;
+    ReadTitle([&text](const std::string& line) {
+        text += line;
+        text += '\n';
+    });
+    return text;
 }
 
 void TEngKivoKey::ExportSliks(const std::string& folder) {

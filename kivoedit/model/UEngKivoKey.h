@@ -65,8 +65,11 @@ public:
     // counts need.
     char GetCellCode(int state, int taxon);
 
-    // The title file's lines from its start; keyformat::FileError when it cannot be read.
+    // The title file's lines from its start, read line by line; keyformat::FileError when it
+    // cannot be read or is over keyformat::kMaxTitleFileBytes.
     std::vector<std::string> ReadTitleLines();
+    // The same lines as one text, each followed by "\n".
+    std::string ReadTitleText();
 
     // Writes KeyName.js and KeyName.html into `folder` for SLIKS; nothing unless a key is
     // open. keyformat::FileError when a file cannot be read or written.
@@ -91,6 +94,8 @@ public:
 
 private:
     std::string FileName(const char* extension) const;
+    template <class Take>
+    void ReadTitle(Take&& take);
     void CloseFiles();
 
     std::string FDirectory;

@@ -37,10 +37,14 @@ std::string ShownLine(std::string line) {
 
 }  // namespace
 
-std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, int panelHeight) {
+std::size_t TitleLinesShown(int panelHeight) {
     // Lines beyond one per pixel of the panel would all lie on top of each other; a title
     // file of a million lines must not make a million labels.
-    const std::size_t most = static_cast<std::size_t>(std::max(1, panelHeight - 10));
+    return static_cast<std::size_t>(std::max(1, panelHeight - 10));
+}
+
+std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, int panelHeight) {
+    const std::size_t most = TitleLinesShown(panelHeight);
     const int n = static_cast<int>(std::min(lines.size(), most));
     int step = kLineStep;
     if (n > 0 && panelHeight - 10 < n * kLineStep) step = (panelHeight - 10) / n;
@@ -53,20 +57,21 @@ std::vector<TitleLine> LayoutTitleLines(const std::vector<std::string>& lines, i
     return laid;
 }
 
-std::vector<std::string> ReadTitleLines(const std::string& name) {
-    std::string text;
+std::vector<std::string> ReadTitleLines(const std::string& name, std::size_t most) {
+    std::vector<std::string> lines;
     try {
         // A regular file only: a folder or a pipe named like the title file is an error,
-        // never a wait.
-        text = Util::ReadKeyFile(name, [](const std::string& path) {
-            return keyformat::ReadTextFile(path, keyformat::kMaxTitleFileBytes);
+        // never a wait. Line breaks of every kind, a lone CR among them, as the editor reads
+        // the same file.
+        Util::ReadKeyFile(name, [&lines, most](const std::string& path) {
+            keyformat::TextLineReader file(path, keyformat::kMaxTitleFileBytes);
+            std::string line;
+            while (lines.size() < most && file.Next(line)) lines.push_back(line);
         });
     } catch (const keyformat::FileError& error) {
         platform::ReportFileError(error);
-        return {};
     }
-    // Line breaks of every kind, a lone CR among them, as the editor reads the same file.
-    return keyformat::SplitLines(text);
+    return lines;
 }
 
 TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
@@ -103,7 +108,8 @@ TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
 }
 
 void TKeyTitle::FormCreate() {
-    const std::vector<std::string> lines = ReadTitleLines(Util::TitleFileName());
+    const std::vector<std::string> lines =
+        ReadTitleLines(Util::TitleFileName(), TitleLinesShown(FPanel->height()));
     setWindowTitle(platform::PathToQString(Util::KeyName() + " KEY"));
     for (const TitleLine& line : LayoutTitleLines(lines, FPanel->height())) {
         auto* label = new QLabel(platform::ToQString(line.text), FPanel);

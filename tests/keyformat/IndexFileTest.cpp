@@ -200,3 +200,48 @@ TEST(IndexFileTest, ReadTextFileOfADeviceOrPipeSaysItIsNotARegularFile) {
         EXPECT_EQ(error.description(), std::strerror(EISDIR));
     }
 }
+
+// The reader stops at the grammar's last line: what follows it (notes, or anything else up
+// to the cap) is never asked for, so it costs nothing to read.
+TEST(IndexFileTest, NoLineAfterTheGrammarsLastIsAskedFor) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        int asked;   // lines the parser takes
+        bool tried;  // whether it then asked for one more (and found the end)
+    } cases[] = {
+        {"notes after the index", {"1 20 2", "G", "1", "B", "1 2", "notes", "more"}, 5, false},
+        {"exactly the grammar", {"1 20 2", "G", "1", "B", "1 2"}, 5, false},
+        {"no groups, then text", {"0 20 2", "anything"}, 1, false},
+        {"cut short", {"1 20 2", "G", "2", "B", "1 2"}, 5, true},
+        {"a fault stops it", {"1 20 2", "G", "x", "B", "1 2"}, 3, false},
+        {"buttons over the limit are still read through",
+         [] {
+             std::vector<std::string> lines = {"1 20 2", "G", "202"};
+             for (int b = 0; b < 202; ++b) lines.insert(lines.end(), {"B", "1 1"});
+             lines.push_back("trailing");
+             return lines;
+         }(),
+         3 + 2 * 202, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t next = 0;
+        int calls = 0;
+        const keyformat::IndexLineSource source = [&](std::string& line) {
+            ++calls;
+            if (next >= c.lines.size()) return false;
+            line = c.lines[next++];
+            return true;
+        };
+        const keyformat::IndexDefinition index = keyformat::ParseIndexLines(source, 5);
+        EXPECT_EQ(static_cast<int>(next), c.asked);
+        EXPECT_EQ(calls, c.asked + (c.tried ? 1 : 0));
+        EXPECT_EQ(index.linesRead, c.asked);
+        // The same definition as from all the lines at once.
+        const keyformat::IndexDefinition whole = ParseIndex(c.lines, 5);
+        EXPECT_EQ(index.entries.size(), whole.entries.size());
+        EXPECT_EQ(index.problems, whole.problems);
+        EXPECT_EQ(index.complete, whole.complete);
+    }
+}

@@ -93,6 +93,41 @@ TEST(CharacterIndexFile, ChangedLinesAreWrittenAnewAndTheOthersKeepTheirBytes) {
     EXPECT_TRUE(ReadOrFail(index.Bytes(), 20) == index);
 }
 
+// The lines after the grammar are kept as bytes, not as lines: they follow the edited lines
+// exactly as they were, however the lines before them changed.
+TEST(CharacterIndexFile, TheLinesAfterTheIndexFollowTheEditedLinesByteForByte) {
+    const std::string rest = "notes after the index\r\n\rmore\n\nno final break";
+    const struct {
+        const char* name;
+        std::string file;
+        std::function<void(CharacterIndex&)> edit;
+        std::string written;
+    } cases[] = {
+        {"a button renamed", "1 20 2\nG\n1\nB\n1 2\n" + rest,
+         [](CharacterIndex& i) { i.groups[0].buttons[0].text = "Edge"; },
+         "1 20 2\nG\n1\nEdge\n1 2\n" + rest},
+        {"a button added at the end", "1 20 2\nG\n1\nB\n1 2\r" + rest,
+         [](CharacterIndex& i) {
+             i.groups[0].buttons.push_back({});
+             i.groups[0].buttons[1].text = "New";
+             i.groups[0].buttons[1].ranges = From({{2, 3}});
+         },
+         "1 20 2\nG\n2\nB\n1 2\rNew\n2 3\n" + rest},
+        {"the last line of the index changed", "1 20 2\r\nG\r\n1\r\nB\r\n1 2\r\n" + rest,
+         [](CharacterIndex& i) {
+             i.groups[0].buttons[0].ranges = From({{4, 4}});
+         },
+         "1 20 2\r\nG\r\n1\r\nB\r\n4 4\r\n" + rest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterIndex index = ReadOrFail(c.file, 20);
+        EXPECT_EQ(index.Bytes(), c.file);
+        c.edit(index);
+        EXPECT_EQ(index.Bytes(), c.written);
+    }
+}
+
 TEST(CharacterIndexFile, NewIndexWritesTheGrammarWithCarriageReturnLineFeeds) {
     CharacterIndex index = OneButton({}, 9);
     index.groups.push_back({});
