@@ -15,6 +15,12 @@
 
 namespace keyformat {
 
+std::string IndexDefinition::CaptionOf(const IndexEntry& entry) const {
+    const std::size_t group = static_cast<std::size_t>(entry.group);
+    const std::string& caption = group < groups.size() ? groups[group].caption : std::string();
+    return caption + ":  " + entry.buttonText;
+}
+
 int IndexDefinition::mostButtonsInAGroup() const {
     std::size_t most = 0;
     for (const IndexGroup& group : groups) most = std::max(most, group.entries.size());
@@ -120,7 +126,6 @@ private:
             text.erase(bar);
         }
         entry.buttonText = text;
-        entry.caption = result_.groups[static_cast<std::size_t>(g)].caption + ":  " + text;
         return entry;
     }
 

@@ -25,7 +25,6 @@ struct IndexEntry {
     int number = 0;          // position among all buttons, from 0
     int group = 0;           // the group it belongs to
     std::string buttonText;  // caption of the button (the text before any "|")
-    std::string caption;     // group caption + ":  " + button text
     std::string image;       // image reference (the text after the first "|")
     bool hasImage = false;
     std::vector<IndexRange> ranges;
@@ -60,6 +59,10 @@ struct IndexDefinition {
     int columnWidthPixels() const { return columnUnits * kIndexUnitPixels; }
     int gapPixels() const { return gapUnits * kIndexUnitPixels; }
     int mostButtonsInAGroup() const;
+    // The caption of the window that lists the button's states: group caption + ":  " +
+    // button text. Made when asked for, since every button of a group would otherwise hold a
+    // copy of the group's caption.
+    std::string CaptionOf(const IndexEntry& entry) const;
 };
 
 // Parses the lines of an index file for a key of `stateCount` states.

@@ -234,10 +234,11 @@ private:
         for (const keyformat::IndexEntry& entry : index.entries) {
             const int button = buttonsInGroup[entry.group]++;
             const std::size_t before = problems_.size();
-            if (entry.hasImage) Picture(entry.image, "index button \"" + entry.caption + "\"", -1);
+            const std::string caption = index.CaptionOf(entry);
+            if (entry.hasImage) Picture(entry.image, "index button \"" + caption + "\"", -1);
             if (entry.ranges.empty())
-                Add("index", key_.indexFileName + ": index button \"" + entry.caption +
-                                 "\" lists no states");
+                Add("index",
+                    key_.indexFileName + ": index button \"" + caption + "\" lists no states");
             for (std::size_t p = before; p < problems_.size(); ++p) {
                 problems_[p].indexGroup = entry.group;
                 problems_[p].indexButton = button;

@@ -90,7 +90,7 @@ std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon,
         const int h = headed ? heading[s] : -1;
         if (groups.empty() || h != current) {
             std::string text;
-            if (headed) text = h < 0 ? kNotInIndexHeading : index.entries[h].caption;
+            if (headed) text = h < 0 ? kNotInIndexHeading : index.CaptionOf(index.entries[h]);
             groups.push_back({std::move(text), {}});
             current = h;
         }

@@ -25,7 +25,7 @@ void TCharSubset::LoadList() {
     ClearList();
     if (!Util::KeyOpen()) return;
     const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
-    if (entry != nullptr) setWindowTitle(platform::ToQString(entry->caption));
+    if (entry != nullptr) setWindowTitle(platform::ToQString(IndexEntries::Caption(IndexEntry)));
     FillList(ListedStates());
     ImageButton->setEnabled(entry != nullptr && entry->hasImage);
 }
@@ -48,5 +48,5 @@ std::vector<int> TCharSubset::ListedStates() {
 void TCharSubset::ImageButtonClick() {
     const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
     if (entry == nullptr || !entry->hasImage) return;
-    Manage::ShowImage(entry->caption, entry->image);
+    Manage::ShowImage(IndexEntries::Caption(IndexEntry), entry->image);
 }

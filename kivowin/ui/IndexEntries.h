@@ -11,5 +11,7 @@ void Store(keyformat::IndexDefinition definition);
 void Clear();
 // The entry of that number, or nullptr.
 const keyformat::IndexEntry* Entry(int number);
+// The caption of the window that lists entry `number`'s states; "" for no such entry.
+std::string Caption(int number);
 
 }  // namespace IndexEntries

@@ -75,15 +75,16 @@ void CheckIndex(const keyformat::IndexDefinition& index, int stateCount) {
     FUZZ_CHECK(listed == index.entries.size(), "every button belongs to one group");
     for (std::size_t i = 0; i < index.entries.size(); ++i) {
         const keyformat::IndexEntry& entry = index.entries[i];
+        const std::string caption = index.CaptionOf(entry);
         FUZZ_CHECK(entry.number == static_cast<int>(i), "");
         FUZZ_CHECK(static_cast<int>(entry.ranges.size()) <= keyformat::kMaxRangesPerButton, "");
-        FUZZ_CHECK(entry.hasImage || entry.image.empty(), entry.caption);
-        FUZZ_CHECK(entry.buttonText.find('|') == std::string::npos, entry.caption);
-        FUZZ_CHECK(entry.buttonText.empty() || entry.buttonText[0] != ' ', entry.caption);
+        FUZZ_CHECK(entry.hasImage || entry.image.empty(), caption);
+        FUZZ_CHECK(entry.buttonText.find('|') == std::string::npos, caption);
+        FUZZ_CHECK(entry.buttonText.empty() || entry.buttonText[0] != ' ', caption);
         for (const keyformat::IndexRange& range : entry.ranges) {
-            FUZZ_CHECK(range.first >= 0 && range.first <= range.last && range.last < stateCount,
-                       entry.caption + " " + std::to_string(range.first) + ".." +
-                           std::to_string(range.last));
+            FUZZ_CHECK(
+                range.first >= 0 && range.first <= range.last && range.last < stateCount,
+                caption + " " + std::to_string(range.first) + ".." + std::to_string(range.last));
         }
     }
 }

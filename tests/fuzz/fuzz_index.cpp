@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const keyformat::IndexDefinition index = keyformat::ParseIndex(lines, stateCount);
         textchecks::CheckIndex(index, stateCount);
         for (const keyformat::IndexEntry& entry : index.entries)
-            textchecks::CheckShownText(entry.caption);
+            textchecks::CheckShownText(index.CaptionOf(entry));
         // The window lays its columns out from these; they must be sizes a window can have.
         FUZZ_CHECK(index.columnWidthPixels() >= 0 && index.gapPixels() >= 0, "");
         const long long width =

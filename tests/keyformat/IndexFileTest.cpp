@@ -40,14 +40,14 @@ TEST(IndexFileTest, ReadsGroupsButtonsCaptionsImagesAndRanges) {
     EXPECT_EQ(index.mostButtonsInAGroup(), 2);
     const IndexEntry& shape = index.entries[0];
     EXPECT_EQ(shape.buttonText, "Shape");
-    EXPECT_EQ(shape.caption, "Leaves:  Shape");
+    EXPECT_EQ(index.CaptionOf(shape), "Leaves:  Shape");
     EXPECT_TRUE(shape.hasImage);
     EXPECT_EQ(shape.image, "LEAF");
     EXPECT_EQ(Ranges(shape), (std::vector<std::pair<int, int>>{{0, 2}, {9, 11}}));
     EXPECT_EQ(Ranges(index.entries[1]), (std::vector<std::pair<int, int>>{{4, 4}}));
     EXPECT_FALSE(index.entries[1].hasImage);
     EXPECT_TRUE(index.entries[2].ranges.empty());
-    EXPECT_EQ(index.entries[2].caption, "Cones:  None here");
+    EXPECT_EQ(index.CaptionOf(index.entries[2]), "Cones:  None here");
     EXPECT_EQ(index.entries[2].group, 1);
     EXPECT_TRUE(index.groups[2].entries.empty());
 }

@@ -191,11 +191,11 @@ TEST_F(SampleKey, IndexGroupsEveryStateWithoutProblems) {
     std::vector<bool> listed(static_cast<std::size_t>(Util::StateCount()), false);
     int withImage = 0;
     for (const keyformat::IndexEntry& entry : index.entries) {
-        ASSERT_FALSE(entry.ranges.empty()) << entry.caption;
+        ASSERT_FALSE(entry.ranges.empty()) << index.CaptionOf(entry);
         for (const keyformat::IndexRange& range : entry.ranges) {
-            EXPECT_GE(range.first, 0) << entry.caption;
-            EXPECT_LE(range.first, range.last) << entry.caption;
-            EXPECT_LT(range.last, Util::StateCount()) << entry.caption;
+            EXPECT_GE(range.first, 0) << index.CaptionOf(entry);
+            EXPECT_LE(range.first, range.last) << index.CaptionOf(entry);
+            EXPECT_LT(range.last, Util::StateCount()) << index.CaptionOf(entry);
             for (int s = std::max(range.first, 0);
                  s <= std::min(range.last, Util::StateCount() - 1); ++s) {
                 listed[static_cast<std::size_t>(s)] = true;

@@ -347,7 +347,7 @@ TEST(CharacterIndexFile, EveryIndexTheEditorWritesReadsTheSameInKivoWin) {
                 const keyformat::IndexEntry& e = read.entries[entry++];
                 EXPECT_EQ(e.buttonText, button.text);
                 EXPECT_EQ(e.image, button.picture);
-                EXPECT_TRUE(kivoedit::SameRanges(e.ranges, button.ranges)) << e.caption;
+                EXPECT_TRUE(kivoedit::SameRanges(e.ranges, button.ranges)) << read.CaptionOf(e);
             }
         }
         EXPECT_EQ(entry, read.entries.size());
