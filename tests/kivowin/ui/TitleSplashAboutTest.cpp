@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "keyformat/Text.h"
+#include "keyformat/TextFile.h"
 #include "kivowin/ui/FAbout.h"
 #include "kivowin/ui/FSplash.h"
 #include "kivowin/ui/FTitle.h"
@@ -59,6 +63,43 @@ TEST(TitleLayoutTest, LinesLoseOuterSpacesAndShowTheCopyrightSign) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LayoutTitleLines({c.line}, 431).front().text, c.shown);
+    }
+}
+
+// The title page reads no more lines than its panel can show, and a file over the cap gives
+// none, with the error box.
+TEST_F(MainFormTest, TheTitleIsReadOnlyAsFarAsThePageShowsIt) {
+    const std::size_t shown = TitleLinesShown(431);
+    ASSERT_EQ(shown, 421u);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t most;
+        std::size_t lines;
+        bool error;
+    } cases[] = {
+        {"fewer lines than shown", "a\r\nb\r\n\r\nc", shown, 4, false},
+        {"one-byte lines up to the cap", std::string(keyformat::kMaxTitleFileBytes, '\n'), shown,
+         shown, false},
+        {"every line when asked", std::string(1000, '\r'), static_cast<std::size_t>(-1), 1000,
+         false},
+        {"over the cap", std::string(keyformat::kMaxTitleFileBytes + 1, '\n'), shown, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.file("title.des");
+        testkeys::WriteFile(path, c.bytes);
+        dialogs_.Clear();
+        const std::vector<std::string> lines = ReadTitleLines(path, c.most);
+        EXPECT_EQ(lines.size(), c.lines);
+        const std::vector<std::string> all = keyformat::SplitLines(c.bytes);
+        if (!c.error) {
+            EXPECT_TRUE(std::equal(lines.begin(), lines.end(), all.begin()));
+        }
+        ASSERT_EQ(dialogs_.shown().size(), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_EQ(dialogs_.shown().front().text, path + ": File too large");
+        }
     }
 }
 
