@@ -18,7 +18,6 @@ async function tabOrder(page, presses) {
     order.push(await page.evaluate(() => {
       const el = document.activeElement;
       if (el.tagName === "SUMMARY") return "summary";
-      if (el.classList.contains("more")) return "more";
       const list = el.closest("#states, #matching, #best, #ranked, #found-states, #found-taxa");
       return list ? list.id : el.id || el.tagName.toLowerCase();
     }));
@@ -65,13 +64,31 @@ describe("accessibility of the page", () => {
     await page.focus("#find");
     // The index's group headings come next, then each list once.
     const lists = (await tabOrder(page, 10)).filter((x) => x !== "summary");
-    // The Best list of the sample key shows its first 100 states and a button for the rest.
-    assert.deepEqual(lists.slice(0, 4), ["matching", "best", "more", "ranked"]);
+    assert.deepEqual(lists.slice(0, 3), ["matching", "best", "ranked"]);
     await page.click("#states > details.group:first-child > summary");
     await page.click("#states > details.group:first-child details.button:first-of-type > summary");
     await page.focus("#find");
     const withRows = (await tabOrder(page, 20)).filter((x) => x !== "summary");
-    assert.deepEqual(withRows.slice(0, 5), ["states", "matching", "best", "more", "ranked"]);
+    assert.deepEqual(withRows.slice(0, 4), ["states", "matching", "best", "ranked"]);
+  });
+
+  it("the long lists tell their length and each row's place, with only the rows near the view in the page", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const lists = await page.evaluate(() => ["matching", "best", "ranked"].map((id) => {
+      const rows = [...document.getElementById(id).children];
+      return { id, role: rows[0].getAttribute("role") || rows[0].tagName, listRole: rows[0].parentElement.getAttribute("role") || rows[0].parentElement.tagName,
+               sizes: [...new Set(rows.map((r) => r.getAttribute("aria-setsize")))],
+               places: rows.map((r) => Number(r.getAttribute("aria-posinset"))) };
+    }));
+    const api = await page.evaluate(() => [kivoKey.matching().length, kivoKey.best().length, kivoKey.mismatches().length]);
+    lists.forEach((list, i) => {
+      assert.ok(["LI", "listitem"].includes(list.role) && ["UL", "OL", "list"].includes(list.listRole), JSON.stringify(list));
+      assert.deepEqual(list.sizes, [String(api[i])], list.id);
+      assert.deepEqual(list.places, list.places.map((_, k) => list.places[0] + k), list.id + ": places in order");
+      assert.equal(list.places[0], 1, list.id);
+      assert.ok(list.places.length < api[i], `${list.id}: ${list.places.length} of ${api[i]} rows in the page`);
+    });
   });
 
   it("names every button and announces the count as a status", async () => {

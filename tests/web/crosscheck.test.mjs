@@ -2,7 +2,7 @@
 // taxa, mismatch counts and Best list equal kivokey identify's on the same key.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { generateKey, identify, launch, makeWebKey, openPage, supportsTolerance, tempFolder } from "./support.mjs";
+import { generateKey, identify, launch, listed, makeWebKey, openPage, supportsTolerance, tempFolder } from "./support.mjs";
 
 // A small generator with a seed, so that a failing sequence can be run again.
 function random(seed) {
@@ -101,12 +101,11 @@ describe("the page scores as kivokey identify does", () => {
     const label = { yes: "Yes", no: "No", clear: "Clear" };
     for (const [i, step] of steps.entries()) {
       await page.click(`#states .state[data-state="${step.state - 1}"] button[data-answer="${step.answer}"]`);
-      const shown = await page.evaluate(() => ({
-        matching: [...document.querySelectorAll("#matching li:not([hidden]) button")].map((b) => Number(b.dataset.taxon) + 1),
-        best: [...document.querySelectorAll("#best .row")].map((row) => [Number(row.dataset.state) + 1,
-              ...row.querySelector(".outcome").textContent.match(/\d+/g).map(Number)]),
-        count: document.getElementById("count").textContent,
-      }));
+      const shown = {
+        matching: (await listed(page, "matching")).map((r) => r.taxon),
+        best: (await listed(page, "best")).map((r) => [r.state, ...r.outcome.match(/\d+/g).map(Number)]),
+        count: await page.textContent("#count"),
+      };
       const where = `step ${i} (${line(step)}, ${label[step.answer]})`;
       assert.deepEqual(shown.matching, expected[i].matching, where);
       assert.deepEqual(shown.best, expected[i].best, where);

@@ -4,7 +4,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { generateKey, launch, makeWebKey, openPage, samples, shots, tempFolder } from "./support.mjs";
+import { generateKey, launch, listed, makeWebKey, openPage, samples, shots, tempFolder } from "./support.mjs";
 
 const sizes = [
   { name: "phone", viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true },
@@ -70,6 +70,9 @@ describe("the page's layout", () => {
             assert.equal(place.focused, heading);
           }
         }
+        // The long lists show every row when scrolled through, on a phone in the page's own scroll.
+        const matching = await page.evaluate(() => kivoKey.matching());
+        assert.deepEqual((await listed(page, "matching")).map((r) => r.taxon), matching);
         // The count stays in view when the page scrolls.
         await page.mouse.wheel(0, 3000);
         await page.waitForTimeout(100);
@@ -89,6 +92,10 @@ describe("the page's layout", () => {
       await page.screenshot({ path: join(shots, `${name}-1200x1200.png`) });
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
       assert.equal(await page.locator("#states .state").count(), 1200);
+      for (const id of ["matching", "best", "ranked"]) {
+        const rows = await page.locator(`#${id} .row`).count();
+        assert.ok(rows > 0 && rows < 100, `${id}: ${rows} rows in the page`);
+      }
       assert.deepEqual(page.errors, []);
     });
   }

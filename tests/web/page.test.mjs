@@ -5,11 +5,10 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join } from "node:path";
-import { identify, launch, makeWebKey, openPage, samples, tempFolder, writeKey } from "./support.mjs";
+import { identify, launch, listed, makeWebKey, openPage, samples, tempFolder, writeKey } from "./support.mjs";
 
 const sample = join(samples, "TREES.DES");
-const shownMatching = (page) => page.evaluate(() =>
-    [...document.querySelectorAll("#matching li:not([hidden]) button")].map((b) => Number(b.dataset.taxon) + 1));
+const shownMatching = async (page) => (await listed(page, "matching")).map((r) => r.taxon);
 const row = (s) => `#states .state[data-state="${s - 1}"]`;
 
 describe("the web key of the sample key", () => {
@@ -104,27 +103,61 @@ describe("the web key of the sample key", () => {
     await page.click("#start");
     await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
     const expected = identify(sample, ["present 7", "absent 18"])[1];
-    const best = await page.$$eval("#best .row", (rows) => rows.map((r) => [Number(r.dataset.state) + 1,
-        r.querySelector(".text").textContent, r.querySelector(".outcome").textContent]));
+    const bestRows = async () => (await listed(page, "best")).map((r) => [r.state, r.text, r.outcome]);
     const states = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
-    assert.deepEqual(best, expected.best.map(([s, y, n]) => [s, states[s - 1], `yes ${y} \u00b7 no ${n}`]));
-    // The list shows its first 100 rows; the button below it shows the rest.
-    const rows = () => page.$$eval("#best .row", (r) => r.length);
-    const all = identify(sample, ["reset"])[0].best.length;
+    const asShown = (best) => best.map(([s, y, n]) => [s, states[s - 1], `yes ${y} \u00b7 no ${n}`]);
+    assert.deepEqual(await bestRows(), asShown(expected.best));
+    // Before any answer every state is in the list: only the rows near the view are in the
+    // page, the others are reached by scrolling.
+    const all = identify(sample, ["reset"])[0].best;
     await page.evaluate(() => kivoKey.reset());
-    assert.equal(await rows(), 100);
-    assert.equal(await page.textContent("#best + .more"), `Show ${all - 100} more of ${all - 100}`);
-    await page.click("#best + .more");
-    assert.equal(await rows(), all);
-    assert.equal(await page.isVisible("#best + .more"), false);
+    const inPage = await page.$$eval("#best .row", (r) => r.length);
+    assert.ok(inPage > 0 && inPage < all.length / 2, `${inPage} of ${all.length} rows in the page`);
+    assert.deepEqual(await bestRows(), asShown(all));
     await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
     // A Best row answers its state.
     await page.click(`#best .row[data-state="${expected.best[0][0] - 1}"] button[data-answer=no]`);
     const next = identify(sample, ["present 7", "absent 18", "absent " + expected.best[0][0]])[2];
     assert.deepEqual(await page.evaluate(() => kivoKey.matching()), next.matching);
-    const ranked = await page.$$eval("#ranked button", (b) => b.map((x) => Number(x.dataset.taxon)));
+    const ranked = (await listed(page, "ranked")).map((r) => r.taxon - 1);
     const byMismatches = next.mismatches.map((m, t) => [m, t]).sort((a, b) => a[0] - b[0] || a[1] - b[1]);
     assert.deepEqual(ranked, byMismatches.map(([, t]) => t));
+  });
+
+  it("moves through a long list from the keyboard beyond the rows in the page", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const focused = () => page.evaluate(() => {
+      const button = document.activeElement;
+      const row = button.closest(".row"), view = button.closest(".panel-body").getBoundingClientRect();
+      const box = row.getBoundingClientRect();
+      return { list: row.parentElement.id, taxon: Number(button.dataset.taxon), place: Number(row.getAttribute("aria-posinset")),
+               inView: box.top >= view.top - 1 && box.bottom <= view.bottom + 1 };
+    });
+    const inPage = await page.$$eval("#matching .row", (r) => r.length);
+    assert.ok(inPage < 30, inPage + " rows in the page");
+    await page.focus('#matching button[data-taxon="0"]');
+    for (let i = 0; i < 30; i++) await page.keyboard.press("ArrowDown");
+    assert.deepEqual(await focused(), { list: "matching", taxon: 30, place: 31, inView: true });
+    await page.keyboard.press("Enter");
+    const names = readFileSync(join(samples, "TREES.TAX"), "latin1").match(/.{80}/gs).map((r) => r.split(/[/|>]/)[0].trim());
+    assert.equal(await page.textContent("#taxon-heading"), names[30]);
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await focused(), { list: "matching", taxon: 30, place: 31, inView: true });
+    for (let i = 0; i < 40; i++) await page.keyboard.press("ArrowDown");   // stops at the last row
+    assert.deepEqual(await focused(), { list: "matching", taxon: 37, place: 38, inView: true });
+    for (let i = 0; i < 37; i++) await page.keyboard.press("ArrowUp");
+    assert.deepEqual(await focused(), { list: "matching", taxon: 0, place: 1, inView: true });
+    // Best: the same from a state's row, and Y answers the state of the focused row.
+    await page.focus("#best .row:first-child button[data-answer=no]");
+    for (let i = 0; i < 25; i++) await page.keyboard.press("ArrowDown");
+    const state = await page.evaluate(() => [Number(document.activeElement.closest(".row").dataset.state) + 1,
+        document.activeElement.dataset.answer, document.activeElement.closest(".row").getAttribute("aria-posinset")]);
+    const all = identify(sample, ["reset"])[0].best;
+    assert.deepEqual(state, [all[25][0], "no", "26"]);
+    await page.keyboard.press("y");
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), identify(sample, ["present " + all[25][0]])[0].matching);
+    assert.deepEqual(page.errors, []);
   });
 
   it("tolerance lets taxa with that many mismatches match and says so", async () => {
@@ -136,7 +169,8 @@ describe("the web key of the sample key", () => {
     const within = expected.mismatches.flatMap((m, t) => (m <= 1 ? [t + 1] : []));
     assert.deepEqual(await shownMatching(page), within);
     assert.equal(await page.textContent("#count"), `${within.length} Taxa Match (1 error allowed)`);
-    const badges = await page.$$eval("#matching li:not([hidden]) .misses", (b) => b.map((x) => x.textContent));
+    const badges = (await listed(page, "matching")).map((r) => r.misses);
+    assert.deepEqual(badges, within.map((t) => (expected.mismatches[t - 1] === 1 ? "1 mismatch" : "")));
     assert.ok(badges.includes("1 mismatch"));
   });
 

@@ -90,3 +90,47 @@ export async function openPage(browser, url, options = {}) {
   await page.waitForFunction(() => window.kivoKey !== undefined);
   return page;
 }
+
+// Every row of one of the long lists (matching, ranked, best), read by scrolling it from top to
+// bottom: the page holds only the rows near the view. Each row as { place, size, taxon, state,
+// text, outcome, misses } (taxa and states from 1); fails when a place is never shown or a row
+// says another size.
+export async function listed(page, id) {
+  const rows = await page.evaluate(async (id) => {
+    const list = document.getElementById(id);
+    const body = list.closest(".panel-body");
+    const own = getComputedStyle(body).overflowY === "auto" && body.scrollHeight > body.clientHeight;
+    const scroller = own ? body : document.scrollingElement;
+    const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    const seen = new Map();
+    const text = (row, selector) => row.querySelector(selector)?.textContent;
+    const read = () => {
+      for (const row of list.children) {
+        const place = Number(row.getAttribute("aria-posinset"));
+        const button = row.querySelector("button[data-taxon]");
+        seen.set(place, { place, size: Number(row.getAttribute("aria-setsize")),
+                          taxon: button ? Number(button.dataset.taxon) + 1 : undefined,
+                          state: row.dataset.state === undefined ? undefined : Number(row.dataset.state) + 1,
+                          text: text(row, ".text") ?? text(row, ".name"), outcome: text(row, ".outcome"),
+                          misses: text(row, ".misses") });
+      }
+    };
+    const start = own ? 0 : Math.max(0, list.getBoundingClientRect().top + scroller.scrollTop - 200);
+    const step = Math.max(100, (own ? body.clientHeight : window.innerHeight) / 2);
+    for (let y = start; ; y += step) {
+      scroller.scrollTop = y;
+      await frame();
+      read();
+      const end = own ? scroller.scrollTop + scroller.clientHeight >= scroller.scrollHeight - 1
+                      : list.getBoundingClientRect().bottom < 0 || scroller.scrollTop < y - 1;
+      if (end) break;
+    }
+    scroller.scrollTop = 0;
+    await frame();
+    return [...seen.values()].sort((a, b) => a.place - b.place);
+  }, id);
+  rows.forEach((row, i) => {
+    if (row.place !== i + 1 || row.size !== rows.length) throw new Error(`${id}: place ${i + 1} of ${rows.length} shows ${row.place} of ${row.size}`);
+  });
+  return rows;
+}

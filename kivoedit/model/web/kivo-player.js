@@ -169,7 +169,7 @@
   const notes = new Map(data ? data.notes.map(([t, file, text]) => [t, { file, text }]) : []);
   const stateRows = [];          // per state, its rows in the states list
   let foundRows = new Map();     // state -> its row among the found states
-  let matchingList = null, rankedList = null, bestList = null;  // PooledLists
+  let matchingList = null, rankedList = null, bestList = null;  // WindowedLists
   let shownCount = -1;
 
   function element(tag, className, text) {
@@ -331,51 +331,170 @@
     setText(common, data.taxa[t][1]);
   }
 
-  // A list that shows the first rows of its items, and more on request: a row keeps its place
-  // and takes the item of that place, so an answer rewrites rows instead of moving them.
-  const LIST_STEP = 100;
-  class PooledList {
-    constructor(container, makeRow, fillRow, updateRow, same) {
-      Object.assign(this, { container, makeRow, fillRow, updateRow, same });
-      this.rows = [];
+  // A long list with only the rows near the view in the page: padding above and below stands
+  // for the rows left out, so the list keeps the height of all of them. The row of a place is
+  // the pool's row of that place modulo the pool's size: when the view moves, rows that stay
+  // in it keep their element (and the focus), and an answer rewrites texts in place.
+  const OVERSCAN = 4;             // rows beyond each end of the view
+  class WindowedList {
+    constructor(container, makeRow, fillRow, updateRow, keyOf, keys, estimate) {
+      Object.assign(this, { container, makeRow, fillRow, updateRow, keyOf, estimate });
+      this.heights = new Float32Array(keys);   // per item's key, its row's height when measured
+      this.pool = [];
       this.items = [];
-      this.limit = LIST_STEP;
-      this.more = element("button", "more");
-      this.more.type = "button";
-      this.more.hidden = true;
-      this.more.addEventListener("click", () => {
-        this.limit += LIST_STEP * 5;
-        this.show(this.items);
-      });
-      container.after(this.more);
+      this.offsets = new Float64Array(1);
+      this.view = [0, window.innerHeight];     // the part of the list in view, in its own pixels
+      this.first = 0;
+      this.last = -1;
     }
 
     show(items) {
       this.items = items;
-      const n = Math.min(items.length, this.limit);
-      while (this.rows.length < n) this.rows.push(this.makeRow());
-      for (let i = 0; i < n; i++) {
-        const row = this.rows[i];
-        if (row.item === undefined || !this.same(row.item, items[i])) {
-          this.fillRow(row, items[i]);
-          row.item = items[i];
-        }
-        this.updateRow(row, items[i]);
-        if (!row.isConnected) this.container.append(row);
-      }
-      for (let i = n; i < this.rows.length && this.rows[i].isConnected; i++) this.rows[i].remove();
-      const rest = items.length - n;
-      this.more.hidden = rest <= 0;
-      if (rest > 0) this.more.textContent = "Show " + Math.min(rest, LIST_STEP * 5) + " more of " + rest;
+      this.measureOffsets();
+      this.render();
     }
+
+    measureOffsets() {
+      const n = this.items.length;
+      if (this.offsets.length < n + 1) this.offsets = new Float64Array(n + 1);
+      for (let i = 0, y = 0; i < n; i++) {
+        y += this.heights[this.keyOf(this.items[i])] || this.estimate;
+        this.offsets[i + 1] = y;
+      }
+    }
+
+    // The first place whose row ends below y.
+    indexAt(y) {
+      let low = 0, high = this.items.length;
+      while (low < high) {
+        const mid = (low + high) >>> 1;
+        if (this.offsets[mid + 1] <= y) low = mid + 1;
+        else high = mid;
+      }
+      return low;
+    }
+
+    render() {
+      const n = this.items.length;
+      const first = Math.max(0, Math.min(this.indexAt(this.view[0]), n - 1) - OVERSCAN);
+      const last = Math.min(n - 1, Math.max(this.indexAt(this.view[1]), first) + OVERSCAN);
+      const size = last - first + 1;
+      if (size > this.pool.length) {
+        for (const row of this.pool) {
+          row.remove();
+          row.index = -1;
+        }
+        const more = Math.max(2 * size, 32) - this.pool.length;
+        for (let i = 0; i < more; i++) this.pool.push(this.makeRow());
+      }
+      const P = this.pool.length;
+      for (let i = this.first; i <= this.last; i++) {
+        const row = this.pool[i % P];
+        if ((i < first || i > last) && row.index === i) {
+          row.remove();
+          row.index = -1;
+        }
+      }
+      let previous = null;
+      for (let i = first; i <= last; i++) {
+        const row = this.pool[i % P];
+        this.place(row, i);
+        const next = previous ? previous.nextSibling : this.container.firstChild;
+        if (next !== row) this.container.insertBefore(row, next);
+        previous = row;
+      }
+      this.first = first;
+      this.last = last;
+      const top = n === 0 ? 0 : this.offsets[first], bottom = n === 0 ? 0 : this.offsets[n] - this.offsets[last + 1];
+      setStyle(this.container, "paddingTop", top + "px");
+      setStyle(this.container, "paddingBottom", bottom + "px");
+      resetRoving(this.container);
+    }
+
+    place(row, i) {
+      const item = this.items[i];
+      if (row.item === undefined || this.keyOf(row.item) !== this.keyOf(item)) {
+        this.fillRow(row, item);
+        row.item = item;
+      }
+      this.updateRow(row, item);
+      row.index = i;
+      const size = String(this.items.length), place = String(i + 1);
+      if (row.getAttribute("aria-setsize") !== size) row.setAttribute("aria-setsize", size);
+      if (row.getAttribute("aria-posinset") !== place) row.setAttribute("aria-posinset", place);
+    }
+
+    // After a layout: the rows' heights and the part of the list in view; rows again when the
+    // view or the heights moved. A list out of the view keeps a few rows at its nearest end
+    // (its stop in the tab order).
+    update() {
+      if (!this.container.checkVisibility()) return;
+      let changed = false;
+      for (let i = this.first; i <= this.last; i++) {
+        const row = this.pool[i % this.pool.length];
+        const key = this.keyOf(row.item), height = row.offsetHeight;
+        if (height > 0 && this.heights[key] !== height) {
+          this.heights[key] = height;
+          changed = true;
+        }
+      }
+      const box = this.container.getBoundingClientRect();
+      const clip = this.container.closest(".panel-body").getBoundingClientRect();
+      const view = [Math.max(clip.top, 0) - box.top, Math.min(clip.bottom, window.innerHeight) - box.top];
+      if (changed) this.measureOffsets();
+      const moved = view[0] !== this.view[0] || view[1] !== this.view[1];
+      this.view = view;
+      if (changed || moved) this.render();
+    }
+
+    // Brings the row of place i into the view and focuses its button of that column.
+    focusPlace(i, column) {
+      if (i < 0 || i >= this.items.length) return null;
+      if (i < this.first || i > this.last) {
+        const height = this.view[1] - this.view[0];
+        this.view = [this.offsets[i], this.offsets[i] + height];
+        this.render();
+      }
+      const row = this.pool[i % this.pool.length];
+      row.scrollIntoView({ block: "nearest" });
+      const buttons = row.querySelectorAll("button");
+      const target = buttons[Math.min(column, buttons.length - 1)];
+      const current = this.container.querySelector("button[tabindex='0']");
+      if (current && current !== target) current.tabIndex = -1;
+      target.tabIndex = 0;
+      target.focus();
+      return target;
+    }
+  }
+
+  function setStyle(node, property, value) {
+    if (node.style[property] !== value) node.style[property] = value;
+  }
+
+  // Every windowed list looks again at its view once per frame after a scroll, a resize or a
+  // change of size above it.
+  const windowedLists = new Map();   // container -> its WindowedList
+  let updateDue = false;
+  function updateListsSoon() {
+    if (updateDue) return;
+    updateDue = true;
+    requestAnimationFrame(() => {
+      updateDue = false;
+      for (const list of windowedLists.values()) list.update();
+    });
   }
 
   function buildTaxa() {
     const taxonRow = () => taxonItem(0);
-    const sameTaxon = (a, b) => a === b;
-    matchingList = new PooledList($("matching"), taxonRow, fillTaxonItem, showMismatches, sameTaxon);
-    rankedList = new PooledList($("ranked"), taxonRow, fillTaxonItem, showMismatches, sameTaxon);
-    bestList = new PooledList($("best"), bestRow, fillBestRow, showOutcome, (a, b) => a.state === b.state);
+    const taxonKey = (t) => t;
+    matchingList = new WindowedList($("matching"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
+    rankedList = new WindowedList($("ranked"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
+    bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, (b) => b.state, S, 49);
+    for (const list of [matchingList, rankedList, bestList]) windowedLists.set(list.container, list);
+    const observer = new ResizeObserver(updateListsSoon);
+    for (const id of ["states", "found", "matching", "best", "ranked"]) observer.observe($(id));
+    document.addEventListener("scroll", updateListsSoon, { capture: true, passive: true });
+    window.addEventListener("resize", updateListsSoon);
   }
 
   function buildTitle() {
@@ -420,7 +539,7 @@
 
   function bestRow() {
     const row = element("div", "row best-state");
-    row.setAttribute("role", "group");
+    row.setAttribute("role", "listitem");
     const text = element("span", "text");
     text.id = "best-text-" + ++rowSerial;
     row.setAttribute("aria-labelledby", text.id);
@@ -443,8 +562,6 @@
     matchingList.show(matching);
     rankedList.show(rankedTaxa());
     bestList.show(bestStates(matching));
-    resetRoving($("matching"));
-    resetRoving($("best"));
     if (openTaxon >= 0) showTaxonStatus(openTaxon);
     saveSessionSoon();
   }
@@ -510,7 +627,7 @@
   // ---- views --------------------------------------------------------------------------------
 
   let openTaxon = -1;
-  let returnFocus = null;
+  let returnFocus = null, returnList = null;
 
   function showView(name) {
     $("title-page").hidden = name !== "title";
@@ -518,6 +635,7 @@
     $("taxon-page").hidden = name !== "taxon";
     $("jump").hidden = name !== "key";
     document.body.dataset.view = name;
+    if (name === "key") updateListsSoon();
   }
 
   function openKey() {
@@ -534,6 +652,7 @@
   function openTaxonPage(t, from) {
     openTaxon = t;
     returnFocus = from || null;
+    returnList = from ? windowedLists.get(from.closest(".taxa")) : null;
     const [scientific, common] = data.taxa[t];
     $("taxon-heading").textContent = scientific;
     $("taxon-common").textContent = common;
@@ -556,9 +675,18 @@
     $("taxon-heading").focus();
   }
 
+  // Back to the button that opened the page; when its list has since left that taxon's row
+  // out of the page (or given it to another taxon), to the taxon's row brought into view.
   function closeTaxonPage() {
+    const t = openTaxon;
     openKey();
-    if (returnFocus && returnFocus.isConnected) returnFocus.focus();
+    if (!returnFocus) return;
+    if (returnFocus.isConnected && returnFocus.dataset.taxon === String(t)) {
+      returnFocus.focus();
+      return;
+    }
+    const place = returnList ? Array.prototype.indexOf.call(returnList.items, t) : -1;
+    if (place >= 0) returnList.focusPlace(place, 0);
   }
 
   // The taxon's present and variable states, under the index's headings when the key has one.
@@ -686,6 +814,11 @@
     const row = from.closest(".row");
     const buttons = Array.from(row.querySelectorAll("button"));
     let target = null;
+    const windowed = windowedLists.get(list);
+    if (windowed && rowStep !== 0) {
+      windowed.focusPlace(row.index + rowStep, buttons.indexOf(from));
+      return;
+    }
     if (columnStep !== 0) {
       target = buttons[buttons.indexOf(from) + columnStep] || null;
     } else {
