@@ -3,7 +3,9 @@
 #include <QAbstractItemModel>
 #include <QPainter>
 
-TStateHeaderView::TStateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+TStateHeaderView::TStateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);  // a click on a number selects the state's column
+}
 
 int TStateHeaderView::NumbersHeight() const {
     return fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6;

@@ -6,6 +6,7 @@
 
 TTaxonHeaderView::TTaxonHeaderView(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
     setMouseTracking(true);
+    setSectionsClickable(true);  // a click on a taxon selects its row, as in a spreadsheet
 }
 
 int TTaxonHeaderView::NumberWidth() const {

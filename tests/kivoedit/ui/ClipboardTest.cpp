@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -143,6 +144,35 @@ TEST_F(ClipboardTest, DeleteAndFillSetTheSelectionAsOneStep) {
     window().ChooseFillValue = [] { return std::optional<char>(); };
     window().EditFill->trigger();
     EXPECT_EQ(window().Document().StepCount(), 1u);
+}
+
+// A click on a state's number above the grid selects the state's column, a click on a taxon's
+// name its row, so that Fill and Delete reach the whole of either.
+TEST_F(ClipboardTest, AClickOnAHeaderSelectsTheWholeColumnOrRow) {
+    QTableView* grid = window().DataPage->DataGrid;
+    QHeaderView* numbers = grid->horizontalHeader();
+    QHeaderView* names = grid->verticalHeader();
+    const auto middle = [](QHeaderView* header, int section) {
+        const int along =
+            header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+        return header->orientation() == Qt::Horizontal ? QPoint(along, header->height() / 2)
+                                                       : QPoint(header->width() / 2, along);
+    };
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, Qt::NoModifier, middle(numbers, 2));
+    kivoedit::CellRect selected = window().DataPage->Selection();
+    EXPECT_EQ((std::vector<int>{selected.state, selected.states, selected.taxon, selected.taxa}),
+              (std::vector<int>{2, 1, 0, 4}));
+    window().ChooseFillValue = [] { return std::optional<char>('-'); };
+    window().EditFill->trigger();
+    EXPECT_EQ(GridRows(), (Rows{"+--?", "-*-+", "*?--", "?+-*"}));
+
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier, middle(names, 3));
+    selected = window().DataPage->Selection();
+    EXPECT_EQ((std::vector<int>{selected.state, selected.states, selected.taxon, selected.taxa}),
+              (std::vector<int>{0, 4, 3, 1}));
+    grid->setFocus();
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(GridRows(), (Rows{"+--?", "-*-+", "*?--", "????"}));
 }
 
 TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
