@@ -108,10 +108,15 @@ TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& m
         const auto indent =
             static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel));
         columns.count = std::string(indent, ' ');
+        columns.indent = static_cast<int>(indent);
         columns.text = item.Name.value_or("");
         return columns;
     }
     columns.count = CountColumn(item, modes, counts);
+    columns.indent = std::clamp(item.Level, 0, TIndicatorObj::MaxLevel);
+    columns.countColumn = item.IsState()
+                              ? modes.CountMode
+                              : item.Option == 1 || (item.Option == 2 && counts.Tolerance > 0);
     columns.mark = MarkColumn(item, counts);
     if (modes.NumberMode) columns.text = std::to_string(item.Index + 1) + ". ";
     if (item.IsState()) {
@@ -147,6 +152,7 @@ TItemCounts CountsOf(const TIndicatorObj& item, const TDisplayModes& modes) {
         }
     } else if (item.Option == 1 || item.Option == 2) {
         counts.MismatchCount = Util::MismatchCount(item.Index);
+        counts.Tolerance = Util::Tolerance();
     }
     return counts;
 }

@@ -29,6 +29,7 @@ struct TItemCounts {
     int StateMatchCount = 0;  // a state's count of matching taxa that may show it, or -1
     int MatchCount = 0;       // matching taxa
     int MismatchCount = 0;    // a taxon's mismatches
+    int Tolerance = 0;        // the scoring errors allowed (the Matching Taxa window's counts)
 };
 
 class TIndicatorObj {
@@ -71,11 +72,15 @@ std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode);
 // The same line in its three columns, as the list draws them: the count ("(12) ", "(all) ",
 // a taxon's "(3) "; the level's indent in front), the mark (">" for an item with a picture or
 // notes, then "+", "-", "o+", "o-" or nothing), and the rest. FormatItemText joins them.
+// countColumn says that the item's list shows counts, so that the list keeps room for one even
+// on a line without it (a state scored absent, a matching taxon with no mismatch).
 struct TItemColumns {
     std::string count;
     std::string mark;
     std::string text;
     bool scored = false;  // a state with a score
+    int indent = 0;       // the level's spaces in front of the count
+    bool countColumn = false;
 };
 TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& modes,
                                const TItemCounts& counts);

@@ -2,20 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "kivowin/ui/KivoListModel.h"
 #include "platform/Win1252.h"
 #include "platform/qt/QtText.h"
-
-namespace {
-
-// The level's indent: the spaces in front of the count column.
-int LeadingSpaces(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return static_cast<int>(first == std::string::npos ? text.size() : first);
-}
-
-}  // namespace
 
 KivoListDelegate::Columns KivoListDelegate::ColumnsFor(const QFont& font, int left, int indent,
                                                        bool counts) {
@@ -49,9 +40,10 @@ void KivoListDelegate::PaintColumns(QPainter* painter, const QStyleOptionViewIte
     painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
     QFont bold = option.font;
     bold.setBold(true);
-    const int indent = LeadingSpaces(item.count);
-    const std::string count = item.count.substr(static_cast<std::size_t>(indent));
-    const Columns c = ColumnsFor(option.font, option.rect.left() + 2, indent, !count.empty());
+    const std::size_t indent = std::min(item.count.size(), static_cast<std::size_t>(item.indent));
+    const QString count = platform::ToQString(item.count.substr(indent)).trimmed();
+    const Columns c = ColumnsFor(option.font, option.rect.left() + 2, static_cast<int>(indent),
+                                 item.countColumn || !count.isEmpty());
     const int top = option.rect.top();
     const int height = option.rect.height();
     auto draw = [&](int from, int to, const QString& text, Qt::Alignment align) {
@@ -60,9 +52,9 @@ void KivoListDelegate::PaintColumns(QPainter* painter, const QStyleOptionViewIte
     };
     painter->setFont(option.font);
     // Counts right-aligned before the mark column, so their digits line up.
-    if (!count.empty())
-        draw(c.count, c.mark - painter->fontMetrics().horizontalAdvance(' '),
-             platform::ToQString(count).trimmed(), Qt::AlignRight);
+    if (!count.isEmpty())
+        draw(c.count, c.mark - painter->fontMetrics().horizontalAdvance(' '), count,
+             Qt::AlignRight);
     const QString mark = platform::ToQString(item.mark);
     if (mark.startsWith('>')) draw(c.mark, c.score, ">", Qt::AlignLeft);
     painter->setFont(bold);

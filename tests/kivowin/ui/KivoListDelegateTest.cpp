@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 
 #include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/Indic.h"
 #include "kivowin/ui/KivoListDelegate.h"
 
 namespace {
@@ -75,6 +76,41 @@ TEST(KivoListDelegateTest, AScoredStatesTextIsBold) {
     const QImage scored = From(Paint({"", "  +", "Leaves lobed", true}), textX);
     const QImage unscored = From(Paint({"", "   ", "Leaves lobed", false}), textX);
     EXPECT_GT(DarkPixels(scored), DarkPixels(unscored) * 11 / 10);
+}
+
+// In a list that shows counts, a line without one (a state scored absent or in an OR group
+// under Show counts, a matching taxon with no mismatch while errors are allowed) keeps its text
+// where the counted lines have theirs.
+TEST(KivoListDelegateTest, TextsLineUpWhenSomeLinesOfACountedListHaveNoCount) {
+    TIndicatorObj state;
+    state.Kind = ikState;
+    state.Name = "Cones hanging down";
+    TIndicatorObj taxon;
+    taxon.Kind = ikTaxon;
+    taxon.Option = 2;  // the Matching Taxa window
+    taxon.Name = "Pinus nigra";
+    TDisplayModes counted;
+    counted.CountMode = true;
+    const int scPresent = 1, scAbsent = 2, scOrPresent = 3;
+    const struct {
+        const char* name;
+        TIndicatorObj item;
+        TItemCounts with, without;  // a line with a count, and one without
+    } lists[] = {
+        {"absent state", state, {scPresent, 3, 3, 0, 0}, {scAbsent, -1, 3, 0, 0}},
+        {"or state", state, {scPresent, 3, 3, 0, 0}, {scOrPresent, -1, 3, 0, 0}},
+        {"taxon within the tolerance", taxon, {0, 0, 3, 1, 1}, {0, 0, 3, 0, 1}},
+    };
+    const int textX = KivoListDelegate::ColumnsFor(Option().font, 2, 0, true).text;
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        const TItemColumns with = FormatItemColumns(list.item, counted, list.with);
+        const TItemColumns without = FormatItemColumns(list.item, counted, list.without);
+        ASSERT_NE(with.count, without.count);
+        EXPECT_EQ(From(Paint(without), textX), From(Paint(with), textX));
+    }
+    // Without tolerance no matching taxon has a count, and the list keeps no room for one.
+    EXPECT_FALSE(FormatItemColumns(taxon, counted, {0, 0, 3, 0, 0}).countColumn);
 }
 
 }  // namespace
