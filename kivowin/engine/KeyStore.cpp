@@ -170,6 +170,7 @@ std::uint64_t NextGeneration() {
 }  // namespace
 
 OpenResult KeyStore::OpenKeyFiles() {
+    index_ = keyformat::IndexDefinition();
     try {
         OpenTaxonFile(taxonFile_);
         reader_.OpenStates(PathOf(stateFile_), MaxItems + 1);
@@ -195,6 +196,17 @@ OpenResult KeyStore::OpenKeyFiles() {
 void KeyStore::CloseKeyFiles() {
     generation_ = NextGeneration();
     reader_.Close();
+    index_ = keyformat::IndexDefinition();
+}
+
+const keyformat::IndexEntry* KeyStore::IndexEntry(int number) const {
+    if (number < 0 || number >= static_cast<int>(index_.entries.size())) return nullptr;
+    return &index_.entries[static_cast<std::size_t>(number)];
+}
+
+std::string KeyStore::IndexCaption(int number) const {
+    const keyformat::IndexEntry* entry = IndexEntry(number);
+    return entry == nullptr ? std::string() : index_.CaptionOf(*entry);
 }
 
 std::string KeyStore::ReadTaxonText(int taxon) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyReader.h"
 
@@ -119,6 +120,15 @@ public:
     // the cells may be kept while it stays the same.
     std::uint64_t FilesGeneration() const { return generation_; }
 
+    // The index as the Index window last read it, kept with the key so that a Subset window
+    // can reload its entry after the Index window has closed; forgotten when the key's files
+    // are closed or another key's are opened.
+    void KeepIndex(keyformat::IndexDefinition index) { index_ = std::move(index); }
+    // The entry of that number, or nullptr.
+    const keyformat::IndexEntry* IndexEntry(int number) const;
+    // The caption of the window that lists entry `number`'s states; "" for no such entry.
+    std::string IndexCaption(int number) const;
+
 private:
     keyformat::FileError Shown(const keyformat::FileError& error) const;
 
@@ -131,6 +141,7 @@ private:
     int recordsPerState_ = 1;
     keyformat::KeyReader reader_;
     std::uint64_t generation_ = 0;
+    keyformat::IndexDefinition index_;
 };
 
 // The messages of the key store, word for word.

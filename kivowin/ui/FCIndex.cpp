@@ -7,7 +7,6 @@
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
 #include "kivowin/ui/FormStyle.h"
-#include "kivowin/ui/IndexEntries.h"
 #include "kivowin/ui/KivoIndexButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -70,7 +69,7 @@ void TCharIndex::FormCreate() {
     Body->setFixedSize(width, ButtonTop + index.mostButtonsInAGroup() * ButtonStep);
 
     const std::vector<std::string> problems = index.problems;
-    IndexEntries::Store(std::move(index));
+    Util::ProgramKey().KeepIndex(std::move(index));
     if (read && !problems.empty()) {
         std::string text = "The index file " + Util::IndexFileName() +
                            " is not entirely usable; the window shows what it defines:";

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
 #include "kivowin/ui/FormStyle.h"
-#include "kivowin/ui/IndexEntries.h"
 #include "platform/Busy.h"
 #include "platform/qt/QtText.h"
 
@@ -24,15 +24,16 @@ void TCharSubset::LoadList() {
     platform::BusyGuard busy;
     ClearList();
     if (!Util::KeyOpen()) return;
-    const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
-    if (entry != nullptr) setWindowTitle(platform::ToQString(IndexEntries::Caption(IndexEntry)));
+    const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(IndexEntry);
+    if (entry != nullptr)
+        setWindowTitle(platform::ToQString(Util::ProgramKey().IndexCaption(IndexEntry)));
     FillList(ListedStates());
     ImageButton->setEnabled(entry != nullptr && entry->hasImage);
 }
 
 std::vector<int> TCharSubset::ListedStates() {
     std::vector<int> states;
-    const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
+    const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(IndexEntry);
     if (entry == nullptr) return states;
     const int match = Util::MatchCount();
     for (const keyformat::IndexRange& range : entry->ranges) {
@@ -46,7 +47,7 @@ std::vector<int> TCharSubset::ListedStates() {
 }
 
 void TCharSubset::ImageButtonClick() {
-    const keyformat::IndexEntry* entry = IndexEntries::Entry(IndexEntry);
+    const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(IndexEntry);
     if (entry == nullptr || !entry->hasImage) return;
-    Manage::ShowImage(IndexEntries::Caption(IndexEntry), entry->image);
+    Manage::ShowImage(Util::ProgramKey().IndexCaption(IndexEntry), entry->image);
 }

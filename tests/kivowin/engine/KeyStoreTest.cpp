@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
 #include "platform/Files.h"
 #include "tests/kivowin/engine/EngineFixture.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace Util;
 using testkeys::TinyKey;
@@ -341,4 +343,37 @@ TEST_F(EngineTest, ShortNameTaxonFilesReadFortyByteRecords) {
     EXPECT_EQ(key_.TaxonCount(), 41);
     EXPECT_EQ(key_.ReadTaxonText(40), "Zelkova serrata");
     EXPECT_EQ(key_.GetCell(0, 40), ccPresent);
+}
+
+// The index the Index window read stays with the key for the Subset windows, and goes with it:
+// a closed key or another key opened never answers the last key's entries.
+TEST_F(EngineTest, TheKeptIndexBelongsToTheOpenKeyOnly) {
+    testkeys::WriteTinyKey(dir_, "elm", UniformKey(2, 6));
+    const auto keep = [this] {
+        key_.KeepIndex(keyformat::ParseIndex(
+            keyformat::SplitLines("1 20 1\nLeaf\n2\nSize\n1 2\nShape\n3 6\n"), 6));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> after;
+        bool kept;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"files closed", [this] { key_.CloseKeyFiles(); }, false},
+        {"another key opened",
+         [this] { ASSERT_EQ(OpenPath(dir_.file("elm.des")), OpenResult::Opened); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(UniformKey(3, 6));
+        keep();
+        c.after();
+        const keyformat::IndexEntry* shape = key_.IndexEntry(1);
+        ASSERT_EQ(shape != nullptr, c.kept);
+        EXPECT_EQ(key_.IndexCaption(1), c.kept ? "Leaf:  Shape" : "");
+        if (c.kept) {
+            EXPECT_EQ(key_.IndexEntry(2), nullptr);
+            EXPECT_EQ(key_.IndexCaption(-1), "");
+        }
+    }
 }
