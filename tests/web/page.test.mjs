@@ -137,7 +137,12 @@ describe("the web key of the sample key", () => {
     const inPage = await page.$$eval("#matching .row", (r) => r.length);
     assert.ok(inPage < 30, inPage + " rows in the page");
     await page.focus('#matching button[data-taxon="0"]');
-    for (let i = 0; i < 30; i++) await page.keyboard.press("ArrowDown");
+    // Thirty presses faster than the frames: no scroll has moved the window in between.
+    await page.evaluate(() => {
+      for (let i = 0; i < 30; i++) {
+        document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowDown", bubbles: true, cancelable: true }));
+      }
+    });
     assert.deepEqual(await focused(), { list: "matching", taxon: 30, place: 31, inView: true });
     await page.keyboard.press("Enter");
     const names = readFileSync(join(samples, "TREES.TAX"), "latin1").match(/.{80}/gs).map((r) => r.split(/[/|>]/)[0].trim());
@@ -159,6 +164,39 @@ describe("the web key of the sample key", () => {
     assert.deepEqual(await page.evaluate(() => kivoKey.matching()), identify(sample, ["present " + all[25][0]])[0].matching);
     assert.deepEqual(page.errors, []);
   });
+
+  // The row that opened the page now shows another taxon, or is gone from a shorter list.
+  for (const [name, fits] of [["another taxon in its row", (m) => m.length > 31], ["its row gone", (m) => m.length < 31]]) {
+    it(`back from a taxon's page to its row moved by an answer meanwhile: ${name}`, async () => {
+      const page = await openPage(browser, url);
+      await page.click("#start");
+      // A state that leaves taxon 31 matching but fewer taxa before it.
+      const lines = Array.from({ length: 135 }, (_, i) => "present " + (i + 1));
+      const results = identify(sample, lines.flatMap((l) => [l, "reset"]));
+      const s = lines.findIndex((_, i) => {
+        const m = results[2 * i].matching;
+        return m.includes(31) && m.indexOf(31) < 30 && fits(m);
+      }) + 1;
+      assert.ok(s > 0);
+      const expectedPlace = results[2 * (s - 1)].matching.indexOf(31) + 1;
+      await page.focus('#matching button[data-taxon="0"]');
+      await page.evaluate(() => {
+        for (let i = 0; i < 30; i++) {
+          document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowDown", bubbles: true, cancelable: true }));
+        }
+      });
+      await page.keyboard.press("Enter");
+      await page.evaluate((s) => kivoKey.answer(s, "yes"), s);
+      await page.click("#back");
+      const focused = await page.evaluate(() => {
+        const row = document.activeElement.closest(".row");
+        const box = row.getBoundingClientRect(), view = row.closest(".panel-body").getBoundingClientRect();
+        return [Number(document.activeElement.dataset.taxon) + 1, Number(row.getAttribute("aria-posinset")),
+                box.top >= view.top - 1 && box.bottom <= view.bottom + 1];
+      });
+      assert.deepEqual(focused, [31, expectedPlace, true]);
+    });
+  }
 
   it("tolerance lets taxa with that many mismatches match and says so", async () => {
     const page = await openPage(browser, url);
