@@ -4,6 +4,7 @@
 
 #include "kivowin/engine/HistoryFile.h"
 #include "kivowin/engine/Manage.h"
+#include "kivowin/engine/Util.h"
 #include "kivowin/ui/FormStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -51,6 +52,7 @@ void TCharHistory::LoadButtonClick() {
     request.title = "Load History List";
     request.filter = kFilter;
     request.defaultSuffix = "HIS";
+    request.initialPath = Util::Folder();  // beside the key, not where the program started
     const std::optional<std::string> path = platform::CurrentDialogs().OpenFile(request);
     if (!path) return;
     const std::optional<keyformat::FileError> error = HistoryFile::Load(
@@ -63,6 +65,7 @@ void TCharHistory::SaveButtonClick() {
     request.title = "Save History List";
     request.filter = kFilter;
     request.defaultSuffix = "HIS";
+    request.initialPath = Util::Folder();
     const std::optional<std::string> path = platform::CurrentDialogs().SaveFile(request);
     if (!path) return;
     std::vector<int> states;

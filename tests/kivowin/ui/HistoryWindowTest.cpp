@@ -131,4 +131,20 @@ TEST_F(HistoryWindowTest, SaveWritesWhatLoadReads) {
     EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Error);
 }
 
+// Load and Save start in the open key's folder, wherever the program was started from.
+TEST_F(HistoryWindowTest, LoadAndSaveStartInTheKeysFolder) {
+    auto& history = *Make<TCharHistory>();
+    const std::string folder = platform::FolderOf(dir_.file("oak.des"));
+    ASSERT_FALSE(folder.empty());
+    dialogs_.QueueOpenFile(std::nullopt);
+    history.LoadButton->click();
+    dialogs_.QueueSaveFile(std::nullopt);
+    history.SaveButton->click();
+    ASSERT_EQ(dialogs_.fileRequests().size(), 2u);
+    for (const auto& request : dialogs_.fileRequests()) {
+        SCOPED_TRACE(request.title);
+        EXPECT_EQ(request.initialPath, folder);
+    }
+}
+
 }  // namespace
