@@ -223,7 +223,8 @@ KeyOpening TryOpenKey(const std::string& path) {
                 Util::TooLargeMessage(Util::TaxonCount(), Util::StateCount())};
     }
 
-    ResetKey();
+    // The scores start afresh; the open lists load once the title page is accepted.
+    Util::ResetScores();
     Util::SetKeyOpen(true);
     keys.openKeyPath = path;
     keys.workDirectory = parts.folder;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "kivowin/engine/HistoryFile.h"
@@ -244,10 +245,37 @@ TEST_F(ManageTest, AcceptedKeyRunsTheOpenSequenceInOrder) {
     EXPECT_EQ(Util::Folder(), folder);
     EXPECT_EQ(platform::CurrentDirectory(), startFolder) << "the process stays where it was";
     EXPECT_EQ(Only(log_, "Frame."),
-              (Log{"Frame.MatchCount ", "Frame.UpdateKeyControls", "Frame.MatchCount ",
-                   "Frame.UpdateKeyControls", "Frame.MatchCount 3 Taxa Match", "Frame.TitlePage"}));
+              (Log{"Frame.MatchCount ", "Frame.UpdateKeyControls", "Frame.UpdateKeyControls",
+                   "Frame.MatchCount 3 Taxa Match", "Frame.TitlePage"}));
     EXPECT_EQ(log_.back(), "Score.Create") << "without an index the Score window comes up";
     EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+// The lists open from the last key load for the new one only once its title page is accepted:
+// nothing is computed (and no long list asks first) for a key that is then declined.
+TEST_F(ManageTest, OpenListsLoadOnceAfterTheTitlePageIsAccepted) {
+    const std::string path = WriteKey("oak");
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted" : "declined");
+        for (WindowKind kind : kEveryList) {
+            if (!IsOpen(kind)) windows_.OpenQuietly({kind});
+        }
+        log_.clear();
+        frame_.titleAnswers = {accepted};
+        Manage::OpenKey(path);
+        ASSERT_EQ(Util::KeyOpen(), accepted);
+        const auto title = std::find(log_.begin(), log_.end(), "Frame.TitlePage");
+        ASSERT_NE(title, log_.end());
+        for (auto entry = log_.begin(); entry != title; ++entry) {
+            EXPECT_EQ(entry->find(".LoadList"), std::string::npos) << *entry << " before the title";
+        }
+        // (Opening closes the windows that belong to one key, such as Differentiating.)
+        for (WindowKind kind :
+             {WindowKind::CharActive, WindowKind::TaxMatch, WindowKind::TaxMismatch}) {
+            const std::string load = std::string(recording::KindName(kind)) + ".LoadList";
+            EXPECT_EQ(std::count(title, log_.end(), load), accepted ? 1 : 0) << load;
+        }
+    }
 }
 
 TEST_F(ManageTest, AKeyWithAnIndexOpensTheIndexAndAnOpenScoreWindowStays) {
