@@ -165,6 +165,42 @@ describe("the web key of the sample key", () => {
     assert.deepEqual(page.errors, []);
   });
 
+  it("keeps the focus on a row that is scrolled far out of view, at its place", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await listed(page, "ranked");   // every row seen once: their heights are known
+    const state = () => page.evaluate(() => {
+      const list = document.getElementById("ranked"), active = document.activeElement;
+      const row = active.closest("#ranked .row");
+      return { height: list.getBoundingClientRect().height,
+               focused: row ? [Number(active.dataset.taxon), Number(row.getAttribute("aria-posinset"))] : null,
+               last: Number(list.lastElementChild.getAttribute("aria-posinset")) };
+    });
+    const before = await state();
+    await page.focus('#ranked button[data-taxon="1"]');
+    await page.evaluate(async () => {
+      const body = document.getElementById("ranked").closest(".panel-body");
+      body.scrollTop = body.scrollHeight;
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    });
+    const away = await state();
+    assert.deepEqual(away.focused, [1, 2]);
+    assert.equal(away.last, 38);
+    assert.ok(Math.abs(away.height - before.height) < 1, `the list is ${away.height} px high, was ${before.height}`);
+    await page.keyboard.press("ArrowDown");   // from the held row: the window comes back to it
+    const back = await state();
+    assert.deepEqual(back.focused, [2, 3]);
+    assert.ok(Math.abs(back.height - before.height) < 1);
+    await page.evaluate(() => document.getElementById("find").focus());
+    await page.evaluate(async () => {
+      const body = document.getElementById("ranked").closest(".panel-body");
+      body.scrollTop = body.scrollHeight;
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    });
+    assert.equal(await page.$$eval("#ranked .row", (rows) => rows.some((r) => r.getAttribute("aria-posinset") === "3")), false);
+    assert.deepEqual((await listed(page, "ranked")).length, 38);
+  });
+
   // The row that opened the page now shows another taxon, or is gone from a shorter list.
   for (const [name, fits] of [["another taxon in its row", (m) => m.length > 31], ["its row gone", (m) => m.length < 31]]) {
     it(`back from a taxon's page to its row moved by an answer meanwhile: ${name}`, async () => {

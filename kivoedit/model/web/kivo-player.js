@@ -346,6 +346,8 @@
       this.view = [0, window.innerHeight];     // the part of the list in view, in its own pixels
       this.first = 0;
       this.last = -1;
+      this.held = null;      // the focused row, kept at its place while the window is elsewhere
+      this.gapRow = null;    // the row whose top margin stands for the rows between it and the held row
     }
 
     show(items) {
@@ -379,6 +381,7 @@
       const first = Math.max(0, Math.min(this.indexAt(this.view[0]), n - 1) - OVERSCAN);
       const last = Math.min(n - 1, Math.max(this.indexAt(this.view[1]), first) + OVERSCAN);
       const size = last - first + 1;
+      this.holdFocusedRow(first, last);
       if (size > this.pool.length) {
         for (const row of this.pool) {
           row.remove();
@@ -395,7 +398,12 @@
           row.index = -1;
         }
       }
-      let previous = null;
+      const held = this.held, h = held ? held.index : -1;
+      if (held) {
+        this.place(held, h);
+        if (h < first && this.container.firstChild !== held) this.container.prepend(held);
+      }
+      let previous = h >= 0 && h < first ? held : null;
       for (let i = first; i <= last; i++) {
         const row = this.pool[i % P];
         this.place(row, i);
@@ -403,12 +411,55 @@
         if (next !== row) this.container.insertBefore(row, next);
         previous = row;
       }
+      if (h > last && (previous ? previous.nextSibling : this.container.firstChild) !== held) {
+        this.container.insertBefore(held, previous ? previous.nextSibling : this.container.firstChild);
+      }
       this.first = first;
       this.last = last;
-      const top = n === 0 ? 0 : this.offsets[first], bottom = n === 0 ? 0 : this.offsets[n] - this.offsets[last + 1];
+      this.spaceRows(first, last, h);
+      resetRoving(this.container);
+    }
+
+    // Padding above and below, and a margin between the window and a held row, for the rows left out.
+    spaceRows(first, last, h) {
+      const n = this.items.length, at = this.offsets;
+      let top = n === 0 ? 0 : at[first], bottom = n === 0 ? 0 : at[n] - at[last + 1];
+      let gapRow = null, gap = 0;
+      if (h >= 0 && h < first) {
+        [top, gapRow, gap] = [at[h], this.pool[first % this.pool.length], at[first] - at[h + 1]];
+      } else if (h > last) {
+        [bottom, gapRow, gap] = [at[n] - at[h + 1], this.held, at[h] - at[last + 1]];
+      }
+      if (this.gapRow && this.gapRow !== gapRow) setStyle(this.gapRow, "marginTop", "");
+      if (gapRow) setStyle(gapRow, "marginTop", gap + "px");
+      this.gapRow = gapRow;
       setStyle(this.container, "paddingTop", top + "px");
       setStyle(this.container, "paddingBottom", bottom + "px");
-      resetRoving(this.container);
+    }
+
+    // A focused row whose place leaves the window stays in the page at that place (the pool
+    // takes a new row for the place), so scrolling by wheel or touch keeps the focus; it goes
+    // back to the pool when the window reaches its place again, and away once it has lost the
+    // focus or its place.
+    holdFocusedRow(first, last) {
+      const active = document.activeElement;
+      let held = this.held;
+      if (!held) {
+        const row = active && this.container.contains(active) ? active.closest(".row") : null;
+        if (!row || row.index < 0 || (row.index >= first && row.index <= last)) return;
+        held = this.held = row;
+        this.pool[row.index % this.pool.length] = this.makeRow();
+      }
+      const h = held.index;
+      if (h >= this.items.length || !held.contains(active)) {
+        held.remove();
+        this.held = null;
+      } else if (h >= first && h <= last) {
+        const slot = h % this.pool.length;
+        this.pool[slot].remove();
+        this.pool[slot] = held;
+        this.held = null;
+      }
     }
 
     place(row, i) {
