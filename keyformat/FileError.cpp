@@ -4,7 +4,8 @@
 
 namespace keyformat {
 
-const char* const kReadPastEnd = "Read beyond end of file";
+const char* const kReadPastEnd =
+    "The file is shorter than the key needs: it is cut short, or it is not a KIVO key file";
 const char* const kNotARegularFile = "Is not a regular file";
 
 FileError::FileError(std::string fileName, std::string description)

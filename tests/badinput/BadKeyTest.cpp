@@ -134,9 +134,15 @@ std::vector<KeyRow> Rows() {
          "K.tax",
          "is empty: no record to tell the layout by",
          [](const std::string& d) { Put(d + "/K.tax", ""); },
-         {false, -1, {"K.tax: Read beyond end of file"}},
+         {false,
+          -1,
+          {"K.tax: The file is shorter than the key needs: it is cut short, or it is not a KIVO "
+           "key file"}},
          {false, -1, {CouldNotOpen()}},
-         {false, -1, {"kivokey: K.tax: Read beyond end of file"}}},
+         {false,
+          -1,
+          {"kivokey: K.tax: The file is shorter than the key needs: it is cut short, or it is not "
+           "a KIVO key file"}}},
         {"StateEmpty",
          "K.chr",
          "is empty: a key without states",
@@ -148,8 +154,14 @@ std::vector<KeyRow> Rows() {
          "K.dat",
          "is empty: no cell can be read",
          [](const std::string& d) { Put(d + "/K.dat", ""); },
-         {true, 3, {"K.dat: Read beyond end of file"}},
-         {false, -1, {NotLoaded("{dir}/K.dat: Read beyond end of file")}},
+         {true,
+          3,
+          {"K.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO "
+           "key file"}},
+         {false,
+          -1,
+          {NotLoaded("{dir}/K.dat: The file is shorter than the key needs: it is cut short, or it "
+                     "is not a KIVO key file")}},
          {true, -1, none}},
 
         {"TitlePartialLine",
@@ -184,8 +196,14 @@ std::vector<KeyRow> Rows() {
          "K.dat",
          "holds one state's record where two are needed",
          [](const std::string& d) { Put(d + "/K.dat", Get(d + "/K.dat").substr(0, 40)); },
-         {true, 3, {"K.dat: Read beyond end of file"}},
-         {false, -1, {NotLoaded("{dir}/K.dat: Read beyond end of file")}},
+         {true,
+          3,
+          {"K.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO "
+           "key file"}},
+         {false,
+          -1,
+          {NotLoaded("{dir}/K.dat: The file is shorter than the key needs: it is cut short, or it "
+                     "is not a KIVO key file")}},
          {true, -1, none}},
 
         {"Taxa1201",

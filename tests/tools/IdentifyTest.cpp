@@ -97,11 +97,13 @@ TEST_F(IdentifyTest, ScriptFaultsAndUnopenableKeysExitWithTwo) {
     // scored; the derived lists then meet the same file error, which ends the run.
     EXPECT_NE(
         shortData.out.find(
-            R"("scores": {}, "history": [], "messages": ["oak.dat: Read beyond end of file"], "best": []})"),
+            R"("scores": {}, "history": [], "messages": ["oak.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO key file"], "best": []})"),
         std::string::npos)
         << shortData.out;
     EXPECT_EQ(shortData.status, 2);
-    EXPECT_EQ(shortData.err, "kivokey: oak.dat: Read beyond end of file\n");
+    EXPECT_EQ(shortData.err,
+              "kivokey: oak.dat: The file is shorter than the key needs: it is cut short, or it is "
+              "not a KIVO key file\n");
 }
 
 TEST_F(IdentifyTest, CompareAndDescribePrintTheTaxonViewsWithNumbersFromOne) {

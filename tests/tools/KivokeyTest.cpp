@@ -72,6 +72,8 @@ TEST_F(KivokeyTest, UsageAndFileErrorsExitWithTwoAndOneLine) {
     testkeys::WriteFile(dir_.file("oak.tax"), "");
     KivokeyRun run = RunKivokey({"info", dir_.file("oak.des")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "kivokey: oak.tax: Read beyond end of file\n");
+    EXPECT_EQ(run.err,
+              "kivokey: oak.tax: The file is shorter than the key needs: it is cut short, or it is "
+              "not a KIVO key file\n");
     EXPECT_EQ(RunKivokey({"--help"}).status, 0);
 }

@@ -90,7 +90,9 @@ TEST_F(ListFormTest, AListWhoseRecordsCannotBeReadSaysWhyAndTheWindowStays) {
         form->LoadList();
         ASSERT_EQ(dialogs_.shown().size(), 1u);
         EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Error);
-        EXPECT_EQ(dialogs_.shown()[0].text, "oak.dat: Read beyond end of file");
+        EXPECT_EQ(dialogs_.shown()[0].text,
+                  "oak.dat: The file is shorter than the key needs: it is cut short, or it is not "
+                  "a KIVO key file");
         EXPECT_EQ(form->KivoListBox->Count(), 0);
         EXPECT_TRUE(form->isVisible()) << "the window stays";
         form->CloseWindow();
