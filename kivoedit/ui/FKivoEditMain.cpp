@@ -66,6 +66,7 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     BuildMenus();
+    UpdatePageActions();
     FDocument->AddObserver(this);
 
     OpenHelpFile = [](const QString& path) {
@@ -298,6 +299,18 @@ void TfrmKivoEditMain::PageControlChange() {
     TaxPage->PageShown(page == TaxPage);
     ChrPage->PageShown(page == ChrPage);
     DataPage->PageShown(page == DataPage);
+    UpdatePageActions();
+}
+
+// The Edit menu offers what the page shown does: Fill and Copy with names work on the grid,
+// Find on the grid and the two lists.
+void TfrmKivoEditMain::UpdatePageActions() {
+    QWidget* page = PageControl->currentWidget();
+    const bool grid = page == DataPage;
+    EditFill->setEnabled(grid);
+    EditCopyWithNames->setEnabled(grid);
+    const bool findable = grid || page == TaxPage || page == ChrPage;
+    for (QAction* find : {EditFind, EditFindNext, EditFindPrevious}) find->setEnabled(findable);
 }
 
 void TfrmKivoEditMain::UpdateDataEntryMode() {

@@ -172,6 +172,7 @@ private:
     void AfterHistoryStep();
     void BuildClipboardActions(QMenu* edit);
     void BuildFindActions(QMenu* edit);
+    void UpdatePageActions();
     void BuildPages();
     QWidget* BuildCentralWidget();
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "kivoedit/ui/DataGridModel.h"
+#include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "tests/kivoedit/ui/EditorFixture.h"
 
@@ -236,3 +237,34 @@ TEST_F(EditMenuTest, CtrlZInTheTitleUndoesTheKeysHistory) {
 }
 
 }  // namespace
+
+// The Edit menu offers on each page only what works there: Fill and Copy with names on the
+// grid, Find on the grid and the two lists; Copy, Paste and Move to stay for every page.
+TEST_F(EditMenuTest, TheMenuOffersWhatThePageShownDoes) {
+    struct Case {
+        const char* page;
+        QWidget* widget;
+        bool grid;
+        bool find;
+    };
+    const std::vector<Case> cases = {
+        {"title", window().TitlePage, false, false},
+        {"taxa", window().TaxPage, false, true},
+        {"states", window().ChrPage, false, true},
+        {"data", window().DataPage, true, true},
+        {"index", window().IndexPage, false, false},
+        {"title again", window().TitlePage, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ShowPage(c.widget);
+        EXPECT_EQ(window().EditFill->isEnabled(), c.grid);
+        EXPECT_EQ(window().EditCopyWithNames->isEnabled(), c.grid);
+        EXPECT_EQ(window().EditFind->isEnabled(), c.find);
+        EXPECT_EQ(window().EditFindNext->isEnabled(), c.find);
+        EXPECT_EQ(window().EditFindPrevious->isEnabled(), c.find);
+        EXPECT_TRUE(window().EditCopy->isEnabled());
+        EXPECT_TRUE(window().EditPaste->isEnabled());
+        EXPECT_TRUE(window().EditMoveTo->isEnabled());
+    }
+}
