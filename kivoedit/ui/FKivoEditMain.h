@@ -18,6 +18,7 @@ class TfrmCopyright;
 class TfrmNewKeyDialog;
 class TfrmOneMoment;
 class QAction;
+class QLineEdit;
 class QMenu;
 class TFindBar;
 class QTabWidget;
@@ -173,6 +174,7 @@ private:
     void BuildClipboardActions(QMenu* edit);
     void BuildFindActions(QMenu* edit);
     void UpdatePageActions();
+    bool NameBoxLeavesClipboardToList(QLineEdit* box, bool copying);
     void BuildPages();
     QWidget* BuildCentralWidget();
 

@@ -47,9 +47,21 @@ void TfrmKivoEditMain::BuildClipboardActions(QMenu* edit) {
     ChooseFillValue = [this] { return AskFillValue(this); };
 }
 
+// A list's name box in edit mode holds the focus while an item is chosen; Copy with nothing
+// marked in it and Paste of several lines act on the list's names, as they do outside edit mode.
+bool TfrmKivoEditMain::NameBoxLeavesClipboardToList(QLineEdit* box, bool copying) {
+    TKeyTreePage* tree = ShownTreePage();
+    if (!tree || box != tree->Edit || !KeyIsOpen()) return false;
+    if (copying) return !box->hasSelectedText();
+    QString text = QGuiApplication::clipboard()->text();
+    while (text.endsWith('\n') || text.endsWith('\r')) text.chop(1);
+    return text.contains('\n') || text.contains('\r');
+}
+
 void TfrmKivoEditMain::EditCopyClick(bool withNames) {
     QWidget* page = PageControl->currentWidget();
-    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (box && !NameBoxLeavesClipboardToList(box, true)) {
         if (!withNames) box->copy();
         return;
     }
@@ -67,7 +79,8 @@ void TfrmKivoEditMain::EditCopyClick(bool withNames) {
 
 void TfrmKivoEditMain::EditPasteClick() {
     QWidget* page = PageControl->currentWidget();
-    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (box && !NameBoxLeavesClipboardToList(box, false)) {
         box->paste();
         return;
     }

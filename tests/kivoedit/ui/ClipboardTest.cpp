@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/KeyTree.h"
@@ -200,6 +202,38 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
               std::vector<std::string>{
                   "Line 2 of the pasted names falls after the last character state."});
     EXPECT_EQ(ItemTexts(states)[3], "Resin");
+}
+
+// In edit mode the chosen item's name box has the focus: Copy with nothing marked in the box
+// takes the item's name, Paste of several lines renames the items from the chosen one on, and a
+// single line still goes into the box where the cursor is.
+TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
+    ShowPage(window().TaxPage);
+    TKeyTree* taxa = window().TaxPage->Tree;
+    window().TaxPage->EditButton->click();
+    taxa->setCurrentItem(Items(taxa)[1]);
+    QLineEdit* box = window().TaxPage->Edit;
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    window().EditCopy->trigger();
+    EXPECT_EQ(Clipboard(), "Picea\n");
+
+    box->setSelection(0, 3);
+    window().EditCopy->trigger();
+    EXPECT_EQ(Clipboard(), "Pic");
+
+    QGuiApplication::clipboard()->setText("Picea abies\nLarix decidua\n");
+    window().EditPaste->trigger();
+    EXPECT_EQ(ItemTexts(taxa),
+              (std::vector<QString>{"Abies", "Picea abies", "Larix decidua", "Pinus"}));
+    EXPECT_EQ(window().EditUndo->text(), "&Undo Paste Names");
+    EXPECT_EQ(box->text(), "Picea abies");
+
+    QGuiApplication::clipboard()->setText(" excelsa");
+    box->setCursorPosition(box->text().size());
+    window().EditPaste->trigger();
+    EXPECT_EQ(ItemTexts(taxa)[1], "Picea abies excelsa");
+    EXPECT_EQ(window().EditUndo->text(), "&Undo Rename Taxon");
 }
 
 }  // namespace
