@@ -48,13 +48,13 @@ void TfrmKivoEditMain::BuildClipboardActions(QMenu* edit) {
 }
 
 // A list's name box in edit mode holds the focus while an item is chosen; Copy with nothing
-// marked in it and Paste of several lines act on the list's names, as they do outside edit mode.
+// marked in it and Paste of lines act on the list's names, as they do outside edit mode.
 bool TfrmKivoEditMain::NameBoxLeavesClipboardToList(QLineEdit* box, bool copying) {
     TKeyTreePage* tree = ShownTreePage();
     if (!tree || box != tree->Edit || !KeyIsOpen()) return false;
     if (copying) return !box->hasSelectedText();
-    QString text = QGuiApplication::clipboard()->text();
-    while (text.endsWith('\n') || text.endsWith('\r')) text.chop(1);
+    // Names copied from a list end each with a line break; text from a box has none.
+    const QString text = QGuiApplication::clipboard()->text();
     return text.contains('\n') || text.contains('\r');
 }
 

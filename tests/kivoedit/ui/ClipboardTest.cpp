@@ -205,8 +205,8 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
 }
 
 // In edit mode the chosen item's name box has the focus: Copy with nothing marked in the box
-// takes the item's name, Paste of several lines renames the items from the chosen one on, and a
-// single line still goes into the box where the cursor is.
+// takes the item's name, Paste of lines renames the items from the chosen one on, and text
+// without a line break still goes into the box where the cursor is.
 TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
     ShowPage(window().TaxPage);
     TKeyTree* taxa = window().TaxPage->Tree;
@@ -234,6 +234,14 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
     window().EditPaste->trigger();
     EXPECT_EQ(ItemTexts(taxa)[1], "Picea abies excelsa");
     EXPECT_EQ(window().EditUndo->text(), "&Undo Rename Taxon");
+
+    // A name copied from the list, pasted on another item, renames that item as a whole.
+    window().EditCopy->trigger();
+    taxa->setCurrentItem(Items(taxa)[3]);
+    box->setFocus();
+    window().EditPaste->trigger();
+    EXPECT_EQ(ItemTexts(taxa), (std::vector<QString>{"Abies", "Picea abies excelsa",
+                                                     "Larix decidua", "Picea abies excelsa"}));
 }
 
 }  // namespace
