@@ -147,7 +147,9 @@ void TKeyTreePage::ConnectControls() {
 
 bool TKeyTreePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit) {
-        if (kivoedit::LeaveShortcutToEditMenu(event, false)) return true;
+        // Ctrl+C and Ctrl+V run the Edit menu's Copy and Paste, which leave plain text to the
+        // box and names as lines to the list.
+        if (kivoedit::LeaveShortcutToEditMenu(event, true)) return true;
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             EditKeyDown(key->key(), key->modifiers());

@@ -235,13 +235,18 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
     EXPECT_EQ(ItemTexts(taxa)[1], "Picea abies excelsa");
     EXPECT_EQ(window().EditUndo->text(), "&Undo Rename Taxon");
 
-    // A name copied from the list, pasted on another item, renames that item as a whole.
-    window().EditCopy->trigger();
+    // A name copied from the list, pasted on another item, renames that item as a whole; the
+    // keys in the box do what the menu does.
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "Picea abies excelsa\n");
     taxa->setCurrentItem(Items(taxa)[3]);
     box->setFocus();
-    window().EditPaste->trigger();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(taxa), (std::vector<QString>{"Abies", "Picea abies excelsa",
                                                      "Larix decidua", "Picea abies excelsa"}));
+    QGuiApplication::clipboard()->setText("!");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ItemTexts(taxa)[3], "Picea abies excelsa!");
 }
 
 }  // namespace
