@@ -1,6 +1,7 @@
 // Figures of the web key in headless chromium, printed as "bench: NAME MEDIAN UNIT":
 // page load (an address with a session) to the key shown, and one answer to the next frame (the start of the frame
-// that shows it, and the end of that frame's style, layout and paint), with every list shown.
+// that shows it, and the end of that frame's style, layout and paint), with every list shown; and a real tap, from its
+// input event to the end of the painting of the frame that shows its answer.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -63,7 +64,43 @@ async function figures(browser, tag, folder) {
   print(`webkey_answer_to_painted_${tag}`, median(times.map((t) => t[2])), "ms");
   // The script's own work for one answer, without the wait for the frame.
   print(`webkey_answer_script_${tag}`, median(times.map((t) => t[1])), "ms");
+  const taps = await tapTimes(page);
+  print(`webkey_tap_to_painted_${tag}`, median(taps), "ms");
   await page.close();
+}
+
+// A tap as a user makes it: real mouse input through the browser at any moment of a frame, timed
+// from the input event's own time stamp to the end of the style, layout and paint of the frame
+// that shows its answer. The figures above click from a script just after a frame instead, which
+// always waits a whole frame interval first.
+async function tapTimes(page) {
+  await page.evaluate(() => {
+    kivoKey.reset();
+    window.kivoTaps = [];
+    document.addEventListener("click", (event) => {
+      if (!event.target.closest("[data-answer]")) return;
+      const input = event.timeStamp;
+      requestAnimationFrame(() => setTimeout(() => window.kivoTaps.push(performance.now() - input), 0));
+    }, true);
+  });
+  // Every tap answers a state not answered since the last reset, so that each one changes the lists.
+  const answers = ["yes", "no"];
+  const S = await page.evaluate(() => document.querySelectorAll("#states .state").length);
+  for (let i = 0; i < 60; i++) {
+    const s = (i * 7919) % S;
+    const button = await page.evaluateHandle(([s, answer]) =>
+        document.querySelectorAll("#states .state")[s].querySelector(`[data-answer="${answer}"]`),
+        [s, answers[i % 2]]);
+    await button.scrollIntoViewIfNeeded();
+    // Settle the scroll, then start at a random moment of a frame.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(
+        () => setTimeout(done, Math.random() * 16)))));
+    const box = await button.boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction((n) => window.kivoTaps.length > n, i);
+    if (i % 10 === 9) await page.evaluate(() => kivoKey.reset());
+  }
+  return page.evaluate(() => window.kivoTaps);
 }
 
 const browser = await chromium.launch({ executablePath: process.env.KIVO_CHROMIUM,
