@@ -310,6 +310,7 @@ void TKeyTreePage::TreeChange(QTreeWidgetItem* node) {
         node_ = nullptr;
         Edit->clear();
     }
+    ShowNameMeaning(Edit->text());  // also when the box already held the text
 }
 
 // Beside the taxon's edit box: the parts its separators make, and any notes or picture file

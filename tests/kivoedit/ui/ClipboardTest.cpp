@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -244,6 +245,15 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(taxa), (std::vector<QString>{"Abies", "Picea abies excelsa",
                                                      "Larix decidua", "Picea abies excelsa"}));
+    // The line under the box reads the pasted name, not the one the box held before.
+    QGuiApplication::clipboard()->setText("Pinus cembra/Swiss stone pine\n");
+    taxa->setCurrentItem(Items(taxa)[2]);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(window().TaxPage->Meaning->text().contains("Swiss stone pine"))
+        << window().TaxPage->Meaning->text().toStdString();
+    taxa->setCurrentItem(Items(taxa)[3]);
+    box->setFocus();
     QGuiApplication::clipboard()->setText("!");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(taxa)[3], "Picea abies excelsa!");
