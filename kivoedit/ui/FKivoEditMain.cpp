@@ -303,14 +303,15 @@ void TfrmKivoEditMain::PageControlChange() {
 }
 
 // The Edit menu offers what the page shown does: Fill and Copy with names work on the grid,
-// Find on the grid and the two lists.
+// Find on the grid and the two lists, and Find... also on the Index page.
 void TfrmKivoEditMain::UpdatePageActions() {
     QWidget* page = PageControl->currentWidget();
     const bool grid = page == DataPage;
     EditFill->setEnabled(grid);
     EditCopyWithNames->setEnabled(grid);
     const bool findable = grid || page == TaxPage || page == ChrPage;
-    for (QAction* find : {EditFind, EditFindNext, EditFindPrevious}) find->setEnabled(findable);
+    EditFind->setEnabled(findable || page == IndexPage);  // the Index page's own Find box
+    for (QAction* find : {EditFindNext, EditFindPrevious}) find->setEnabled(findable);
 }
 
 void TfrmKivoEditMain::UpdateDataEntryMode() {

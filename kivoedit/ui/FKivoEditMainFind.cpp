@@ -1,6 +1,7 @@
 // Find on the editor's tree pages and grid: the find bar under the pages asks the page shown for
 // the next taxon or state whose name holds every typed word.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
@@ -9,6 +10,7 @@
 #include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/FindBar.h"
+#include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/KeyTreePage.h"
 #include "kivoedit/ui/TextCodec.h"
@@ -53,6 +55,11 @@ void TfrmKivoEditMain::BuildFindActions(QMenu* edit) {
 
 void TfrmKivoEditMain::EditFindClick() {
     QWidget* page = PageControl->currentWidget();
+    if (page == IndexPage) {
+        IndexPage->EditFind->setFocus();
+        IndexPage->EditFind->selectAll();
+        return;
+    }
     if (!KeyIsOpen() || (page != TaxPage && page != ChrPage && page != DataPage)) return;
     DataPage->FindOpened();  // the grid looks from its current row
     FindBar->Open();

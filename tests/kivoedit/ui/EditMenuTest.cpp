@@ -260,11 +260,18 @@ TEST_F(EditMenuTest, TheMenuOffersWhatThePageShownDoes) {
         ShowPage(c.widget);
         EXPECT_EQ(window().EditFill->isEnabled(), c.grid);
         EXPECT_EQ(window().EditCopyWithNames->isEnabled(), c.grid);
-        EXPECT_EQ(window().EditFind->isEnabled(), c.find);
+        EXPECT_EQ(window().EditFind->isEnabled(), c.find || c.widget == window().IndexPage);
         EXPECT_EQ(window().EditFindNext->isEnabled(), c.find);
         EXPECT_EQ(window().EditFindPrevious->isEnabled(), c.find);
         EXPECT_TRUE(window().EditCopy->isEnabled());
         EXPECT_TRUE(window().EditPaste->isEnabled());
         EXPECT_TRUE(window().EditMoveTo->isEnabled());
     }
+    // On the Index page Find... goes to the page's own Find box.
+    QApplication::setActiveWindow(&window());
+    ShowPage(window().IndexPage);
+    window().IndexPage->EditFind->setText("Bark");
+    window().EditFind->trigger();
+    EXPECT_TRUE(window().IndexPage->EditFind->hasFocus());
+    EXPECT_EQ(window().IndexPage->EditFind->selectedText(), "Bark");
 }
