@@ -1,5 +1,7 @@
 #include "keyformat/KeyFiles.h"
 
+#include "keyformat/Text.h"
+
 namespace keyformat {
 
 std::string Extension(KeyFileKind kind, ExtensionCase letterCase) {
@@ -21,11 +23,7 @@ std::string Extension(KeyFileKind kind, ExtensionCase letterCase) {
             upper = ".IND";
             break;
     }
-    std::string result = upper;
-    if (letterCase == ExtensionCase::Lower) {
-        for (char& c : result) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return result;
+    return letterCase == ExtensionCase::Lower ? AsciiLower(upper) : std::string(upper);
 }
 
 std::string KeyFileName(const std::string& keyName, KeyFileKind kind, ExtensionCase letterCase) {

@@ -60,4 +60,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+std::string AsciiLower(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
 }  // namespace keyformat

@@ -31,4 +31,8 @@ TaxonParts SplitTaxonText(const std::string& text);
 // Splits text into lines at LF, CR LF or CR; a final line break adds no empty line.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// The text with its ASCII letters in lower case and every other byte as it is: how file names
+// and key names are compared without regard to letter case.
+std::string AsciiLower(std::string text);
+
 }  // namespace keyformat

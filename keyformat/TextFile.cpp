@@ -52,16 +52,15 @@ std::string ReadTextFile(const std::string& path, long long maxBytes) {
     const int fd = OpenRegularFile(path, maxBytes, size);
     std::string content(static_cast<std::size_t>(size), '\0');
     std::size_t done = 0;
-    while (done < content.size()) {
-        ssize_t got = ::read(fd, &content[done], content.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            int error = errno;
-            ::close(fd);
-            throw FileError::FromErrno(path, error);
+    try {
+        while (done < content.size()) {
+            const std::size_t got = ReadSome(fd, path, &content[done], content.size() - done);
+            if (got == 0) break;
+            done += got;
         }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
     content.resize(done);

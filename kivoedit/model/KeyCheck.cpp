@@ -34,9 +34,7 @@ std::string Num(int index) {
 std::string NameKey(const std::string& name) {
     std::size_t first = name.find_first_not_of(' ');
     if (first == std::string::npos) return "";
-    std::string key = name.substr(first, name.find_last_not_of(' ') - first + 1);
-    for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return key;
+    return keyformat::AsciiLower(name.substr(first, name.find_last_not_of(' ') - first + 1));
 }
 
 // What is wrong with a companion file that cannot be opened as KivoWin opens it, to follow its
@@ -350,14 +348,9 @@ private:
             folderListed_ = true;
             std::error_code error;
             for (const auto& entry : std::filesystem::directory_iterator(key_.folder, error))
-                folderNames_.insert(Lowered(entry.path().filename().string()));
+                folderNames_.insert(keyformat::AsciiLower(entry.path().filename().string()));
         }
-        return folderNames_.count(Lowered(name)) > 0;
-    }
-
-    static std::string Lowered(std::string text) {
-        for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return text;
+        return folderNames_.count(keyformat::AsciiLower(name)) > 0;
     }
 
     const KeyCheckSubject& key_;

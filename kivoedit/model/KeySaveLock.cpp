@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "keyformat/FileError.h"
+#include "keyformat/Text.h"
 
 namespace kivoedit {
 
@@ -17,8 +18,7 @@ const char* const kKeyBusyDescription =
     "another save of this key is under way and did not finish in time; nothing was written";
 
 std::string KeySaveLock::LockPath(const std::string& folder, const std::string& baseName) {
-    std::string lower = baseName;
-    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string lower = keyformat::AsciiLower(baseName);
     const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     return base + "." + lower + ".kivo-lock";
 }

@@ -58,12 +58,6 @@ std::string SafeName(const std::string& name) {
     return safe;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // Gathers the companion files: each resolved file once, under a name of its own.
 class FileCollector {
 public:
@@ -93,7 +87,7 @@ private:
         const std::string stem =
             dot == std::string::npos || dot == 0 ? wanted : wanted.substr(0, dot);
         const std::string extension = stem.size() == wanted.size() ? "" : wanted.substr(dot);
-        for (int n = 2; !names_.insert(Lower(name)).second; ++n)
+        for (int n = 2; !names_.insert(keyformat::AsciiLower(name)).second; ++n)
             name = stem + "-" + std::to_string(n) + extension;
         return name;
     }
