@@ -39,6 +39,13 @@ void KeyDocument::Notify(const std::function<void(KeyDocumentObserver&)>& tell) 
     }
 }
 
+std::vector<std::string> KeyDocument::Texts(KeySide side) const {
+    std::vector<std::string> texts;
+    texts.reserve(Items(side).size());
+    for (const KeyItem& item : Items(side)) texts.push_back(item.text);
+    return texts;
+}
+
 void KeyDocument::AddObserver(KeyDocumentObserver* observer) {
     if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
         observers_.push_back(observer);

@@ -94,6 +94,8 @@ public:
     const std::vector<KeyItem>& Items(KeySide side) const {
         return side == KeySide::Taxa ? taxa_ : states_;
     }
+    // The texts of one side's items, in order.
+    std::vector<std::string> Texts(KeySide side) const;
     const KeyItem& Item(KeySide side, int index) const {
         return Items(side)[static_cast<std::size_t>(index)];
     }

@@ -50,8 +50,8 @@ keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName) {
     // A key without an index saved under another key's name leaves none of that key's index.
     data.removeIndex = newName && document.IndexFile().status() == KeyIndexFile::Status::None;
     data.titleLines = document.TitleLines();
-    for (const KeyItem& item : document.Items(KeySide::Taxa)) data.taxa.push_back(item.text);
-    for (const KeyItem& item : document.Items(KeySide::States)) data.states.push_back(item.text);
+    data.taxa = document.Texts(KeySide::Taxa);
+    data.states = document.Texts(KeySide::States);
     data.cell = [&document](int state, int taxon) { return document.CellCode(state, taxon); };
     return data;
 }

@@ -82,13 +82,6 @@ int AfterMove(int place, int from, int to) {
     return place;
 }
 
-std::vector<std::string> Texts(const kivoedit::KeyDocument& document, KeySide side) {
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(document.Count(side)));
-    for (const kivoedit::KeyItem& item : document.Items(side)) texts.push_back(item.text);
-    return texts;
-}
-
 }  // namespace
 
 TDataPage::TDataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidget* parent)
@@ -519,9 +512,9 @@ void TDataPage::Fill(char value) {
 
 bool TDataPage::Find(const std::string& query, bool forward, bool typed) {
     // The rows' taxa, then the columns' states, as one list.
-    std::vector<std::string> names = Texts(*document_, KeySide::Taxa);
+    std::vector<std::string> names = document_->Texts(KeySide::Taxa);
     const int taxa = static_cast<int>(names.size());
-    for (std::string& state : Texts(*document_, KeySide::States)) names.push_back(std::move(state));
+    for (std::string& state : document_->Texts(KeySide::States)) names.push_back(std::move(state));
     const int from = lastFound_ >= 0 ? lastFound_ : row_;
     const int found = kivoedit::FindName(names, query, from, forward, typed);
     if (found < 0) return false;

@@ -16,10 +16,8 @@
 std::vector<kivoedit::KeyProblem> TfrmKivoEditMain::CheckOpenKey() const {
     const kivoedit::KeyDocument& document = *FDocument;
     kivoedit::KeyCheckSubject key;
-    for (const kivoedit::KeyItem& item : document.Items(kivoedit::KeySide::Taxa))
-        key.taxonTexts.push_back(item.text);
-    for (const kivoedit::KeyItem& item : document.Items(kivoedit::KeySide::States))
-        key.stateTexts.push_back(item.text);
+    key.taxonTexts = document.Texts(kivoedit::KeySide::Taxa);
+    key.stateTexts = document.Texts(kivoedit::KeySide::States);
     key.longNames = true;  // the editor writes every key with long names
     key.readableStates = document.StateCount();
     key.cellByte = [&document](int taxon, int state) { return document.CellCode(state, taxon); };

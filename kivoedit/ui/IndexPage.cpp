@@ -346,9 +346,7 @@ void TIndexPage::NewIndexClick() {
 
 void TIndexPage::NewIndexFromStateNamesClick() {
     if (FDocument.IndexFile().status() == kivoedit::KeyIndexFile::Status::Unreadable) return;
-    std::vector<std::string> states;
-    for (const kivoedit::KeyItem& item : FDocument.Items(kivoedit::KeySide::States))
-        states.push_back(item.text);
+    const std::vector<std::string> states = FDocument.Texts(kivoedit::KeySide::States);
     kivoedit::StateNameGrouping grouping;
     grouping.kind = static_cast<kivoedit::StateNameGrouping::Kind>(GroupingBox->currentIndex());
     kivoedit::CharacterIndex made = kivoedit::IndexFromStateNames(states, grouping);

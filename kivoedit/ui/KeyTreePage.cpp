@@ -468,11 +468,8 @@ void TKeyTreePage::PasteNames(const QString& text) {
 }
 
 bool TKeyTreePage::Find(const std::string& query, bool forward, bool typed) {
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(document_->Count(side_)));
-    for (const kivoedit::KeyItem& item : document_->Items(side_)) texts.push_back(item.text);
-    const int found =
-        kivoedit::FindName(texts, query, IndexOf(Tree->currentItem()), forward, typed);
+    const int found = kivoedit::FindName(document_->Texts(side_), query,
+                                         IndexOf(Tree->currentItem()), forward, typed);
     if (found < 0) return false;
     QTreeWidgetItem* item = Tree->Root()->child(found);
     Tree->setCurrentItem(item);
