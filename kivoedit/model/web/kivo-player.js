@@ -145,11 +145,6 @@
 
   // ---- texts --------------------------------------------------------------------------------
 
-  function taxonName(t) {
-    const [scientific, common] = data.taxa[t];
-    return common ? scientific + " (" + common + ")" : scientific;
-  }
-
   function plural(n, one, many) {
     return n + " " + (n === 1 ? one : many);
   }
