@@ -320,7 +320,9 @@
     const [img, name, common] = button.children;
     const files = pictures.get(t);
     if (img.hidden !== !files) img.hidden = !files;
-    if (!files) img.removeAttribute("src");
+    if (!files) {
+      if (img.hasAttribute("src")) img.removeAttribute("src");
+    }
     else if (img.getAttribute("src") !== files[0]) img.src = files[0];
     setText(name, data.taxa[t][0]);
     setText(common, data.taxa[t][1]);
@@ -330,7 +332,7 @@
   // for the rows left out, so the list keeps the height of all of them. The row of a place is
   // the pool's row of that place modulo the pool's size: when the view moves, rows that stay
   // in it keep their element (and the focus), and an answer rewrites texts in place.
-  const OVERSCAN = 4;             // rows beyond each end of the view
+  const OVERSCAN = 2;             // rows beyond each end of the view
   class WindowedList {
     constructor(container, makeRow, fillRow, updateRow, keyOf, keys, estimate) {
       Object.assign(this, { container, makeRow, fillRow, updateRow, keyOf, estimate });
@@ -579,7 +581,7 @@
 
   function showCount(count) {
     if (count === shownCount) return;
-    setText($("count"), countText(count));
+    setText($("count-text"), countText(count));
     shownCount = count;
   }
 
@@ -622,13 +624,18 @@
     return "#key=" + data.fingerprint + "&tol=" + tolerance + "&a=" + answers.join(".");
   }
 
-  // The address changes after the next frame: the answer is on screen first. A script's call
-  // (the interface below) and leaving the page write it at once.
+  // The address changes once the page is idle after the frame that shows the answer (at the
+  // latest a quarter of a second later), so that writing it never delays a frame, and quick
+  // answers write it once. A script's call (the interface below) and leaving the page write it
+  // at once.
   let sessionDue = false;
   function saveSessionSoon() {
     if (sessionDue) return;
     sessionDue = true;
-    requestAnimationFrame(() => setTimeout(flushSession, 0));
+    requestAnimationFrame(() => {
+      if (window.requestIdleCallback) requestIdleCallback(flushSession, { timeout: 250 });
+      else setTimeout(flushSession, 0);
+    });
   }
 
   function flushSession() {
