@@ -44,6 +44,8 @@ void TfrmKivoEditMain::MenuExportSpreadsheetClick() {
     request.title = "Export spreadsheet";
     request.filter = "Spreadsheet tables (*.csv)";
     request.defaultSuffix = "csv";
+    // A saved key's table is offered beside it, under its name.
+    if (!KeyIsUnnamed()) request.initialPath = KeyFolder() + KeyBaseName() + ".csv";
     const auto file = platform::CurrentDialogs().SaveFile(request);
     if (!file) return;
     if (DataPage->NeedsRearranging()) DataPage->Rearrange();

@@ -127,6 +127,8 @@ TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
     OpenTinyKey(Oaks());
     dialogs.QueueSaveFile(dir.file("oaks.csv"));
     window().MenuExportSpreadsheet->trigger();
+    // The table is offered beside the key, under its name.
+    EXPECT_EQ(dialogs.fileRequests().back().initialPath, dir.folder() + "oak.csv");
     ASSERT_TRUE(std::filesystem::exists(dir.file("oaks.csv")));
     EXPECT_EQ(ReadFile(dir.file("oaks.csv")),
               "\xEF\xBB\xBFTaxon,Leaves lobed,Acorn stalked\r\nQuercus robur,+,+\r\nQuercus "
