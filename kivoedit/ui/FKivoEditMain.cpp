@@ -276,17 +276,20 @@ std::string TfrmKivoEditMain::KeyBaseName() const {
     return name.substr(0, name.find('.'));
 }
 
+std::string TfrmKivoEditMain::KeyFileNamed(const std::string& extension) const {
+    return KeyFolder() + KeyBaseName() + extension;
+}
 std::string TfrmKivoEditMain::DesFileName() const {
-    return KeyFolder() + KeyBaseName() + ".des";
+    return KeyFileNamed(".des");
 }
 std::string TfrmKivoEditMain::TaxFileName() const {
-    return KeyFolder() + KeyBaseName() + ".tax";
+    return KeyFileNamed(".tax");
 }
 std::string TfrmKivoEditMain::ChrFileName() const {
-    return KeyFolder() + KeyBaseName() + ".chr";
+    return KeyFileNamed(".chr");
 }
 std::string TfrmKivoEditMain::DatFileName() const {
-    return KeyFolder() + KeyBaseName() + ".dat";
+    return KeyFileNamed(".dat");
 }
 
 void TfrmKivoEditMain::SetCaption() {

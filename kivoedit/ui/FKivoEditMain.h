@@ -64,6 +64,8 @@ public:
     const kivoedit::KeyDocument& Document() const { return *FDocument; }
     std::string KeyFolder() const;
     std::string KeyBaseName() const;
+    // KEYFOLDER/KEYNAME with `extension` (".csv"): a file named after the key, beside it.
+    std::string KeyFileNamed(const std::string& extension) const;
     std::string DesFileName() const;
     std::string TaxFileName() const;
     std::string ChrFileName() const;

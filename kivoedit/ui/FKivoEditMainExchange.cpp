@@ -45,7 +45,7 @@ void TfrmKivoEditMain::MenuExportSpreadsheetClick() {
     request.filter = "Spreadsheet tables (*.csv)";
     request.defaultSuffix = "csv";
     // A saved key's table is offered beside it, under its name.
-    if (!KeyIsUnnamed()) request.initialPath = KeyFolder() + KeyBaseName() + ".csv";
+    if (!KeyIsUnnamed()) request.initialPath = KeyFileNamed(".csv");
     const auto file = platform::CurrentDialogs().SaveFile(request);
     if (!file) return;
     if (DataPage->NeedsRearranging()) DataPage->Rearrange();

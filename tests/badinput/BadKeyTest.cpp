@@ -62,6 +62,10 @@ std::string TooLargeForKivoWin(const std::string& sizes) {
     return kTooLarge + "  (" + sizes +
            "; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 states.)";
 }
+// A record file shorter than the key's sizes need.
+const std::string kCutShort =
+    "The file is shorter than the key needs: it is cut short, or it is not a KIVO key file";
+
 std::string NotLoaded(const std::string& error) {
     return error + "\n\nThe key could not be loaded.";
 }
@@ -134,15 +138,9 @@ std::vector<KeyRow> Rows() {
          "K.tax",
          "is empty: no record to tell the layout by",
          [](const std::string& d) { Put(d + "/K.tax", ""); },
-         {false,
-          -1,
-          {"K.tax: The file is shorter than the key needs: it is cut short, or it is not a KIVO "
-           "key file"}},
+         {false, -1, {"K.tax: " + kCutShort}},
          {false, -1, {CouldNotOpen()}},
-         {false,
-          -1,
-          {"kivokey: K.tax: The file is shorter than the key needs: it is cut short, or it is not "
-           "a KIVO key file"}}},
+         {false, -1, {"kivokey: K.tax: " + kCutShort}}},
         {"StateEmpty",
          "K.chr",
          "is empty: a key without states",
@@ -154,14 +152,8 @@ std::vector<KeyRow> Rows() {
          "K.dat",
          "is empty: no cell can be read",
          [](const std::string& d) { Put(d + "/K.dat", ""); },
-         {true,
-          3,
-          {"K.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO "
-           "key file"}},
-         {false,
-          -1,
-          {NotLoaded("{dir}/K.dat: The file is shorter than the key needs: it is cut short, or it "
-                     "is not a KIVO key file")}},
+         {true, 3, {"K.dat: " + kCutShort}},
+         {false, -1, {NotLoaded("{dir}/K.dat: " + kCutShort)}},
          {true, -1, none}},
 
         {"TitlePartialLine",
@@ -196,14 +188,8 @@ std::vector<KeyRow> Rows() {
          "K.dat",
          "holds one state's record where two are needed",
          [](const std::string& d) { Put(d + "/K.dat", Get(d + "/K.dat").substr(0, 40)); },
-         {true,
-          3,
-          {"K.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO "
-           "key file"}},
-         {false,
-          -1,
-          {NotLoaded("{dir}/K.dat: The file is shorter than the key needs: it is cut short, or it "
-                     "is not a KIVO key file")}},
+         {true, 3, {"K.dat: " + kCutShort}},
+         {false, -1, {NotLoaded("{dir}/K.dat: " + kCutShort)}},
          {true, -1, none}},
 
         {"Taxa1201",

@@ -1,5 +1,4 @@
 // Saves of one key by separate kivokey processes: released together, and killed in the middle.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -33,14 +34,22 @@ std::vector<std::string> KeyBytes(const std::string& folder, const std::string& 
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
     return names;
+}
+
+// A generated key "fir" of `taxa` x `states` in the new folder `name` of `dir`; its title file.
+std::string GeneratedFir(const TempDir& dir, const std::string& name, int taxa, int states,
+                         std::uint32_t seed = 1) {
+    ::mkdir(dir.file(name).c_str(), 0755);
+    keygen::KeySpec spec;
+    spec.taxa = taxa;
+    spec.states = states;
+    spec.seed = seed;
+    keygen::GenerateKey(dir.file(name), "fir", spec);
+    return dir.file(name + "/fir.des");
 }
 
 // Entries beside the key that a save leaves while it runs: temporaries, kept old files, the lock.
@@ -103,16 +112,9 @@ constexpr int kNoGate[2] = {-1, -1};
 // wholly one or the other, and a save that lost says why and wrote nothing.
 TEST(SaveProcessTest, TwoResavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) {
     TempDir dir;
-    ::mkdir(dir.file("a").c_str(), 0755);
-    ::mkdir(dir.file("b").c_str(), 0755);
     ::mkdir(dir.file("target").c_str(), 0755);
-    keygen::KeySpec spec;
-    spec.taxa = 300;
-    spec.states = 200;
-    keygen::GenerateKey(dir.file("a"), "fir", spec);
-    spec.seed = 2;
-    keygen::GenerateKey(dir.file("b"), "fir", spec);
-    const std::string sourceA = dir.file("a/fir.des"), sourceB = dir.file("b/fir.des");
+    const std::string sourceA = GeneratedFir(dir, "a", 300, 200);
+    const std::string sourceB = GeneratedFir(dir, "b", 300, 200, 2);
     const std::vector<std::string> bytesA = ResavedBytes(dir, sourceA, "a");
     const std::vector<std::string> bytesB = ResavedBytes(dir, sourceB, "b");
     ASSERT_NE(bytesA, bytesB);
@@ -164,20 +166,11 @@ TEST(SaveProcessTest, TwoResavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) 
 // beside it; the next save removes them, and its key is on disk whole.
 TEST(SaveProcessTest, ASaveKilledMidwayLeavesTheKeyWholeAndTheNextSaveClearsUp) {
     TempDir dir;
-    ::mkdir(dir.file("big").c_str(), 0755);
     ::mkdir(dir.file("target").c_str(), 0755);
-    keygen::KeySpec spec;
-    spec.taxa = 2000;
-    spec.states = 2000;
-    keygen::GenerateKey(dir.file("big"), "fir", spec);
-    const std::string big = dir.file("big/fir.des"), target = dir.file("target");
+    const std::string big = GeneratedFir(dir, "big", 2000, 2000), target = dir.file("target");
     const std::vector<std::string> bytesBig = ResavedBytes(dir, big, "big");
-    ::mkdir(dir.file("small").c_str(), 0755);
-    spec.taxa = 30;
-    spec.states = 20;
-    keygen::GenerateKey(dir.file("small"), "fir", spec);
-    const std::vector<std::string> bytesSmall =
-        ResavedBytes(dir, dir.file("small/fir.des"), "small");
+    const std::string small = GeneratedFir(dir, "small", 30, 20);
+    const std::vector<std::string> bytesSmall = ResavedBytes(dir, small, "small");
 
     int killedWithLeftovers = 0;
     for (const int delayMs : {0, 0, 2, 5}) {
@@ -203,8 +196,7 @@ TEST(SaveProcessTest, ASaveKilledMidwayLeavesTheKeyWholeAndTheNextSaveClearsUp) 
         EXPECT_TRUE(now == before || now == bytesBig) << "delay " << delayMs << ": a mixed key";
         if (status == 128 + SIGKILL && !SaveLeftovers(target).empty()) ++killedWithLeftovers;
 
-        const KivokeyRun next =
-            RunKivokey({"resave", dir.file("small/fir.des"), target + "/oak.des"});
+        const KivokeyRun next = RunKivokey({"resave", small, target + "/oak.des"});
         EXPECT_EQ(next.status, 0) << next.err;
         EXPECT_TRUE(SaveLeftovers(target).empty())
             << "delay " << delayMs << ": " << SaveLeftovers(target).front();

@@ -322,8 +322,9 @@
     if (img.hidden !== !files) img.hidden = !files;
     if (!files) {
       if (img.hasAttribute("src")) img.removeAttribute("src");
+    } else if (img.getAttribute("src") !== files[0]) {
+      img.src = files[0];
     }
-    else if (img.getAttribute("src") !== files[0]) img.src = files[0];
     setText(name, data.taxa[t][0]);
     setText(common, data.taxa[t][1]);
   }

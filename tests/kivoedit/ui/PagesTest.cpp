@@ -34,12 +34,6 @@ std::vector<QString> TreeTexts(const TKeyTreePage& page) {
     return texts;
 }
 
-std::vector<std::string> DocumentTexts(const kivoedit::KeyDocument& document, KeySide side) {
-    std::vector<std::string> texts;
-    for (const kivoedit::KeyItem& item : document.Items(side)) texts.push_back(item.text);
-    return texts;
-}
-
 TEST(KeyTreePage, FollowsItsOwnSideOfTheDocumentAndRenamesThroughIt) {
     platform::ScriptedDialogs dialogs;
     kivoedit::KeyDocument document;
@@ -68,7 +62,7 @@ TEST(KeyTreePage, FollowsItsOwnSideOfTheDocumentAndRenamesThroughIt) {
     EXPECT_EQ(document.TaxonText(2), "Quercus cerris");
     EXPECT_EQ(taxa.Edit->text(), "Quercus cerris");
     EXPECT_EQ(TreeTexts(taxa)[2], "Quercus cerris");
-    EXPECT_EQ(DocumentTexts(document, KeySide::States),
+    EXPECT_EQ(document.Texts(KeySide::States),
               (std::vector<std::string>{"Leaves lobed", "Acorn stalked"}));
 }
 
@@ -80,21 +74,29 @@ struct ListChange {
     std::vector<std::string> taxaAfterTyping;
 };
 
-class DataPageBox : public ::testing::TestWithParam<ListChange> {};
+// A Data page on the oaks, with a key open.
+class DataPage : public ::testing::Test {
+protected:
+    DataPage() {
+        page.KeyIsOpen = [] { return true; };
+        ResetOaks(document);
+    }
 
-TEST_P(DataPageBox, RenamesTheTaxonItShows) {
     platform::ScriptedDialogs dialogs;
     kivoedit::KeyDocument document;
-    TDataPage page(&document, 200);
-    page.KeyIsOpen = [] { return true; };
-    ResetOaks(document);
+    TDataPage page{&document, 200};
+};
+
+class DataPageBox : public DataPage, public ::testing::WithParamInterface<ListChange> {};
+
+TEST_P(DataPageBox, RenamesTheTaxonItShows) {
     page.SpeedButtonTaxEditClick();
     page.SetGridCurrent(1, 1);
     ASSERT_EQ(page.EditTax->text(), "Quercus petraea");
 
     GetParam().change(document);
     page.EditTax->setText("Renamed");
-    EXPECT_EQ(DocumentTexts(document, KeySide::Taxa), GetParam().taxaAfterTyping);
+    EXPECT_EQ(document.Texts(KeySide::Taxa), GetParam().taxaAfterTyping);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,13 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Quercus robur", "Renamed", "Quercus cerris"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DataPage, TypedCodesGoToTheDocumentAndTheEntryModeSteps) {
-    platform::ScriptedDialogs dialogs;
-    kivoedit::KeyDocument document;
-    TDataPage page(&document, 200);
-    page.KeyIsOpen = [] { return true; };
-    ResetOaks(document);
-
+TEST_F(DataPage, TypedCodesGoToTheDocumentAndTheEntryModeSteps) {
     page.SetGridCurrent(2, 0);  // the last state of the first taxon
     ASSERT_TRUE(page.KeyPress('+'));
     page.KeyUp();
