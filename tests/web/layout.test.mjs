@@ -98,5 +98,50 @@ describe("the page's layout", () => {
       }
       assert.deepEqual(page.errors, []);
     });
+    // The page draws only the states near the view: wherever the list is scrolled, rows fill the
+    // view, and the row holding the list's tab stop stays reachable by Tab from far away.
+    it(`${size.name}: the states of a 1200 x 1200 key fill the view wherever it scrolls`, async () => {
+      const { name, ...options } = size;
+      const page = await openPage(browser, bigUrl, options);
+      await page.click("#start");
+      await page.focus(`#states .state[data-state="2"] button[data-answer="no"]`);
+      const views = await page.evaluate(async () => {
+        const list = document.getElementById("states");
+        const body = list.closest(".panel-body");
+        const own = getComputedStyle(body).overflowY === "auto";
+        const scroller = own ? body : document.scrollingElement;
+        const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        const top = own ? 0 : list.getBoundingClientRect().top + scroller.scrollTop;
+        const range = (own ? scroller.scrollHeight - scroller.clientHeight : list.offsetHeight - window.innerHeight);
+        const views = [];
+        const rowsInView = () => {
+          const box = own ? body.getBoundingClientRect() : { left: 0, right: innerWidth, top: 0, bottom: innerHeight };
+          const x = (box.left + box.right) / 2;
+          return [0.2, 0.5, 0.8].map((f) => document.elementFromPoint(x, box.top + f * (box.bottom - box.top))
+                                                     ?.closest(".state")?.dataset.state ?? null);
+        };
+        for (const fraction of [0.5, 0.25, 1, 0.75]) {
+          scroller.scrollTop = top + fraction * range;
+          // A jump far down the list may show its rows a few frames later, never not at all.
+          let rows = [];
+          for (let i = 0; i < 10 && !(rows.length && rows.every((r) => r !== null)); i++) {
+            await frame();
+            rows = rowsInView();
+          }
+          views.push({ fraction, rows });
+        }
+        return views;
+      });
+      for (const { fraction, rows } of views) {
+        assert.ok(rows.every((r) => r !== null), `scrolled to ${fraction}: ${JSON.stringify(rows)}`);
+      }
+      assert.ok(Number(views[2].rows[2]) > 1100, "the end of the list: " + views[2].rows);
+      await page.focus("#find");
+      await page.keyboard.press("Tab");
+      const focused = await page.evaluate(() => [document.activeElement.closest(".state")?.dataset.state,
+                                                 document.activeElement.dataset.answer]);
+      assert.deepEqual(focused, ["2", "no"]);
+      assert.deepEqual(page.errors, []);
+    });
   }
 });
