@@ -39,7 +39,11 @@ async function figures(browser, tag, folder) {
   await page.click("#start");
   await page.evaluate(() => document.querySelectorAll("#states details").forEach((d) => (d.open = true)));
   const times = await page.evaluate(async () => {
-    const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    let frameTime = 0;   // the time stamp of the frame before the click
+    const frame = () => new Promise((done) => requestAnimationFrame((t) => {
+      frameTime = t;
+      setTimeout(done, 0);
+    }));
     const rows = document.querySelectorAll("#states .state");
     const S = rows.length;
     const answers = ["yes", "no", "clear"];
@@ -51,10 +55,10 @@ async function figures(browser, tag, folder) {
       const start = performance.now();
       button.click();
       const handled = performance.now();
-      await new Promise((done) => requestAnimationFrame(() => done()));
+      const nextFrameTime = await new Promise((done) => requestAnimationFrame(done));
       const frameBegun = performance.now();
       await new Promise((done) => setTimeout(done, 0));  // after the frame's style, layout and paint
-      times.push([frameBegun - start, handled - start, performance.now() - start]);
+      times.push([frameBegun - start, handled - start, performance.now() - start, nextFrameTime - frameTime]);
       if (i % 10 === 9) kivoKey.reset();
     }
     return times;
@@ -62,6 +66,9 @@ async function figures(browser, tag, folder) {
   print(`webkey_answer_to_frame_${tag}`, median(times.map((t) => t[0])), "ms");
   // Up to the end of that frame's work on the page's thread: its style, layout and paint included.
   print(`webkey_answer_to_painted_${tag}`, median(times.map((t) => t[2])), "ms");
+  // The browser's frame interval around those clicks: clicked just after a frame, an answer
+  // waits about that long for the next one whatever its own work.
+  print(`webkey_frame_interval_${tag}`, median(times.map((t) => t[3])), "ms");
   // The script's own work for one answer, without the wait for the frame.
   print(`webkey_answer_script_${tag}`, median(times.map((t) => t[1])), "ms");
   const taps = await tapTimes(page);
