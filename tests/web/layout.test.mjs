@@ -98,6 +98,34 @@ describe("the page's layout", () => {
       }
       assert.deepEqual(page.errors, []);
     });
+    // The states list is drawn in the frame that shows it: when the key is shown, and when an index
+    // button opens.
+    it(`${size.name}: the states appear at once when the key is shown or a button opens`, async () => {
+      const { name, ...options } = size;
+      const big = await openPage(browser, bigUrl, options);
+      const sample = await openPage(browser, sampleUrl, options);
+      for (const page of [big, sample]) {
+        // The state drawn just below an element, in the same task as the click: before any frame.
+        await page.evaluate(() => (window.stateBelow = (element) => {
+          const box = element.getBoundingClientRect();
+          return document.elementFromPoint(box.left + box.width / 2, box.bottom + 20)?.closest(".state")?.dataset.state ?? null;
+        }));
+      }
+      assert.equal(await big.evaluate(() => {
+        document.getElementById("start").click();
+        return stateBelow(document.getElementById("states-heading"));
+      }), "0");
+      await sample.click("#start");
+      // A group far down, whose states were not drawn at the start.
+      await sample.click("#states > details.group:nth-of-type(3) > summary");
+      const opened = await sample.evaluate(() => new Promise((done) => {
+        const button = document.querySelector("#states > details.group:nth-of-type(3) details.button");
+        button.addEventListener("toggle", () => done(stateBelow(button.querySelector("summary"))), { once: true });
+        button.querySelector("summary").click();
+      }));
+      assert.notEqual(opened, null);
+      assert.deepEqual([...big.errors, ...sample.errors], []);
+    });
     // The page draws only the states near the view: wherever the list is scrolled, rows fill the
     // view, and the row holding the list's tab stop stays reachable by Tab from far away.
     it(`${size.name}: the states of a 1200 x 1200 key fill the view wherever it scrolls`, async () => {
