@@ -67,6 +67,8 @@ describe("accessibility of the page", () => {
     assert.deepEqual(lists.slice(0, 3), ["matching", "best", "ranked"]);
     await page.click("#states > details.group:first-child > summary");
     await page.click("#states > details.group:first-child details.button:first-of-type > summary");
+    // The list takes its tab stop on the button's toggle event, which may come after the click returns.
+    await page.waitForFunction(() => document.querySelector("#states button[tabindex='0']"));
     await page.focus("#find");
     const withRows = (await tabOrder(page, 20)).filter((x) => x !== "summary");
     assert.deepEqual(withRows.slice(0, 4), ["states", "matching", "best", "ranked"]);

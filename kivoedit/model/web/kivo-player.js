@@ -261,52 +261,29 @@
     }
     container.append(fragment);
     sizeChunks(container);
-    new NearChunks(container);
+    NearChunks.follow(container);
   }
 
   // The browser draws a chunk that content-visibility: auto skipped only a frame or two after it
-  // comes into view: the states list flashed empty when the key was shown, an index button was
-  // opened or a find typed. The chunks near the view are drawn as plain blocks instead: those at
-  // the top from the start, those of a button as it opens, and the others as they come within a
-  // view's height of the view. Chunks further away stay skipped, and the browser still finds,
-  // focuses and reads out their rows.
-  class NearChunks {
-    static AT_START = 3;   // the chunks at the top: more than a view's height of rows
+  // comes into view: the states list showed empty when the key was shown, an index button was
+  // opened or a find was typed. The chunks at the top and those of an opened button are drawn as
+  // plain blocks ("near") at once; the others stay skipped until scrolled to, so a large key
+  // opens quickly, and the browser still finds, focuses and reads out their rows.
+  const NearChunks = {
+    AT_START: 3,   // the chunks at the top: more than a view's height of rows
 
-    static showFirst(container) {
-      container.querySelectorAll(".chunk").forEach((chunk, i) => chunk.classList.toggle("near", i < NearChunks.AT_START));
-    }
-
-    constructor(container) {
-      this.container = container;
-      this.observer = null;
+    follow(container) {
       NearChunks.showFirst(container);
-      if (!window.IntersectionObserver) return;   // the first chunks stay near, the others auto
-      // On a wide screen the states panel scrolls the list (from 900 px, as the style sheet has
-      // it); on a narrow one the page does.
-      const wide = matchMedia("(min-width: 900px)");
-      wide.addEventListener("change", () => this.observe(wide.matches));
-      this.observe(wide.matches);
-      container.addEventListener("toggle", (event) => this.showOpened(event.target), true);
-    }
+      container.addEventListener("toggle", (event) => {
+        if (!event.target.open) return;
+        for (const child of event.target.children) if (child.classList.contains("chunk")) child.classList.add("near");
+      }, true);
+    },
 
-    observe(wide) {
-      if (this.observer) this.observer.disconnect();
-      const root = wide ? this.container.closest(".panel-body") : null;
-      // A chunk out of the page (the key hidden, its button closed) keeps its class for when it is back.
-      this.observer = new IntersectionObserver((entries) => {
-        for (const { target, isIntersecting, boundingClientRect } of entries) {
-          if (isIntersecting || boundingClientRect.height > 0) target.classList.toggle("near", isIntersecting);
-        }
-      }, { root, rootMargin: "100% 0px" });
-      for (const chunk of this.container.querySelectorAll(".chunk")) this.observer.observe(chunk);
-    }
-
-    showOpened(details) {
-      if (!details.open) return;
-      for (const child of details.children) if (child.classList.contains("chunk")) child.classList.add("near");
-    }
-  }
+    showFirst(container) {
+      container.querySelectorAll(".chunk").forEach((chunk, i) => chunk.classList.toggle("near", i < NearChunks.AT_START));
+    },
+  };
 
   // The states under the index's groups and buttons; states that no button names come last.
   function buildIndexedStates(fragment) {
