@@ -261,27 +261,27 @@
     }
     container.append(fragment);
     sizeChunks(container);
-    NearChunks.follow(container);
+    EagerChunks.follow(container);
   }
 
   // The browser draws a chunk that content-visibility: auto skipped only a frame or two after it
   // comes into view: the states list showed empty when the key was shown, an index button was
   // opened or a find was typed. The chunks at the top and those of an opened button are drawn as
-  // plain blocks ("near") at once; the others stay skipped until scrolled to, so a large key
+  // plain blocks ("eager") at once; the others stay skipped until scrolled to, so a large key
   // opens quickly, and the browser still finds, focuses and reads out their rows.
-  const NearChunks = {
+  const EagerChunks = {
     AT_START: 3,   // the chunks at the top: more than a view's height of rows
 
     follow(container) {
-      NearChunks.showFirst(container);
+      EagerChunks.showFirst(container);
       container.addEventListener("toggle", (event) => {
         if (!event.target.open) return;
-        for (const child of event.target.children) if (child.classList.contains("chunk")) child.classList.add("near");
+        for (const child of event.target.children) if (child.classList.contains("chunk")) child.classList.add("eager");
       }, true);
     },
 
     showFirst(container) {
-      container.querySelectorAll(".chunk").forEach((chunk, i) => chunk.classList.toggle("near", i < NearChunks.AT_START));
+      container.querySelectorAll(".chunk").forEach((chunk, i) => chunk.classList.toggle("eager", i < EagerChunks.AT_START));
     },
   };
 
@@ -827,7 +827,7 @@
       chunkOf($("found-states")).append(row);
     }
     sizeChunks($("found-states"));
-    NearChunks.showFirst($("found-states"));
+    EagerChunks.showFirst($("found-states"));
     for (const t of taxa) {
       const item = taxonItem(t);
       showMismatches(item, t);
