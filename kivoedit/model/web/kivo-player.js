@@ -266,8 +266,8 @@
 
   // The browser draws a chunk that content-visibility: auto skipped only a frame or two after it
   // comes into view: the states list showed empty when the key was shown, an index button was
-  // opened or a find was typed. The chunks at the top and those of an opened button are drawn as
-  // plain blocks ("eager") at once; the others stay skipped until scrolled to, so a large key
+  // opened or a find was typed. The chunks at the top and those of a button as it opens are drawn
+  // as plain blocks ("eager") at once; the others stay skipped until scrolled to, so a large key
   // opens quickly, and the browser still finds, focuses and reads out their rows.
   const EagerChunks = {
     AT_START: 3,   // the chunks at the top: more than a view's height of rows
@@ -276,7 +276,13 @@
       EagerChunks.showFirst(container);
       container.addEventListener("toggle", (event) => {
         if (!event.target.open) return;
-        for (const child of event.target.children) if (child.classList.contains("chunk")) child.classList.add("eager");
+        const opened = [...event.target.children].filter((child) => child.classList.contains("chunk"));
+        for (const chunk of opened) chunk.classList.add("eager");
+        // Once drawn, the browser keeps a chunk in view drawn: it goes back to auto, so that an
+        // index with every button open costs no more than the rows near the view.
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+          for (const chunk of opened) chunk.classList.remove("eager");
+        }));
       }, true);
     },
 
