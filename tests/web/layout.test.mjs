@@ -100,7 +100,7 @@ describe("the page's layout", () => {
     });
     // The states list is drawn in the frame that shows it: when the key is shown, and when an index
     // button opens.
-    it(`${size.name}: the states appear at once when the key is shown or a button opens`, async () => {
+    it(`${size.name}: the states appear at once when the key is shown, a button opens or a find is typed`, async () => {
       const { name, ...options } = size;
       const big = await openPage(browser, bigUrl, options);
       const sample = await openPage(browser, sampleUrl, options);
@@ -115,6 +115,25 @@ describe("the page's layout", () => {
         document.getElementById("start").click();
         return stateBelow(document.getElementById("states-heading"));
       }), "0");
+      if (size.name === "desktop") {
+        // Back from a taxon page with the list scrolled far down: the rows in view at once.
+        await big.evaluate(() => {
+          const body = document.querySelector(".states-panel .panel-body");
+          body.scrollTop = body.scrollHeight / 2;
+        });
+        await big.click("#matching button[data-taxon]");
+        assert.notEqual(await big.evaluate(() => {
+          document.getElementById("back").click();
+          const box = document.querySelector(".states-panel .panel-body").getBoundingClientRect();
+          return document.elementFromPoint(box.left + box.width / 2, (box.top + box.bottom) / 2)?.closest(".state")?.dataset.state ?? null;
+        }), null);
+      }
+      assert.equal(await big.evaluate(() => {
+        const find = document.getElementById("find");
+        find.value = "state 7";
+        find.dispatchEvent(new Event("input"));
+        return stateBelow(document.getElementById("found-summary"));
+      }), "6");
       await sample.click("#start");
       // A group far down, whose states were not drawn at the start.
       await sample.click("#states > details.group:nth-of-type(3) > summary");

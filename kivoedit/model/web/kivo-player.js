@@ -261,35 +261,33 @@
     }
     container.append(fragment);
     sizeChunks(container);
-    EagerChunks.follow(container);
+    container.addEventListener("toggle", (event) => event.target.open && drawChunksInView(container), true);
   }
 
   // The browser draws a chunk that content-visibility: auto skipped only a frame or two after it
-  // comes into view: the states list showed empty when the key was shown, an index button was
-  // opened or a find was typed. The chunks at the top and those of a button as it opens are drawn
-  // as plain blocks ("eager") at once; the others stay skipped until scrolled to, so a large key
-  // opens quickly, and the browser still finds, focuses and reads out their rows.
-  const EagerChunks = {
-    AT_START: 3,   // the chunks at the top: more than a view's height of rows
-
-    follow(container) {
-      EagerChunks.showFirst(container);
-      container.addEventListener("toggle", (event) => {
-        if (!event.target.open) return;
-        const opened = [...event.target.children].filter((child) => child.classList.contains("chunk"));
-        for (const chunk of opened) chunk.classList.add("eager");
-        // Once drawn, the browser keeps a chunk in view drawn: it goes back to auto, so that an
-        // index with every button open costs no more than the rows near the view.
-        requestAnimationFrame(() => requestAnimationFrame(() => {
-          for (const chunk of opened) chunk.classList.remove("eager");
-        }));
-      }, true);
-    },
-
-    showFirst(container) {
-      container.querySelectorAll(".chunk").forEach((chunk, i) => chunk.classList.toggle("eager", i < EagerChunks.AT_START));
-    },
-  };
+  // comes into view: a list showed empty for that long when the key was shown, an index button
+  // opened or a find was typed. The chunks in view are then drawn as plain blocks ("eager") at
+  // once, and go back to auto two frames later, when the browser keeps them drawn itself: chunks
+  // out of view stay skipped, and the browser still finds, focuses and reads out their rows.
+  let eagerTurn = 0;
+  function drawChunksInView(container) {
+    const clip = container.closest(".panel-body, .panel").getBoundingClientRect();
+    const top = Math.max(clip.top, 0), bottom = Math.min(clip.bottom, window.innerHeight);
+    const turn = ++eagerTurn;
+    const drawn = [];
+    for (const chunk of container.querySelectorAll(".chunk")) {
+      // Inside a closed button it is not drawn, and asking for its box would lay out its rows.
+      if (chunk.closest("details:not([open])")) continue;
+      const box = chunk.getBoundingClientRect();
+      if (box.height === 0 || box.bottom <= top || box.top >= bottom) continue;
+      chunk.classList.add("eager");
+      chunk.eagerTurn = turn;
+      drawn.push(chunk);
+    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      for (const chunk of drawn) if (chunk.eagerTurn === turn) chunk.classList.remove("eager");
+    }));
+  }
 
   // The states under the index's groups and buttons; states that no button names come last.
   function buildIndexedStates(fragment) {
@@ -717,7 +715,10 @@
     $("taxon-page").hidden = name !== "taxon";
     $("jump").hidden = name !== "key";
     document.body.dataset.view = name;
-    if (name === "key") updateListsSoon();
+    if (name !== "key") return;
+    updateListsSoon();
+    drawChunksInView($("states"));
+    if (!$("found").hidden) drawChunksInView($("found-states"));
   }
 
   function openKey() {
@@ -833,7 +834,7 @@
       chunkOf($("found-states")).append(row);
     }
     sizeChunks($("found-states"));
-    EagerChunks.showFirst($("found-states"));
+    drawChunksInView($("found-states"));
     for (const t of taxa) {
       const item = taxonItem(t);
       showMismatches(item, t);
