@@ -11,6 +11,19 @@ const sizes = [
   { name: "desktop", viewport: { width: 1366, height: 900 } },
 ];
 
+// In the page: stateAt(x, y), the state whose row is drawn at a point (its index as a string, or
+// null where no row is drawn), and stateBelow(element), the one just below an element. They read
+// the page as it is in the same task, before any frame.
+async function probeStates(page) {
+  await page.evaluate(() => {
+    window.stateAt = (x, y) => document.elementFromPoint(x, y)?.closest(".state")?.dataset.state ?? null;
+    window.stateBelow = (element) => {
+      const box = element.getBoundingClientRect();
+      return stateAt(box.left + box.width / 2, box.bottom + 20);
+    };
+  });
+}
+
 describe("the page's layout", () => {
   let browser, folder, sampleUrl, bigUrl;
   before(async () => {
@@ -98,19 +111,14 @@ describe("the page's layout", () => {
       }
       assert.deepEqual(page.errors, []);
     });
-    // The states list is drawn in the frame that shows it: when the key is shown, and when an index
-    // button opens.
+    // The states list is drawn in the frame that shows it: when the key is shown (also back from a
+    // taxon page), when an index button opens and when a find is typed.
     it(`${size.name}: the states appear at once when the key is shown, a button opens or a find is typed`, async () => {
       const { name, ...options } = size;
       const big = await openPage(browser, bigUrl, options);
       const sample = await openPage(browser, sampleUrl, options);
-      for (const page of [big, sample]) {
-        // The state drawn just below an element, in the same task as the click: before any frame.
-        await page.evaluate(() => (window.stateBelow = (element) => {
-          const box = element.getBoundingClientRect();
-          return document.elementFromPoint(box.left + box.width / 2, box.bottom + 20)?.closest(".state")?.dataset.state ?? null;
-        }));
-      }
+      await probeStates(big);
+      await probeStates(sample);
       assert.equal(await big.evaluate(() => {
         document.getElementById("start").click();
         return stateBelow(document.getElementById("states-heading"));
@@ -125,7 +133,7 @@ describe("the page's layout", () => {
         assert.notEqual(await big.evaluate(() => {
           document.getElementById("back").click();
           const box = document.querySelector(".states-panel .panel-body").getBoundingClientRect();
-          return document.elementFromPoint(box.left + box.width / 2, (box.top + box.bottom) / 2)?.closest(".state")?.dataset.state ?? null;
+          return stateAt(box.left + box.width / 2, (box.top + box.bottom) / 2);
         }), null);
       }
       assert.equal(await big.evaluate(() => {
@@ -150,6 +158,7 @@ describe("the page's layout", () => {
     it(`${size.name}: the states of a 1200 x 1200 key fill the view wherever it scrolls`, async () => {
       const { name, ...options } = size;
       const page = await openPage(browser, bigUrl, options);
+      await probeStates(page);
       await page.click("#start");
       await page.focus(`#states .state[data-state="2"] button[data-answer="no"]`);
       const views = await page.evaluate(async () => {
@@ -164,8 +173,7 @@ describe("the page's layout", () => {
         const rowsInView = () => {
           const box = own ? body.getBoundingClientRect() : { left: 0, right: innerWidth, top: 0, bottom: innerHeight };
           const x = (box.left + box.right) / 2;
-          return [0.2, 0.5, 0.8].map((f) => document.elementFromPoint(x, box.top + f * (box.bottom - box.top))
-                                                     ?.closest(".state")?.dataset.state ?? null);
+          return [0.2, 0.5, 0.8].map((f) => stateAt(x, box.top + f * (box.bottom - box.top)));
         };
         for (const fraction of [0.5, 0.25, 1, 0.75]) {
           scroller.scrollTop = top + fraction * range;
