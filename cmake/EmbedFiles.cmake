@@ -2,7 +2,7 @@
 # Writes the bytes of FILES into OUTPUT as kivoedit::WebPlayerFiles(), named by their base names.
 string(REPLACE "|" ";" FILES "${FILES}")
 set(body "// Generated from the files of the web key's player; do not edit.\n")
-string(APPEND body "#include \"kivoedit/model/WebPlayerFiles.h\"\n\nnamespace kivoedit {\nnamespace {\n")
+string(APPEND body "#include \"kivoedit/webkey/WebPlayerFiles.h\"\n\nnamespace kivoedit {\nnamespace {\n")
 set(entries "")
 set(n 0)
 foreach(path IN LISTS FILES)

@@ -1,8 +1,8 @@
 // File/Export web key: the open key, once saved, or a key chosen on disk, as an offline web
 // page in a folder the author chooses.
 #include "kivoedit/model/UEngKivoKey.h"
-#include "kivoedit/model/WebKeyExport.h"
 #include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 

@@ -7,7 +7,7 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
-#include "kivoedit/model/WebKeyExport.h"
+#include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Files.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/WinKey.h"

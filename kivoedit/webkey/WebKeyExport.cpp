@@ -1,4 +1,4 @@
-#include "kivoedit/model/WebKeyExport.h"
+#include "kivoedit/webkey/WebKeyExport.h"
 
 #include <sys/stat.h>
 
@@ -20,7 +20,7 @@
 #include "kivoedit/model/FileReplacement.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
-#include "kivoedit/model/WebPlayerFiles.h"
+#include "kivoedit/webkey/WebPlayerFiles.h"
 #include "platform/Files.h"
 #include "platform/KeyReference.h"
 #include "platform/Win1252.h"

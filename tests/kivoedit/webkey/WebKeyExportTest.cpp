@@ -7,7 +7,7 @@
 
 #include "keyformat/FileError.h"
 #include "kivoedit/model/UEngKivoKey.h"
-#include "kivoedit/model/WebKeyExport.h"
+#include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Win1252.h"

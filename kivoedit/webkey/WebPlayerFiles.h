@@ -6,7 +6,7 @@
 namespace kivoedit {
 
 // A file of the web key's player (the page, its script and its style sheet), built into the
-// program from kivoedit/model/web.
+// program from kivoedit/webkey/player.
 struct WebPlayerFile {
     const char* name;
     const char* bytes;
