@@ -47,6 +47,16 @@ int OpenRegularFile(const std::string& path, long long maxBytes, long long& size
     return fd;
 }
 
+std::string TextFileRefusal(const std::string& path, long long maxBytes) {
+    try {
+        long long size = 0;
+        ::close(OpenRegularFile(path, maxBytes, size));
+        return std::string();
+    } catch (const FileError& error) {
+        return error.description();
+    }
+}
+
 std::string ReadTextFile(const std::string& path, long long maxBytes) {
     long long size = 0;
     const int fd = OpenRegularFile(path, maxBytes, size);

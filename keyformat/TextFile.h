@@ -22,6 +22,11 @@ constexpr long long kMaxNotesFileBytes = 4LL * 1024 * 1024;
 // is larger ("File too large").
 int OpenRegularFile(const std::string& path, long long maxBytes, long long& size);
 
+// The judgement every reader of a title or index file makes before it reads one (the same as
+// OpenRegularFile's): "" when the file would be read, else what refuses it ("File too large",
+// "Is a directory", ...). For the checks that report a key's files without reading them.
+std::string TextFileRefusal(const std::string& path, long long maxBytes);
+
 // Reads a whole text file of at most `maxBytes` bytes (a regular file only); FileError when it
 // cannot be opened or read, or is not a regular file.
 std::string ReadTextFile(const std::string& path, long long maxBytes = 64LL * 1024 * 1024);

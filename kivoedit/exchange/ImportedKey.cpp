@@ -10,7 +10,20 @@ keyformat::KeyContent ImportedKey::Document() const {
     document.taxa = taxa;
     document.states = states;
     document.cell = [this](int state, int taxon) { return Cell(state, taxon); };
+    // A key of its own: written over another key's files, it leaves none of that key's index.
+    document.removeIndex = true;
     return document;
+}
+
+std::string ShortenedText(const std::string& text, std::size_t most) {
+    if (text.size() <= most) return text;
+    if (most == 0) return std::string();
+    const std::size_t room = most - 1;  // one byte for the ellipsis
+    std::size_t cut = room;
+    const std::size_t blank = text.find_last_of(' ', room);
+    if (blank != std::string::npos && blank >= most / 2) cut = blank;
+    while (cut > 0 && std::string(" ,;:").find(text[cut - 1]) != std::string::npos) --cut;
+    return text.substr(0, cut) + '\x85';
 }
 
 void ImportedKey::LoadInto(KeyDocument& document) const {

@@ -14,7 +14,8 @@ namespace kivoedit {
 // A key read from another format, ready to be written or opened: texts in Windows-1252, and
 // what the import skipped or ignored, one line each.
 struct ImportedKey {
-    static constexpr int MaxItems = 2000;  // the editor's most taxa and most states
+    static constexpr int MaxItems = 2000;       // the editor's most taxa and most states
+    static constexpr std::size_t MaxText = 80;  // the longest taxon or state text a key holds
 
     std::vector<std::string> titleLines;
     std::vector<std::string> taxa;
@@ -26,10 +27,17 @@ struct ImportedKey {
         return cells[static_cast<std::size_t>(state) * taxa.size() +
                      static_cast<std::size_t>(taxon)];
     }
-    // The key as the writer takes it; it refers to this key, which must outlive it.
+    // The key as the writer takes it, a whole file set with no index (an index file of its name
+    // is removed with the writes); it refers to this key, which must outlive it.
     keyformat::KeyContent Document() const;
     // The key as the editor's open document: a new key, not yet saved (modified).
     void LoadInto(KeyDocument& document) const;
 };
+
+// The text cut to at most `most` bytes: at the last blank that leaves at least half of them
+// (else within the word), blanks and the separators ",;:" before the cut removed, and an
+// ellipsis (the Windows-1252 byte 0x85) in place of the rest. A text that fits is returned as
+// it is.
+std::string ShortenedText(const std::string& text, std::size_t most = ImportedKey::MaxText);
 
 }  // namespace kivoedit

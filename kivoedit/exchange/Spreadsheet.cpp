@@ -33,9 +33,55 @@ std::string Trimmed(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
+void AppendUtf8(char32_t code, std::string& out) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// A UTF-16 text after its byte order mark, in UTF-8. A lone surrogate or a last odd byte
+// becomes U+FFFD, which no key text can hold, so that its field is refused where it stands.
+std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    std::size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+        char32_t code = unit(i);
+        if (code >= 0xD800 && code <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(code, out);
+    }
+    if (i < bytes.size()) AppendUtf8(0xFFFD, out);
+    return out;
+}
+
 // The table's text in UTF-8.
 std::string AsUtf8(const std::string& bytes) {
     if (bytes.compare(0, kBom.size(), kBom) == 0) return bytes.substr(kBom.size());
+    if (bytes.compare(0, 2, "\xFF\xFE") == 0) return Utf16ToUtf8(bytes, false);
+    if (bytes.compare(0, 2, "\xFE\xFF") == 0) return Utf16ToUtf8(bytes, true);
     // Bytes that are not well-formed UTF-8 are Windows-1252.
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -89,7 +135,14 @@ public:
         ++row_;
         fields.clear();
         for (;;) {
-            fields.push_back(Field(static_cast<int>(fields.size()) + 1));
+            const int column = static_cast<int>(fields.size()) + 1;
+            fields.push_back(Field(column));
+            // A NUL would cut the text where it stands; a text file holds none.
+            if (fields.back().find('\0') != std::string::npos) {
+                throw SpreadsheetError(row_, column,
+                                       "a NUL byte (is the file UTF-16 without its byte order "
+                                       "mark?)");
+            }
             if (pos_ >= text_.size()) return true;
             const char c = text_[pos_++];
             if (c == separator_) continue;
@@ -133,6 +186,23 @@ private:
     int row_ = 0;
 };
 
+// A text a spreadsheet program would take for a formula or a control begins with one of these.
+bool StartsAsFormula(const std::string& text) {
+    const std::size_t first = text.find_first_not_of('\'');
+    return first != std::string::npos &&
+           std::string("=+-@\t\r").find(text[first]) != std::string::npos;
+}
+
+// The export writes a text that begins like a formula behind an apostrophe, so that a
+// spreadsheet program shows it as text. Texts that already begin with apostrophes before such
+// a character take one more, so that the import, which removes exactly one, gives them back.
+std::string Neutralised(const std::string& text) {
+    return StartsAsFormula(text) ? "'" + text : text;
+}
+std::string Restored(const std::string& text) {
+    return !text.empty() && text[0] == '\'' && StartsAsFormula(text) ? text.substr(1) : text;
+}
+
 bool AllEmpty(const std::vector<std::string>& fields) {
     for (const std::string& f : fields) {
         if (!Trimmed(f).empty()) return false;
@@ -140,13 +210,34 @@ bool AllEmpty(const std::vector<std::string>& fields) {
     return true;
 }
 
-// A name or state text in Windows-1252.
-std::string KeyText(const std::string& field, int row, int column, const char* what) {
-    const std::string text = Trimmed(field);
+std::string Where(int row, int column) {
+    return "row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
+// A name or state text in Windows-1252, shortened (and reported) where the key cannot hold it.
+std::string KeyText(const std::string& field, int row, int column, const char* what,
+                    ImportedKey& key) {
+    const std::string text = Restored(Trimmed(field));
     if (text.empty()) throw SpreadsheetError(row, column, std::string("no ") + what);
     const auto bytes = platform::Utf8ToWin1252(text);
     if (!bytes) throw SpreadsheetError(row, column, "a character with no Windows-1252 form");
-    return *bytes;
+    const std::string shortened = ShortenedText(*bytes);
+    if (shortened != *bytes) {
+        key.report.push_back(Where(row, column) + ": the " + what + " of " +
+                             std::to_string(bytes->size()) + " characters is shortened to " +
+                             std::to_string(ImportedKey::MaxText) + ": \"" + shortened + "\"");
+    }
+    return shortened;
+}
+
+// A row that ends before the last state (a stray line break, or cells left out): its other
+// cells are unknown, and the report says so.
+void ReportShortRow(int row, std::size_t fields, std::size_t stateCount, ImportedKey& key) {
+    const std::size_t missing = stateCount + 1 - fields;
+    key.report.push_back(Where(row, static_cast<int>(fields) + 1) + ": the row ends here; " +
+                         (missing == 1 ? std::string("its last cell is")
+                                       : "its last " + std::to_string(missing) + " cells are") +
+                         " set to unknown (?)");
 }
 
 std::string Quoted(const std::string& text) {
@@ -175,7 +266,7 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
                 "more than " + std::to_string(ImportedKey::MaxItems) + " states");
         }
         key.states.push_back(
-            KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text"));
+            KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text", key));
     }
     if (key.states.empty()) throw SpreadsheetError(1, 2, "no state texts in the first row");
     const std::size_t stateCount = key.states.size();
@@ -187,7 +278,8 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
             throw SpreadsheetError(row, 1,
                                    "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");
         }
-        key.taxa.push_back(KeyText(fields[0], row, 1, "taxon name"));
+        key.taxa.push_back(KeyText(fields[0], row, 1, "taxon name", key));
+        if (fields.size() <= stateCount) ReportShortRow(row, fields.size(), stateCount, key);
         for (std::size_t c = 1; c <= stateCount; ++c) {
             const auto cell =
                 c < fields.size() ? CellFromSpelling(fields[c]) : std::optional<char>('?');
@@ -202,6 +294,8 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
                                        "a field beyond the last state");
         }
     }
+    if (key.taxa.empty())
+        throw SpreadsheetError(reader.row() + 1, 1, "no taxa: no row after the state texts");
     const std::size_t taxa = key.taxa.size();
     key.cells.assign(taxa * stateCount, '?');
     for (std::size_t t = 0; t < taxa; ++t) {
@@ -224,11 +318,12 @@ ImportedKey ReadSpreadsheetFile(const std::string& path) {
 
 std::string WriteSpreadsheet(const keyformat::KeyContent& key) {
     std::string out = kBom + "Taxon";
-    for (const std::string& state : key.states) out += "," + Quoted(platform::Win1252ToUtf8(state));
+    for (const std::string& state : key.states)
+        out += "," + Quoted(platform::Win1252ToUtf8(Neutralised(state)));
     out += "\r\n";
     const int states = static_cast<int>(key.states.size());
     for (int t = 0; t < static_cast<int>(key.taxa.size()); ++t) {
-        out += Quoted(platform::Win1252ToUtf8(key.taxa[static_cast<std::size_t>(t)]));
+        out += Quoted(platform::Win1252ToUtf8(Neutralised(key.taxa[static_cast<std::size_t>(t)])));
         for (int s = 0; s < states; ++s) {
             const char cell = key.cell(s, t);
             out += ',';

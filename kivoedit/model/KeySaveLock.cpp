@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "keyformat/FileError.h"
@@ -33,6 +34,18 @@ bool StillNamed(int fd, const std::string& path) {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+// What stands in the place of the lock file when it cannot be opened as one: a link (which a
+// save never follows) or a folder. "" for any other failure.
+std::string LockInTheWay(const std::string& path, int error) {
+    struct stat info {};
+    if ((error != ELOOP && error != EISDIR) || ::lstat(path.c_str(), &info) != 0) return "";
+    const char* what = S_ISLNK(info.st_mode)   ? "a symbolic link"
+                       : S_ISDIR(info.st_mode) ? "a folder"
+                                               : "not a plain file";
+    return std::string("the save's lock file is ") + what +
+           ", which a save never uses; nothing was written (remove it and save again)";
+}
+
 }  // namespace
 
 KeySaveLock::KeySaveLock(const std::string& folder, const std::string& baseName,
@@ -42,7 +55,12 @@ KeySaveLock::KeySaveLock(const std::string& folder, const std::string& baseName,
         std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
     while (true) {
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd_ < 0) throw keyformat::FileError::FromErrno(reportedFile, errno);
+        if (fd_ < 0) {
+            const int error = errno;
+            const std::string inTheWay = LockInTheWay(path_, error);
+            if (!inTheWay.empty()) throw keyformat::FileError(path_, inTheWay);
+            throw keyformat::FileError::FromErrno(reportedFile, error);
+        }
         const int error = ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
         if (error == 0 && StillNamed(fd_, path_)) return;
         ::close(fd_);

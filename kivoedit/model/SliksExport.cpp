@@ -105,7 +105,7 @@ std::string_view AnswerPiece(char code) {
 }
 
 std::string Joined(const std::string& folder, const std::string& name) {
-    return folder.empty() ? name : folder + "/" + name;
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 // The key name as part of a relative address: the characters that would end or change the

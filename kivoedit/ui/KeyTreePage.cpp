@@ -42,10 +42,12 @@ QString CompanionMark(kivoedit::CompanionState state) {
     switch (state) {
         case kivoedit::CompanionState::Found:
             return QString();
+        // The key check's words: a file that is not there is missing; one that a reference or a
+        // link leads out of the folder to is not in the key's folder.
         case kivoedit::CompanionState::Missing:
-            return " <span style='color:#b00000'>(not in the key's folder)</span>";
+            return " <span style='color:#b00000'>(missing)</span>";
         case kivoedit::CompanionState::OutsideFolder:
-            return " <span style='color:#b00000'>(outside the key's folder: the programs will not "
+            return " <span style='color:#b00000'>(not in the key's folder: the programs will not "
                    "open it)</span>";
         case kivoedit::CompanionState::NoFolder:
             return " <i>(found once the key is saved in its folder)</i>";

@@ -110,6 +110,18 @@ TEST_F(EditorCommandsTest, SliksExportWritesAScriptThatParses) {
     EXPECT_NE(ReadFile(dir_.file("TREES.js")).find("7 Mar 2026"), std::string::npos);
 }
 
+TEST_F(EditorCommandsTest, SliksMakesTheOutFolderAndRefusesAFileInItsPlace) {
+    const std::string out = dir_.file("new/sliks");
+    KivokeyRun run = RunKivokey({"sliks", Sample("TREES.DES"), "--out", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, out + "/TREES.js\n" + out + "/TREES.html\n");
+    EXPECT_TRUE(std::filesystem::exists(out + "/TREES.js"));
+    testkeys::WriteFile(dir_.file("plain"), "x");
+    run = RunKivokey({"sliks", Sample("TREES.DES"), "--out", dir_.file("plain")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kivokey: " + dir_.file("plain") + ": Not a directory\n");
+}
+
 TEST_F(EditorCommandsTest, SliksRefusesABadDateAndWritesBesideTheKeyByDefault) {
     EXPECT_EQ(RunKivokey({"sliks", Sample("TREES.DES"), "--date", "March 7"}).status, 2);
     testkeys::WriteTinyKey(dir_, "fir", testkeys::UniformKey(2, 3));

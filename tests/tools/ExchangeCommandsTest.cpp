@@ -88,6 +88,32 @@ TEST_F(ExchangeCommandsTest, ImportCsvWithABadFieldWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir_.file("flora.des")));
 }
 
+// An import written over an existing key replaces its whole file set: the old key's index
+// goes with its other files.
+TEST_F(ExchangeCommandsTest, ImportOverAKeyRemovesThatKeysIndex) {
+    const KivokeyRun exported =
+        RunKivokey({"export-csv", Sample("TREES.DES"), dir_.file("trees.csv")});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const std::vector<std::vector<std::string>> imports = {
+        {"import-csv", dir_.file("trees.csv"), dir_.file("TREES.des")},
+        {"import-delta", DeltaSet("meadow"), dir_.file("TREES.des")}};
+    for (const auto& line : imports) {
+        for (const char* ext : {".DES", ".TAX", ".CHR", ".DAT", ".IND"}) {
+            std::filesystem::copy_file(Sample(std::string("TREES") + ext),
+                                       dir_.file(std::string("TREES") + ext),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        const KivokeyRun run = RunKivokey(line);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("TREES.IND"))) << line[0];
+        const KivokeyRun info = RunKivokey({"info", dir_.file("TREES.DES"), "--json"});
+        EXPECT_NE(info.out.find("\"index\": false"), std::string::npos) << info.out;
+        EXPECT_EQ(RunKivokey({"check", dir_.file("TREES.DES")}).out.find("index"),
+                  std::string::npos)
+            << line[0];
+    }
+}
+
 TEST_F(ExchangeCommandsTest, UsageErrors) {
     const std::vector<std::vector<std::string>> lines = {
         {"import-delta", DeltaSet("meadow")},

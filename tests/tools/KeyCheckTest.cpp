@@ -268,3 +268,40 @@ TEST_F(KeyCheckTest, ReportsTheNotesAndPicturesKivoWinRefuses) {
         EXPECT_EQ(Kinds(json.out).size(), over ? 7u : 6u) << json.out;
     }
 }
+
+// A title file that KivoEdit and the exports refuse makes check and info refuse it too: they
+// judge it as those readers do.
+TEST_F(KeyCheckTest, TitleFileTheEditorRefusesIsAProblemAndInfoSaysSo) {
+    const struct {
+        const char* name;
+        long long bytes;
+        bool refused;
+    } cases[] = {{"at the cap", keyformat::kMaxTitleFileBytes, false},
+                 {"a byte over", keyformat::kMaxTitleFileBytes + 1, true},
+                 {"40 MB", 40LL * 1024 * 1024, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkeys::WriteTinyKey(dir_, "oak", CleanKey());
+        ASSERT_EQ(::truncate(dir_.file("oak.des").c_str(), c.bytes), 0);
+        const KivokeyRun check = RunKivokey({"check", dir_.file("oak.des")});
+        const KivokeyRun info = RunKivokey({"info", dir_.file("oak.des")});
+        ASSERT_EQ(info.status, 0) << info.err;
+        if (c.refused) {
+            EXPECT_EQ(check.status, 1);
+            EXPECT_EQ(check.out,
+                      "size: oak.des: File too large; KivoEdit and the exports refuse it (a "
+                      "title file holds at most 256 KB)\n1 problems found\n");
+            EXPECT_NE(info.out.find("KivoEdit (at most 2000): refuses it (oak.des: File too "
+                                    "large)\n"),
+                      std::string::npos)
+                << info.out;
+            EXPECT_NE(RunKivokey({"info", dir_.file("oak.des"), "--json"})
+                          .out.find("\"kivoedit_admits\": false"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(check.out, "no problems found\n");
+            EXPECT_NE(info.out.find("KivoEdit (at most 2000): opens it\n"), std::string::npos)
+                << info.out;
+        }
+    }
+}

@@ -2,8 +2,10 @@
 
 #include "keyformat/FileError.h"
 #include "kivowin/engine/Util.h"
+#include "platform/Files.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
+#include "tools/kivokey/KeyCheck.h"
 #include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
@@ -23,7 +25,9 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
     const int taxa = Util::TaxonCount(), states = Util::StateCount();
     const bool index = !Util::IndexFileName().empty();
     const bool winAdmits = !opening.tooLarge;
-    const bool editAdmits = taxa <= kEditorLimit && states <= kEditorLimit;
+    // The editor reads the title file whole when it opens a key; the exports too.
+    const std::string titleRefusal = TitleFileRefusal();
+    const bool editAdmits = taxa <= kEditorLimit && states <= kEditorLimit && titleRefusal.empty();
     const std::string layout = Util::LongNames() ? "long-name" : "short-name";
     const int perState = keyformat::RecordsPerState(taxa);
     if (json) {
@@ -48,7 +52,12 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
                << "KivoWin (at most " << Util::MaxItems
                << "): " << (winAdmits ? "opens it" : "refuses it") << "\n"
                << "KivoEdit (at most " << kEditorLimit
-               << "): " << (editAdmits ? "opens it" : "refuses it") << "\n";
+               << "): " << (editAdmits ? "opens it" : "refuses it")
+               << (titleRefusal.empty()
+                       ? std::string()
+                       : " (" + platform::NameOf(Util::PathOf(Util::TitleFileName())) + ": " +
+                             titleRefusal + ")")
+               << "\n";
     }
     CloseWinKey();
     return 0;

@@ -7,6 +7,7 @@
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyReader.h"
+#include "keyformat/TextFile.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
@@ -54,6 +55,17 @@ public:
         }
     }
 
+    // The title file as KivoEdit and every export read it: one that they refuse is a problem
+    // of the key, whatever KivoWin's store makes of the record files.
+    void TitleFile() {
+        const std::string refusal = TitleFileRefusal();
+        if (!refusal.empty()) {
+            Add("size", OnDisk(Util::TitleFileName()) + ": " + refusal +
+                            "; KivoEdit and the exports refuse it (a title file holds at most " +
+                            std::to_string(keyformat::kMaxTitleFileBytes / 1024) + " KB)");
+        }
+    }
+
     // The states whose records are all there; the rest were reported with the sizes.
     int ReadableStates() const {
         if (Util::TaxonCount() == 0) return Util::StateCount();
@@ -92,10 +104,16 @@ private:
 
 }  // namespace
 
+std::string TitleFileRefusal() {
+    return keyformat::TextFileRefusal(Util::PathOf(Util::TitleFileName()),
+                                      keyformat::kMaxTitleFileBytes);
+}
+
 std::vector<Problem> CheckOpenKey() {
     std::vector<Problem> problems;
     Checker checker(problems);
     checker.FileSizes();
+    checker.TitleFile();
     checker.KeyContents();
     return problems;
 }

@@ -14,4 +14,7 @@ using Problem = kivoedit::KeyProblem;
 // Reads the key open in the program's store, its files found in the store's folder.
 std::vector<Problem> CheckOpenKey();
 
+// Why KivoEdit and the exports refuse the open key's title file, or "" when they read it.
+std::string TitleFileRefusal();
+
 }  // namespace kivokey

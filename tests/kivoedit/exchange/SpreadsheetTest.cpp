@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ std::string Matrix(const ImportedKey& key) {
         for (int s = 0; s < static_cast<int>(key.states.size()); ++s) out += key.Cell(s, t);
     }
     return out;
+}
+
+// The bytes of a literal that holds NULs.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
 }
 
 struct TableCase {
@@ -86,7 +93,17 @@ const TableCase kTableCases[] = {
      {"p\xE9tale \x96 ovate"},
      {"Po\xE4"},
      "+"},
-    {"NoTaxa", "T,a,b\n", {"a", "b"}, {}, ""},
+    {"Utf16LittleEndianWithBom",
+     Bytes("\xFF\xFET\0,\0a\0\n\0P\0o\0\xE4\0,\0+\0\n\0"),
+     {"a"},
+     {"Po\xE4"},
+     "+"},
+    {"Utf16BigEndianWithBom", Bytes("\xFE\xFF\0T\0,\0a\0\n\0P\0o\0,\0+"), {"a"}, {"Po"}, "+"},
+    {"ApostropheBeforeAFormulaStartRemoved",
+     "T,'=x,'-y,'pod\n'@Poa,+,-,+\n",
+     {"=x", "-y", "'pod"},
+     {"@Poa"},
+     "+-+"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spreadsheet, SpreadsheetReadTest, ::testing::ValuesIn(kTableCases),
@@ -125,6 +142,16 @@ const BadCase kBadCases[] = {
     {"NoWindows1252Form", "T,\xE4\xB8\xAD\nPoa,+\n", 1, 2, "no Windows-1252 form"},
     {"RowNumbersCountRecordsNotLines", "T,a\n\"Poa\nannua\",+\nCarex,7\n", 3, 2,
      "\"7\" is not a cell"},
+    {"NulInAStateText", Bytes("T,r\0ed\nPoa,+\n"), 1, 2, "a NUL byte"},
+    {"NulInATaxonName", Bytes("T,a\nAl\0pha,+\n"), 2, 1, "a NUL byte"},
+    {"RowOfNuls", Bytes("T,a\n\0\0\0\n"), 2, 1, "a NUL byte"},
+    {"NulInACell", Bytes("T,a\nPoa,+\0\n"), 2, 2, "a NUL byte"},
+    {"Utf16WithoutBom", Bytes("T\0,\0a\0\n\0P\0o\0,\0+\0\n\0"), 1, 1,
+     "UTF-16 without its byte order mark"},
+    {"Utf16LoneSurrogate", Bytes("\xFF\xFET\0,\0\x00\xD8\n\0P\0,\0+\0"), 1, 2,
+     "no Windows-1252 form"},
+    {"HeaderOnly", "T,a,b\n", 2, 1, "no taxa"},
+    {"HeaderAndBlankRowsOnly", "T,a,b\n,,\n\n", 4, 1, "no taxa"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spreadsheet, SpreadsheetBadFieldTest, ::testing::ValuesIn(kBadCases),
@@ -150,17 +177,65 @@ TEST(Spreadsheet, StatesOverTheEditorsLimitAreRefused) {
               2000u);
 }
 
+TEST(Spreadsheet, CutsAndShortRowsAreReported) {
+    const std::string longName =
+        "Abies concolor var. lowiana (Gordon & Glend.) Lemmon, the Sierra white fir of the "
+        "high Sierra";
+    const std::string longState(90, 'x');
+    const ImportedKey key =
+        ReadSpreadsheet("T,a," + longState + ",c\n\"" + longName + "\",+,-,+\nPoa,+\nCarex,-,-\n");
+    EXPECT_EQ(key.taxa[0],
+              "Abies concolor var. lowiana (Gordon & Glend.) Lemmon, the Sierra white fir of\x85");
+    EXPECT_EQ(key.states[1], std::string(79, 'x') + "\x85");
+    EXPECT_EQ(Matrix(key), "+-+|+??|--?");
+    EXPECT_EQ(key.report,
+              (std::vector<std::string>{
+                  "row 1, column 3: the state text of 90 characters is shortened to 80: \"" +
+                      key.states[1] + "\"",
+                  "row 2, column 1: the taxon name of 93 characters is shortened to 80: \"" +
+                      key.taxa[0] + "\"",
+                  "row 3, column 3: the row ends here; its last 2 cells are set to unknown (?)",
+                  "row 4, column 4: the row ends here; its last cell is set to unknown (?)"}));
+}
+
+TEST(Spreadsheet, ShortenedTextsEndAtAWordWithAnEllipsis) {
+    struct Case {
+        std::string text;
+        std::size_t most;
+        std::string shortened;
+    };
+    const Case cases[] = {
+        {"inflorescence: spike", 80, "inflorescence: spike"},
+        {"inflorescence: spike", 12, "inflorescen\x85"},  // no blank in the second half
+        {"inflorescence of the upper stem", 20, "inflorescence of\x85"},
+        {"leaf, ovate, large", 13, "leaf, ovate\x85"},  // the comma before the cut goes
+        {std::string(81, 'a'), 80, std::string(79, 'a') + "\x85"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kivoedit::ShortenedText(c.text, c.most), c.shortened);
+}
+
 ImportedKey AwkwardKey() {
     ImportedKey key;
     key.states = {"leaf: ovate, large", "say \"linear\"", " leading blank", "p\xE9tale \x96 x;y",
                   "tab\there"};
-    key.taxa = {"Poa annua/meadow grass|poa.jpg>notes", "=SUM(A1)", "Carex\xE4"};
+    key.taxa = {"Poa annua/meadow grass|poa.jpg>notes",
+                "=SUM(A1)",
+                "Carex\xE4",
+                "+SUM(1)",
+                "@x",
+                "-x",
+                "'=HYPERLINK(\"x\")",
+                "'plain"};
+    key.states.push_back("=cmd|' /C calc'!A0");
+    key.states.push_back("\tindented");
     key.cells =
-        "+-*"
-        "?-+"
-        "*?-"
-        "--+"
-        "+*?";
+        "+-*+-*+-"
+        "?-+?-+?-"
+        "*?-*?-*?"
+        "--+--+--"
+        "+*?+*?+*"
+        "++++----"
+        "-?-?-?-?";
     return key;
 }
 
@@ -173,6 +248,27 @@ TEST(Spreadsheet, ExportIsUtf8CommaSeparatedWithCrLf) {
         "-*";
     EXPECT_EQ(kivoedit::WriteSpreadsheet(key.Document()),
               "\xEF\xBB\xBFTaxon,\"leaf, ovate\",p\xC3\xA9tale\r\nPoa,+,-\r\nCarex,,*\r\n");
+}
+
+// Keys are shared data: a text that a spreadsheet program would run as a formula is written
+// behind an apostrophe, which shows it as text.
+TEST(Spreadsheet, ExportWritesFormulaLikeTextsBehindAnApostrophe) {
+    ImportedKey key;
+    key.states = {"=cmd|' /C calc'!A0", "+SUM(1)", "\tx", "a-b", "'=x"};
+    key.taxa = {"@x", "-Poa", "=HYPERLINK(\"http://x\")", "Poa", "'quoted", "\rx"};
+    key.cells.assign(30, '+');
+    const std::string table = kivoedit::WriteSpreadsheet(key.Document());
+    EXPECT_EQ(table,
+              "\xEF\xBB\xBFTaxon,'=cmd|' /C calc'!A0,'+SUM(1),\"'\tx\",a-b,''=x\r\n"
+              "'@x,+,+,+,+,+\r\n"
+              "'-Poa,+,+,+,+,+\r\n"
+              "\"'=HYPERLINK(\"\"http://x\"\")\",+,+,+,+,+\r\n"
+              "Poa,+,+,+,+,+\r\n"
+              "'quoted,+,+,+,+,+\r\n"
+              "\"'\rx\",+,+,+,+,+\r\n");
+    const ImportedKey back = ReadSpreadsheet(table);
+    EXPECT_EQ(back.states, key.states);
+    EXPECT_EQ(back.taxa, key.taxa);
 }
 
 TEST(Spreadsheet, ImportOfAnExportGivesTheSameKey) {
@@ -192,17 +288,30 @@ TEST(Spreadsheet, ImportedKeyOpensAsANewUnsavedDocument) {
     key.LoadInto(document);
     EXPECT_TRUE(document.Modified());
     EXPECT_FALSE(document.CanUndo());
-    ASSERT_EQ(document.TaxonCount(), 3);
-    ASSERT_EQ(document.StateCount(), 5);
+    ASSERT_EQ(document.TaxonCount(), 8);
+    ASSERT_EQ(document.StateCount(), 7);
     EXPECT_EQ(document.TaxonText(1), "=SUM(A1)");
     EXPECT_EQ(document.StateText(3), key.states[3]);
-    for (int s = 0; s < 5; ++s) {
-        for (int t = 0; t < 3; ++t)
+    for (int s = 0; s < 7; ++s) {
+        for (int t = 0; t < 8; ++t)
             EXPECT_EQ(document.CellCode(s, t), key.Cell(s, t)) << s << "," << t;
     }
     // What the editor would save is the imported table again.
     EXPECT_EQ(kivoedit::WriteSpreadsheet(kivoedit::SaveDataOf(document)),
               kivoedit::WriteSpreadsheet(key.Document()));
+}
+
+// The editor saves an imported key as a new key: saved over another key's files, it takes none
+// of that key's index.
+TEST(Spreadsheet, ImportedKeySavedOverAKeyRemovesThatKeysIndex) {
+    testkeys::TempDir dir;
+    testkeys::WriteTinyKey(dir, "oak", {{"Poa", "Carex"}, {"a", "b"}, {"+-", "-+"}});
+    testkeys::WriteFile(dir.file("oak.ind"), "1,Leaf,1-2\r\n");
+    kivoedit::KeyDocument document;
+    AwkwardKey().LoadInto(document);
+    kivoedit::SaveKeyDocument(document, dir.path(), "oak");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("oak.ind")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("oak.des")));
 }
 
 TEST(Spreadsheet, FilesRoundTripAndErrorsNameTheFile) {

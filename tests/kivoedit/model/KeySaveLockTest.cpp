@@ -265,3 +265,42 @@ TEST(KeySaveLockTest, AStampTellsEveryChangeToTheKeysFiles) {
 }
 
 }  // namespace
+
+// Something else in the lock file's place is named for what it is, and nothing is written.
+TEST(KeySaveLockTest, ALockFileThatIsALinkOrAFolderIsNamedForWhatItIs) {
+    const struct {
+        const char* name;
+        void (*place)(const std::string& lock);
+        const char* what;
+    } cases[] = {
+        {"a link to nowhere",
+         [](const std::string& lock) { ASSERT_EQ(::symlink("/nowhere", lock.c_str()), 0); },
+         "a symbolic link"},
+        {"a link to a file",
+         [](const std::string& lock) {
+             testkeys::WriteFile(lock + ".target", "");
+             ASSERT_EQ(::symlink((lock + ".target").c_str(), lock.c_str()), 0);
+         },
+         "a symbolic link"},
+        {"a folder", [](const std::string& lock) { ASSERT_EQ(::mkdir(lock.c_str(), 0755), 0); },
+         "a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
+        const KeyFileBytes before = OnDisk(dir);
+        const std::string lock = kivoedit::KeySaveLock::LockPath(dir.path(), "oak");
+        c.place(lock);
+        try {
+            kivoedit::WriteKeyFiles(dir.path(), "oak", Signed('A', 3, 2));
+            ADD_FAILURE() << "saved";
+        } catch (const keyformat::FileError& error) {
+            EXPECT_EQ(error.fileName(), lock);
+            EXPECT_EQ(error.description(), std::string("the save's lock file is ") + c.what +
+                                               ", which a save never uses; nothing was written "
+                                               "(remove it and save again)");
+        }
+        EXPECT_TRUE(SameFiles(OnDisk(dir), before));
+    }
+}

@@ -191,15 +191,14 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
         {"Anemone nemorosa\\wood </script> anemone",
          true,
          {"Scientific name: \u201CAnemone nemorosa\\wood <\u201D",
-          "Common name: \u201Cscript\u201D",
-          "Notes file: \u201C anemone\u201D (not in the key's folder)"}},
+          "Common name: \u201Cscript\u201D", "Notes file: \u201C anemone\u201D (missing)"}},
         {"Abies alba/silver fir|abal",
          true,
          {"Scientific name: \u201CAbies alba\u201D", "Common name: \u201Csilver fir\u201D",
           "Picture: \u201Cabal\u201D"}},
         {"Abies alba>../notes.txt",
          true,
-         {"Notes file: \u201C../notes.txt\u201D (outside the key's folder: the programs will not "
+         {"Notes file: \u201C../notes.txt\u201D (not in the key's folder: the programs will not "
           "open it)"}},
     };
     for (const auto& c : cases) {
@@ -213,7 +212,7 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
         for (const QString& part : c.parts)
             EXPECT_TRUE(plain.contains(part)) << plain.toStdString();
         if (c.shown) {
-            EXPECT_EQ(plain.contains("(not in the key's folder)"),
+            EXPECT_EQ(plain.contains("(missing)"),
                       QString(c.typed).contains('>') && !QString(c.typed).contains(".."));
         }
     }
