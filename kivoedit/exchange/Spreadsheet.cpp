@@ -221,7 +221,7 @@ std::string KeyText(const std::string& field, int row, int column, const char* w
     if (text.empty()) throw SpreadsheetError(row, column, std::string("no ") + what);
     const auto bytes = platform::Utf8ToWin1252(text);
     if (!bytes) throw SpreadsheetError(row, column, "a character with no Windows-1252 form");
-    const std::string shortened = ShortenedText(*bytes);
+    std::string shortened = ShortenedText(*bytes);
     if (shortened != *bytes) {
         key.report.push_back(Where(row, column) + ": the " + what + " of " +
                              std::to_string(bytes->size()) + " characters is shortened to " +
