@@ -7,6 +7,16 @@ include(GNUInstallDirs)
 set(KIVO_WIN_ID io.github.kivo_key.KivoWin)
 set(KIVO_EDIT_ID io.github.kivo_key.KivoEdit)
 set(KIVO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+# Named in the metainfo files and the Debian package, with the project's web site.
+set(KIVO_DEVELOPER_NAME "The KIVO authors")
+# AppStream 1.0 asks for <developer>; the validator of 0.16 (Debian 12) does not know it yet.
+execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE appstream_version ERROR_QUIET)
+if(appstream_version MATCHES "version: 0\\.")
+    set(KIVO_METAINFO_DEVELOPER "<developer_name>${KIVO_DEVELOPER_NAME}</developer_name>")
+else()
+    set(KIVO_METAINFO_DEVELOPER
+        "<developer id=\"io.github.kivo_key\">\n    <name>${KIVO_DEVELOPER_NAME}</name>\n  </developer>")
+endif()
 # Folder below the prefix where the programs find their shared files (the help, the sample key).
 set(KIVO_INSTALL_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/kivo)
 

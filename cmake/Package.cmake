@@ -3,7 +3,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kivo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The KIVO authors")
+set(CPACK_PACKAGE_VENDOR "${KIVO_DEVELOPER_NAME}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_CONTACT "KIVO maintainers <maintainers@kivo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive identification key for floras")
 # The long description, one line each below 80 characters.
