@@ -38,6 +38,30 @@ TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
     EXPECT_NE(ReadFile(dir_.file("meadow.des")).find("Converted from DELTA."), std::string::npos);
 }
 
+// The sample DELTA data set that README offers to try, imported into folders that do not exist
+// yet: the imports make them, as `web` does.
+TEST_F(ExchangeCommandsTest, ImportsMakeTheirTargetFolder) {
+    testkeys::WriteFile(dir_.file("table.csv"), "Taxon,red,blue\nAlpha,+,-\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string target;
+    } cases[] = {
+        {{"import-delta", Sample("delta")}, dir_.file("new/conifers/CONIFERS.des")},
+        {{"import-csv", dir_.file("table.csv")}, dir_.file("new/table/TABLE.des")},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back(c.target);
+        const KivokeyRun run = RunKivokey(args);
+        ASSERT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+        EXPECT_EQ(run.out, c.target + "\n");
+        EXPECT_TRUE(std::filesystem::exists(c.target)) << c.target;
+    }
+    const KivokeyRun info = RunKivokey({"info", dir_.file("new/conifers/CONIFERS.des"), "--json"});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("\"taxa\": 8"), std::string::npos) << info.out;
+}
+
 TEST_F(ExchangeCommandsTest, ImportDeltaReportsFaultsOnStderrAndStillWrites) {
     const KivokeyRun run =
         RunKivokey({"import-delta", DeltaSet("faults"), dir_.file("faults.des")});

@@ -1,6 +1,9 @@
 // The commands that bring keys in from DELTA and spreadsheets and take them out again.
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
+#include "keyformat/FileError.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
@@ -41,11 +44,15 @@ bool ReadEditorDocument(const std::string& path, std::ostream& err,
     return true;
 }
 
-// Writes the imported key to the target and its report to `err`, one line each.
+// Writes the imported key to the target, making its folder as `web` does, and its report to
+// `err`, one line each.
 int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
                   const std::string& folder, const std::string& name, Streams io) {
     for (const std::string& line : key.report)
         io.err << "kivokey " << command << ": " << line << "\n";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw keyformat::FileError::FromErrno(folder, error.value());
     kivoedit::WriteKeyFiles(folder, name, key.Document());
     io.out << folder << name << ".des\n";
     return 0;
