@@ -11,16 +11,17 @@ namespace BestStates {
 
 namespace {
 
-// Twice M times the expected number of taxa left: the integer the list is ordered by.
-long long ExpectedLeftTimesTwoM(int present, int absent, int unsure) {
-    const long long yes = present + unsure;
-    const long long no = absent + unsure;
+// Twice M times the expected number of taxa left: the integer the list is ordered by. `unsure`
+// taxa answer either way with even chance; `yes` and `no` are the taxa each answer leaves.
+long long ExpectedLeftTimesTwoM(int present, int absent, int unsure, int yes, int no) {
     return (2LL * present + unsure) * yes + (2LL * absent + unsure) * no;
 }
 
 struct Counts {
     int present = 0;
     int absent = 0;
+    int presentWithSlack = 0;  // of those, the taxa that stay whatever the answer
+    int absentWithSlack = 0;
 };
 
 // The "+" and "-" cells of each state as bit sets over the taxa, read from the record bytes the
@@ -40,7 +41,9 @@ public:
 
     std::size_t Words() const { return words_; }
 
-    Counts Count(Util::KeyStore& store, int state, const std::uint64_t* matching) {
+    // `slack` holds the matching taxa that stay whatever the answer, or is nullptr for none.
+    Counts Count(Util::KeyStore& store, int state, const std::uint64_t* matching,
+                 const std::uint64_t* slack) {
         if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
         const std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
         const std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
@@ -48,6 +51,11 @@ public:
         for (std::size_t w = 0; w < words_; ++w) {
             c.present += __builtin_popcountll(plus[w] & matching[w]);
             c.absent += __builtin_popcountll(minus[w] & matching[w]);
+        }
+        if (slack == nullptr) return c;
+        for (std::size_t w = 0; w < words_; ++w) {
+            c.presentWithSlack += __builtin_popcountll(plus[w] & slack[w]);
+            c.absentWithSlack += __builtin_popcountll(minus[w] & slack[w]);
         }
         return c;
     }
@@ -76,6 +84,31 @@ private:
     std::vector<bool> read_;
 };
 
+// The matching taxa as a bit set, and those of them with fewer mismatches than the tolerance
+// (the match counting an open Or group with states as one more): no answer can remove them.
+struct Taxa {
+    std::vector<std::uint64_t> matching;
+    std::vector<std::uint64_t> slack;
+    bool anySlack = false;
+};
+
+Taxa MatchingTaxa(const Util::Identification& id, std::size_t words) {
+    Taxa taxa;
+    taxa.matching.assign(words, 0);
+    taxa.slack.assign(words, 0);
+    const int tolerance = id.Tolerance();
+    for (int t = 0; t < id.Store().TaxonCount(); ++t) {
+        if (!id.Matching(t)) continue;
+        const std::uint64_t bit = std::uint64_t{1} << (t % 64);
+        taxa.matching[static_cast<std::size_t>(t) / 64] |= bit;
+        if (tolerance > 0 && id.MatchMismatchCount(t) < tolerance) {
+            taxa.slack[static_cast<std::size_t>(t) / 64] |= bit;
+            taxa.anySlack = true;
+        }
+    }
+    return taxa;
+}
+
 }  // namespace
 
 std::vector<Outcome> ListBest(Util::Identification& id) {
@@ -83,25 +116,23 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     platform::BusyGuard busy;
     std::vector<Outcome> list;
     if (!store.KeyOpen()) return list;
-    const int taxa = store.TaxonCount();
     const int m = id.MatchCount();
     if (m == 0) return list;
     static CellBits bits;
     bits.Follow(store);
-    std::vector<std::uint64_t> matching(bits.Words(), 0);
-    for (int t = 0; t < taxa; ++t) {
-        if (id.Matching(t))
-            matching[static_cast<std::size_t>(t) / 64] |= std::uint64_t{1} << (t % 64);
-    }
+    const Taxa taxa = MatchingTaxa(id, bits.Words());
+    const std::uint64_t* slack = taxa.anySlack ? taxa.slack.data() : nullptr;
     std::vector<long long> keys;
     const long long all = 2LL * m * m;  // the value for a state that removes no taxon
     for (int s = 0; s < store.StateCount(); ++s) {
         if (id.ScoreCode(s) != Util::scNone) continue;
-        const Counts c = bits.Count(store, s, matching.data());
+        const Counts c = bits.Count(store, s, taxa.matching.data(), slack);
         const int unsure = m - c.present - c.absent;
-        const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure);
+        const int yes = c.present + unsure + c.absentWithSlack;
+        const int no = c.absent + unsure + c.presentWithSlack;
+        const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure, yes, no);
         if (key >= all) continue;
-        list.push_back({s, c.present + unsure, c.absent + unsure});
+        list.push_back({s, yes, no});
         keys.push_back(key);
     }
     std::vector<int> order(list.size());

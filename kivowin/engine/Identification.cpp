@@ -217,6 +217,11 @@ void Identification::ResetScores() {
     closedGroups_.clear();
 }
 
+int Identification::MatchMismatchCount(int taxon) const {
+    const bool failsOpenGroup = orMode_ && orHasStates_ && !openGroup_->TaxonOk[taxon];
+    return mismatches_[taxon] + (failsOpenGroup ? 1 : 0);
+}
+
 bool Identification::StateConflicts(int taxon, int state) {
     const int code = scoreCode_[state];
     if (code != scPresent && code != scAbsent) return false;

@@ -55,6 +55,9 @@ public:
     int MatchCount() const { return matchCount_; }
     bool OrMode() const { return orMode_; }
     int MismatchCount(int taxon) const { return mismatches_[taxon]; }
+    // The mismatches the match counts for the taxon: its own, and one more for an open Or
+    // group with states that fails it.
+    int MatchMismatchCount(int taxon) const;
     bool StateConflicts(int taxon, int state);
     // How many taxa with at most Tolerance() mismatches may show the state; -1 for a state
     // scored absent or in an Or group. Cached until the next change of the scores.

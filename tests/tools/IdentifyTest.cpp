@@ -155,8 +155,8 @@ TEST_F(IdentifyTest, ToleranceLetsTaxaWithThatManyMismatchesMatchAndFeedsBest) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
         R"({"op": "present 2", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": []})",
-        R"({"op": "tolerance 1", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": [[1, 2, 2], [3, 2, 3]]})",
-        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": [[1, 2, 1]]})",
+        R"({"op": "tolerance 1", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": [[1, 3, 2], [3, 2, 3]]})",
+        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": [[1, 3, 1]]})",
         R"({"op": "tolerance 0", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": []})",
         R"({"differentiating": [], "taxa_by_mismatch": [3, 1, 2, 4]})",
     };

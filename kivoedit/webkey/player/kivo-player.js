@@ -107,29 +107,41 @@
     return order;
   }
 
-  // The Best list: over the M matching taxa, a state with P present, A absent and U both or
-  // unknown leaves Y = P + U taxa when answered yes and N = A + U when answered no; ranked by
-  // (2P + U) Y + (2A + U) N (2M times the expected number left), below 2M^2 only, equal values
-  // in state order.
+  // The Best list: over the M matching taxa, a state has P present, A absent and U both or
+  // unknown. A taxon with fewer mismatches than the tolerance stays whatever the answer, so the
+  // state leaves Y = P + U (+ those of A) taxa when answered yes and N = A + U (+ those of P)
+  // when answered no; ranked by (2P + U) Y + (2A + U) N (2M times the expected number left),
+  // below 2M^2 only, equal values in state order.
   function bestStates(matching) {
     const m = matching.length;
     if (m === 0) return [];
-    const inMatch = new Uint32Array(W);
-    for (let i = 0; i < m; i++) inMatch[matching[i] >>> 5] |= 1 << (matching[i] & 31);
+    const inMatch = new Uint32Array(W), slack = new Uint32Array(W);
+    let anySlack = false;
+    for (let i = 0; i < m; i++) {
+      const t = matching[i];
+      inMatch[t >>> 5] |= 1 << (t & 31);
+      if (mismatches[t] < tolerance) {
+        slack[t >>> 5] |= 1 << (t & 31);
+        anySlack = true;
+      }
+    }
     const all = 2 * m * m;
     const items = [];
     for (let s = 0; s < S; s++) {
       if (score[s] !== NONE) continue;
       const base = s * W;
-      let p = 0, a = 0;
+      let p = 0, a = 0, pSlack = 0, aSlack = 0;
       for (let w = 0; w < W; w++) {
         const match = inMatch[w];
         if (match === 0) continue;
         p += bitCount(presentBits[base + w] & match);
         a += bitCount(absentBits[base + w] & match);
+        if (!anySlack) continue;
+        pSlack += bitCount(presentBits[base + w] & slack[w]);
+        aSlack += bitCount(absentBits[base + w] & slack[w]);
       }
       const u = m - p - a;
-      const yes = p + u, no = a + u;
+      const yes = p + u + aSlack, no = a + u + pSlack;
       const key = (2 * p + u) * yes + (2 * a + u) * no;
       if (key < all) items.push({ key, state: s, yes, no });
     }

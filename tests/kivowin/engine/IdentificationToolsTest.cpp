@@ -53,6 +53,62 @@ TEST_F(EngineTest, BestDuringAnOrGroupCountsOverThePreviewsTaxa) {
     EXPECT_EQ(BestStates::ListBest(id_), (std::vector<Outcome>{{0, 1, 2}, {5, 1, 2}, {6, 3, 2}}));
 }
 
+TEST_F(EngineTest, BestUnderAToleranceKeepsTheTaxaThatStayWhateverTheAnswer) {
+    // Four taxa. A taxon with fewer mismatches than the tolerance stays whatever the answer:
+    // it is counted among those left by both answers.
+    TinyKey key = testkeys::UniformKey(4, 5);
+    key.rows = {"+---", "++--", "+-+-", "?*+-", "--++"};
+    struct Request {
+        int state;
+        TScoreRequest request;
+    };
+    const struct {
+        const char* name;
+        int tolerance;
+        bool inOrGroup;
+        std::vector<Request> requests;
+        int matching;
+        std::vector<Outcome> best;
+    } cases[] = {
+        {"every taxon with slack", 1, false, {}, 4, {}},
+        // s0 present: mismatches 0, 1, 1, 1; only taxon 0 has slack. s1 and s2 keep it when
+        // scored absent (present side), s4 when scored present (absent side); s3 has it unknown.
+        {"slack on either side",
+         1,
+         false,
+         {{0, srPresent}},
+         4,
+         {{1, 2, 3}, {2, 2, 3}, {4, 3, 2}, {3, 3, 3}}},
+        {"an open Or group with states counts one more",
+         1,
+         true,
+         {{0, srPresent}},
+         4,
+         {{1, 2, 3}, {2, 2, 3}, {4, 3, 2}, {3, 3, 3}}},
+        {"tolerance 0 as before",
+         0,
+         false,
+         {},
+         4,
+         {{1, 2, 2}, {2, 2, 2}, {4, 2, 2}, {0, 1, 3}, {3, 3, 3}}},
+        {"no matching taxon",
+         1,
+         false,
+         {{0, srPresent}, {4, srPresent}, {2, srAbsent}, {3, srPresent}},
+         0,
+         {}},
+    };
+    for (const auto& c : cases) {
+        Open(key);
+        id_.SetTolerance(c.tolerance);
+        if (c.inOrGroup) id_.BeginOr();
+        for (const Request& r : c.requests) id_.SelectState(r.state, r.request);
+        EXPECT_EQ(id_.MatchCount(), c.matching) << c.name;
+        EXPECT_EQ(BestStates::ListBest(id_), c.best) << c.name;
+        Close();
+    }
+}
+
 TEST_F(EngineTest, BestIsEmptyWithoutMatchingTaxaOrUnscoredStates) {
     Open(SevenStates());
     id_.SelectState(0, srPresent);
@@ -74,7 +130,8 @@ TEST_F(EngineTest, BestIsEmptyWithoutMatchingTaxaOrUnscoredStates) {
 
 TEST_F(EngineTest, BestAtTheLargestSizeAgreesWithItsDefinition) {
     // A scattered 1200 x 1200 matrix, a few scores: every listed state is checked against
-    // the counts taken cell by cell, and every left-out unscored state removes no taxon.
+    // the counts taken cell by cell, and every left-out unscored state removes no taxon; at
+    // tolerance 2 the taxa with at most one mismatch stay whatever the answer.
     TinyKey key = testkeys::UniformKey(MaxItems, MaxItems);
     const char codes[] = "+-*?+-";
     std::mt19937 random(14);
@@ -83,27 +140,35 @@ TEST_F(EngineTest, BestAtTheLargestSizeAgreesWithItsDefinition) {
     Open(key);
     id_.SelectState(3, srPresent);
     id_.SelectState(10, srAbsent);
-    const int m = id_.MatchCount();
-    ASSERT_GT(m, 10);
-    std::vector<long long> keys(MaxItems, -1);
-    std::vector<Outcome> expected;
-    for (int s = 0; s < MaxItems; ++s) {
-        if (id_.ScoreCode(s) != scNone) continue;
-        int p = 0, a = 0;
-        for (int t = 0; t < MaxItems; ++t) {
-            if (!id_.Matching(t)) continue;
-            p += key_.GetCell(s, t) == ccPresent;
-            a += key_.GetCell(s, t) == ccAbsent;
+    id_.SelectState(20, srPresent);
+    for (const int tolerance : {0, 2}) {
+        id_.SetTolerance(tolerance);
+        const int m = id_.MatchCount();
+        ASSERT_GT(m, 10);
+        std::vector<long long> keys(MaxItems, -1);
+        std::vector<Outcome> expected;
+        for (int s = 0; s < MaxItems; ++s) {
+            if (id_.ScoreCode(s) != scNone) continue;
+            int p = 0, a = 0, pSlack = 0, aSlack = 0;
+            for (int t = 0; t < MaxItems; ++t) {
+                if (!id_.Matching(t)) continue;
+                const bool slack = id_.MismatchCount(t) < tolerance;
+                p += key_.GetCell(s, t) == ccPresent;
+                a += key_.GetCell(s, t) == ccAbsent;
+                pSlack += slack && key_.GetCell(s, t) == ccPresent;
+                aSlack += slack && key_.GetCell(s, t) == ccAbsent;
+            }
+            const int u = m - p - a;
+            const int yes = p + u + aSlack, no = a + u + pSlack;
+            keys[s] = (2LL * p + u) * yes + (2LL * a + u) * no;
+            if (keys[s] < 2LL * m * m) expected.push_back({s, yes, no});
         }
-        const int u = m - p - a;
-        keys[s] = (2LL * p + u) * (p + u) + (2LL * a + u) * (a + u);
-        if (keys[s] < 2LL * m * m) expected.push_back({s, p + u, a + u});
+        std::stable_sort(
+            expected.begin(), expected.end(),
+            [&keys](const Outcome& x, const Outcome& y) { return keys[x.state] < keys[y.state]; });
+        ASSERT_FALSE(expected.empty()) << tolerance;
+        EXPECT_EQ(BestStates::ListBest(id_), expected) << tolerance;
     }
-    std::stable_sort(expected.begin(), expected.end(), [&keys](const Outcome& x, const Outcome& y) {
-        return keys[x.state] < keys[y.state];
-    });
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(BestStates::ListBest(id_), expected);
 }
 
 TEST_F(EngineTest, ComparisonListsOppositeCellsThenTheOnesUnknownForOneTaxon) {

@@ -44,7 +44,11 @@ TEST_F(EngineTest, ToleranceLetsTaxaMatchWithUpToThatManyMismatches) {
     }
     EXPECT_EQ(Derived::ListDifferentiating(id_), std::vector<int>{2})
         << "with all four matching, s2 sets taxon 3 apart";
-    EXPECT_EQ(BestStates::ListBest(id_), (std::vector<BestStates::Outcome>{{2, 3, 1}}));
+    EXPECT_TRUE(BestStates::ListBest(id_).empty())
+        << "at tolerance 9 every taxon stays whatever the answer";
+    id_.SetTolerance(2);
+    EXPECT_EQ(BestStates::ListBest(id_), (std::vector<BestStates::Outcome>{{2, 3, 3}}))
+        << "scored absent, s2 leaves taxon 3 and taxa 0 and 1, which have a mismatch to spare";
 
     id_.SetTolerance(1);
     id_.SelectState(1, srClear);  // mismatches 0, 1, 1, 1
