@@ -199,6 +199,9 @@ private:
     // Makes a new, unnamed key of what `fill` puts into the document, and shows it.
     void OpenImportedDocument(const std::function<void(kivoedit::KeyDocument&)>& fill);
     void ShowImportedKey(const kivoedit::ImportedKey& key, const std::string& source);
+    // Asks whether to replace the web key in a folder that holds files the export did not write.
+    bool ReplaceWebKeyFolder(const std::string& folder, const std::vector<std::string>& strangers);
+    static std::string SomeLines(const std::vector<std::string>& lines);
     void WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince = {});
     // The pages' edit modes off and their edit buttons enabled, for a key just made or opened.
     void EnableEditing();

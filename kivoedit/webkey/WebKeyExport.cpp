@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -29,6 +30,11 @@ namespace kivoedit {
 
 const char* const kWebKeyPageName = "index.html";
 const char* const kWebKeyDataName = "key-data.js";
+const char* const kWebKeyListName = ".kivo-web-export";
+
+WebKeyFolderInUse::WebKeyFolderInUse(const std::string& folder, std::vector<std::string> strangers)
+    : keyformat::FileError(folder, "holds files that the web export did not write"),
+      strangers_(std::move(strangers)) {}
 
 namespace {
 
@@ -64,14 +70,22 @@ public:
     FileCollector(const std::string& folder, std::vector<WebKeyFile>& files)
         : folder_(folder), realFolder_(RealPath(folder.empty() ? "." : folder)), files_(files) {}
 
-    // The name under "files/" of the file the reference names, or nothing.
+    // The name under "files/" of the file the reference names, or nothing (and Refusal() says
+    // why).
     std::optional<std::string> Take(const std::string& reference) {
+        refusal_ = "is missing";
         if (!realFolder_) return std::nullopt;
-        const std::optional<std::string> found = keyref::Resolve(folder_, reference);
-        if (!found || !RegularFile(*found)) return std::nullopt;
+        const keyref::Located located = keyref::Locate(folder_, reference);
+        if (located.status == keyref::Lookup::Outside) refusal_ = "is not in the key's folder";
+        if (located.status != keyref::Lookup::Found) return std::nullopt;
+        const std::optional<std::string> found = located.path;
+        refusal_ = "is not a plain file";
+        if (!RegularFile(*found)) return std::nullopt;
         const std::optional<std::string> real = RealPath(*found);
+        refusal_ = "is not in the key's folder";
         if (!real || real->compare(0, realFolder_->size() + 1, *realFolder_ + "/") != 0)
             return std::nullopt;
+        refusal_.clear();
         auto known = byPath_.find(*real);
         if (known != byPath_.end()) return known->second;
         const std::string name = UniqueName(SafeName(platform::NameOf(*real)));
@@ -79,6 +93,9 @@ public:
         files_.push_back({*real, name});
         return name;
     }
+
+    // Why the last Take gave nothing: "is missing", "is not in the key's folder", ...
+    const std::string& Refusal() const { return refusal_; }
 
 private:
     std::string UniqueName(const std::string& wanted) {
@@ -97,11 +114,15 @@ private:
     std::vector<WebKeyFile>& files_;
     std::map<std::string, std::string> byPath_;
     std::set<std::string> names_;
+    std::string refusal_;
 };
 
-std::vector<std::string> TaxonPictures(FileCollector& files, const std::string& reference) {
+// The taxon's picture and series; `refusal` says why the picture itself was not taken.
+std::vector<std::string> TaxonPictures(FileCollector& files, const std::string& reference,
+                                       std::string& refusal) {
     std::vector<std::string> pictures;
     if (auto first = files.Take(keyref::ImageFileName(reference))) pictures.push_back(*first);
+    refusal = files.Refusal();
     for (const char* extension : {".JPG", ".GIF"}) {
         for (int k = 1; k <= kMostSeriesPictures; ++k) {
             const bool raise = std::string(extension) == ".JPG";
@@ -274,6 +295,108 @@ void MakeFolder(const std::string& path) {
         throw keyformat::FileError::FromErrno(path, ENOTDIR);
 }
 
+// The list of what an export wrote, kept in the folder so that the next export knows its own,
+// then the author's files that a replacing export was told to leave beside it.
+constexpr const char* kListHeading = "KIVO web export: the files it wrote";
+constexpr const char* kKeptHeading = "Files of the author's, left alone:";
+
+std::string ListOfFiles(const std::vector<std::string>& names,
+                        const std::vector<std::string>& kept) {
+    std::string text = std::string(kListHeading) + "\n";
+    for (const std::string& name : names) text += name + "\n";
+    if (kept.empty()) return text;
+    text += std::string(kKeptHeading) + "\n";
+    for (const std::string& name : kept) text += name + "\n";
+    return text;
+}
+
+// What an earlier export's list gives: the files it wrote (each a plain name or "files/" and a
+// plain name) and the author's files it was told to leave alone (plain names).
+struct EarlierExport {
+    std::set<std::string> written;
+    std::set<std::string> kept;
+};
+
+EarlierExport ReadEarlierExport(const std::string& folder) {
+    EarlierExport earlier;
+    const std::string list = Joined(folder, kWebKeyListName);
+    if (!RegularFile(list)) return earlier;
+    std::vector<std::string> lines;
+    try {
+        lines = keyformat::SplitLines(keyformat::ReadTextFile(list, 4LL * 1024 * 1024));
+    } catch (const keyformat::FileError&) {
+        return earlier;
+    }
+    if (lines.empty() || lines[0] != kListHeading) return earlier;
+    std::set<std::string>* into = &earlier.written;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i] == kKeptHeading) {
+            into = &earlier.kept;
+            continue;
+        }
+        std::string name = lines[i];
+        if (into == &earlier.written && name.compare(0, 6, "files/") == 0) name = name.substr(6);
+        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+            continue;
+        into->insert(lines[i]);
+    }
+    return earlier;
+}
+
+// What a folder holds before an export writes into it.
+struct WebKeyFolder {
+    std::vector<std::string> strangers;       // entries no export wrote, sorted
+    std::vector<std::string> kept;            // the author's files beside an earlier export
+    std::vector<std::string> stale;           // files to remove: "files/" entries not rewritten
+    std::vector<std::string> foldersInMedia;  // folders inside "files/"
+    bool mediaNotAFolder = false;             // "files" is a file or a link
+};
+
+WebKeyFolder LookAtFolder(const std::string& folder, const std::vector<std::string>& writing) {
+    WebKeyFolder found;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string here = folder.empty() ? "." : folder;
+    if (!fs::is_directory(here, error)) return found;
+    const EarlierExport earlier = ReadEarlierExport(folder);
+    std::set<std::string> written;  // in lower case: a file is replaced in whatever case it has
+    for (const std::string& name : writing) written.insert(keyformat::AsciiLower(name));
+    const auto ours = [&](const std::string& name) {
+        return earlier.written.count(name) > 0 || written.count(keyformat::AsciiLower(name)) > 0;
+    };
+    for (const fs::directory_entry& entry : fs::directory_iterator(here, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == kWebKeyListName) continue;
+        if (name == kFilesFolder) {
+            if (!entry.is_directory(error) || entry.is_symlink(error)) {
+                found.mediaNotAFolder = true;
+                found.strangers.push_back(name);
+            }
+            continue;
+        }
+        if (earlier.kept.count(name) > 0 && !ours(name))
+            found.kept.push_back(name);
+        else if (!ours(name))
+            found.strangers.push_back(name);
+        else if (written.count(keyformat::AsciiLower(name)) == 0)
+            found.stale.push_back(name);
+    }
+    const std::string media = Joined(here, kFilesFolder);
+    if (!found.mediaNotAFolder && fs::is_directory(media, error)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(media, error)) {
+            const std::string name =
+                std::string(kFilesFolder) + "/" + entry.path().filename().string();
+            const bool isFolder = entry.is_directory(error) && !entry.is_symlink(error);
+            if (isFolder) found.foldersInMedia.push_back(entry.path().filename().string());
+            if (isFolder || !ours(name)) found.strangers.push_back(name);
+            if (!isFolder && written.count(keyformat::AsciiLower(name)) == 0)
+                found.stale.push_back(name);
+        }
+    }
+    std::sort(found.strangers.begin(), found.strangers.end());
+    return found;
+}
+
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw keyformat::FileError::FromErrno(path, errno ? errno : EIO);
@@ -301,13 +424,26 @@ WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key) {
     companions.taxonNotes.assign(key.taxa.size(), -1);
     FileCollector files(key.folder, companions.files);
     std::map<std::string, int> notesByName;
+    const auto leaveOut = [&companions](const std::string& owner, const std::string& file,
+                                        const std::string& why) {
+        companions.leftOut.push_back(owner + ": " + file + " " + why + "; left out");
+    };
     for (std::size_t t = 0; t < key.taxa.size(); ++t) {
         const keyformat::TaxonParts parts = keyformat::SplitTaxonText(key.taxa[t]);
-        if (parts.hasImage && !parts.image.empty())
-            companions.taxonPictures[t] = TaxonPictures(files, parts.image);
+        if (parts.hasImage && !parts.image.empty()) {
+            std::string refusal;
+            companions.taxonPictures[t] = TaxonPictures(files, parts.image, refusal);
+            if (companions.taxonPictures[t].empty()) {
+                leaveOut(parts.scientific, "picture " + keyref::ImageFileName(parts.image),
+                         refusal);
+            }
+        }
         if (!parts.hasNotes) continue;
         const std::optional<std::string> name = files.Take(parts.notes);
-        if (!name) continue;
+        if (!name) {
+            leaveOut(parts.scientific, "notes file \"" + parts.notes + "\"", files.Refusal());
+            continue;
+        }
         auto known = notesByName.find(*name);
         if (known == notesByName.end()) {
             known = notesByName.emplace(*name, static_cast<int>(companions.notes.size())).first;
@@ -321,8 +457,13 @@ WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key) {
     if (key.hasIndex) {
         for (const keyformat::IndexEntry& entry : key.index.entries) {
             std::optional<std::string> picture;
-            if (entry.hasImage && !entry.image.empty())
+            if (entry.hasImage && !entry.image.empty()) {
                 picture = files.Take(keyref::ImageFileName(entry.image));
+                if (!picture) {
+                    leaveOut("index button \"" + entry.buttonText + "\"",
+                             "picture " + keyref::ImageFileName(entry.image), files.Refusal());
+                }
+            }
             companions.buttonPictures.push_back(picture.value_or(""));
         }
     }
@@ -372,20 +513,45 @@ std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& com
     return std::move(out.str());
 }
 
-void WriteWebKey(const std::string& folder, const WebKeySource& key) {
+std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySource& key,
+                                     bool replace) {
     const WebKeyCompanions companions = FindWebKeyCompanions(key);
+    std::vector<std::string> names = {kWebKeyDataName};
+    for (const WebPlayerFile& player : WebPlayerFiles()) names.emplace_back(player.name);
+    for (const WebKeyFile& file : companions.files)
+        names.push_back(std::string(kFilesFolder) + "/" + file.name);
+    const WebKeyFolder existing = LookAtFolder(folder, names);
+    if (!existing.strangers.empty() && !replace)
+        throw WebKeyFolderInUse(folder, existing.strangers);
+
     std::vector<NewFile> files;
     files.push_back({Joined(folder, kWebKeyDataName), BuildWebKeyData(key, companions)});
     for (const WebPlayerFile& player : WebPlayerFiles())
         files.push_back({Joined(folder, player.name), std::string(player.bytes, player.size)});
     if (!folder.empty()) MakeFolder(folder);
+    const std::string media = Joined(folder, kFilesFolder);
+    if (existing.mediaNotAFolder) std::filesystem::remove(media);
     if (!companions.files.empty()) {
-        const std::string media = Joined(folder, kFilesFolder);
         MakeFolder(media);
         for (const WebKeyFile& file : companions.files)
             files.push_back({Joined(media, file.name), ReadWhole(file.source)});
     }
+    for (const std::string& stale : existing.stale)
+        files.push_back({Joined(folder, stale), "", true});
+    // The author's files at the top of the folder stay, and the next export leaves them alone.
+    std::vector<std::string> kept = existing.kept;
+    for (const std::string& name : existing.strangers) {
+        if (name.compare(0, 6, "files/") != 0 && name != kFilesFolder) kept.push_back(name);
+    }
+    std::sort(kept.begin(), kept.end());
+    files.push_back({Joined(folder, kWebKeyListName), ListOfFiles(names, kept)});
     ReplaceFilesTogether(files);
+    // Folders inside "files/" are none of the export's; replacing the web key empties it.
+    for (const std::string& below : existing.foldersInMedia) {
+        std::error_code ignored;
+        std::filesystem::remove_all(Joined(media, below), ignored);
+    }
+    return companions.leftOut;
 }
 
 WebKeySource ReadWebKeySource(TEngKivoKey& key) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
 
 namespace kivoedit {
@@ -39,6 +40,9 @@ struct WebKeyCompanions {
     };
     std::vector<Notes> notes;
     std::vector<WebKeyFile> files;  // every file to copy, once each
+    // The notes files and pictures named by the key that are not carried, one line each with
+    // the reason ("Quercus robur: notes file \"QURO.TXT\" is missing; left out").
+    std::vector<std::string> leftOut;
 };
 
 // Notes files up to this size are carried in the data script as well as copied.
@@ -62,10 +66,28 @@ std::string WebKeyFingerprint(const WebKeySource& key);
 // export escapes them.
 std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& companions);
 
+// A folder that holds files a web export did not write: the export refuses it unless told to
+// replace the web key there. The names are relative to the folder ("notes.txt",
+// "files/ABAL.JPG"), sorted.
+class WebKeyFolderInUse : public keyformat::FileError {
+public:
+    WebKeyFolderInUse(const std::string& folder, std::vector<std::string> strangers);
+    const std::vector<std::string>& strangers() const { return strangers_; }
+
+private:
+    std::vector<std::string> strangers_;
+};
+
 // The web key of `key` in `folder`: index.html, the player's script and style sheet, the data
-// script and the companion files under "files/". The folder is made when missing; files of
-// these names are replaced, nothing else in it is touched. keyformat::FileError on failure.
-void WriteWebKey(const std::string& folder, const WebKeySource& key);
+// script, the companion files under "files/" and a list of what it wrote (kWebKeyListName).
+// The folder is made when missing. The export owns its files and "files/": they are replaced
+// whole, together, so nothing of an earlier export (a notes file since removed) is left.
+// A folder holding anything else raises WebKeyFolderInUse, unless `replace`: then "files/" is
+// emptied of everything, and the folder's other files are left alone and noted in the list, so
+// that later exports leave them alone too. Returns the notes files and pictures left out
+// (WebKeyCompanions::leftOut). keyformat::FileError on failure.
+std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySource& key,
+                                     bool replace = false);
 
 // The web key source of an open key of the editor's reader (its index when it has one).
 WebKeySource ReadWebKeySource(TEngKivoKey& key);
@@ -73,5 +95,6 @@ WebKeySource ReadWebKeySource(TEngKivoKey& key);
 // The names of the player's files as the folder holds them.
 extern const char* const kWebKeyPageName;
 extern const char* const kWebKeyDataName;
+extern const char* const kWebKeyListName;
 
 }  // namespace kivoedit

@@ -143,6 +143,29 @@ TEST_F(EditorCommandsTest, WebWritesTheSampleKeyWithItsPicturesAndNotes) {
     EXPECT_EQ(ReadFile(out + "/files/ABAL.TXT"), ReadFile(Sample("ABAL.TXT")));
 }
 
+TEST_F(EditorCommandsTest, WebRefusesAFolderOfOtherFilesAndNamesWhatItLeftOut) {
+    testkeys::TinyKey key = testkeys::UniformKey(2, 1);
+    key.taxa = {"Abies alba>ABAL.TXT", "Picea abies|PIAB"};
+    testkeys::WriteTinyKey(dir_, "fir", key);
+    const std::string out = dir_.file("web");
+    std::filesystem::create_directory(out);
+    testkeys::WriteFile(out + "/notes.txt", "the author's");
+    KivokeyRun run = RunKivokey({"web", dir_.file("fir.des"), "--out", out});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kivokey web: " + out +
+                           " holds files that the web export did not write: notes.txt; nothing "
+                           "was written. Choose another folder, or give --replace to replace the "
+                           "web key there (its files/ is emptied, other files stay)\n");
+    EXPECT_FALSE(std::filesystem::exists(out + "/index.html"));
+    run = RunKivokey({"web", dir_.file("fir.des"), "--out", out, "--replace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "kivokey web: Abies alba: notes file \"ABAL.TXT\" is missing; left out\n"
+              "kivokey web: Picea abies: picture PIAB.JPG is missing; left out\n");
+    EXPECT_EQ(ReadFile(out + "/notes.txt"), "the author's");
+    EXPECT_TRUE(std::filesystem::exists(out + "/index.html"));
+}
+
 TEST_F(EditorCommandsTest, WebNeedsAKeyAndAFolder) {
     const struct {
         const char* name;

@@ -85,18 +85,34 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
 
 int RunWeb(const std::vector<std::string>& args, Streams io) {
     std::string key, out;
+    bool replace = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size())
             out = Absolute(args[++i]);
+        else if (args[i] == "--replace")
+            replace = true;
         else if (key.empty() && args[i] != "--out")
             key = args[i];
         else
             return io.err << "kivokey web: unexpected argument " << args[i] << "\n", 2;
     }
-    if (key.empty() || out.empty()) return io.err << "kivokey web: KEY --out DIR is needed\n", 2;
+    if (key.empty() || out.empty())
+        return io.err << "kivokey web: KEY --out DIR is needed (and --replace to replace a web key "
+                         "in a folder of other files)\n",
+               2;
     kivoedit::TEngKivoKey engine;
     if (!OpenEditorKey(engine, key, io.err)) return 2;
-    kivoedit::WriteWebKey(out, kivoedit::ReadWebKeySource(engine));
+    std::vector<std::string> leftOut;
+    try {
+        leftOut = kivoedit::WriteWebKey(out, kivoedit::ReadWebKeySource(engine), replace);
+    } catch (const kivoedit::WebKeyFolderInUse& inUse) {
+        io.err << "kivokey web: " << out << " holds files that the web export did not write:";
+        for (const std::string& name : inUse.strangers()) io.err << " " << name;
+        io.err << "; nothing was written. Choose another folder, or give --replace to replace "
+                  "the web key there (its files/ is emptied, other files stay)\n";
+        return 2;
+    }
+    for (const std::string& line : leftOut) io.err << "kivokey web: " << line << "\n";
     io.out << Folder(out) << kivoedit::kWebKeyPageName << "\n";
     return 0;
 }

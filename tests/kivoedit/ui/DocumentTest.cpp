@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -520,4 +521,37 @@ TEST_F(DocumentTest, WebKeyExportOfAKeyChosenOnDisk) {
     EXPECT_EQ(dialogs.fileRequests()[1].initialPath, dir.folder() + "oak-web/index.html");
     EXPECT_GT(FileSize(dir.file("out/key-data.js")), 100);
     EXPECT_FALSE(window().KeyIsOpen());
+}
+
+// A folder of other files is written only once the author agrees to replace the web key there;
+// what the export left out is named in its message.
+TEST_F(DocumentTest, WebKeyExportAsksBeforeReplacingAFolderOfOtherFiles) {
+    OpenTinyKey(Oaks());
+    window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus cerris>QUCE.TXT");
+    window().DoFileCommand(fcSave);
+    std::filesystem::create_directory(dir.file("site"));
+    testkeys::WriteFile(dir.file("site/mine.txt"), "the author's");
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        dialogs.Clear();
+        dialogs.QueueSaveFile(dir.file("site/index.html"));
+        dialogs.QueueAnswer(answer);
+        window().MenuExportWebKeyClick();
+        ASSERT_GE(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  "The folder " + dir.folder() +
+                      "site/ holds files that the web export did not write:\n\nmine.txt\n\n"
+                      "Replace the web key there?  Its page, scripts and the folder files/ are "
+                      "replaced whole (files/ is emptied); the other files are left alone.");
+        EXPECT_EQ(std::filesystem::exists(dir.file("site/index.html")),
+                  answer == platform::Answer::Yes);
+    }
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(dialogs.shown()[1].text,
+              "The web key was written to " + dir.folder() +
+                  "site/.  Open its index.html in a web browser, or copy the folder to a phone "
+                  "or a web site.\n\nLeft out of it:\nQuercus cerris: notes file \"QUCE.TXT\" is "
+                  "missing; left out\n");
+    EXPECT_EQ(ReadFile(dir.file("site/mine.txt")), "the author's");
 }

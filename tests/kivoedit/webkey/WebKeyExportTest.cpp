@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "keyformat/FileError.h"
@@ -217,7 +219,11 @@ TEST_F(WebKeyFiles, WritesThePageAndCopiesAndLeavesOtherFilesAlone) {
     testkeys::WriteFile(web.file("index.html"), "old page");
     const std::string out = web.file("site/key");  // folders that do not exist yet
     kivoedit::WriteWebKey(out, SmallSource(key.path()));
-    kivoedit::WriteWebKey(web.path(), SmallSource(key.path()));
+    // The folder holds files of its own: written only when told to replace the web key there.
+    EXPECT_THROW(kivoedit::WriteWebKey(web.path(), SmallSource(key.path())),
+                 kivoedit::WebKeyFolderInUse);
+    EXPECT_EQ(testkeys::ReadFile(web.file("index.html")), "old page");
+    kivoedit::WriteWebKey(web.path(), SmallSource(key.path()), true);
     for (const std::string& folder : {out, web.path()}) {
         for (const char* name : {"index.html", "kivo-player.js", "kivo-player.css", "key-data.js"})
             EXPECT_GT(testkeys::FileSize(folder + "/" + name), 100) << folder << "/" << name;
@@ -227,6 +233,125 @@ TEST_F(WebKeyFiles, WritesThePageAndCopiesAndLeavesOtherFilesAlone) {
     EXPECT_EQ(testkeys::ReadFile(web.file("mine.txt")), "kept");
     EXPECT_NE(testkeys::ReadFile(web.file("index.html")), "old page");
     EXPECT_NE(testkeys::ReadFile(out + "/index.html").find("key-data.js"), std::string::npos);
+}
+
+// The export owns its files and files/: a second export into the folder of the first leaves
+// nothing of it that the key no longer names.
+TEST_F(WebKeyFiles, AnExportReplacesTheEarlierExportWhole) {
+    TempDir web;
+    WebKeySource first = SmallSource(key.path());
+    for (int n = 0; n < 48; ++n) {
+        const std::string name = "N" + std::to_string(n) + ".TXT";
+        testkeys::WriteFile(key.file(name), "notes " + std::to_string(n));
+        first.taxa.push_back("Taxon " + std::to_string(n) + ">" + name);
+        for (std::string& row : first.cells) row += '?';
+    }
+    kivoedit::WriteWebKey(web.path(), first);
+    ASSERT_EQ(testkeys::ReadFile(web.file("files/N47.TXT")), "notes 47");
+    WebKeySource second = SmallSource(key.path());
+    second.taxa[0] = "Quercus robur/English oak";  // no picture and no notes any more
+    EXPECT_EQ(kivoedit::WriteWebKey(web.path(), second),
+              (std::vector<std::string>{"Q. x: picture NOTHING.JPG is missing; left out"}));
+    std::vector<std::string> media;
+    for (const auto& entry : std::filesystem::directory_iterator(web.file("files")))
+        media.push_back(entry.path().filename().string());
+    EXPECT_EQ(media, std::vector<std::string>{});
+    EXPECT_EQ(testkeys::ReadFile(web.file(".kivo-web-export")),
+              "KIVO web export: the files it wrote\nkey-data.js\nindex.html\nkivo-player.js\n"
+              "kivo-player.css\n");
+}
+
+TEST_F(WebKeyFiles, AFolderHoldingWhatNoExportWroteIsRefusedUnlessReplaced) {
+    const struct {
+        const char* name;
+        bool afterAnExport;
+        void (*place)(const TempDir& web, const TempDir& elsewhere);
+        std::vector<std::string> strangers;
+    } cases[] = {
+        {"a file of the author's",
+         false,
+         [](const TempDir& web, const TempDir&) { testkeys::WriteFile(web.file("mine.txt"), "m"); },
+         {"mine.txt"}},
+        {"an export of an earlier version, without its list",
+         false,
+         [](const TempDir& web, const TempDir&) {
+             testkeys::WriteFile(web.file("index.html"), "old");
+             ::mkdir(web.file("files").c_str(), 0755);
+             testkeys::WriteFile(web.file("files/OLD.TXT"), "published once");
+         },
+         {"files/OLD.TXT"}},
+        {"a file added to files/ after the export",
+         true,
+         [](const TempDir& web, const TempDir&) {
+             testkeys::WriteFile(web.file("files/extra.jpg"), "x");
+             ::mkdir(web.file("files/sub").c_str(), 0755);
+             testkeys::WriteFile(web.file("files/sub/deep.txt"), "x");
+         },
+         {"files/extra.jpg", "files/sub"}},
+        {"files/ a link to another folder",
+         true,
+         [](const TempDir& web, const TempDir& elsewhere) {
+             std::filesystem::remove_all(web.file("files"));
+             ASSERT_EQ(::symlink(elsewhere.path().c_str(), web.file("files").c_str()), 0);
+         },
+         {"files"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir web, elsewhere;
+        testkeys::WriteFile(elsewhere.file("theirs.txt"), "kept");
+        if (c.afterAnExport) kivoedit::WriteWebKey(web.path(), SmallSource(key.path()));
+        c.place(web, elsewhere);
+        try {
+            kivoedit::WriteWebKey(web.path(), SmallSource(key.path()));
+            ADD_FAILURE() << "written";
+        } catch (const kivoedit::WebKeyFolderInUse& inUse) {
+            EXPECT_EQ(inUse.strangers(), c.strangers);
+            EXPECT_EQ(inUse.fileName(), web.path());
+        }
+        kivoedit::WriteWebKey(web.path(), SmallSource(key.path()), true);
+        // Replaced: files/ holds the key's companions only, the author's other files stay, and
+        // nothing is written through a link.
+        std::vector<std::string> media;
+        for (const auto& entry : std::filesystem::directory_iterator(web.file("files")))
+            media.push_back(entry.path().filename().string());
+        std::sort(media.begin(), media.end());
+        EXPECT_EQ(media, (std::vector<std::string>{"QURO.TXT", "QURO01.GIF", "QURO01.JPG",
+                                                   "QURO02.jpg", "quro.jpg"}));
+        EXPECT_FALSE(std::filesystem::is_symlink(web.file("files")));
+        EXPECT_EQ(testkeys::ReadFile(elsewhere.file("theirs.txt")), "kept");
+        if (std::filesystem::exists(web.file("mine.txt"))) {
+            EXPECT_EQ(testkeys::ReadFile(web.file("mine.txt")), "m");
+        }
+        // Once replaced, the folder is the export's; the author's files in it are kept.
+        kivoedit::WriteWebKey(web.path(), SmallSource(key.path()));
+    }
+}
+
+TEST_F(WebKeyFiles, NotesAndPicturesLeftOutAreNamedWithTheReason) {
+    ::mkdir(key.file("folder.txt").c_str(), 0755);
+    WebKeySource source = SmallSource(key.path());
+    source.taxa = {"Quercus robur|QURO>QURO.TXT", "Gone|GONE>gone.txt",
+                   "Climbing|../x>../" + platform::NameOf(outside.path()) + "/secret.txt",
+                   "Odd>folder.txt"};
+    source.cells = {"????", "????", "????"};
+    source.hasIndex = true;
+    keyformat::IndexEntry entry;
+    entry.buttonText = "Leaves";
+    entry.hasImage = true;
+    entry.image = "leaves";
+    entry.ranges = {{0, 2}};
+    source.index.entries = {entry};
+    source.index.groups = {{"Leaf", {0}}};
+    EXPECT_EQ(kivoedit::FindWebKeyCompanions(source).leftOut,
+              (std::vector<std::string>{
+                  "Gone: picture GONE.JPG is missing; left out",
+                  "Gone: notes file \"gone.txt\" is missing; left out",
+                  "Climbing: picture ../X.JPG is not in the key's folder; left out",
+                  "Climbing: notes file \"../" + platform::NameOf(outside.path()) +
+                      "/secret.txt\" is not in the key's folder; left out",
+                  "Odd: notes file \"folder.txt\" is not a plain file; left out",
+                  "index button \"Leaves\": picture LEAVES.JPG is missing; left out"}));
 }
 
 TEST_F(WebKeyFiles, AFolderThatCannotBeMadeIsAFileError) {
