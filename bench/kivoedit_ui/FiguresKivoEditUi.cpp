@@ -55,18 +55,18 @@ void Report(const char* name, double value, const char* unit) {
 
 // Moves the last state before the first one, as a drag on the Character states page does.
 void DragLastStateToTheFront(TfrmKivoEditMain& window) {
-    TKeyTree* tree = window.ChrPage->Tree;
+    KeyTree* tree = window.pages().states->Tree;
     QTreeWidgetItem* root = tree->Root();
     QTreeWidgetItem* last = root->child(root->childCount() - 1);
     QApplication::processEvents();  // lays the page out
     tree->scrollToItem(last);
     QApplication::processEvents();
     const QPoint from = tree->visualItemRect(last).center();
-    window.ChrPage->TreeMouseDown(Qt::LeftButton, from);
+    window.pages().states->TreeMouseDown(Qt::LeftButton, from);
     tree->scrollToTop();
     QApplication::processEvents();
     const QPoint to = tree->visualItemRect(root->child(0)).center();
-    window.ChrPage->TreeDragDrop(to);
+    window.pages().states->TreeDragDrop(to);
 }
 
 // Open until the grid is painted, a drag and the rearrangement it needs, and a save, each
@@ -78,7 +78,7 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
         open.push_back(Seconds([&] {
             dialogs.QueueOpenFile(path);
             window.DoFileCommand(fcOpen);
-            window.PageControl->setCurrentWidget(window.DataPage);
+            window.pages().control->setCurrentWidget(window.pages().data);
             Paint(&window);
         }));
         if (!window.KeyIsOpen()) {
@@ -86,9 +86,9 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
             return false;
         }
 
-        window.PageControl->setCurrentWidget(window.ChrPage);
-        window.ChrPage->EditModeClick();
-        QTreeWidgetItem* states = window.ChrPage->Tree->Root();
+        window.pages().control->setCurrentWidget(window.pages().states);
+        window.pages().states->EditModeClick();
+        QTreeWidgetItem* states = window.pages().states->Tree->Root();
         const QString moved = states->child(states->childCount() - 1)->text(0);
         DragLastStateToTheFront(window);
         if (states->child(0)->text(0) != moved) {
@@ -96,10 +96,10 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
             return false;
         }
         rearrange.push_back(Seconds([&] {
-            window.PageControl->setCurrentWidget(window.DataPage);
+            window.pages().control->setCurrentWidget(window.pages().data);
             Paint(&window);
         }));
-        if (window.DataPage->NeedsRearranging()) return false;
+        if (window.pages().data->NeedsRearranging()) return false;
 
         save.push_back(Seconds([&] { window.DoFileCommand(fcSave); }));
         if (window.Modified()) {
@@ -136,12 +136,12 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
                    const std::string& path) {
     dialogs.QueueOpenFile(path);
     window.DoFileCommand(fcOpen);
-    window.PageControl->setCurrentWidget(window.DataPage);
+    window.pages().control->setCurrentWidget(window.pages().data);
     Paint(&window);
     std::vector<double> paste, undo;
     for (int run = 0; run < 10; ++run) {
         QGuiApplication::clipboard()->setText(SpreadsheetText(run));
-        window.DataPage->SetGridCurrent(1, 0);
+        window.pages().data->SetGridCurrent(1, 0);
         paste.push_back(Seconds([&] {
             window.EditPasteClick();
             Paint(&window);

@@ -15,8 +15,8 @@ bool InBlock(const QAbstractItemView& view) {
 
 }  // namespace
 
-void TDataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
+void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     painter->save();
     const QVariant fill = index.data(Qt::BackgroundRole);
     QColor colour = fill.isValid() ? fill.value<QColor>() : option.palette.color(QPalette::Base);

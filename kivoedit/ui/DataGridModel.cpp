@@ -5,22 +5,22 @@
 #include "platform/Win1252.h"
 #include "platform/qt/QtText.h"
 
-TDataGridModel::TDataGridModel(kivoedit::KeyDocument* document, QObject* parent)
+DataGridModel::DataGridModel(kivoedit::KeyDocument* document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
     document_->AddObserver(this);
     rows_ = std::max(document_->TaxonCount(), 1);
     cols_ = std::max(document_->StateCount(), 1);
 }
 
-TDataGridModel::~TDataGridModel() {
+DataGridModel::~DataGridModel() {
     document_->RemoveObserver(this);
 }
 
-bool TDataGridModel::Inside(int col, int row) const {
+bool DataGridModel::Inside(int col, int row) const {
     return row >= 0 && row < document_->TaxonCount() && col >= 1 && col <= document_->StateCount();
 }
 
-void TDataGridModel::ListsChanged() {
+void DataGridModel::ListsChanged() {
     if (inBatch_) {
         resetPending_ = true;
     } else {
@@ -28,7 +28,7 @@ void TDataGridModel::ListsChanged() {
     }
 }
 
-void TDataGridModel::ResetNow() {
+void DataGridModel::ResetNow() {
     resetPending_ = false;
     beginResetModel();
     rows_ = std::max(document_->TaxonCount(), 1);
@@ -36,17 +36,17 @@ void TDataGridModel::ResetNow() {
     endResetModel();
 }
 
-void TDataGridModel::BatchEnded() {
+void DataGridModel::BatchEnded() {
     inBatch_ = false;
     if (resetPending_) ResetNow();
 }
 
-void TDataGridModel::ItemTextChanged(kivoedit::KeySide side, int index) {
+void DataGridModel::ItemTextChanged(kivoedit::KeySide side, int index) {
     if (side != kivoedit::KeySide::Taxa || resetPending_ || index < 0 || index >= rows_) return;
     emit headerDataChanged(Qt::Vertical, index, index);
 }
 
-void TDataGridModel::CellsChanged(const kivoedit::CellRect& rect) {
+void DataGridModel::CellsChanged(const kivoedit::CellRect& rect) {
     if (resetPending_ || rect.states <= 0 || rect.taxa <= 0) return;
     const int top = std::max(rect.taxon, 0);
     const int left = std::max(rect.state, 0);
@@ -56,7 +56,7 @@ void TDataGridModel::CellsChanged(const kivoedit::CellRect& rect) {
     emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::BackgroundRole});
 }
 
-QColor TDataGridModel::CodeColour(const std::string& text) {
+QColor DataGridModel::CodeColour(const std::string& text) {
     if (text.empty()) return QColor(Qt::white);
     switch (text[0]) {
         case '+':
@@ -72,15 +72,15 @@ QColor TDataGridModel::CodeColour(const std::string& text) {
     }
 }
 
-int TDataGridModel::rowCount(const QModelIndex& parent) const {
+int DataGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
-int TDataGridModel::columnCount(const QModelIndex& parent) const {
+int DataGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : cols_;
 }
 
-QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
+QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return QVariant();
     const int col = index.column() + 1;
     const int row = index.row();
@@ -102,7 +102,7 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rows_) return QVariant();
         const std::string name =
@@ -125,7 +125,7 @@ QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, in
     return QVariant();
 }
 
-Qt::ItemFlags TDataGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

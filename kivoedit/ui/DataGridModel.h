@@ -10,12 +10,12 @@
 // (c >= 1) is model column c - 1. With no taxon or no state the grid is one empty cell. The
 // model follows the document: cells repaint, renamed taxa repaint their header, and a change of
 // the lists resets the model once at the end of the step.
-class TDataGridModel : public QAbstractTableModel, private kivoedit::KeyDocumentObserver {
+class DataGridModel : public QAbstractTableModel, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
-    explicit TDataGridModel(kivoedit::KeyDocument* document, QObject* parent = nullptr);
-    ~TDataGridModel() override;
+    explicit DataGridModel(kivoedit::KeyDocument* document, QObject* parent = nullptr);
+    ~DataGridModel() override;
 
     // The fill colour of a cell's text: one per code, white for an empty cell, none (invalid)
     // for any other text.

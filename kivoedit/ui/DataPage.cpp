@@ -84,7 +84,7 @@ int AfterMove(int place, int from, int to) {
 
 }  // namespace
 
-TDataPage::TDataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidget* parent)
+DataPage::DataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidget* parent)
     : QWidget(parent), document_(document), nameColumnWidth_(nameColumnWidth) {
     BuildControls();
     ConnectControls();
@@ -94,13 +94,13 @@ TDataPage::TDataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidg
     document_->AddObserver(this);
 }
 
-TDataPage::~TDataPage() {
+DataPage::~DataPage() {
     document_->RemoveObserver(this);
     DataGrid->setModel(nullptr);
     delete DataGridModel;
 }
 
-void TDataPage::BuildControls() {
+void DataPage::BuildControls() {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setHorizontalSpacing(8);
@@ -124,19 +124,19 @@ void TDataPage::BuildControls() {
     layout->addWidget(DataGrid, 2, 0, 1, 2);
 }
 
-void TDataPage::BuildGrid() {
-    DataGridModel = new TDataGridModel(document_);
+void DataPage::BuildGrid() {
+    DataGridModel = new ::DataGridModel(document_);
     DataGrid = new QTableView(this);
     DataGrid->setObjectName("DataGrid");
     DataGrid->setModel(DataGridModel);
-    DataGrid->setItemDelegate(new TDataGridDelegate(DataGrid));
+    DataGrid->setItemDelegate(new DataGridDelegate(DataGrid));
     DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     DataGrid->setTabKeyNavigation(true);
     DataGrid->setMouseTracking(true);
     DataGrid->setStyleSheet("QTableView { gridline-color: #909090; }");
     // A header of state numbers, written upwards to fit the code columns, to select whole columns.
-    auto* states = new TStateHeaderView(DataGrid);
+    auto* states = new StateHeaderView(DataGrid);
     DataGrid->setHorizontalHeader(states);
     QFont numbers = states->font();
     numbers.setPixelSize(9);
@@ -147,9 +147,9 @@ void TDataPage::BuildGrid() {
     states->setDefaultSectionSize(kCodeColumnWidth);
     states->setSectionResizeMode(QHeaderView::Interactive);
     // The taxon numbers and names, the names' width as the user last dragged it.
-    auto* names = new TTaxonHeaderView(DataGrid);
+    auto* names = new TaxonHeaderView(DataGrid);
     DataGrid->setVerticalHeader(names);
-    connect(names, &TTaxonHeaderView::widthChosen, this, [this](int width) {
+    connect(names, &TaxonHeaderView::widthChosen, this, [this](int width) {
         nameColumnWidth_ = width;
         kivoedit::WriteNameColumnWidth(width);
     });
@@ -164,7 +164,7 @@ void TDataPage::BuildGrid() {
     DataGrid->setFont(codes);
 }
 
-void TDataPage::ConnectControls() {
+void DataPage::ConnectControls() {
     DataGrid->installEventFilter(this);
     DataGrid->viewport()->installEventFilter(this);
     DataGrid->verticalHeader()->installEventFilter(this);
@@ -185,7 +185,7 @@ void TDataPage::ConnectControls() {
     EditChr->installEventFilter(this);
 }
 
-void TDataPage::UpdateControls() {
+void DataPage::UpdateControls() {
     SpeedButtonTaxEdit->setChecked(taxa_.editMode);
     EditTax->setVisible(taxa_.editMode);
     LabelTax->setVisible(!taxa_.editMode);
@@ -194,7 +194,7 @@ void TDataPage::UpdateControls() {
     LabelChr->setVisible(!states_.editMode);
 }
 
-void TDataPage::Reset() {
+void DataPage::Reset() {
     DataGrid->verticalHeader()->setFixedWidth(nameColumnWidth_);
     SetGridCurrent(1, 0);
     taxa_.editMode = states_.editMode = false;
@@ -202,33 +202,33 @@ void TDataPage::Reset() {
     UpdateControls();
 }
 
-void TDataPage::EnableEditing() {
+void DataPage::EnableEditing() {
     for (QToolButton* button : {SpeedButtonTaxEdit, SpeedButtonChrEdit}) {
         button->setEnabled(true);
         button->setChecked(false);
     }
 }
 
-void TDataPage::PageShown(bool shown) {
+void DataPage::PageShown(bool shown) {
     taxa_.bound = states_.bound = -1;
     if (!shown || !KeyIsOpen()) return;
     Refresh();
     DataGrid->setFocus();  // codes can be typed at once
 }
 
-void TDataPage::Refresh() {
+void DataPage::Refresh() {
     if (NeedsRearranging()) Rearrange();
     SetGridCurrent(col_, row_);
     SelectCell(col_, row_);
 }
 
-int TDataPage::GridColCount() const {
+int DataPage::GridColCount() const {
     return DataGridModel->columnCount() + 1;
 }
-int TDataPage::GridRowCount() const {
+int DataPage::GridRowCount() const {
     return DataGridModel->rowCount();
 }
-std::string TDataPage::GridCell(int col, int row) const {
+std::string DataPage::GridCell(int col, int row) const {
     if (col == 0) {
         return row >= 0 && row < document_->TaxonCount() ? document_->TaxonText(row)
                                                          : std::string();
@@ -236,7 +236,7 @@ std::string TDataPage::GridCell(int col, int row) const {
     return document_->Cells().Cell(col, row);
 }
 
-void TDataPage::SetGridCurrent(int col, int row) {
+void DataPage::SetGridCurrent(int col, int row) {
     col = std::max(1, std::min(col, GridColCount() - 1));
     row = std::max(0, std::min(row, GridRowCount() - 1));
     col_ = col;
@@ -248,7 +248,7 @@ void TDataPage::SetGridCurrent(int col, int row) {
     }
 }
 
-bool TDataPage::KeyPress(QChar typed) {
+bool DataPage::KeyPress(QChar typed) {
     const char code = CodeOfKey(typed);
     if (code == 0 || !KeyIsOpen()) return false;
     document_->SetCell(col_ - 1, row_, std::string(1, code));
@@ -256,7 +256,7 @@ bool TDataPage::KeyPress(QChar typed) {
     return true;
 }
 
-void TDataPage::KeyUp() {
+void DataPage::KeyUp() {
     if (!advancePending_) return;
     advancePending_ = false;
     const int lastCol = GridColCount() - 1;
@@ -281,12 +281,12 @@ void TDataPage::KeyUp() {
     if (col != col_ || row != row_) SetGridCurrent(col, row);
 }
 
-void TDataPage::Clear() {
+void DataPage::Clear() {
     if (!KeyIsOpen()) return;
     document_->SetCell(col_ - 1, row_, std::string());
 }
 
-void TDataPage::Paste(const QString& text) {
+void DataPage::Paste(const QString& text) {
     if (!KeyIsOpen()) return;
     const QString line = text.section('\n', 0, 0).remove('\r');
     auto bytes = kivoedit::AcceptTyped(line);
@@ -294,7 +294,7 @@ void TDataPage::Paste(const QString& text) {
     document_->SetCell(col_ - 1, row_, *bytes);
 }
 
-int TDataPage::PlaceOf(KeySide side, int number) const {
+int DataPage::PlaceOf(KeySide side, int number) const {
     if (!KeyIsOpen()) return -1;
     const std::vector<kivoedit::KeyItem>& items = document_->Items(side);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -303,12 +303,12 @@ int TDataPage::PlaceOf(KeySide side, int number) const {
     return -1;
 }
 
-QString TDataPage::NumberText(KeySide side, int number) const {
+QString DataPage::NumberText(KeySide side, int number) const {
     const int place = PlaceOf(side, number);
     return place >= 0 ? platform::ToQString(document_->Item(side, place).text) : QString();
 }
 
-void TDataPage::MouseMove(QPoint at) {
+void DataPage::MouseMove(QPoint at) {
     const QModelIndex index = DataGrid->indexAt(at);
     const int col = index.isValid() ? index.column() + 1 : -1;
     const int row = index.isValid() ? index.row() : -1;
@@ -330,17 +330,17 @@ void TDataPage::MouseMove(QPoint at) {
     }
 }
 
-void TDataPage::HideHint() {
+void DataPage::HideHint() {
     QToolTip::hideText();
     hintShown_ = false;
 }
 
-void TDataPage::Exit() {
+void DataPage::Exit() {
     hintCol_ = -1;
 }
 
 // The boxes bind to the current cell's taxon and state; filling a box is no rename.
-void TDataPage::SelectCell(int col, int row) {
+void DataPage::SelectCell(int col, int row) {
     const auto show = [this](Side& side, KeySide which, QLabel* label, int number) {
         const QString text = NumberText(which, number);
         if (side.editMode) {
@@ -355,7 +355,7 @@ void TDataPage::SelectCell(int col, int row) {
     show(taxa_, KeySide::Taxa, LabelTax, row);
 }
 
-void TDataPage::EditModeClick(KeySide which) {
+void DataPage::EditModeClick(KeySide which) {
     Side& side = SideOf(which);
     side.editMode = !side.editMode;
     UpdateControls();
@@ -363,7 +363,7 @@ void TDataPage::EditModeClick(KeySide which) {
     SelectCell(col_, row_);
 }
 
-void TDataPage::EditChange(KeySide which) {
+void DataPage::EditChange(KeySide which) {
     Side& side = SideOf(which);
     const std::optional<std::string> text = kivoedit::AcceptTypedName(side.edit, [this, which] {
         emit Notice(platform::ToQString(kivoedit::OverLengthMessage(which)));
@@ -376,11 +376,11 @@ void TDataPage::EditChange(KeySide which) {
     }
 }
 
-bool TDataPage::NeedsRearranging() const {
+bool DataPage::NeedsRearranging() const {
     return document_->NeedsRearranging();
 }
 
-void TDataPage::Rearrange() {
+void DataPage::Rearrange() {
     if (document_->TaxonCount() < 1 || document_->StateCount() < 1) return;
     platform::BusyGuard hourglass;
     TfrmOneMoment* progress = ProgressWindow;
@@ -403,7 +403,7 @@ void TDataPage::Rearrange() {
     SetGridCurrent(col_, row_);
 }
 
-bool TDataPage::eventFilter(QObject* watched, QEvent* event) {
+bool DataPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EditTax || watched == EditChr) {
         if (kivoedit::LeaveShortcutToEditMenu(event, false)) return true;
     } else if (watched == DataGrid) {
@@ -422,7 +422,7 @@ bool TDataPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The grid's keys: codes, Delete and the entry mode's step; true when the grid takes the event.
-bool TDataPage::GridEvent(QEvent* event) {
+bool DataPage::GridEvent(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete) {
@@ -445,7 +445,7 @@ bool TDataPage::GridEvent(QEvent* event) {
     return false;
 }
 
-kivoedit::CellRect TDataPage::Selection() const {
+kivoedit::CellRect DataPage::Selection() const {
     const QItemSelection selection = DataGrid->selectionModel()->selection();
     if (selection.isEmpty()) return kivoedit::CellRect{col_ - 1, row_, 1, 1};
     int top = selection.first().top(), bottom = selection.first().bottom();
@@ -459,7 +459,7 @@ kivoedit::CellRect TDataPage::Selection() const {
     return kivoedit::CellRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-void TDataPage::SelectBlock(const kivoedit::CellRect& rect) {
+void DataPage::SelectBlock(const kivoedit::CellRect& rect) {
     const QModelIndex first = DataGridModel->index(rect.taxon, rect.state);
     const QModelIndex last =
         DataGridModel->index(rect.taxon + rect.taxa - 1, rect.state + rect.states - 1);
@@ -468,12 +468,12 @@ void TDataPage::SelectBlock(const kivoedit::CellRect& rect) {
                                        QItemSelectionModel::ClearAndSelect);
 }
 
-void TDataPage::Copy(bool withNames) {
+void DataPage::Copy(bool withNames) {
     const std::string text = kivoedit::CopyText(*document_, Selection(), withNames);
     QGuiApplication::clipboard()->setText(platform::ToQString(text));
 }
 
-void TDataPage::PasteBlock(const QString& text) {
+void DataPage::PasteBlock(const QString& text) {
     // A character with no Windows-1252 byte is refused with the message typing it gives.
     const std::optional<std::string> bytes = kivoedit::AcceptTyped(text);
     if (!bytes) return;
@@ -493,7 +493,7 @@ void TDataPage::PasteBlock(const QString& text) {
     SelectBlock(rect);
 }
 
-void TDataPage::DeleteClick() {
+void DataPage::DeleteClick() {
     if (!KeyIsOpen()) return;
     const kivoedit::CellRect rect = Selection();
     if (rect.states * rect.taxa <= 1) {
@@ -504,13 +504,13 @@ void TDataPage::DeleteClick() {
         rect, std::vector<char>(static_cast<std::size_t>(rect.states) * rect.taxa, '?'), "Delete");
 }
 
-void TDataPage::Fill(char value) {
+void DataPage::Fill(char value) {
     const kivoedit::CellRect rect = Selection();
     document_->SetCells(
         rect, std::vector<char>(static_cast<std::size_t>(rect.states) * rect.taxa, value), "Fill");
 }
 
-bool TDataPage::Find(const std::string& query, bool forward, bool typed) {
+bool DataPage::Find(const std::string& query, bool forward, bool typed) {
     // The rows' taxa, then the columns' states, as one list.
     std::vector<std::string> names = document_->Texts(KeySide::Taxa);
     const int taxa = static_cast<int>(names.size());
@@ -527,11 +527,11 @@ bool TDataPage::Find(const std::string& query, bool forward, bool typed) {
     return true;
 }
 
-void TDataPage::DocumentReset() {
+void DataPage::DocumentReset() {
     taxa_.bound = states_.bound = -1;
 }
 
-void TDataPage::ItemTextChanged(KeySide which, int index) {
+void DataPage::ItemTextChanged(KeySide which, int index) {
     Side& side = SideOf(which);
     if (side.bound != index) return;
     // The box showing the item shows its text (after an undo, say).
@@ -542,17 +542,17 @@ void TDataPage::ItemTextChanged(KeySide which, int index) {
     side.edit->setProperty("accepted", text);
 }
 
-void TDataPage::ItemsInserted(KeySide which, int first, int count) {
+void DataPage::ItemsInserted(KeySide which, int first, int count) {
     Side& side = SideOf(which);
     side.bound = AfterInsert(side.bound, first, count);
 }
 
-void TDataPage::ItemsRemoved(KeySide which, int first, int count) {
+void DataPage::ItemsRemoved(KeySide which, int first, int count) {
     Side& side = SideOf(which);
     side.bound = AfterRemoval(side.bound, first, count);
 }
 
-void TDataPage::ItemMoved(KeySide which, int from, int to) {
+void DataPage::ItemMoved(KeySide which, int from, int to) {
     Side& side = SideOf(which);
     side.bound = AfterMove(side.bound, from, to);
 }

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QToolButton;
-class TDataGridModel;
+class DataGridModel;
 class TfrmOneMoment;
 
 // The Data page: the matrix in a grid of codes typed in one of three entry modes, the current
@@ -20,13 +20,13 @@ class TfrmOneMoment;
 // both under the mouse, blocks of cells copied, pasted, deleted and filled, and the
 // rearrangement that gives the grid the lists' order when it is shown. The grid follows the
 // document; every edit goes to the document as a command.
-class TDataPage : public QWidget, private kivoedit::KeyDocumentObserver {
+class DataPage : public QWidget, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
     // `nameColumnWidth`: the width of the names the user last chose.
-    TDataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidget* parent = nullptr);
-    ~TDataPage() override;
+    DataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidget* parent = nullptr);
+    ~DataPage() override;
 
     // Whether the window that holds the key has one open.
     std::function<bool()> KeyIsOpen = [] { return false; };
@@ -41,7 +41,7 @@ public:
     QLabel* LabelChr;
     QLineEdit* EditChr;
     QTableView* DataGrid;
-    TDataGridModel* DataGridModel;
+    ::DataGridModel* DataGridModel;
 
     // A key closed or opened: edit modes off, the first cell current; opening enables the edit
     // buttons.

@@ -100,21 +100,21 @@ TfrmKivoEditMain::~TfrmKivoEditMain() {
 void TfrmKivoEditMain::BuildPages() {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
-    TitlePage = new TTitlePage(FDocument.get());
-    TaxPage = new TKeyTreePage(FDocument.get(), kivoedit::KeySide::Taxa);
-    ChrPage = new TKeyTreePage(FDocument.get(), kivoedit::KeySide::States);
+    TitlePage = new ::TitlePage(FDocument.get());
+    TaxPage = new KeyTreePage(FDocument.get(), kivoedit::KeySide::Taxa);
+    ChrPage = new KeyTreePage(FDocument.get(), kivoedit::KeySide::States);
     const int nameColumnWidth =
         std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
-                   TTaxonHeaderView::kMinimumWidth, TTaxonHeaderView::kMaximumWidth);
-    DataPage = new TDataPage(FDocument.get(), nameColumnWidth);
-    IndexPage = new TIndexPage(*FDocument);
-    for (TKeyTreePage* page : {TaxPage, ChrPage}) {
+                   TaxonHeaderView::kMinimumWidth, TaxonHeaderView::kMaximumWidth);
+    DataPage = new ::DataPage(FDocument.get(), nameColumnWidth);
+    IndexPage = new ::IndexPage(*FDocument);
+    for (KeyTreePage* page : {TaxPage, ChrPage}) {
         page->KeyIsOpen = [this] { return KeyIsOpen(); };
         page->NameFolder = [this] { return NameFolder(); };
-        connect(page, &TKeyTreePage::Notice, this, &TfrmKivoEditMain::ShowNotice);
+        connect(page, &KeyTreePage::Notice, this, &TfrmKivoEditMain::ShowNotice);
     }
     DataPage->KeyIsOpen = [this] { return KeyIsOpen(); };
-    connect(DataPage, &TDataPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
+    connect(DataPage, &DataPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
     PageControl->addTab(TitlePage, "Title");
     PageControl->addTab(TaxPage, "Taxa");
     PageControl->addTab(ChrPage, "Character states");
@@ -130,6 +130,22 @@ void TfrmKivoEditMain::ShowNotice(const QString& text) {
 std::string TfrmKivoEditMain::NameFolder() const {
     if (!KeyIsOpen() || KeyIsUnnamed()) return std::string();
     return KeyFolder().empty() ? std::string("./") : KeyFolder();
+}
+
+TfrmKivoEditMain::Pages TfrmKivoEditMain::pages() const {
+    return {PageControl, TitlePage, TaxPage, ChrPage, DataPage, IndexPage};
+}
+
+QAction* TfrmKivoEditMain::action(const QString& name) const {
+    return menuBar()->findChild<QAction*>(name);
+}
+
+void TfrmKivoEditMain::SetFillValueChooser(std::function<std::optional<char>()> choose) {
+    ChooseFillValue = std::move(choose);
+}
+
+void TfrmKivoEditMain::SetHelpFileOpener(std::function<void(const QString& path)> open) {
+    OpenHelpFile = std::move(open);
 }
 
 void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {

@@ -20,13 +20,13 @@ class TfrmOneMoment;
 class QAction;
 class QLineEdit;
 class QMenu;
-class TFindBar;
+class FindBar;
 class QTabWidget;
 class QTimer;
-class TDataPage;
-class TIndexPage;
-class TKeyTreePage;
-class TTitlePage;
+class DataPage;
+class IndexPage;
+class KeyTreePage;
+class TitlePage;
 class ImportReportWindow;
 namespace kivoedit {
 struct ImportedKey;
@@ -73,49 +73,17 @@ public:
 
     void UpdateDataEntryMode();
 
-    // Components: the pages and the menus' actions.
-    QTabWidget* PageControl;
-    TTitlePage* TitlePage;
-    TKeyTreePage* TaxPage;
-    TKeyTreePage* ChrPage;
-    TDataPage* DataPage;
-    TIndexPage* IndexPage;
-    // The window's dialogs: the about box (a banner at the first show), the copyright notice,
-    // the new-key dialog and the progress window of the grid's rearrangement.
-    TfrmAboutBox* AboutBox;
-    TfrmCopyright* CopyrightBox;
-    TfrmNewKeyDialog* NewKeyDialog;
-    TfrmOneMoment* OneMoment;
-    QAction* MenuNew;
-    QAction* MenuOpenkey;
-    QAction* Savekey1;
-    QAction* SaveAs1;
-    QAction* MenuCloseKey;
-    QAction* MenuImportDelta;
-    QAction* MenuImportSpreadsheet;
-    QAction* MenuExportSpreadsheet;
-    QAction* MenuExit;
-    QAction* EditUndo = nullptr;
-    QAction* EditRedo = nullptr;
-    QAction* EditCopy = nullptr;
-    QAction* EditCopyWithNames = nullptr;
-    QAction* EditPaste = nullptr;
-    QAction* EditFill = nullptr;
-    QAction* EditMoveTo = nullptr;
-    QAction* EditFind = nullptr;
-    QAction* EditFindNext = nullptr;
-    QAction* EditFindPrevious = nullptr;
-    TFindBar* FindBar = nullptr;
-    QAction* MenuBytaxon;
-    QAction* MenuBycharacterstate;
-    QAction* MenuIndividually;
-    QAction* MenuConvertSliks;
-    QAction* MenuExportWebKey;
-    QAction* MenuCheckKey;
-    QAction* MenuSubHelp;
-    QAction* Copyright1;
-    QAction* MenuAbout;
-    QTimer* timerAboutBox;
+    // The pages, and the actions of the menus by their names ("EditUndo", "MenuCheckKey").
+    struct Pages {
+        QTabWidget* control;
+        ::TitlePage* title;
+        KeyTreePage* taxa;
+        KeyTreePage* states;
+        ::DataPage* data;
+        ::IndexPage* index;
+    };
+    Pages pages() const;
+    QAction* action(const QString& name) const;
 
     // Event handlers, public so that the tests drive them as the events do.
     void PageControlChange();
@@ -129,8 +97,9 @@ public:
     // Find on the tree pages and the grid: the find bar, and the next or previous match.
     void EditFindClick();
     void FindNext(bool forward, bool typed);
-    // Asks for the value Fill gives the selection; nothing when cancelled. A test replaces it.
-    std::function<std::optional<char>()> ChooseFillValue;
+    // What asks for the value Fill gives the selection (nothing when cancelled); a dialog unless
+    // a test gives another.
+    void SetFillValueChooser(std::function<std::optional<char>()> choose);
     void MenuConvertSliksClick();
     // File/Export web key: the open key as an offline web page.
     void MenuExportWebKeyClick();
@@ -155,8 +124,8 @@ public:
     void MenuAboutClick();
     void timerAboutBoxTimer();
 
-    // How Help shows the help file; the desktop's viewer unless a test replaces it.
-    std::function<void(const QString& path)> OpenHelpFile;
+    // How Help shows the help file; the desktop's viewer unless a test gives another.
+    void SetHelpFileOpener(std::function<void(const QString& path)> open);
     static QString HelpFilePath();
 
     // The file operations a save uses; the real file system unless a test makes one fail.
@@ -220,9 +189,56 @@ private:
     void ConvertOpenKeyToSliks();
     void BuildMoveToAction(QMenu* edit);
     // The Taxa or Character states page when it is shown with a key open; none otherwise.
-    TKeyTreePage* ShownTreePage();
+    KeyTreePage* ShownTreePage();
     bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
+
+    // Components: the pages, the dialogs and the menus' actions.
+    QTabWidget* PageControl;
+    ::TitlePage* TitlePage;
+    KeyTreePage* TaxPage;
+    KeyTreePage* ChrPage;
+    ::DataPage* DataPage;
+    ::IndexPage* IndexPage;
+    // The window's dialogs: the about box (a banner at the first show), the copyright notice,
+    // the new-key dialog and the progress window of the grid's rearrangement.
+    TfrmAboutBox* AboutBox;
+    TfrmCopyright* CopyrightBox;
+    TfrmNewKeyDialog* NewKeyDialog;
+    TfrmOneMoment* OneMoment;
+    QAction* MenuNew;
+    QAction* MenuOpenkey;
+    QAction* Savekey1;
+    QAction* SaveAs1;
+    QAction* MenuCloseKey;
+    QAction* MenuImportDelta;
+    QAction* MenuImportSpreadsheet;
+    QAction* MenuExportSpreadsheet;
+    QAction* MenuExit;
+    QAction* EditUndo = nullptr;
+    QAction* EditRedo = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditCopyWithNames = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditFill = nullptr;
+    QAction* EditMoveTo = nullptr;
+    QAction* EditFind = nullptr;
+    QAction* EditFindNext = nullptr;
+    QAction* EditFindPrevious = nullptr;
+    ::FindBar* FindBar = nullptr;
+    QAction* MenuBytaxon;
+    QAction* MenuBycharacterstate;
+    QAction* MenuIndividually;
+    QAction* MenuConvertSliks;
+    QAction* MenuExportWebKey;
+    QAction* MenuCheckKey;
+    QAction* MenuSubHelp;
+    QAction* Copyright1;
+    QAction* MenuAbout;
+    QTimer* timerAboutBox;
+
+    std::function<std::optional<char>()> ChooseFillValue;
+    std::function<void(const QString& path)> OpenHelpFile;
 
     KeyCheckWindow* FCheckWindow = nullptr;
     std::unique_ptr<kivoedit::KeyDocument> FDocument;

@@ -50,7 +50,7 @@ void TfrmKivoEditMain::BuildClipboardActions(QMenu* edit) {
 // A list's name box in edit mode holds the focus while an item is chosen; Copy with nothing
 // marked in it and Paste of lines act on the list's names, as they do outside edit mode.
 bool TfrmKivoEditMain::NameBoxLeavesClipboardToList(QLineEdit* box, bool copying) {
-    TKeyTreePage* tree = ShownTreePage();
+    KeyTreePage* tree = ShownTreePage();
     if (!tree || box != tree->Edit || !KeyIsOpen()) return false;
     if (copying) return !box->hasSelectedText();
     // Names copied from a list end each with a line break; text from a box has none.
@@ -72,7 +72,7 @@ void TfrmKivoEditMain::EditCopyClick(bool withNames) {
     if (!KeyIsOpen()) return;
     if (page == DataPage) {
         DataPage->Copy(withNames);
-    } else if (TKeyTreePage* tree = ShownTreePage()) {
+    } else if (KeyTreePage* tree = ShownTreePage()) {
         tree->CopyNames();
     }
 }
@@ -92,7 +92,7 @@ void TfrmKivoEditMain::EditPasteClick() {
     const QString text = QGuiApplication::clipboard()->text();
     if (page == DataPage) {
         DataPage->PasteBlock(text);
-    } else if (TKeyTreePage* tree = ShownTreePage()) {
+    } else if (KeyTreePage* tree = ShownTreePage()) {
         tree->PasteNames(text);
     }
 }

@@ -22,11 +22,11 @@ QWidget* TfrmKivoEditMain::BuildCentralWidget() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(PageControl, 1);
-    FindBar = new TFindBar(central);
+    FindBar = new ::FindBar(central);
     layout->addWidget(FindBar);
-    connect(FindBar, &TFindBar::FindRequested, this,
+    connect(FindBar, &::FindBar::FindRequested, this,
             [this](bool forward, bool typed) { FindNext(forward, typed); });
-    connect(FindBar, &TFindBar::Closed, this, [this] {
+    connect(FindBar, &::FindBar::Closed, this, [this] {
         QWidget* page = PageControl->currentWidget();
         if (page == DataPage) DataPage->DataGrid->setFocus();
         if (page == TaxPage) TaxPage->Tree->setFocus();
@@ -71,7 +71,7 @@ void TfrmKivoEditMain::FindNext(bool forward, bool typed) {
     QWidget* page = PageControl->currentWidget();
     if (!KeyIsOpen() || FindBar->isHidden()) return;
     const std::string query = platform::FromQString(FindBar->Text()).value_or(std::string());
-    if (TKeyTreePage* tree = ShownTreePage()) {
+    if (KeyTreePage* tree = ShownTreePage()) {
         FindBar->ShowFound(tree->Find(query, forward, typed));
     } else if (page == DataPage) {
         FindBar->ShowFound(DataPage->Find(query, forward, typed));

@@ -17,7 +17,7 @@ void TfrmKivoEditMain::BuildMoveToAction(QMenu* edit) {
             [this] { RunGuarded([this] { EditMoveToClick(); }); });
 }
 
-TKeyTreePage* TfrmKivoEditMain::ShownTreePage() {
+KeyTreePage* TfrmKivoEditMain::ShownTreePage() {
     if (!KeyIsOpen()) return nullptr;
     if (PageControl->currentWidget() == TaxPage) return TaxPage;
     if (PageControl->currentWidget() == ChrPage) return ChrPage;
@@ -25,7 +25,7 @@ TKeyTreePage* TfrmKivoEditMain::ShownTreePage() {
 }
 
 void TfrmKivoEditMain::EditMoveToClick() {
-    TKeyTreePage* page = ShownTreePage();
+    KeyTreePage* page = ShownTreePage();
     QTreeWidgetItem* selected = page ? page->SelectedItem() : nullptr;
     if (!selected) {
         platform::ShowMessage(
@@ -45,6 +45,6 @@ void TfrmKivoEditMain::EditMoveToClick() {
 }
 
 bool TfrmKivoEditMain::MoveSelectedItemTo(int number) {
-    TKeyTreePage* page = ShownTreePage();
+    KeyTreePage* page = ShownTreePage();
     return page && page->MoveSelectedTo(number);
 }

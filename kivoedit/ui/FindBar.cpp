@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
+FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setObjectName("FindBar");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -24,25 +24,25 @@ TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-QString TFindBar::Text() const {
+QString FindBar::Text() const {
     return edit_->text();
 }
 
-void TFindBar::Open() {
+void FindBar::Open() {
     show();
     edit_->setFocus();
     edit_->selectAll();
 }
 
-void TFindBar::ShowFound(bool found) {
+void FindBar::ShowFound(bool found) {
     status_->setText(found || edit_->text().trimmed().isEmpty() ? QString() : QString("No match"));
 }
 
-bool TFindBar::NoMatchShown() const {
+bool FindBar::NoMatchShown() const {
     return !status_->text().isEmpty();
 }
 
-bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

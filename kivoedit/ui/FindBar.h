@@ -8,11 +8,11 @@ class QLineEdit;
 // The find field under the pages: typing asks for the first match from the current item, Return
 // and F3 for the next, Shift+F3 for the one before; Esc closes the bar. "No match" shows when
 // nothing matches. The window does the finding (see the signals).
-class TFindBar : public QWidget {
+class FindBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFindBar(QWidget* parent = nullptr);
+    explicit FindBar(QWidget* parent = nullptr);
 
     QLineEdit* Edit() const { return edit_; }
     QString Text() const;

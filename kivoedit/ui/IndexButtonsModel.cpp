@@ -11,19 +11,19 @@ namespace {
 const char kButtonMime[] = "application/x-kivoedit-index-button";
 }
 
-TIndexButtonsModel::TIndexButtonsModel(const kivoedit::KeyDocument& document, QObject* parent)
+IndexButtonsModel::IndexButtonsModel(const kivoedit::KeyDocument& document, QObject* parent)
     : QAbstractTableModel(parent), FDocument(document) {}
 
-const kivoedit::CharacterIndex* TIndexButtonsModel::Index() const {
+const kivoedit::CharacterIndex* IndexButtonsModel::Index() const {
     return FDocument.IndexFile().HasIndex() ? &FDocument.IndexFile().index() : nullptr;
 }
 
-void TIndexButtonsModel::Reload() {
+void IndexButtonsModel::Reload() {
     beginResetModel();
     endResetModel();
 }
 
-int TIndexButtonsModel::rowCount(const QModelIndex& parent) const {
+int IndexButtonsModel::rowCount(const QModelIndex& parent) const {
     const kivoedit::CharacterIndex* index = Index();
     if (parent.isValid() || !index) return 0;
     std::size_t most = 0;
@@ -31,12 +31,12 @@ int TIndexButtonsModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(most);
 }
 
-int TIndexButtonsModel::columnCount(const QModelIndex& parent) const {
+int IndexButtonsModel::columnCount(const QModelIndex& parent) const {
     const kivoedit::CharacterIndex* index = Index();
     return parent.isValid() || !index ? 0 : static_cast<int>(index->groups.size());
 }
 
-bool TIndexButtonsModel::IsButton(const QModelIndex& at) const {
+bool IndexButtonsModel::IsButton(const QModelIndex& at) const {
     const kivoedit::CharacterIndex* index = Index();
     if (!index || !at.isValid() || at.column() >= static_cast<int>(index->groups.size()))
         return false;
@@ -44,7 +44,7 @@ bool TIndexButtonsModel::IsButton(const QModelIndex& at) const {
            static_cast<int>(index->groups[static_cast<std::size_t>(at.column())].buttons.size());
 }
 
-QVariant TIndexButtonsModel::data(const QModelIndex& at, int role) const {
+QVariant IndexButtonsModel::data(const QModelIndex& at, int role) const {
     if (!IsButton(at)) return QVariant();
     const kivoedit::IndexButton& button = Index()
                                               ->groups[static_cast<std::size_t>(at.column())]
@@ -56,7 +56,7 @@ QVariant TIndexButtonsModel::data(const QModelIndex& at, int role) const {
     return QVariant();
 }
 
-QVariant TIndexButtonsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant IndexButtonsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const kivoedit::CharacterIndex* index = Index();
     if (role != Qt::DisplayRole || !index) return QVariant();
     if (orientation == Qt::Vertical) return section + 1;
@@ -64,18 +64,18 @@ QVariant TIndexButtonsModel::headerData(int section, Qt::Orientation orientation
     return platform::ToQString(index->groups[static_cast<std::size_t>(section)].caption);
 }
 
-Qt::ItemFlags TIndexButtonsModel::flags(const QModelIndex& at) const {
+Qt::ItemFlags IndexButtonsModel::flags(const QModelIndex& at) const {
     if (!at.isValid()) return Qt::ItemIsDropEnabled;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
     if (IsButton(at)) flags |= Qt::ItemIsDragEnabled;
     return flags;
 }
 
-QStringList TIndexButtonsModel::mimeTypes() const {
+QStringList IndexButtonsModel::mimeTypes() const {
     return {kButtonMime};
 }
 
-QMimeData* TIndexButtonsModel::mimeData(const QModelIndexList& indexes) const {
+QMimeData* IndexButtonsModel::mimeData(const QModelIndexList& indexes) const {
     if (indexes.isEmpty() || !IsButton(indexes.front())) return nullptr;
     auto* data = new QMimeData;
     data->setData(kButtonMime, QByteArray::number(indexes.front().column()) + " " +
@@ -83,13 +83,13 @@ QMimeData* TIndexButtonsModel::mimeData(const QModelIndexList& indexes) const {
     return data;
 }
 
-bool TIndexButtonsModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int column,
-                                         const QModelIndex& parent) const {
+bool IndexButtonsModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int column,
+                                        const QModelIndex& parent) const {
     return data && data->hasFormat(kButtonMime) && (parent.isValid() || column >= 0);
 }
 
-bool TIndexButtonsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
-                                      int column, const QModelIndex& parent) {
+bool IndexButtonsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                     int column, const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent)) return false;
     const QList<QByteArray> from = data->data(kButtonMime).split(' ');
     if (from.size() != 2) return false;

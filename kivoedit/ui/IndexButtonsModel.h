@@ -10,11 +10,11 @@ class CharacterIndex;
 // The buttons of the document's character index as KivoWin's Index window lays them out: a
 // column per group, headed by its caption, its buttons from the top. A button can be dragged to
 // another place, in its group or another; the drop is reported, the page makes the change.
-class TIndexButtonsModel : public QAbstractTableModel {
+class IndexButtonsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit TIndexButtonsModel(const kivoedit::KeyDocument& document, QObject* parent = nullptr);
+    explicit IndexButtonsModel(const kivoedit::KeyDocument& document, QObject* parent = nullptr);
 
     // The index changed: everything is read again.
     void Reload();

@@ -44,18 +44,18 @@ QPushButton* PushButton(const char* caption, QWidget* parent) {
 
 }  // namespace
 
-TIndexPage::TIndexPage(kivoedit::KeyDocument& document, QWidget* parent)
+IndexPage::IndexPage(kivoedit::KeyDocument& document, QWidget* parent)
     : QWidget(parent), FDocument(document) {
     BuildControls();
     FDocument.AddObserver(this);
     Refresh();
 }
 
-TIndexPage::~TIndexPage() {
+IndexPage::~IndexPage() {
     FDocument.RemoveObserver(this);
 }
 
-void TIndexPage::BuildControls() {
+void IndexPage::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     ButtonNewIndex = PushButton("New index", this);
@@ -83,11 +83,11 @@ void TIndexPage::BuildControls() {
             [this] { NewIndexFromStateNamesClick(); });
 }
 
-QWidget* TIndexPage::BuildIndexSide() {
+QWidget* IndexPage::BuildIndexSide() {
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
-    ButtonsModel = new TIndexButtonsModel(FDocument, this);
+    ButtonsModel = new IndexButtonsModel(FDocument, this);
     ButtonTable = new QTableView(side);
     ButtonTable->setModel(ButtonsModel);
     ButtonTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -144,7 +144,7 @@ QWidget* TIndexPage::BuildIndexSide() {
     };
     connect(ButtonTable->selectionModel(), &QItemSelectionModel::currentChanged, this, chooseCell);
     connect(ButtonTable, &QTableView::clicked, this, chooseCell);
-    connect(ButtonsModel, &TIndexButtonsModel::ButtonDropped, this,
+    connect(ButtonsModel, &IndexButtonsModel::ButtonDropped, this,
             [this](int fg, int fb, int tg, int tb) { MoveButtonTo(fg, fb, tg, tb); });
     connect(ButtonAddGroup, &QPushButton::clicked, this, [this] { AddGroupClick(); });
     connect(ButtonDeleteGroup, &QPushButton::clicked, this, [this] { DeleteGroupClick(); });
@@ -159,7 +159,7 @@ QWidget* TIndexPage::BuildIndexSide() {
     return side;
 }
 
-QWidget* TIndexPage::BuildStatesSide() {
+QWidget* IndexPage::BuildStatesSide() {
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -168,7 +168,7 @@ QWidget* TIndexPage::BuildStatesSide() {
     EditFind->setPlaceholderText("Find");
     EditFind->setClearButtonEnabled(true);
     layout->addWidget(EditFind);
-    StatesModel = new TIndexStatesModel(FDocument, this);
+    StatesModel = new IndexStatesModel(FDocument, this);
     StatesFilter = new QSortFilterProxyModel(this);
     StatesFilter->setSourceModel(StatesModel);
     StatesFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -185,20 +185,20 @@ QWidget* TIndexPage::BuildStatesSide() {
 
     connect(EditFind, &QLineEdit::textChanged, StatesFilter,
             &QSortFilterProxyModel::setFilterFixedString);
-    connect(StatesModel, &TIndexStatesModel::StateToggled, this,
+    connect(StatesModel, &IndexStatesModel::StateToggled, this,
             [this](int state, bool checked) { StateToggled(state, checked); });
     return side;
 }
 
-bool TIndexPage::Editable() const {
+bool IndexPage::Editable() const {
     return FDocument.IndexFile().HasIndex();
 }
 
-kivoedit::CharacterIndex TIndexPage::Copy() const {
+kivoedit::CharacterIndex IndexPage::Copy() const {
     return FDocument.IndexFile().index();
 }
 
-const kivoedit::IndexButton* TIndexPage::ChosenButton() const {
+const kivoedit::IndexButton* IndexPage::ChosenButton() const {
     if (!Editable() || FGroup < 0 || FButton < 0) return nullptr;
     const auto& groups = FDocument.IndexFile().index().groups;
     if (FGroup >= static_cast<int>(groups.size())) return nullptr;
@@ -207,28 +207,28 @@ const kivoedit::IndexButton* TIndexPage::ChosenButton() const {
     return &buttons[static_cast<std::size_t>(FButton)];
 }
 
-void TIndexPage::Change(const std::string& name, kivoedit::CharacterIndex index, int group,
-                        int button) {
+void IndexPage::Change(const std::string& name, kivoedit::CharacterIndex index, int group,
+                       int button) {
     FGroup = group;
     FButton = button;
     kivoedit::ChangeIndex(FDocument, name, std::move(index));
     Refresh();
 }
 
-void TIndexPage::BatchEnded() {
+void IndexPage::BatchEnded() {
     if (!FStale) return;
     FStale = false;
     Refresh();
 }
 
-void TIndexPage::Choose(int group, int button) {
+void IndexPage::Choose(int group, int button) {
     FGroup = group;
     FButton = button;
     ShowChosen();
 }
 
 // Everything again: the buttons, the states and what is chosen.
-void TIndexPage::Refresh() {
+void IndexPage::Refresh() {
     const kivoedit::KeyIndexFile& file = FDocument.IndexFile();
     if (!file.HasIndex()) {
         FGroup = FButton = -1;
@@ -284,7 +284,7 @@ void TIndexPage::Refresh() {
 }
 
 // The chosen group and button in the controls.
-void TIndexPage::ShowChosen() {
+void IndexPage::ShowChosen() {
     FShowing = true;
     const bool editable = Editable();
     const bool group = editable && FGroup >= 0;
@@ -336,7 +336,7 @@ void TIndexPage::ShowChosen() {
     FShowing = false;
 }
 
-void TIndexPage::NewIndexClick() {
+void IndexPage::NewIndexClick() {
     if (FDocument.IndexFile().status() != kivoedit::KeyIndexFile::Status::None) return;
     kivoedit::CharacterIndex index;
     index.groups.push_back({});
@@ -344,7 +344,7 @@ void TIndexPage::NewIndexClick() {
     Change("New Index", std::move(index), 0, -1);
 }
 
-void TIndexPage::NewIndexFromStateNamesClick() {
+void IndexPage::NewIndexFromStateNamesClick() {
     if (FDocument.IndexFile().status() == kivoedit::KeyIndexFile::Status::Unreadable) return;
     const std::vector<std::string> states = FDocument.Texts(kivoedit::KeySide::States);
     kivoedit::StateNameGrouping grouping;
@@ -368,7 +368,7 @@ void TIndexPage::NewIndexFromStateNamesClick() {
     Change("New Index from State Names", std::move(made), 0, 0);
 }
 
-void TIndexPage::AddGroupClick() {
+void IndexPage::AddGroupClick() {
     if (!Editable()) return;
     kivoedit::CharacterIndex index = Copy();
     const int at = FGroup < 0 ? static_cast<int>(index.groups.size()) : FGroup + 1;
@@ -380,14 +380,14 @@ void TIndexPage::AddGroupClick() {
     EditGroupCaption->selectAll();
 }
 
-void TIndexPage::DeleteGroupClick() {
+void IndexPage::DeleteGroupClick() {
     if (!Editable() || FGroup < 0) return;
     kivoedit::CharacterIndex index = Copy();
     index.groups.erase(index.groups.begin() + FGroup);
     Change("Delete Group", std::move(index), std::max(0, FGroup - 1), 0);
 }
 
-void TIndexPage::AddButtonClick() {
+void IndexPage::AddButtonClick() {
     if (!Editable() || FGroup < 0) return;
     kivoedit::CharacterIndex index = Copy();
     auto& buttons = index.groups[static_cast<std::size_t>(FGroup)].buttons;
@@ -400,7 +400,7 @@ void TIndexPage::AddButtonClick() {
     EditButtonText->selectAll();
 }
 
-void TIndexPage::DeleteButtonClick() {
+void IndexPage::DeleteButtonClick() {
     if (!ChosenButton()) return;
     kivoedit::CharacterIndex index = Copy();
     auto& buttons = index.groups[static_cast<std::size_t>(FGroup)].buttons;
@@ -408,7 +408,7 @@ void TIndexPage::DeleteButtonClick() {
     Change("Delete Button", std::move(index), FGroup, std::min(FButton, int(buttons.size()) - 1));
 }
 
-void TIndexPage::MoveButton(int delta) {
+void IndexPage::MoveButton(int delta) {
     if (!ChosenButton()) return;
     const int count =
         static_cast<int>(Copy().groups[static_cast<std::size_t>(FGroup)].buttons.size());
@@ -417,7 +417,7 @@ void TIndexPage::MoveButton(int delta) {
     MoveButtonTo(FGroup, FButton, FGroup, to);
 }
 
-void TIndexPage::MoveButtonTo(int fromGroup, int fromButton, int toGroup, int toButton) {
+void IndexPage::MoveButtonTo(int fromGroup, int fromButton, int toGroup, int toButton) {
     if (!Editable()) return;
     kivoedit::CharacterIndex index = Copy();
     const int groups = static_cast<int>(index.groups.size());
@@ -432,7 +432,7 @@ void TIndexPage::MoveButtonTo(int fromGroup, int fromButton, int toGroup, int to
     Change("Move Button", std::move(index), toGroup, toButton);
 }
 
-void TIndexPage::MoveGroup(int delta) {
+void IndexPage::MoveGroup(int delta) {
     if (!Editable() || FGroup < 0) return;
     kivoedit::CharacterIndex index = Copy();
     const int to = FGroup + delta;
@@ -442,7 +442,7 @@ void TIndexPage::MoveGroup(int delta) {
     Change("Move Group", std::move(index), to, FButton);
 }
 
-void TIndexPage::GroupCaptionEdited() {
+void IndexPage::GroupCaptionEdited() {
     if (FShowing || !Editable() || FGroup < 0) return;
     auto caption = kivoedit::AcceptTyped(EditGroupCaption->text());
     if (!caption) return ShowChosen();
@@ -451,7 +451,7 @@ void TIndexPage::GroupCaptionEdited() {
     Change("Rename Group", std::move(index), FGroup, FButton);
 }
 
-void TIndexPage::ButtonTextEdited() {
+void IndexPage::ButtonTextEdited() {
     if (FShowing || !ChosenButton()) return;
     auto text = kivoedit::AcceptTyped(EditButtonText->text());
     if (!text) return ShowChosen();
@@ -469,7 +469,7 @@ void TIndexPage::ButtonTextEdited() {
     Change("Rename Button", std::move(index), FGroup, FButton);
 }
 
-void TIndexPage::PictureEdited() {
+void IndexPage::PictureEdited() {
     if (FShowing || !ChosenButton()) return;
     auto picture = kivoedit::AcceptTyped(EditPicture->text());
     if (!picture) return ShowChosen();
@@ -481,7 +481,7 @@ void TIndexPage::PictureEdited() {
     Change("Set Button Picture", std::move(index), FGroup, FButton);
 }
 
-void TIndexPage::RangesEdited() {
+void IndexPage::RangesEdited() {
     if (FShowing || !ChosenButton()) return;
     std::string error;
     auto ranges = kivoedit::ParseRangeText(platform::FromQString(EditRanges->text()).value_or("?"),
@@ -497,7 +497,7 @@ void TIndexPage::RangesEdited() {
     Change("Set Button States", std::move(index), FGroup, FButton);
 }
 
-void TIndexPage::ColumnSizesEdited() {
+void IndexPage::ColumnSizesEdited() {
     if (FShowing || !Editable()) return;
     kivoedit::CharacterIndex index = Copy();
     index.columnUnits = ColumnWidthBox->value();
@@ -505,7 +505,7 @@ void TIndexPage::ColumnSizesEdited() {
     Change("Set Column Width", std::move(index), FGroup, FButton);
 }
 
-void TIndexPage::StateToggled(int state, bool checked) {
+void IndexPage::StateToggled(int state, bool checked) {
     const kivoedit::IndexButton* button = ChosenButton();
     if (!button || state < 0 || state >= FDocument.StateCount()) return;
     std::vector<int> states = button->States();
@@ -527,7 +527,7 @@ void TIndexPage::StateToggled(int state, bool checked) {
 
 // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a box that shows what the index holds go to the key's
 // history (the Edit menu); while the box holds typing not yet taken, the box undoes it.
-bool TIndexPage::RouteHistoryShortcut(QObject* watched, QEvent* event) {
+bool IndexPage::RouteHistoryShortcut(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || event->type() != QEvent::ShortcutOverride) return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -538,7 +538,7 @@ bool TIndexPage::RouteHistoryShortcut(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool TIndexPage::eventFilter(QObject* watched, QEvent* event) {
+bool IndexPage::eventFilter(QObject* watched, QEvent* event) {
     if (RouteHistoryShortcut(watched, event)) return true;
     if (watched == ButtonTable && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

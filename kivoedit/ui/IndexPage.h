@@ -16,20 +16,20 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
-class TIndexButtonsModel;
-class TIndexStatesModel;
+class IndexButtonsModel;
+class IndexStatesModel;
 
 // The Index page of the editor: the key's character index as KivoWin's Index window lays it
 // out (a column per group, its buttons from the top), and what the chosen button stands for:
 // its text, picture reference and ranges of states, typed ("12-18, 40") or checked in the list
 // of all states. States in no button are listed below. Every change goes to the document as
 // one undo step; the page follows the document.
-class TIndexPage : public QWidget, private kivoedit::KeyDocumentObserver {
+class IndexPage : public QWidget, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
-    explicit TIndexPage(kivoedit::KeyDocument& document, QWidget* parent = nullptr);
-    ~TIndexPage() override;
+    explicit IndexPage(kivoedit::KeyDocument& document, QWidget* parent = nullptr);
+    ~IndexPage() override;
 
     // The chosen group and button (-1 when none).
     int CurrentGroup() const { return FGroup; }
@@ -59,7 +59,7 @@ public:
     QPushButton* ButtonFromStateNames;
     QComboBox* GroupingBox;
     QTableView* ButtonTable;
-    TIndexButtonsModel* ButtonsModel;
+    IndexButtonsModel* ButtonsModel;
     QPushButton* ButtonAddGroup;
     QPushButton* ButtonDeleteGroup;
     QPushButton* ButtonAddButton;
@@ -72,7 +72,7 @@ public:
     QLineEdit* EditRanges;
     QLineEdit* EditFind;
     QListView* StateList;
-    TIndexStatesModel* StatesModel;
+    IndexStatesModel* StatesModel;
     QSortFilterProxyModel* StatesFilter;
     QLabel* LabelNoButton;
     QPlainTextEdit* StatesInNoButton;

@@ -4,10 +4,10 @@
 #include "kivoedit/ui/TextCodec.h"
 #include "platform/qt/QtText.h"
 
-TIndexStatesModel::TIndexStatesModel(const kivoedit::KeyDocument& document, QObject* parent)
+IndexStatesModel::IndexStatesModel(const kivoedit::KeyDocument& document, QObject* parent)
     : QAbstractListModel(parent), FDocument(document) {}
 
-void TIndexStatesModel::SetListed(std::vector<char> listed, bool checkable) {
+void IndexStatesModel::SetListed(std::vector<char> listed, bool checkable) {
     const bool sameSize = listed.size() == FListed.size();
     FListed = std::move(listed);
     FCheckable = checkable;
@@ -15,17 +15,17 @@ void TIndexStatesModel::SetListed(std::vector<char> listed, bool checkable) {
     if (!FListed.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
 }
 
-void TIndexStatesModel::Reload() {
+void IndexStatesModel::Reload() {
     beginResetModel();
     FListed.resize(static_cast<std::size_t>(FDocument.StateCount()), 0);
     endResetModel();
 }
 
-int TIndexStatesModel::rowCount(const QModelIndex& parent) const {
+int IndexStatesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : FDocument.StateCount();
 }
 
-QVariant TIndexStatesModel::data(const QModelIndex& at, int role) const {
+QVariant IndexStatesModel::data(const QModelIndex& at, int role) const {
     if (!checkIndex(at, CheckIndexOption::IndexIsValid)) return QVariant();
     const int state = at.row();
     if (role == Qt::DisplayRole)
@@ -38,7 +38,7 @@ QVariant TIndexStatesModel::data(const QModelIndex& at, int role) const {
     return QVariant();
 }
 
-bool TIndexStatesModel::setData(const QModelIndex& at, const QVariant& value, int role) {
+bool IndexStatesModel::setData(const QModelIndex& at, const QVariant& value, int role) {
     if (!FCheckable || role != Qt::CheckStateRole ||
         !checkIndex(at, CheckIndexOption::IndexIsValid))
         return false;
@@ -46,7 +46,7 @@ bool TIndexStatesModel::setData(const QModelIndex& at, const QVariant& value, in
     return true;
 }
 
-Qt::ItemFlags TIndexStatesModel::flags(const QModelIndex& at) const {
+Qt::ItemFlags IndexStatesModel::flags(const QModelIndex& at) const {
     if (!at.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (FCheckable) flags |= Qt::ItemIsUserCheckable;

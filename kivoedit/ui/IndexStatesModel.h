@@ -9,11 +9,11 @@ class KeyDocument;
 
 // Every character state of the document, "12. text", checked when the chosen button of the
 // index lists it. Checking or unchecking a state is reported; the page makes the change.
-class TIndexStatesModel : public QAbstractListModel {
+class IndexStatesModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    explicit TIndexStatesModel(const kivoedit::KeyDocument& document, QObject* parent = nullptr);
+    explicit IndexStatesModel(const kivoedit::KeyDocument& document, QObject* parent = nullptr);
 
     // The states `listed` marks are checked (one flag per state); nothing is checkable while no
     // button is chosen.

@@ -11,7 +11,7 @@ constexpr int kAutoScrollMargin = 16;  // pixels from the viewport's top or bott
 constexpr int kAutoScrollIntervalMs = 50;
 }  // namespace
 
-TKeyTree::TKeyTree(QWidget* parent) : QTreeWidget(parent) {
+KeyTree::KeyTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
     header()->setStretchLastSection(true);
@@ -22,16 +22,16 @@ TKeyTree::TKeyTree(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(SingleSelection);
     setUniformRowHeights(true);
     autoScroll_.setInterval(kAutoScrollIntervalMs);
-    connect(&autoScroll_, &QTimer::timeout, this, &TKeyTree::AutoScrollTick);
+    connect(&autoScroll_, &QTimer::timeout, this, &KeyTree::AutoScrollTick);
 }
 
-void TKeyTree::PrepareDrag(QPoint from) {
+void KeyTree::PrepareDrag(QPoint from) {
     armed_ = true;
     dragging_ = false;
     from_ = from;
 }
 
-void TKeyTree::mousePressEvent(QMouseEvent* event) {
+void KeyTree::mousePressEvent(QMouseEvent* event) {
     armed_ = false;
     dragging_ = false;
     setFocus(Qt::MouseFocusReason);
@@ -39,7 +39,7 @@ void TKeyTree::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TKeyTree::mouseMoveEvent(QMouseEvent* event) {
+void KeyTree::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (armed_ && (event->buttons() & Qt::LeftButton) &&
         (at - from_).manhattanLength() >= kDragThreshold) {
@@ -52,13 +52,13 @@ void TKeyTree::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TKeyTree::FollowDrag(QPoint at) {
+void KeyTree::FollowDrag(QPoint at) {
     dragAt_ = at;
     const bool accepted = onDragOver && onDragOver(at);
     viewport()->setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
-void TKeyTree::UpdateAutoScroll(QPoint at) {
+void KeyTree::UpdateAutoScroll(QPoint at) {
     const int height = viewport()->height();
     autoScrollStep_ = at.y() < kAutoScrollMargin             ? -1
                       : at.y() >= height - kAutoScrollMargin ? 1
@@ -69,7 +69,7 @@ void TKeyTree::UpdateAutoScroll(QPoint at) {
         autoScroll_.start();
 }
 
-void TKeyTree::AutoScrollTick() {
+void KeyTree::AutoScrollTick() {
     if (!dragging_ || autoScrollStep_ == 0) {
         autoScroll_.stop();
         return;
@@ -79,13 +79,13 @@ void TKeyTree::AutoScrollTick() {
     FollowDrag(dragAt_);  // the item under the pointer has changed
 }
 
-void TKeyTree::EndDrag() {
+void KeyTree::EndDrag() {
     armed_ = dragging_ = false;
     autoScroll_.stop();
     viewport()->unsetCursor();
 }
 
-void TKeyTree::mouseReleaseEvent(QMouseEvent* event) {
+void KeyTree::mouseReleaseEvent(QMouseEvent* event) {
     const bool drop = dragging_ && event->button() == Qt::LeftButton;
     EndDrag();
     if (drop) {
@@ -95,11 +95,11 @@ void TKeyTree::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TKeyTree::mouseDoubleClickEvent(QMouseEvent* event) {
+void KeyTree::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void TKeyTree::keyPressEvent(QKeyEvent* event) {
+void KeyTree::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && dragging_) {
         EndDrag();
         return;

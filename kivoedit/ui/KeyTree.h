@@ -9,11 +9,11 @@
 // neither mouse nor keyboard moves the selection. A drag starts once the pointer has moved
 // 8 pixels with the left button held, and drops within the same tree; held near the top or
 // bottom edge, the drag scrolls the list a row at a time.
-class TKeyTree : public QTreeWidget {
+class KeyTree : public QTreeWidget {
     Q_OBJECT
 
 public:
-    explicit TKeyTree(QWidget* parent = nullptr);
+    explicit KeyTree(QWidget* parent = nullptr);
 
     std::function<bool()> canChangeSelection;
     std::function<void(Qt::MouseButton, QPoint)> onMouseDown;

@@ -68,7 +68,7 @@ QString NameMeaningText(const kivoedit::TaxonNameMeaning& meaning) {
 
 }  // namespace
 
-TKeyTreePage::TKeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side, QWidget* parent)
+KeyTreePage::KeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side, QWidget* parent)
     : QWidget(parent),
       document_(document),
       side_(side),
@@ -87,11 +87,11 @@ TKeyTreePage::TKeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide si
     document_->AddObserver(this);
 }
 
-TKeyTreePage::~TKeyTreePage() {
+KeyTreePage::~KeyTreePage() {
     document_->RemoveObserver(this);
 }
 
-void TKeyTreePage::BuildControls() {
+void KeyTreePage::BuildControls() {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setHorizontalSpacing(0);
@@ -105,8 +105,8 @@ void TKeyTreePage::BuildControls() {
     DeleteButton = new QPushButton("Delete", this);
     DeleteButton->setFixedSize(48, 20);
     Edit = new QLineEdit(this);
-    Tree = new TKeyTree(this);
-    Tree->setItemDelegate(new TTreeItemDelegate(Tree));
+    Tree = new KeyTree(this);
+    Tree->setItemDelegate(new TreeItemDelegate(Tree));
     for (QWidget* hidden : {static_cast<QWidget*>(NewButton), static_cast<QWidget*>(DeleteButton),
                             static_cast<QWidget*>(Edit)}) {
         KeepPlaceWhenHidden(hidden);
@@ -133,7 +133,7 @@ void TKeyTreePage::BuildControls() {
     UpdateControls();
 }
 
-void TKeyTreePage::ConnectControls() {
+void KeyTreePage::ConnectControls() {
     Tree->canChangeSelection = [this] { return editMode_; };
     Tree->onMouseDown = [this](Qt::MouseButton button, QPoint at) { TreeMouseDown(button, at); };
     Tree->onDragOver = [this](QPoint at) { return TreeDragOver(at); };
@@ -147,7 +147,7 @@ void TKeyTreePage::ConnectControls() {
     Edit->installEventFilter(this);
 }
 
-bool TKeyTreePage::eventFilter(QObject* watched, QEvent* event) {
+bool KeyTreePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit) {
         // Ctrl+C and Ctrl+V run the Edit menu's Copy and Paste, which leave plain text to the
         // box and names as lines to the list.
@@ -160,32 +160,32 @@ bool TKeyTreePage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-int TKeyTreePage::IndexOf(QTreeWidgetItem* node) const {
+int KeyTreePage::IndexOf(QTreeWidgetItem* node) const {
     return node && node->parent() ? node->parent()->indexOfChild(node) : -1;
 }
 
-QTreeWidgetItem* TKeyTreePage::SelectedItem() const {
+QTreeWidgetItem* KeyTreePage::SelectedItem() const {
     QTreeWidgetItem* selected = Tree->currentItem();
     return selected && selected->parent() ? selected : nullptr;
 }
 
-void TKeyTreePage::Reset() {
+void KeyTreePage::Reset() {
     editMode_ = false;
     node_ = nullptr;
     UpdateControls();
 }
 
-void TKeyTreePage::EnableEditing() {
+void KeyTreePage::EnableEditing() {
     editMode_ = false;
     EditButton->setEnabled(true);
     UpdateControls();
 }
 
-void TKeyTreePage::PageShown(bool shown) {
+void KeyTreePage::PageShown(bool shown) {
     node_ = shown ? SelectedItem() : nullptr;
 }
 
-void TKeyTreePage::Rebind() {
+void KeyTreePage::Rebind() {
     if (!editMode_) return;
     // Binding the box again is no edit of its own.
     QSignalBlocker quiet(Edit);
@@ -193,7 +193,7 @@ void TKeyTreePage::Rebind() {
     Edit->setProperty("accepted", Edit->text());
 }
 
-void TKeyTreePage::UpdateControls() {
+void KeyTreePage::UpdateControls() {
     EditButton->setChecked(editMode_);
     NewButton->setVisible(editMode_);
     DeleteButton->setVisible(editMode_);
@@ -203,7 +203,7 @@ void TKeyTreePage::UpdateControls() {
 // The tree follows the document. Its signals are held meanwhile: the handler that made the
 // change, or the undo, chooses the selection afterwards.
 
-void TKeyTreePage::FillTree() {
+void KeyTreePage::FillTree() {
     QSignalBlocker quiet(Tree);
     Tree->clear();
     if (!KeyIsOpen()) return;
@@ -215,17 +215,17 @@ void TKeyTreePage::FillTree() {
     root->setExpanded(true);
 }
 
-void TKeyTreePage::ForgetNode(QTreeWidgetItem* node) {
+void KeyTreePage::ForgetNode(QTreeWidgetItem* node) {
     if (node_ == node) node_ = nullptr;
     if (dragNode_ == node) dragNode_ = nullptr;
 }
 
-void TKeyTreePage::DocumentReset() {
+void KeyTreePage::DocumentReset() {
     node_ = dragNode_ = nullptr;
     FillTree();
 }
 
-void TKeyTreePage::ItemTextChanged(kivoedit::KeySide side, int index) {
+void KeyTreePage::ItemTextChanged(kivoedit::KeySide side, int index) {
     QTreeWidgetItem* root = Tree->Root();
     if (side != side_ || !root || index < 0 || index >= root->childCount()) return;
     QTreeWidgetItem* node = root->child(index);
@@ -239,7 +239,7 @@ void TKeyTreePage::ItemTextChanged(kivoedit::KeySide side, int index) {
     }
 }
 
-void TKeyTreePage::ItemsInserted(kivoedit::KeySide side, int first, int count) {
+void KeyTreePage::ItemsInserted(kivoedit::KeySide side, int first, int count) {
     QTreeWidgetItem* root = Tree->Root();
     if (side != side_ || !root) return;
     QSignalBlocker quiet(Tree);
@@ -251,7 +251,7 @@ void TKeyTreePage::ItemsInserted(kivoedit::KeySide side, int first, int count) {
     }
 }
 
-void TKeyTreePage::ItemsRemoved(kivoedit::KeySide side, int first, int count) {
+void KeyTreePage::ItemsRemoved(kivoedit::KeySide side, int first, int count) {
     QTreeWidgetItem* root = Tree->Root();
     if (side != side_ || !root) return;
     QSignalBlocker quiet(Tree);
@@ -262,7 +262,7 @@ void TKeyTreePage::ItemsRemoved(kivoedit::KeySide side, int first, int count) {
     }
 }
 
-void TKeyTreePage::ItemMoved(kivoedit::KeySide side, int from, int to) {
+void KeyTreePage::ItemMoved(kivoedit::KeySide side, int from, int to) {
     QTreeWidgetItem* root = Tree->Root();
     if (side != side_ || !root || from >= root->childCount() || to >= root->childCount()) return;
     QSignalBlocker quiet(Tree);
@@ -272,7 +272,7 @@ void TKeyTreePage::ItemMoved(kivoedit::KeySide side, int from, int to) {
     if (wasCurrent) Tree->setCurrentItem(node);
 }
 
-void TKeyTreePage::ItemsRenumbered() {
+void KeyTreePage::ItemsRenumbered() {
     QTreeWidgetItem* root = Tree->Root();
     const auto& items = document_->Items(side_);
     for (int i = 0; root && i < root->childCount() && i < static_cast<int>(items.size()); ++i) {
@@ -280,7 +280,7 @@ void TKeyTreePage::ItemsRenumbered() {
     }
 }
 
-void TKeyTreePage::EditModeClick() {
+void KeyTreePage::EditModeClick() {
     editMode_ = !editMode_;
     UpdateControls();
     if (!editMode_) {
@@ -302,7 +302,7 @@ void TKeyTreePage::EditModeClick() {
     Edit->end(false);
 }
 
-void TKeyTreePage::TreeChange(QTreeWidgetItem* node) {
+void KeyTreePage::TreeChange(QTreeWidgetItem* node) {
     if (editMode_ && node && node->parent()) {
         node_ = nullptr;
         Edit->setText(node->text(0));
@@ -317,7 +317,7 @@ void TKeyTreePage::TreeChange(QTreeWidgetItem* node) {
 
 // Beside the taxon's edit box: the parts its separators make, and any notes or picture file
 // that the programs will not find in the key's folder. Hidden for a plain name.
-void TKeyTreePage::ShowNameMeaning(const QString& text) {
+void KeyTreePage::ShowNameMeaning(const QString& text) {
     if (!Meaning) return;
     const kivoedit::TaxonNameMeaning meaning =
         kivoedit::ReadTaxonName(platform::FromQString(text).value_or(std::string()), NameFolder());
@@ -326,7 +326,7 @@ void TKeyTreePage::ShowNameMeaning(const QString& text) {
     Meaning->setText(NameMeaningText(meaning));
 }
 
-void TKeyTreePage::EditChange() {
+void KeyTreePage::EditChange() {
     const std::optional<std::string> text = kivoedit::AcceptTypedName(
         Edit, [this] { emit Notice(platform::ToQString(overLengthMessage_)); });
     if (!text) return;
@@ -338,7 +338,7 @@ void TKeyTreePage::EditChange() {
     }
 }
 
-void TKeyTreePage::EditKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+void KeyTreePage::EditKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected) return;  // the root has no siblings
     QTreeWidgetItem* parent = selected->parent();
@@ -361,7 +361,7 @@ void TKeyTreePage::EditKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void TKeyTreePage::NewClick() {
+void KeyTreePage::NewClick() {
     QTreeWidgetItem* bound = node_;
     if (!bound || !bound->parent()) return;
     QTreeWidgetItem* root = bound->parent();
@@ -374,7 +374,7 @@ void TKeyTreePage::NewClick() {
     Edit->setFocus();
 }
 
-void TKeyTreePage::DeleteClick() {
+void KeyTreePage::DeleteClick() {
     QTreeWidgetItem* bound = node_;
     if (!bound || !bound->parent()) return;
     if (bound->parent()->childCount() <= 1) {
@@ -388,7 +388,7 @@ void TKeyTreePage::DeleteClick() {
     TreeChange(Tree->currentItem());
 }
 
-void TKeyTreePage::TreeMouseDown(Qt::MouseButton button, QPoint at) {
+void KeyTreePage::TreeMouseDown(Qt::MouseButton button, QPoint at) {
     if (button != Qt::LeftButton || !editMode_) return;
     QTreeWidgetItem* node = Tree->itemAt(at);
     Tree->setCurrentItem(node);
@@ -401,7 +401,7 @@ void TKeyTreePage::TreeMouseDown(Qt::MouseButton button, QPoint at) {
     }
 }
 
-bool TKeyTreePage::TreeDragOver(QPoint at) const {
+bool KeyTreePage::TreeDragOver(QPoint at) const {
     if (!dragNode_) return false;
     QTreeWidgetItem* target = Tree->itemAt(at);
     if (target == dragNode_) return false;
@@ -409,7 +409,7 @@ bool TKeyTreePage::TreeDragOver(QPoint at) const {
     return target || at.y() > kDropMarginTop;
 }
 
-void TKeyTreePage::TreeDragDrop(QPoint at) {
+void KeyTreePage::TreeDragDrop(QPoint at) {
     if (!TreeDragOver(at)) return;
     QTreeWidgetItem* dragged = dragNode_;
     QTreeWidgetItem* target = Tree->itemAt(at);
@@ -425,7 +425,7 @@ void TKeyTreePage::TreeDragDrop(QPoint at) {
     dragNode_ = nullptr;
 }
 
-void TKeyTreePage::CopyNames() {
+void KeyTreePage::CopyNames() {
     std::string lines;
     for (QTreeWidgetItem* item : Tree->selectedItems()) {
         const int index = IndexOf(item);
@@ -435,7 +435,7 @@ void TKeyTreePage::CopyNames() {
     QGuiApplication::clipboard()->setText(platform::ToQString(lines));
 }
 
-void TKeyTreePage::PasteNames(const QString& text) {
+void KeyTreePage::PasteNames(const QString& text) {
     const int first = IndexOf(Tree->currentItem());
     if (first < 0) return;
     // A character with no Windows-1252 byte is refused with the message typing it gives.
@@ -469,7 +469,7 @@ void TKeyTreePage::PasteNames(const QString& text) {
     if (editMode_) TreeChange(Tree->currentItem());
 }
 
-bool TKeyTreePage::Find(const std::string& query, bool forward, bool typed) {
+bool KeyTreePage::Find(const std::string& query, bool forward, bool typed) {
     const int found = kivoedit::FindName(document_->Texts(side_), query,
                                          IndexOf(Tree->currentItem()), forward, typed);
     if (found < 0) return false;
@@ -479,7 +479,7 @@ bool TKeyTreePage::Find(const std::string& query, bool forward, bool typed) {
     return true;
 }
 
-void TKeyTreePage::SelectItem(int index) {
+void KeyTreePage::SelectItem(int index) {
     QTreeWidgetItem* root = Tree->Root();
     if (!root || index >= root->childCount()) return;
     Tree->setCurrentItem(root->child(index));
@@ -487,7 +487,7 @@ void TKeyTreePage::SelectItem(int index) {
     Tree->setFocus();
 }
 
-bool TKeyTreePage::MoveSelectedTo(int number) {
+bool KeyTreePage::MoveSelectedTo(int number) {
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected) return false;
     const int at = selected->parent()->indexOfChild(selected);

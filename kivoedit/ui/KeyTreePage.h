@@ -12,19 +12,18 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidgetItem;
-class TKeyTree;
+class KeyTree;
 
 // The Taxa page or the Character states page: one list of the key in a tree, an edit mode in
 // which the selected item is renamed in the edit box, New and Delete, and reordering by drag and
 // drop, Ctrl+Up and Ctrl+Down or Move to. The tree follows the document; every edit goes to the
 // document as a command. Each item's node data is its number at the last arrangement.
-class TKeyTreePage : public QWidget, private kivoedit::KeyDocumentObserver {
+class KeyTreePage : public QWidget, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
-    TKeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side,
-                 QWidget* parent = nullptr);
-    ~TKeyTreePage() override;
+    KeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side, QWidget* parent = nullptr);
+    ~KeyTreePage() override;
 
     // What the page asks of the window that holds the key: whether one is open, and the folder
     // in which a taxon's notes and picture files are looked for (empty: none yet).
@@ -41,7 +40,7 @@ public:
     QPushButton* DeleteButton;
     QLineEdit* Edit;
     QLabel* Meaning = nullptr;  // what the programs will read in a taxon's text (taxa page)
-    TKeyTree* Tree;
+    KeyTree* Tree;
 
     // A key closed or opened: edit mode off; opening enables the edit button.
     void Reset();

@@ -3,15 +3,15 @@
 #include <QAbstractItemModel>
 #include <QPainter>
 
-TStateHeaderView::TStateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+StateHeaderView::StateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(true);  // a click on a number selects the state's column
 }
 
-int TStateHeaderView::NumbersHeight() const {
+int StateHeaderView::NumbersHeight() const {
     return fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6;
 }
 
-void TStateHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+void StateHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid() || !model()) return;
     painter->save();
     painter->fillRect(rect, palette().button().color());

@@ -4,11 +4,11 @@
 
 // The data grid's header row: each state's number, written upwards so that four digits fit the
 // narrow code columns; a click on a number selects the state's column, as in a spreadsheet.
-class TStateHeaderView : public QHeaderView {
+class StateHeaderView : public QHeaderView {
     Q_OBJECT
 
 public:
-    explicit TStateHeaderView(QWidget* parent = nullptr);
+    explicit StateHeaderView(QWidget* parent = nullptr);
 
     // Tall enough for the widest number of a key (2000 states).
     int NumbersHeight() const;

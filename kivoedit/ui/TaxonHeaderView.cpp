@@ -4,17 +4,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TTaxonHeaderView::TTaxonHeaderView(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+TaxonHeaderView::TaxonHeaderView(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
     setMouseTracking(true);
     setSectionsClickable(true);  // a click on a taxon selects its row, as in a spreadsheet
 }
 
-int TTaxonHeaderView::NumberWidth() const {
+int TaxonHeaderView::NumberWidth() const {
     const int rows = model() ? model()->rowCount() : 0;
     return fontMetrics().horizontalAdvance(QString::number(std::max(rows, 1))) + 8;
 }
 
-void TTaxonHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+void TaxonHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid() || !model()) return;
     painter->save();
     const QVariant fill = model()->headerData(logicalIndex, Qt::Vertical, Qt::BackgroundRole);
@@ -43,7 +43,7 @@ void TTaxonHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->restore();
 }
 
-void TTaxonHeaderView::mousePressEvent(QMouseEvent* event) {
+void TaxonHeaderView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && OnEdge(event->position().toPoint().x())) {
         resizing_ = true;
         pressX_ = event->position().toPoint().x();
@@ -54,7 +54,7 @@ void TTaxonHeaderView::mousePressEvent(QMouseEvent* event) {
     QHeaderView::mousePressEvent(event);
 }
 
-void TTaxonHeaderView::mouseMoveEvent(QMouseEvent* event) {
+void TaxonHeaderView::mouseMoveEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
     if (resizing_) {
         setFixedWidth(std::clamp(pressWidth_ + x - pressX_, kMinimumWidth, kMaximumWidth));
@@ -68,7 +68,7 @@ void TTaxonHeaderView::mouseMoveEvent(QMouseEvent* event) {
     QHeaderView::mouseMoveEvent(event);
 }
 
-void TTaxonHeaderView::mouseReleaseEvent(QMouseEvent* event) {
+void TaxonHeaderView::mouseReleaseEvent(QMouseEvent* event) {
     if (resizing_) {
         resizing_ = false;
         unsetCursor();

@@ -5,14 +5,14 @@
 // The data grid's header column: each taxon's number, then its name, for every row; it stays
 // in place when the grid scrolls sideways. Its right edge is dragged to make the name column
 // wider or narrower; the window keeps the width the user chose.
-class TTaxonHeaderView : public QHeaderView {
+class TaxonHeaderView : public QHeaderView {
     Q_OBJECT
 
 public:
     static constexpr int kMinimumWidth = 80;
     static constexpr int kMaximumWidth = 800;
 
-    explicit TTaxonHeaderView(QWidget* parent = nullptr);
+    explicit TaxonHeaderView(QWidget* parent = nullptr);
 
     // The width of the number part, for the widest number of the model's rows.
     int NumberWidth() const;

@@ -10,7 +10,7 @@
 #include "kivoedit/ui/TextCodec.h"
 #include "platform/qt/QtText.h"
 
-TTitlePage::TTitlePage(kivoedit::KeyDocument* document, QWidget* parent)
+TitlePage::TitlePage(kivoedit::KeyDocument* document, QWidget* parent)
     : QWidget(parent), document_(document) {
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
@@ -25,16 +25,16 @@ TTitlePage::TTitlePage(kivoedit::KeyDocument* document, QWidget* parent)
     document_->AddObserver(this);
 }
 
-bool TTitlePage::eventFilter(QObject* watched, QEvent* event) {
+bool TitlePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo && kivoedit::LeaveShortcutToEditMenu(event, false)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
-TTitlePage::~TTitlePage() {
+TitlePage::~TitlePage() {
     document_->RemoveObserver(this);
 }
 
-void TTitlePage::MemoChange() {
+void TitlePage::MemoChange() {
     const QString text = Memo->toPlainText();
     const std::optional<std::string> bytes = platform::FromQString(text);
     if (!bytes) {
@@ -51,7 +51,7 @@ void TTitlePage::MemoChange() {
     document_->SetTitleText(*bytes);
 }
 
-void TTitlePage::TitleChanged() {
+void TitlePage::TitleChanged() {
     const std::string& title = document_->TitleText();
     if (platform::FromQString(Memo->toPlainText()).value_or(std::string()) == title) return;
     const QString text = platform::ToQString(title);

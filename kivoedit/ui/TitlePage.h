@@ -10,12 +10,12 @@ class QPlainTextEdit;
 // The Title page: the key's title lines in a memo. Typing goes to the document as its title
 // text (a character with no Windows-1252 byte is refused and the text stays as it was); the
 // memo follows the document after an open, an undo or a redo.
-class TTitlePage : public QWidget, private kivoedit::KeyDocumentObserver {
+class TitlePage : public QWidget, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
-    explicit TTitlePage(kivoedit::KeyDocument* document, QWidget* parent = nullptr);
-    ~TTitlePage() override;
+    explicit TitlePage(kivoedit::KeyDocument* document, QWidget* parent = nullptr);
+    ~TitlePage() override;
 
     QPlainTextEdit* Memo;
 

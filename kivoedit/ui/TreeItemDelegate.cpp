@@ -4,20 +4,20 @@
 
 #include "kivoedit/ui/EditorConstants.h"
 
-QString TTreeItemDelegate::NodePrefix(int data) {
+QString TreeItemDelegate::NodePrefix(int data) {
     const QString number = data == NewNodeData ? QString("New") : QString::number(data + 1);
     const char* pad = number.size() == 1 ? "    " : number.size() == 2 ? "  " : "";
     return QString(pad) + number + ". ";
 }
 
-QString TTreeItemDelegate::DrawnText(const QModelIndex& index) {
+QString TreeItemDelegate::DrawnText(const QModelIndex& index) {
     QString name = index.data(Qt::DisplayRole).toString();
     if (!index.parent().isValid()) return name;  // the root
     return NodePrefix(index.data(kNodeDataRole).toInt()) + name;
 }
 
-void TTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
+void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     const bool selected = option.state & QStyle::State_Selected;
     const bool isChild = index.parent().isValid();
     painter->save();

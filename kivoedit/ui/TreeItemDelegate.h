@@ -6,7 +6,7 @@
 // Draws an item of the editor's trees: navy with white text when selected, white with black
 // otherwise, across the whole row; a child's text follows its 1-based grid number (or "New"),
 // padded so that the full stops of items 1 to 999 line up.
-class TTreeItemDelegate : public QStyledItemDelegate {
+class TreeItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:

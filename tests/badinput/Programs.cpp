@@ -51,7 +51,7 @@ void CreatePrograms() {
     kivoWin->resize(1200, 900);
     kivoWin->show();  // child windows load their lists when first shown
     kivoEdit = new TfrmKivoEditMain;
-    kivoEdit->OpenHelpFile = [](const QString&) {};
+    kivoEdit->SetHelpFileOpener([](const QString&) {});
 }
 
 void DestroyPrograms() {
@@ -115,10 +115,12 @@ Outcome OpenInKivoEdit(const std::string& path) {
     kivoEdit->DoFileCommand(fcOpen);
     if (kivoEdit->KeyIsOpen()) {
         outcome.opened = true;
-        outcome.taxa =
-            kivoEdit->TaxPage->Tree->Root() ? kivoEdit->TaxPage->Tree->Root()->childCount() : 0;
-        outcome.states =
-            kivoEdit->ChrPage->Tree->Root() ? kivoEdit->ChrPage->Tree->Root()->childCount() : 0;
+        outcome.taxa = kivoEdit->pages().taxa->Tree->Root()
+                           ? kivoEdit->pages().taxa->Tree->Root()->childCount()
+                           : 0;
+        outcome.states = kivoEdit->pages().states->Tree->Root()
+                             ? kivoEdit->pages().states->Tree->Root()->childCount()
+                             : 0;
         dialogs.QueueAnswer(platform::Answer::No);  // nothing to save, should it ask
         kivoEdit->DoFileCommand(fcClose);
     }

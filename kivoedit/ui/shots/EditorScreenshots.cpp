@@ -71,41 +71,41 @@ int main(int argc, char** argv) {
     }
     bool ok = Shoot(*window, out + "kivoedit-title.png");
 
-    window->PageControl->setCurrentWidget(window->TaxPage);
-    window->TaxPage->EditModeClick();
-    window->TaxPage->Tree->setCurrentItem(window->TaxPage->Tree->Root()->child(3));
+    window->pages().control->setCurrentWidget(window->pages().taxa);
+    window->pages().taxa->EditModeClick();
+    window->pages().taxa->Tree->setCurrentItem(window->pages().taxa->Tree->Root()->child(3));
     ok = Shoot(*window, out + "kivoedit-taxa.png") && ok;
 
     // What a name with separators will mean, a notes file that is not there marked.
-    const QString name = window->TaxPage->Edit->text();
-    window->TaxPage->Edit->setText("Anemone nemorosa\\wood </script> anemone");
+    const QString name = window->pages().taxa->Edit->text();
+    window->pages().taxa->Edit->setText("Anemone nemorosa\\wood </script> anemone");
     ok = Shoot(*window, out + "kivoedit-name-meaning.png") && ok;
-    window->TaxPage->Edit->setText(name);
+    window->pages().taxa->Edit->setText(name);
 
-    window->PageControl->setCurrentWidget(window->ChrPage);
+    window->pages().control->setCurrentWidget(window->pages().states);
     ok = Shoot(*window, out + "kivoedit-states.png") && ok;
 
-    window->PageControl->setCurrentWidget(window->DataPage);
-    window->DataPage->SetGridCurrent(4, 2);
-    window->DataPage->DataGrid->setFocus();
-    const QRect cell =
-        window->DataPage->DataGrid->visualRect(window->DataPage->DataGrid->model()->index(5, 8));
-    window->DataPage->MouseMove(cell.center());
+    window->pages().control->setCurrentWidget(window->pages().data);
+    window->pages().data->SetGridCurrent(4, 2);
+    window->pages().data->DataGrid->setFocus();
+    const QRect cell = window->pages().data->DataGrid->visualRect(
+        window->pages().data->DataGrid->model()->index(5, 8));
+    window->pages().data->MouseMove(cell.center());
     ok = Shoot(*window, out + "kivoedit-data.png") && ok;
 
-    window->DataPage->HideHint();  // the tooltip goes after a short delay
+    window->pages().data->HideHint();  // the tooltip goes after a short delay
     QTest::qWait(800);
-    window->PageControl->setCurrentWidget(window->IndexPage);
-    window->IndexPage->Choose(2, 1);
-    window->IndexPage->ButtonTable->setFocus();
+    window->pages().control->setCurrentWidget(window->pages().index);
+    window->pages().index->Choose(2, 1);
+    window->pages().index->ButtonTable->setFocus();
     ok = Shoot(*window, out + "kivoedit-index.png") && ok;
 
     // A block pasted from a spreadsheet, selected; then the Edit menu that can take it back.
-    window->PageControl->setCurrentWidget(window->DataPage);
+    window->pages().control->setCurrentWidget(window->pages().data);
     QGuiApplication::clipboard()->setText("+\t-\t*\n-\t+\t?\n+\t+\t-\n");
-    window->DataPage->SetGridCurrent(3, 2);
+    window->pages().data->SetGridCurrent(3, 2);
     window->EditPasteClick();
-    window->DataPage->DataGrid->setFocus();
+    window->pages().data->DataGrid->setFocus();
     ok = Shoot(*window, out + "kivoedit-paste.png") && ok;
     if (auto* edit = window->menuBar()->findChild<QMenu*>("Edit1")) {
         const QRect title = window->menuBar()->actionGeometry(edit->menuAction());
@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
     window->EditUndoClick();
 
     // Find on the Taxa page: every typed word, in any order.
-    window->PageControl->setCurrentWidget(window->TaxPage);
+    window->pages().control->setCurrentWidget(window->pages().taxa);
     window->EditFindClick();
-    window->FindBar->Edit()->setText("pine sw");
+    window->findChild<FindBar*>()->Edit()->setText("pine sw");
     ok = Shoot(*window, out + "kivoedit-find.png") && ok;
-    window->FindBar->hide();
+    window->findChild<FindBar*>()->hide();
 
     // The key check, after two slips an author might make: a name given twice, a cell emptied.
     kivoedit::KeyDocument& document = window->Document();

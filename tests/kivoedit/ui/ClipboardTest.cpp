@@ -34,16 +34,17 @@ protected:
         window().resize(750, 550);
         window().show();
         QApplication::setActiveWindow(&window());
-        ShowPage(window().DataPage);
-        window().DataPage->DataGrid->setFocus();
+        ShowPage(window().pages().data);
+        window().pages().data->DataGrid->setFocus();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window().DataPage->DataGrid, key, modifiers);
+        QTest::keyClick(window().pages().data->DataGrid, key, modifiers);
     }
     // The grid's rows, one string of codes per taxon.
     std::vector<std::string> GridRows() {
         std::vector<std::string> rows;
-        for (int r = 0; r < window().DataPage->GridRowCount(); ++r) rows.push_back(GridRowText(r));
+        for (int r = 0; r < window().pages().data->GridRowCount(); ++r)
+            rows.push_back(GridRowText(r));
         return rows;
     }
     QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
@@ -53,41 +54,41 @@ using Rows = std::vector<std::string>;
 const Rows kStart = {"+-*?", "-*?+", "*?+-", "?+-*"};
 
 TEST_F(ClipboardTest, ABlockCopiedFromTheGridAndPastedElsewhereGivesTheSameCells) {
-    window().DataPage->SetGridCurrent(1, 0);
+    window().pages().data->SetGridCurrent(1, 0);
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
-    const kivoedit::CellRect selected = window().DataPage->Selection();
+    const kivoedit::CellRect selected = window().pages().data->Selection();
     EXPECT_EQ(selected.states, 2);
     EXPECT_EQ(selected.taxa, 2);
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), "+\t-\n-\t*\n");
 
-    window().DataPage->SetGridCurrent(2, 2);
+    window().pages().data->SetGridCurrent(2, 2);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(GridRows(), (Rows{"+-*?", "-*?+", "*+--", "?-**"}));
-    EXPECT_EQ(window().EditUndo->text(), "&Undo Paste");
-    EXPECT_EQ(window().DataPage->Selection().taxa, 2);  // the pasted block is selected
-    window().EditUndo->trigger();
+    EXPECT_EQ(window().action("EditUndo")->text(), "&Undo Paste");
+    EXPECT_EQ(window().pages().data->Selection().taxa, 2);  // the pasted block is selected
+    window().action("EditUndo")->trigger();
     EXPECT_EQ(GridRows(), kStart);
     EXPECT_FALSE(window().Modified());
 }
 
 TEST_F(ClipboardTest, CopyWithNamesPutsTheStatesFirstAndEachTaxonBeforeItsCells) {
-    window().DataPage->SetGridCurrent(3, 1);
+    window().pages().data->SetGridCurrent(3, 1);
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
-    window().EditCopyWithNames->trigger();
+    window().action("EditCopyWithNames")->trigger();
     EXPECT_EQ(Clipboard(), "\tBark\tResin\nPicea\t?\t+\nLarix\t+\t-\n");
     // Pasted back at the first cell, the names are recognised and skipped.
-    window().DataPage->SetGridCurrent(1, 0);
-    window().EditPaste->trigger();
+    window().pages().data->SetGridCurrent(1, 0);
+    window().action("EditPaste")->trigger();
     EXPECT_EQ(GridRows(), (Rows{"?+*?", "+-?+", "*?+-", "?+-*"}));
 }
 
 TEST_F(ClipboardTest, ASpreadsheetBlockOfEverySpellingPastesAsOneStep) {
     QGuiApplication::clipboard()->setText("yes,NO,x\r\n1,,0\r\n");
-    window().DataPage->SetGridCurrent(2, 1);
-    window().EditPaste->trigger();
+    window().pages().data->SetGridCurrent(2, 1);
+    window().action("EditPaste")->trigger();
     EXPECT_EQ(GridRows(), (Rows{"+-*?", "-+-+", "*+?-", "?+-*"}));
     EXPECT_EQ(window().Document().StepCount(), 1u);
 }
@@ -116,9 +117,9 @@ TEST_F(ClipboardTest, ABlockThatCannotBePastedChangesNothingAndSaysWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QGuiApplication::clipboard()->setText(c.text);
-        window().DataPage->SetGridCurrent(c.col, c.row);
+        window().pages().data->SetGridCurrent(c.col, c.row);
         dialogs.Clear();
-        window().EditPaste->trigger();
+        window().action("EditPaste")->trigger();
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(GridRows(), kStart);
         EXPECT_FALSE(window().Document().CanUndo());
@@ -130,29 +131,29 @@ TEST_F(ClipboardTest, DeleteAndFillSetTheSelectionAsOneStep) {
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_Delete);
     EXPECT_EQ(GridRows(), (Rows{"????", "????", "????", "????"}));
-    EXPECT_EQ(window().EditUndo->text(), "&Undo Delete");
-    window().EditUndo->trigger();
+    EXPECT_EQ(window().action("EditUndo")->text(), "&Undo Delete");
+    window().action("EditUndo")->trigger();
     EXPECT_EQ(GridRows(), kStart);
 
     // A column selected (as a click on its header does); Fill gives it the chosen value.
-    window().DataPage->DataGrid->selectColumn(2);
-    window().ChooseFillValue = [] { return std::optional<char>('-'); };
-    window().EditFill->trigger();
+    window().pages().data->DataGrid->selectColumn(2);
+    window().SetFillValueChooser([] { return std::optional<char>('-'); });
+    window().action("EditFill")->trigger();
     EXPECT_EQ(GridRows(), (Rows{"+--?", "-*-+", "*?--", "?+-*"}));
-    EXPECT_EQ(window().EditUndo->text(), "&Undo Fill");
+    EXPECT_EQ(window().action("EditUndo")->text(), "&Undo Fill");
 
     // A row selected, and a cancelled fill.
-    window().DataPage->DataGrid->selectRow(1);
-    EXPECT_EQ(window().DataPage->Selection().states, 4);
-    window().ChooseFillValue = [] { return std::optional<char>(); };
-    window().EditFill->trigger();
+    window().pages().data->DataGrid->selectRow(1);
+    EXPECT_EQ(window().pages().data->Selection().states, 4);
+    window().SetFillValueChooser([] { return std::optional<char>(); });
+    window().action("EditFill")->trigger();
     EXPECT_EQ(window().Document().StepCount(), 1u);
 }
 
 // A click on a state's number above the grid selects the state's column, a click on a taxon's
 // name its row, so that Fill and Delete reach the whole of either.
 TEST_F(ClipboardTest, AClickOnAHeaderSelectsTheWholeColumnOrRow) {
-    QTableView* grid = window().DataPage->DataGrid;
+    QTableView* grid = window().pages().data->DataGrid;
     QHeaderView* numbers = grid->horizontalHeader();
     QHeaderView* names = grid->verticalHeader();
     const auto middle = [](QHeaderView* header, int section) {
@@ -162,15 +163,15 @@ TEST_F(ClipboardTest, AClickOnAHeaderSelectsTheWholeColumnOrRow) {
                                                        : QPoint(header->width() / 2, along);
     };
     QTest::mouseClick(numbers->viewport(), Qt::LeftButton, Qt::NoModifier, middle(numbers, 2));
-    kivoedit::CellRect selected = window().DataPage->Selection();
+    kivoedit::CellRect selected = window().pages().data->Selection();
     EXPECT_EQ((std::vector<int>{selected.state, selected.states, selected.taxon, selected.taxa}),
               (std::vector<int>{2, 1, 0, 4}));
-    window().ChooseFillValue = [] { return std::optional<char>('-'); };
-    window().EditFill->trigger();
+    window().SetFillValueChooser([] { return std::optional<char>('-'); });
+    window().action("EditFill")->trigger();
     EXPECT_EQ(GridRows(), (Rows{"+--?", "-*-+", "*?--", "?+-*"}));
 
     QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier, middle(names, 3));
-    selected = window().DataPage->Selection();
+    selected = window().pages().data->Selection();
     EXPECT_EQ((std::vector<int>{selected.state, selected.states, selected.taxon, selected.taxa}),
               (std::vector<int>{0, 4, 3, 1}));
     grid->setFocus();
@@ -179,26 +180,26 @@ TEST_F(ClipboardTest, AClickOnAHeaderSelectsTheWholeColumnOrRow) {
 }
 
 TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
-    ShowPage(window().TaxPage);
-    TKeyTree* taxa = window().TaxPage->Tree;
+    ShowPage(window().pages().taxa);
+    KeyTree* taxa = window().pages().taxa->Tree;
     taxa->setCurrentItem(Items(taxa)[1]);
-    window().EditCopy->trigger();
+    window().action("EditCopy")->trigger();
     EXPECT_EQ(Clipboard(), "Picea\n");
 
     QGuiApplication::clipboard()->setText("Cones long\r\nBark grey\r\n");
-    ShowPage(window().ChrPage);
-    TKeyTree* states = window().ChrPage->Tree;
+    ShowPage(window().pages().states);
+    KeyTree* states = window().pages().states->Tree;
     states->setCurrentItem(Items(states)[1]);
-    window().EditPaste->trigger();
+    window().action("EditPaste")->trigger();
     EXPECT_EQ(ItemTexts(states),
               (std::vector<QString>{"Needles", "Cones long", "Bark grey", "Resin"}));
-    EXPECT_EQ(window().EditUndo->text(), "&Undo Paste Names");
-    window().EditUndo->trigger();
+    EXPECT_EQ(window().action("EditUndo")->text(), "&Undo Paste Names");
+    window().action("EditUndo")->trigger();
     EXPECT_EQ(ItemTexts(states), (std::vector<QString>{"Needles", "Cones", "Bark", "Resin"}));
 
     states->setCurrentItem(Items(states)[3]);
     dialogs.Clear();
-    window().EditPaste->trigger();
+    window().action("EditPaste")->trigger();
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{
                   "Line 2 of the pasted names falls after the last character state."});
@@ -209,32 +210,32 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesInTheTreePages) {
 // takes the item's name, Paste of lines renames the items from the chosen one on, and text
 // without a line break still goes into the box where the cursor is.
 TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
-    ShowPage(window().TaxPage);
-    TKeyTree* taxa = window().TaxPage->Tree;
-    window().TaxPage->EditButton->click();
+    ShowPage(window().pages().taxa);
+    KeyTree* taxa = window().pages().taxa->Tree;
+    window().pages().taxa->EditButton->click();
     taxa->setCurrentItem(Items(taxa)[1]);
-    QLineEdit* box = window().TaxPage->Edit;
+    QLineEdit* box = window().pages().taxa->Edit;
     box->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), box);
-    window().EditCopy->trigger();
+    window().action("EditCopy")->trigger();
     EXPECT_EQ(Clipboard(), "Picea\n");
 
     box->setSelection(0, 3);
-    window().EditCopy->trigger();
+    window().action("EditCopy")->trigger();
     EXPECT_EQ(Clipboard(), "Pic");
 
     QGuiApplication::clipboard()->setText("Picea abies\nLarix decidua\n");
-    window().EditPaste->trigger();
+    window().action("EditPaste")->trigger();
     EXPECT_EQ(ItemTexts(taxa),
               (std::vector<QString>{"Abies", "Picea abies", "Larix decidua", "Pinus"}));
-    EXPECT_EQ(window().EditUndo->text(), "&Undo Paste Names");
+    EXPECT_EQ(window().action("EditUndo")->text(), "&Undo Paste Names");
     EXPECT_EQ(box->text(), "Picea abies");
 
     QGuiApplication::clipboard()->setText(" excelsa");
     box->setCursorPosition(box->text().size());
-    window().EditPaste->trigger();
+    window().action("EditPaste")->trigger();
     EXPECT_EQ(ItemTexts(taxa)[1], "Picea abies excelsa");
-    EXPECT_EQ(window().EditUndo->text(), "&Undo Rename Taxon");
+    EXPECT_EQ(window().action("EditUndo")->text(), "&Undo Rename Taxon");
 
     // A name copied from the list, pasted on another item, renames that item as a whole; the
     // keys in the box do what the menu does.
@@ -250,8 +251,8 @@ TEST_F(ClipboardTest, NamesCopyAndPasteAsLinesFromTheNameBoxInEditMode) {
     taxa->setCurrentItem(Items(taxa)[2]);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(window().TaxPage->Meaning->text().contains("Swiss stone pine"))
-        << window().TaxPage->Meaning->text().toStdString();
+    EXPECT_TRUE(window().pages().taxa->Meaning->text().contains("Swiss stone pine"))
+        << window().pages().taxa->Meaning->text().toStdString();
     taxa->setCurrentItem(Items(taxa)[3]);
     box->setFocus();
     QGuiApplication::clipboard()->setText("!");

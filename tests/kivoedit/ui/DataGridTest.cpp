@@ -72,7 +72,7 @@ TEST(DataGridCells, LargestKeyHoldsOneByteACell) {
 
 TEST(DataGridModel, PassesTheModelTesterThroughResetsAndEdits) {
     kivoedit::KeyDocument document;
-    TDataGridModel model(&document);
+    DataGridModel model(&document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     document.ResetEmpty(3, 3);
     EXPECT_EQ(model.rowCount(), 3);
@@ -104,7 +104,7 @@ TEST(DataGridModel, PassesTheModelTesterThroughResetsAndEdits) {
 
 TEST(DataGridModel, ShowsWindows1252BytesAsTheirCharacters) {
     kivoedit::KeyDocument document;
-    TDataGridModel model(&document);
+    DataGridModel model(&document);
     document.ResetEmpty(1, 1);
     document.SetItemText(kivoedit::KeySide::Taxa, 0, "Pr\xFCnella \x80");
     document.SetCell(0, 0, "\xE9");
@@ -130,7 +130,7 @@ TEST(DataGridModel, CodeColours) {
         {" ", QColor()},
     };
     for (const ColourCase& c : cases) {
-        EXPECT_EQ(TDataGridModel::CodeColour(c.text), c.colour) << "text '" << c.text << "'";
+        EXPECT_EQ(DataGridModel::CodeColour(c.text), c.colour) << "text '" << c.text << "'";
     }
 }
 
@@ -157,7 +157,7 @@ TEST(TreeItemDelegate, PrefixesLineUpTheFullStops) {
                           {9, "  10. "},  {98, "  99. "},   {122, "123. "},
                           {998, "999. "}, {1999, "2000. "}, {NewNodeData, "New. "}};
     for (const Case& c : cases) {
-        EXPECT_EQ(TTreeItemDelegate::NodePrefix(c.data).toStdString(), c.prefix) << c.data;
+        EXPECT_EQ(TreeItemDelegate::NodePrefix(c.data).toStdString(), c.prefix) << c.data;
     }
 }
 

@@ -46,59 +46,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewKeyFilter,
 class NewKeyDialogTest : public EditorFixture {};
 
 TEST_F(NewKeyDialogTest, TypedKeysPassTheFilter) {
-    window().NewKeyDialog->show();
-    QTest::keyClicks(window().NewKeyDialog->Edit1, "0105");
-    EXPECT_EQ(window().NewKeyDialog->Edit1->text(), "105");
-    QTest::keyClicks(window().NewKeyDialog->Edit2, "x12");
-    EXPECT_EQ(window().NewKeyDialog->Edit2->text(), "12");
+    window().findChild<TfrmNewKeyDialog*>()->show();
+    QTest::keyClicks(window().findChild<TfrmNewKeyDialog*>()->Edit1, "0105");
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->Edit1->text(), "105");
+    QTest::keyClicks(window().findChild<TfrmNewKeyDialog*>()->Edit2, "x12");
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->Edit2->text(), "12");
 }
 
 TEST_F(NewKeyDialogTest, OkNeedsBothNumbersAndCancelAlwaysCloses) {
     const std::string message = "Enter number of taxa and characters or press \"Cancel\".";
-    window().NewKeyDialog->show();
-    window().NewKeyDialog->Edit1->setText("12");
-    window().NewKeyDialog->butOK->click();
-    EXPECT_TRUE(window().NewKeyDialog->isVisible());
+    window().findChild<TfrmNewKeyDialog*>()->show();
+    window().findChild<TfrmNewKeyDialog*>()->Edit1->setText("12");
+    window().findChild<TfrmNewKeyDialog*>()->butOK->click();
+    EXPECT_TRUE(window().findChild<TfrmNewKeyDialog*>()->isVisible());
     ASSERT_EQ(dialogs.texts(), std::vector<std::string>{message});
-    EXPECT_EQ(window().NewKeyDialog->NumTaxa, 0);
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->NumTaxa, 0);
 
-    window().NewKeyDialog->Edit2->setText("7");
-    window().NewKeyDialog->butOK->click();
-    EXPECT_FALSE(window().NewKeyDialog->isVisible());
-    EXPECT_EQ(window().NewKeyDialog->result(), QDialog::Accepted);
-    EXPECT_EQ(window().NewKeyDialog->NumTaxa, 12);
-    EXPECT_EQ(window().NewKeyDialog->NumChars, 7);
+    window().findChild<TfrmNewKeyDialog*>()->Edit2->setText("7");
+    window().findChild<TfrmNewKeyDialog*>()->butOK->click();
+    EXPECT_FALSE(window().findChild<TfrmNewKeyDialog*>()->isVisible());
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->result(), QDialog::Accepted);
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->NumTaxa, 12);
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->NumChars, 7);
 
     // Shown again, it starts afresh: empty boxes are refused again.
     dialogs.Clear();
-    window().NewKeyDialog->show();
-    EXPECT_TRUE(window().NewKeyDialog->Edit1->text().isEmpty());
-    EXPECT_EQ(window().NewKeyDialog->NumTaxa, 0);
-    window().NewKeyDialog->butOK->click();
-    EXPECT_TRUE(window().NewKeyDialog->isVisible());
+    window().findChild<TfrmNewKeyDialog*>()->show();
+    EXPECT_TRUE(window().findChild<TfrmNewKeyDialog*>()->Edit1->text().isEmpty());
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->NumTaxa, 0);
+    window().findChild<TfrmNewKeyDialog*>()->butOK->click();
+    EXPECT_TRUE(window().findChild<TfrmNewKeyDialog*>()->isVisible());
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{message});
 
     // A 0 left in a box keeps the dialog open without a message.
     dialogs.Clear();
-    window().NewKeyDialog->Edit1->setText("0");
-    window().NewKeyDialog->Edit2->setText("5");
-    window().NewKeyDialog->butOK->click();
-    EXPECT_TRUE(window().NewKeyDialog->isVisible());
+    window().findChild<TfrmNewKeyDialog*>()->Edit1->setText("0");
+    window().findChild<TfrmNewKeyDialog*>()->Edit2->setText("5");
+    window().findChild<TfrmNewKeyDialog*>()->butOK->click();
+    EXPECT_TRUE(window().findChild<TfrmNewKeyDialog*>()->isVisible());
     EXPECT_TRUE(dialogs.texts().empty());
 
-    window().NewKeyDialog->butCancel->click();
-    EXPECT_FALSE(window().NewKeyDialog->isVisible());
-    EXPECT_EQ(window().NewKeyDialog->result(), QDialog::Rejected);
+    window().findChild<TfrmNewKeyDialog*>()->butCancel->click();
+    EXPECT_FALSE(window().findChild<TfrmNewKeyDialog*>()->isVisible());
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->result(), QDialog::Rejected);
 
-    window().NewKeyDialog->show();
-    window().NewKeyDialog->Edit1->setText("3");
-    window().NewKeyDialog->close();  // the close box
-    EXPECT_FALSE(window().NewKeyDialog->isVisible());
-    EXPECT_EQ(window().NewKeyDialog->result(), QDialog::Rejected);
+    window().findChild<TfrmNewKeyDialog*>()->show();
+    window().findChild<TfrmNewKeyDialog*>()->Edit1->setText("3");
+    window().findChild<TfrmNewKeyDialog*>()->close();  // the close box
+    EXPECT_FALSE(window().findChild<TfrmNewKeyDialog*>()->isVisible());
+    EXPECT_EQ(window().findChild<TfrmNewKeyDialog*>()->result(), QDialog::Rejected);
 }
 
 TEST_F(NewKeyDialogTest, CancelOfNewLeavesTheWindowWithoutAKey) {
-    TfrmNewKeyDialog* dialog = window().NewKeyDialog;
+    TfrmNewKeyDialog* dialog = window().findChild<TfrmNewKeyDialog*>();
     QTimer::singleShot(0, dialog, [dialog] {
         dialog->Edit1->setText("4");
         dialog->butCancel->click();
@@ -110,37 +110,37 @@ TEST_F(NewKeyDialogTest, CancelOfNewLeavesTheWindowWithoutAKey) {
 class SmallFormsTest : public EditorFixture {};
 
 TEST_F(SmallFormsTest, StartUpTimerClosesTheAboutBoxOnce) {
-    EXPECT_TRUE(window().timerAboutBox->isActive());
-    EXPECT_EQ(window().timerAboutBox->interval(), 3000);
+    EXPECT_TRUE(window().findChild<QTimer*>("timerAboutBox")->isActive());
+    EXPECT_EQ(window().findChild<QTimer*>("timerAboutBox")->interval(), 3000);
     window().show();
-    EXPECT_TRUE(window().AboutBox->isVisible());
+    EXPECT_TRUE(window().findChild<TfrmAboutBox*>()->isVisible());
     window().timerAboutBoxTimer();
-    EXPECT_FALSE(window().AboutBox->isVisible());
-    EXPECT_FALSE(window().timerAboutBox->isActive());
+    EXPECT_FALSE(window().findChild<TfrmAboutBox*>()->isVisible());
+    EXPECT_FALSE(window().findChild<QTimer*>("timerAboutBox")->isActive());
 
     window().MenuAboutClick();
-    EXPECT_TRUE(window().AboutBox->isVisible());
-    EXPECT_FALSE(window().AboutBox->KivoIcon->pixmap().isNull());
-    window().AboutBox->OKButton->click();
-    EXPECT_FALSE(window().AboutBox->isVisible());
+    EXPECT_TRUE(window().findChild<TfrmAboutBox*>()->isVisible());
+    EXPECT_FALSE(window().findChild<TfrmAboutBox*>()->KivoIcon->pixmap().isNull());
+    window().findChild<TfrmAboutBox*>()->OKButton->click();
+    EXPECT_FALSE(window().findChild<TfrmAboutBox*>()->isVisible());
 }
 
 TEST_F(SmallFormsTest, OneMomentWindowCannotBeClosedByTheUser) {
-    window().OneMoment->show();
-    window().OneMoment->close();
-    QTest::keyClick(window().OneMoment, Qt::Key_Escape);
-    EXPECT_TRUE(window().OneMoment->isVisible());
-    EXPECT_EQ(window().OneMoment->Gauge->maximum(), 100);
-    window().OneMoment->hide();
+    window().findChild<TfrmOneMoment*>()->show();
+    window().findChild<TfrmOneMoment*>()->close();
+    QTest::keyClick(window().findChild<TfrmOneMoment*>(), Qt::Key_Escape);
+    EXPECT_TRUE(window().findChild<TfrmOneMoment*>()->isVisible());
+    EXPECT_EQ(window().findChild<TfrmOneMoment*>()->Gauge->maximum(), 100);
+    window().findChild<TfrmOneMoment*>()->hide();
 }
 
 TEST_F(SmallFormsTest, NoticeShowsNoTextCursor) {
     window().Copyright1Click();
-    ASSERT_TRUE(window().CopyrightBox->isVisible());
+    ASSERT_TRUE(window().findChild<TfrmCopyright*>()->isVisible());
     EXPECT_EQ(TfrmCopyright::NoticeLines().size(), 20u);
-    QTest::mouseClick(window().CopyrightBox->Memo1->viewport(), Qt::LeftButton);
-    EXPECT_EQ(window().CopyrightBox->Memo1->cursorWidth(), 0);
-    EXPECT_TRUE(window().CopyrightBox->Memo1->isReadOnly());
+    QTest::mouseClick(window().findChild<TfrmCopyright*>()->Memo1->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window().findChild<TfrmCopyright*>()->Memo1->cursorWidth(), 0);
+    EXPECT_TRUE(window().findChild<TfrmCopyright*>()->Memo1->isReadOnly());
 }
 
 }  // namespace

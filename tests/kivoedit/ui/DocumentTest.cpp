@@ -49,15 +49,15 @@ testkeys::TinyKey Oaks() {
 class DocumentTest : public EditorFixture {};
 
 TEST_F(DocumentTest, NewThreeByTwoSavedAsFirGivesTheExactFiles) {
-    EXPECT_FALSE(window().TaxPage->EditButton->isEnabled());  // no key yet
-    EXPECT_FALSE(window().DataPage->SpeedButtonChrEdit->isEnabled());
+    EXPECT_FALSE(window().pages().taxa->EditButton->isEnabled());  // no key yet
+    EXPECT_FALSE(window().pages().data->SpeedButtonChrEdit->isEnabled());
     NewKey(3, 2);
-    EXPECT_TRUE(window().TaxPage->EditButton->isEnabled());
-    EXPECT_TRUE(window().DataPage->SpeedButtonChrEdit->isEnabled());
+    EXPECT_TRUE(window().pages().taxa->EditButton->isEnabled());
+    EXPECT_TRUE(window().pages().data->SpeedButtonChrEdit->isEnabled());
     ASSERT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
     EXPECT_TRUE(window().Modified());
-    EXPECT_FALSE(window().PageControl->isHidden());
+    EXPECT_FALSE(window().pages().control->isHidden());
 
     dialogs.QueueSaveFile(dir.file("fir.des"));
     window().DoFileCommand(fcSave);
@@ -96,15 +96,15 @@ TEST_F(DocumentTest, OpenedKeyFillsThePagesAndSavesUnderItsBaseName) {
     ASSERT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
     EXPECT_FALSE(window().Modified());
-    EXPECT_EQ(window().TitlePage->Memo->toPlainText(),
+    EXPECT_EQ(window().pages().title->Memo->toPlainText(),
               "Oaks\n\nKey to members of Quercus in Velmora\n");
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
               (std::vector<QString>{"Quercus robur/pedunculate oak", "Quercus petraea",
                                     "Quercus cerris"}));
-    EXPECT_EQ(ItemData(window().ChrPage->Tree), (std::vector<int>{0, 1}));
+    EXPECT_EQ(ItemData(window().pages().states->Tree), (std::vector<int>{0, 1}));
     EXPECT_EQ(GridColumn(1), "++-");
     EXPECT_EQ(GridColumn(2), "+-?");
-    EXPECT_EQ(window().DataPage->GridCell(0, 1), "Quercus petraea");
+    EXPECT_EQ(window().pages().data->GridCell(0, 1), "Quercus petraea");
 
     window().DoFileCommand(fcSave);
     EXPECT_EQ(ReadFile(dir.file("oak.des")),
@@ -127,7 +127,7 @@ class OpenAgainTest : public EditorFixture, public ::testing::WithParamInterface
 TEST_P(OpenAgainTest, ModifiedKeyAsksToSaveBeforeOpening) {
     const QueryCase& c = GetParam();
     const std::string path = OpenTinyKey(Oaks());
-    window().TitlePage->Memo->appendPlainText("A new line");
+    window().pages().title->Memo->appendPlainText("A new line");
     ASSERT_TRUE(window().Modified());
     dialogs.Clear();
 
@@ -147,8 +147,8 @@ TEST_P(OpenAgainTest, ModifiedKeyAsksToSaveBeforeOpening) {
         EXPECT_TRUE(window().Modified());
     } else {
         EXPECT_EQ(window().windowTitle(), "KIVO Edit");
-        EXPECT_TRUE(window().PageControl->isHidden());
-        EXPECT_EQ(window().TaxPage->Tree->topLevelItemCount(), 0);
+        EXPECT_TRUE(window().pages().control->isHidden());
+        EXPECT_EQ(window().pages().taxa->Tree->topLevelItemCount(), 0);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(DocumentTest, CancelledSaveAsStopsThePendingCommand) {
 TEST_F(DocumentTest, ClosingTheWindowWithUnsavedChanges) {
     const std::string path = OpenTinyKey(Oaks());
     const std::string before = ReadFile(dir.file("oak.des"));
-    window().TitlePage->Memo->appendPlainText("unsaved");
+    window().pages().title->Memo->appendPlainText("unsaved");
     window().show();
 
     dialogs.QueueAnswer(Answer::Cancel);
@@ -215,11 +215,11 @@ TEST_F(DocumentTest, ShortDataFileLeavesNoHalfLoadedKey) {
     EXPECT_NE(dialogs.shown()[0].text.find("oak.dat"), std::string::npos);
     EXPECT_FALSE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit");
-    EXPECT_TRUE(window().PageControl->isHidden());
-    EXPECT_EQ(window().TaxPage->Tree->topLevelItemCount(), 0);
-    EXPECT_TRUE(window().TitlePage->Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(window().pages().control->isHidden());
+    EXPECT_EQ(window().pages().taxa->Tree->topLevelItemCount(), 0);
+    EXPECT_TRUE(window().pages().title->Memo->toPlainText().isEmpty());
     EXPECT_FALSE(window().Modified());
-    EXPECT_EQ(window().DataPage->GridRowCount(), 1);
+    EXPECT_EQ(window().pages().data->GridRowCount(), 1);
 }
 
 // The command line's KEY: opened as Open opens the file chosen, and a key that cannot be
@@ -234,7 +234,7 @@ TEST_F(DocumentTest, TheKeyGivenAtStartOpensAsOpenDoes) {
     window().OpenKeyFile(dir.file("elm.des"));
     EXPECT_EQ(dialogs.texts(), byOpen);
     EXPECT_FALSE(window().KeyIsOpen());
-    EXPECT_TRUE(window().PageControl->isHidden());
+    EXPECT_TRUE(window().pages().control->isHidden());
     EXPECT_TRUE(dialogs.fileRequests().empty()) << "no file dialog for a key given";
 
     testkeys::WriteTinyKey(dir, "ash", Oaks());
@@ -251,7 +251,7 @@ TEST_F(DocumentTest, TheKeyGivenAtStartOpensAsOpenDoes) {
     EXPECT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().KeyPath(), path);
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
-    EXPECT_EQ(Items(window().TaxPage->Tree).size(), 3u);
+    EXPECT_EQ(Items(window().pages().taxa->Tree).size(), 3u);
 }
 
 struct BadKeyCase {
@@ -273,7 +273,7 @@ TEST_P(BadKeyTest, KeyThatCannotBeOpenedLeavesTheWindowWithoutAKey) {
         << dialogs.shown()[0].text;
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
     EXPECT_FALSE(window().KeyIsOpen());
-    EXPECT_TRUE(window().PageControl->isHidden());
+    EXPECT_TRUE(window().pages().control->isHidden());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit");
 }
 
@@ -308,7 +308,7 @@ TEST_F(DocumentTest, FailedSaveLeavesTheKeyOnDiskAndStaysModified) {
                                ReadFile(dir.file("oak.dat"));
     FailingReplace failing;
     window().SetSaveFileSystem(&failing);
-    window().TitlePage->Memo->appendPlainText("changed");
+    window().pages().title->Memo->appendPlainText("changed");
     dialogs.Clear();
     window().DoFileCommand(fcSave);
     ASSERT_EQ(dialogs.shown().size(), 1u);
@@ -358,7 +358,7 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
             theirs.states = {"Leaves evergreen"};
             kivoedit::WriteKeyFiles(keys.path(), "oak", theirs);
         }
-        window().TitlePage->Memo->setPlainText("Mine");
+        window().pages().title->Memo->setPlainText("Mine");
         dialogs.Clear();
         for (Answer answer : c.answers) dialogs.QueueAnswer(answer);
         if (c.saveAs)
@@ -384,7 +384,7 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
 
         // Saved once here, the key is saved again without a question.
         if (!c.modified) {
-            window().TitlePage->Memo->setPlainText("Mine again");
+            window().pages().title->Memo->setPlainText("Mine again");
             dialogs.Clear();
             window().DoFileCommand(fcSave);
             EXPECT_TRUE(dialogs.shown().empty()) << c.name;
@@ -465,7 +465,7 @@ TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
 
 TEST_F(DocumentTest, HelpOpensTheConfiguredHelpPage) {
     QString opened;
-    window().OpenHelpFile = [&opened](const QString& path) { opened = path; };
+    window().SetHelpFileOpener([&opened](const QString& path) { opened = path; });
     window().MenuSubHelpClick();
     EXPECT_TRUE(opened.endsWith("/help/index.html")) << opened.toStdString();
 }

@@ -30,9 +30,7 @@ class EditMenuTest : public EditorFixture {
 public:
     // For the cases of a table, which act on the fixture.
     using EditorFixture::ShowPage;
-    QTreeWidgetItem* Item(TKeyTree* tree, int i) {
-        return Items(tree)[static_cast<std::size_t>(i)];
-    }
+    QTreeWidgetItem* Item(KeyTree* tree, int i) { return Items(tree)[static_cast<std::size_t>(i)]; }
 
 protected:
     void SetUp() override {
@@ -42,12 +40,12 @@ protected:
     }
     // What the pages show: the memo, both trees and every grid cell and row name.
     std::string Shown() {
-        std::string out = window().TitlePage->Memo->toPlainText().toStdString() + "|";
-        for (TKeyTree* tree : {window().TaxPage->Tree, window().ChrPage->Tree}) {
+        std::string out = window().pages().title->Memo->toPlainText().toStdString() + "|";
+        for (KeyTree* tree : {window().pages().taxa->Tree, window().pages().states->Tree}) {
             for (const QString& text : ItemTexts(tree)) out += text.toStdString() + ",";
             out += "|";
         }
-        TDataGridModel* model = window().DataPage->DataGridModel;
+        DataGridModel* model = window().pages().data->DataGridModel;
         for (int r = 0; r < model->rowCount(); ++r) {
             out +=
                 model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString().toStdString() + ":";
@@ -70,128 +68,130 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
     const std::vector<Case> cases = {
         {"title",
          [](EditMenuTest&, TfrmKivoEditMain& w) {
-             w.PageControl->setCurrentWidget(w.TitlePage);
-             w.TitlePage->Memo->setPlainText("Conifers of Europe\n");
+             w.pages().control->setCurrentWidget(w.pages().title);
+             w.pages().title->Memo->setPlainText("Conifers of Europe\n");
          },
          "&Undo Edit Title"},
         {"rename_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.TaxPage);
-             w.TaxPage->EditModeClick();
-             w.TaxPage->Tree->setCurrentItem(t.Item(w.TaxPage->Tree, 1));
-             w.TaxPage->Edit->setText("Pinus");
+             t.ShowPage(w.pages().taxa);
+             w.pages().taxa->EditModeClick();
+             w.pages().taxa->Tree->setCurrentItem(t.Item(w.pages().taxa->Tree, 1));
+             w.pages().taxa->Edit->setText("Pinus");
          },
          "&Undo Rename Taxon"},
         {"new_state",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.ChrPage);
-             w.ChrPage->EditModeClick();
-             w.ChrPage->Tree->setCurrentItem(t.Item(w.ChrPage->Tree, 2));
-             w.ChrPage->NewClick();
+             t.ShowPage(w.pages().states);
+             w.pages().states->EditModeClick();
+             w.pages().states->Tree->setCurrentItem(t.Item(w.pages().states->Tree, 2));
+             w.pages().states->NewClick();
          },
          "&Undo New Character State"},
         {"delete_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.TaxPage);
-             w.TaxPage->EditModeClick();
-             w.TaxPage->Tree->setCurrentItem(t.Item(w.TaxPage->Tree, 0));
-             w.TaxPage->DeleteClick();
+             t.ShowPage(w.pages().taxa);
+             w.pages().taxa->EditModeClick();
+             w.pages().taxa->Tree->setCurrentItem(t.Item(w.pages().taxa->Tree, 0));
+             w.pages().taxa->DeleteClick();
          },
          "&Undo Delete Taxon"},
         {"move_state_by_ctrl_down",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.ChrPage);
-             w.ChrPage->EditModeClick();
-             w.ChrPage->Tree->setCurrentItem(t.Item(w.ChrPage->Tree, 0));
-             QTest::keyClick(w.ChrPage->Edit, Qt::Key_Down, Qt::ControlModifier);
+             t.ShowPage(w.pages().states);
+             w.pages().states->EditModeClick();
+             w.pages().states->Tree->setCurrentItem(t.Item(w.pages().states->Tree, 0));
+             QTest::keyClick(w.pages().states->Edit, Qt::Key_Down, Qt::ControlModifier);
          },
          "&Undo Move Character State"},
         {"drag_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.TaxPage);
-             w.TaxPage->EditModeClick();
+             t.ShowPage(w.pages().taxa);
+             w.pages().taxa->EditModeClick();
              QApplication::processEvents();
-             TKeyTree* tree = w.TaxPage->Tree;
-             w.TaxPage->TreeMouseDown(Qt::LeftButton,
-                                      tree->visualItemRect(t.Item(tree, 2)).center());
-             w.TaxPage->TreeDragDrop(tree->visualItemRect(t.Item(tree, 0)).center());
+             KeyTree* tree = w.pages().taxa->Tree;
+             w.pages().taxa->TreeMouseDown(Qt::LeftButton,
+                                           tree->visualItemRect(t.Item(tree, 2)).center());
+             w.pages().taxa->TreeDragDrop(tree->visualItemRect(t.Item(tree, 0)).center());
          },
          "&Undo Move Taxon"},
         {"cell_typed",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.DataPage);
-             w.DataPage->SetGridCurrent(2, 1);
-             w.DataPage->KeyPress('*');
-             w.DataPage->KeyUp();
+             t.ShowPage(w.pages().data);
+             w.pages().data->SetGridCurrent(2, 1);
+             w.pages().data->KeyPress('*');
+             w.pages().data->KeyUp();
          },
          "&Undo Change Cell"},
         {"cell_cleared",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
-             t.ShowPage(w.DataPage);
-             w.DataPage->SetGridCurrent(3, 2);
-             w.DataPage->Clear();
+             t.ShowPage(w.pages().data);
+             w.pages().data->SetGridCurrent(3, 2);
+             w.pages().data->Clear();
          },
          "&Undo Change Cell"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenTinyKey(Conifers());
-        ShowPage(window().DataPage);  // the grid in list order before and after
+        ShowPage(window().pages().data);  // the grid in list order before and after
         const std::string before = Shown();
-        EXPECT_FALSE(window().EditUndo->isEnabled());
-        EXPECT_EQ(window().EditUndo->text(), "&Undo");
+        EXPECT_FALSE(window().action("EditUndo")->isEnabled());
+        EXPECT_EQ(window().action("EditUndo")->text(), "&Undo");
 
         c.change(*this, window());
-        ShowPage(window().DataPage);
+        ShowPage(window().pages().data);
         const std::string after = Shown();
         EXPECT_NE(after, before);
-        EXPECT_TRUE(window().EditUndo->isEnabled());
-        EXPECT_EQ(window().EditUndo->text(), c.undoCaption);
+        EXPECT_TRUE(window().action("EditUndo")->isEnabled());
+        EXPECT_EQ(window().action("EditUndo")->text(), c.undoCaption);
 
-        window().EditUndo->trigger();
+        window().action("EditUndo")->trigger();
         EXPECT_EQ(Shown(), before);
         EXPECT_FALSE(window().Modified());
-        EXPECT_TRUE(window().EditRedo->isEnabled());
-        EXPECT_EQ(window().EditRedo->text(), QString(c.undoCaption).replace("&Undo", "&Redo"));
+        EXPECT_TRUE(window().action("EditRedo")->isEnabled());
+        EXPECT_EQ(window().action("EditRedo")->text(),
+                  QString(c.undoCaption).replace("&Undo", "&Redo"));
 
-        window().EditRedo->trigger();
+        window().action("EditRedo")->trigger();
         EXPECT_EQ(Shown(), after);
         EXPECT_TRUE(window().Modified());
-        window().EditUndo->trigger();
+        window().action("EditUndo")->trigger();
     }
 }
 
 TEST_F(EditMenuTest, UndoOnATreePageShowsTheItemInTheEditBox) {
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 1));
-    window().TaxPage->Edit->setText("Pi");
-    window().TaxPage->Edit->setText("Pinus");
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 1));
+    window().pages().taxa->Edit->setText("Pi");
+    window().pages().taxa->Edit->setText("Pinus");
     EXPECT_EQ(window().Document().StepCount(), 1u);  // one rename, however many keys
-    window().EditUndo->trigger();
-    EXPECT_EQ(window().TaxPage->Edit->text(), "Picea");
-    EXPECT_EQ(Item(window().TaxPage->Tree, 1)->text(0), "Picea");
+    window().action("EditUndo")->trigger();
+    EXPECT_EQ(window().pages().taxa->Edit->text(), "Picea");
+    EXPECT_EQ(Item(window().pages().taxa->Tree, 1)->text(0), "Picea");
     // Typing goes on renaming the item.
-    window().TaxPage->Edit->setText("Picea abies");
+    window().pages().taxa->Edit->setText("Picea abies");
     EXPECT_EQ(window().Document().TaxonText(1), "Picea abies");
 
-    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 1));
-    window().TaxPage->DeleteClick();
-    window().EditUndo->trigger();
-    ASSERT_EQ(Items(window().TaxPage->Tree).size(), 3u);
-    EXPECT_EQ(window().TaxPage->Edit->text(), window().TaxPage->Tree->currentItem()->text(0));
+    window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 1));
+    window().pages().taxa->DeleteClick();
+    window().action("EditUndo")->trigger();
+    ASSERT_EQ(Items(window().pages().taxa->Tree).size(), 3u);
+    EXPECT_EQ(window().pages().taxa->Edit->text(),
+              window().pages().taxa->Tree->currentItem()->text(0));
 }
 
 TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
-    ShowPage(window().DataPage);
-    window().DataPage->SetGridCurrent(1, 0);
-    window().DataPage->KeyPress('-');
+    ShowPage(window().pages().data);
+    window().pages().data->SetGridCurrent(1, 0);
+    window().pages().data->KeyPress('-');
     window().DoFileCommand(fcSave);
     EXPECT_FALSE(window().Modified());
-    window().DataPage->SetGridCurrent(2, 0);
-    window().DataPage->KeyPress('+');
+    window().pages().data->SetGridCurrent(2, 0);
+    window().pages().data->KeyPress('+');
     EXPECT_TRUE(window().Modified());
-    window().EditUndo->trigger();
+    window().action("EditUndo")->trigger();
     EXPECT_FALSE(window().Modified());
     dialogs.Clear();
     EXPECT_TRUE(window().DoFileCommand(fcClose));
@@ -199,11 +199,11 @@ TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
 
     // Undo past the save: the key differs from its files again.
     OpenKey(dir.file("oak.des"));
-    EXPECT_EQ(window().DataPage->GridCell(1, 0), "-");
-    EXPECT_FALSE(window().EditUndo->isEnabled());  // an open empties the history
-    window().DataPage->KeyPress('*');
+    EXPECT_EQ(window().pages().data->GridCell(1, 0), "-");
+    EXPECT_FALSE(window().action("EditUndo")->isEnabled());  // an open empties the history
+    window().pages().data->KeyPress('*');
     window().DoFileCommand(fcSave);
-    window().EditUndo->trigger();
+    window().action("EditUndo")->trigger();
     EXPECT_TRUE(window().Modified());
     dialogs.QueueAnswer(platform::Answer::No);
     EXPECT_TRUE(window().DoFileCommand(fcClose));
@@ -212,28 +212,29 @@ TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
 
 TEST_F(EditMenuTest, CtrlZInTheTitleUndoesTheKeysHistory) {
     QApplication::setActiveWindow(&window());
-    ShowPage(window().TitlePage);
-    window().TitlePage->Memo->setFocus();
-    window().TitlePage->Memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(window().TitlePage->Memo, "x");
+    ShowPage(window().pages().title);
+    window().pages().title->Memo->setFocus();
+    window().pages().title->Memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window().pages().title->Memo, "x");
     EXPECT_EQ(window().Document().TitleText(), "Conifers\nx");
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    window().TaxPage->Edit->setFocus();
-    window().TaxPage->Edit->setText("Abies alba");
-    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Z, Qt::ControlModifier);
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    window().pages().taxa->Edit->setFocus();
+    window().pages().taxa->Edit->setText("Abies alba");
+    QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window().Document().TaxonText(0), "Abies");
-    EXPECT_EQ(window().TaxPage->Edit->text(), "Abies");
+    EXPECT_EQ(window().pages().taxa->Edit->text(), "Abies");
     EXPECT_TRUE(window().Document().CanRedo());  // the key's undo, not the box's own
-    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(window().Document().TaxonText(0), "Abies alba");
-    ShowPage(window().TitlePage);
-    window().TitlePage->Memo->setFocus();
-    QTest::keyClick(window().TitlePage->Memo, Qt::Key_Z, Qt::ControlModifier);  // the rename
-    QTest::keyClick(window().TitlePage->Memo, Qt::Key_Z, Qt::ControlModifier);  // the title
-    EXPECT_EQ(window().TitlePage->Memo->toPlainText(), "Conifers\n");
-    QTest::keyClick(window().TitlePage->Memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window().TitlePage->Memo->toPlainText(), "Conifers\nx");
+    ShowPage(window().pages().title);
+    window().pages().title->Memo->setFocus();
+    QTest::keyClick(window().pages().title->Memo, Qt::Key_Z, Qt::ControlModifier);  // the rename
+    QTest::keyClick(window().pages().title->Memo, Qt::Key_Z, Qt::ControlModifier);  // the title
+    EXPECT_EQ(window().pages().title->Memo->toPlainText(), "Conifers\n");
+    QTest::keyClick(window().pages().title->Memo, Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window().pages().title->Memo->toPlainText(), "Conifers\nx");
 }
 
 }  // namespace
@@ -248,30 +249,31 @@ TEST_F(EditMenuTest, TheMenuOffersWhatThePageShownDoes) {
         bool find;
     };
     const std::vector<Case> cases = {
-        {"title", window().TitlePage, false, false},
-        {"taxa", window().TaxPage, false, true},
-        {"states", window().ChrPage, false, true},
-        {"data", window().DataPage, true, true},
-        {"index", window().IndexPage, false, false},
-        {"title again", window().TitlePage, false, false},
+        {"title", window().pages().title, false, false},
+        {"taxa", window().pages().taxa, false, true},
+        {"states", window().pages().states, false, true},
+        {"data", window().pages().data, true, true},
+        {"index", window().pages().index, false, false},
+        {"title again", window().pages().title, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         ShowPage(c.widget);
-        EXPECT_EQ(window().EditFill->isEnabled(), c.grid);
-        EXPECT_EQ(window().EditCopyWithNames->isEnabled(), c.grid);
-        EXPECT_EQ(window().EditFind->isEnabled(), c.find || c.widget == window().IndexPage);
-        EXPECT_EQ(window().EditFindNext->isEnabled(), c.find);
-        EXPECT_EQ(window().EditFindPrevious->isEnabled(), c.find);
-        EXPECT_TRUE(window().EditCopy->isEnabled());
-        EXPECT_TRUE(window().EditPaste->isEnabled());
-        EXPECT_TRUE(window().EditMoveTo->isEnabled());
+        EXPECT_EQ(window().action("EditFill")->isEnabled(), c.grid);
+        EXPECT_EQ(window().action("EditCopyWithNames")->isEnabled(), c.grid);
+        EXPECT_EQ(window().action("EditFind")->isEnabled(),
+                  c.find || c.widget == window().pages().index);
+        EXPECT_EQ(window().action("EditFindNext")->isEnabled(), c.find);
+        EXPECT_EQ(window().action("EditFindPrevious")->isEnabled(), c.find);
+        EXPECT_TRUE(window().action("EditCopy")->isEnabled());
+        EXPECT_TRUE(window().action("EditPaste")->isEnabled());
+        EXPECT_TRUE(window().action("EditMoveTo")->isEnabled());
     }
     // On the Index page Find... goes to the page's own Find box.
     QApplication::setActiveWindow(&window());
-    ShowPage(window().IndexPage);
-    window().IndexPage->EditFind->setText("Bark");
-    window().EditFind->trigger();
-    EXPECT_TRUE(window().IndexPage->EditFind->hasFocus());
-    EXPECT_EQ(window().IndexPage->EditFind->selectedText(), "Bark");
+    ShowPage(window().pages().index);
+    window().pages().index->EditFind->setText("Bark");
+    window().action("EditFind")->trigger();
+    EXPECT_TRUE(window().pages().index->EditFind->hasFocus());
+    EXPECT_EQ(window().pages().index->EditFind->selectedText(), "Bark");
 }

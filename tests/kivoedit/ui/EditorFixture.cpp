@@ -11,7 +11,7 @@
 #include "kivoedit/ui/KeyTree.h"
 
 EditorFixture::EditorFixture() : window_(new TfrmKivoEditMain) {
-    window_->OpenHelpFile = [](const QString&) {};
+    window_->SetHelpFileOpener([](const QString&) {});
 }
 
 EditorFixture::~EditorFixture() {
@@ -20,7 +20,7 @@ EditorFixture::~EditorFixture() {
 
 void EditorFixture::NewKey(int taxa, int states) {
     // The dialog runs modally; its answer is typed once its loop has started.
-    TfrmNewKeyDialog* dialog = window_->NewKeyDialog;
+    TfrmNewKeyDialog* dialog = window_->findChild<TfrmNewKeyDialog*>();
     QTimer::singleShot(0, dialog, [dialog, taxa, states] {
         dialog->Edit1->setText(QString::number(taxa));
         dialog->Edit2->setText(QString::number(states));
@@ -40,20 +40,20 @@ std::string EditorFixture::OpenTinyKey(const testkeys::TinyKey& key, const std::
     return path;
 }
 
-std::vector<QTreeWidgetItem*> EditorFixture::Items(TKeyTree* tree) const {
+std::vector<QTreeWidgetItem*> EditorFixture::Items(KeyTree* tree) const {
     std::vector<QTreeWidgetItem*> items;
     QTreeWidgetItem* root = tree->Root();
     for (int i = 0; root && i < root->childCount(); ++i) items.push_back(root->child(i));
     return items;
 }
 
-std::vector<QString> EditorFixture::ItemTexts(TKeyTree* tree) const {
+std::vector<QString> EditorFixture::ItemTexts(KeyTree* tree) const {
     std::vector<QString> texts;
     for (QTreeWidgetItem* item : Items(tree)) texts.push_back(item->text(0));
     return texts;
 }
 
-std::vector<int> EditorFixture::ItemData(TKeyTree* tree) const {
+std::vector<int> EditorFixture::ItemData(KeyTree* tree) const {
     std::vector<int> data;
     for (QTreeWidgetItem* item : Items(tree)) data.push_back(item->data(0, kNodeDataRole).toInt());
     return data;
@@ -61,8 +61,8 @@ std::vector<int> EditorFixture::ItemData(TKeyTree* tree) const {
 
 std::string EditorFixture::GridColumn(int col) const {
     std::string codes;
-    for (int row = 0; row < window_->DataPage->GridRowCount(); ++row) {
-        const std::string cell = window_->DataPage->GridCell(col, row);
+    for (int row = 0; row < window_->pages().data->GridRowCount(); ++row) {
+        const std::string cell = window_->pages().data->GridCell(col, row);
         codes += cell.empty() ? std::string("_") : cell.substr(0, 1);
     }
     return codes;
@@ -70,13 +70,13 @@ std::string EditorFixture::GridColumn(int col) const {
 
 std::string EditorFixture::GridRowText(int row) const {
     std::string codes;
-    for (int col = 1; col < window_->DataPage->GridColCount(); ++col) {
-        const std::string cell = window_->DataPage->GridCell(col, row);
+    for (int col = 1; col < window_->pages().data->GridColCount(); ++col) {
+        const std::string cell = window_->pages().data->GridCell(col, row);
         codes += cell.empty() ? std::string("_") : cell.substr(0, 1);
     }
     return codes;
 }
 
 void EditorFixture::ShowPage(QWidget* page) {
-    window_->PageControl->setCurrentWidget(page);
+    window_->pages().control->setCurrentWidget(page);
 }

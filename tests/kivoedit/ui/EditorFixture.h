@@ -14,7 +14,7 @@
 #include "tests/support/TestKeys.h"
 
 class QTreeWidgetItem;
-class TKeyTree;
+class KeyTree;
 
 // The editor's forms with scripted dialogs and a temporary folder.
 class EditorFixture : public ::testing::Test {
@@ -30,9 +30,9 @@ protected:
     std::string OpenTinyKey(const testkeys::TinyKey& key, const std::string& name = "oak");
 
     // The children of a tree's root.
-    std::vector<QTreeWidgetItem*> Items(TKeyTree* tree) const;
-    std::vector<QString> ItemTexts(TKeyTree* tree) const;
-    std::vector<int> ItemData(TKeyTree* tree) const;
+    std::vector<QTreeWidgetItem*> Items(KeyTree* tree) const;
+    std::vector<QString> ItemTexts(KeyTree* tree) const;
+    std::vector<int> ItemData(KeyTree* tree) const;
     // A grid column or row (grid coordinates) as a string of first bytes, "_" for an empty cell.
     std::string GridColumn(int col) const;
     std::string GridRowText(int row) const;

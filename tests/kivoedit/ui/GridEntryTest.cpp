@@ -39,18 +39,18 @@ class EntryModeTest : public EditorFixture, public ::testing::WithParamInterface
 TEST_P(EntryModeTest, TypedCodesAndTheMoves) {
     const EntryCase& c = GetParam();
     OpenTinyKey(Unknowns(2, 3));
-    QAction* modes[] = {window().MenuBytaxon, window().MenuBycharacterstate,
-                        window().MenuIndividually};
+    QAction* modes[] = {window().action("MenuBytaxon"), window().action("MenuBycharacterstate"),
+                        window().action("MenuIndividually")};
     modes[c.mode - 1]->trigger();
-    ASSERT_EQ(window().DataPage->EntryMode(), c.mode);
+    ASSERT_EQ(window().pages().data->EntryMode(), c.mode);
     window().show();
-    ShowPage(window().DataPage);
-    window().DataPage->SetGridCurrent(1, 0);
-    QTest::keyClicks(window().DataPage->DataGrid, c.keys);
+    ShowPage(window().pages().data);
+    window().pages().data->SetGridCurrent(1, 0);
+    QTest::keyClicks(window().pages().data->DataGrid, c.keys);
     EXPECT_EQ(GridRowText(0), c.row0);
     EXPECT_EQ(GridRowText(1), c.row1);
-    EXPECT_EQ(window().DataPage->GridCol(), c.endCol);
-    EXPECT_EQ(window().DataPage->GridRow(), c.endRow);
+    EXPECT_EQ(window().pages().data->GridCol(), c.endCol);
+    EXPECT_EQ(window().pages().data->GridRow(), c.endRow);
     EXPECT_EQ(window().Modified(),
               std::string(c.keys).find_first_of("1234+-*?") != std::string::npos);
 }
@@ -75,32 +75,33 @@ protected:
         OpenTinyKey(key);
         window().resize(750, 550);
         window().show();
-        ShowPage(window().DataPage);
+        ShowPage(window().pages().data);
     }
     QPoint CellCentre(int col, int row) {
         return window()
-            .DataPage->DataGrid
-            ->visualRect(window().DataPage->DataGrid->model()->index(row, col - 1))
+            .pages()
+            .data->DataGrid
+            ->visualRect(window().pages().data->DataGrid->model()->index(row, col - 1))
             .center();
     }
 };
 
 TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
     OpenOaks();
-    window().DataPage->SetGridCurrent(2, 1);
-    QTest::keyClick(window().DataPage->DataGrid, Qt::Key_Delete);
-    EXPECT_EQ(window().DataPage->GridCell(2, 1), "");
+    window().pages().data->SetGridCurrent(2, 1);
+    QTest::keyClick(window().pages().data->DataGrid, Qt::Key_Delete);
+    EXPECT_EQ(window().pages().data->GridCell(2, 1), "");
     EXPECT_TRUE(window().Modified());
 
     // A rearrangement carries the empty cell over.
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    TKeyTree* tree = window().TaxPage->Tree;
-    window().TaxPage->TreeMouseDown(Qt::LeftButton,
-                                    tree->visualItemRect(tree->Root()->child(2)).center());
-    window().TaxPage->TreeDragDrop(tree->visualItemRect(tree->Root()->child(0)).center());
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    KeyTree* tree = window().pages().taxa->Tree;
+    window().pages().taxa->TreeMouseDown(Qt::LeftButton,
+                                         tree->visualItemRect(tree->Root()->child(2)).center());
+    window().pages().taxa->TreeDragDrop(tree->visualItemRect(tree->Root()->child(0)).center());
     dialogs.Clear();
-    ShowPage(window().DataPage);
+    ShowPage(window().pages().data);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"DataGrid reload error."});
     EXPECT_EQ(GridColumn(1), "-++");
     EXPECT_EQ(GridColumn(2), "*+?");
@@ -108,67 +109,69 @@ TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
 
 TEST_F(GridTest, HintNamesTheTaxonAndTheStateOfTheCell) {
     OpenOaks();
-    window().DataPage->MouseMove(CellCentre(1, 2));
-    EXPECT_EQ(window().DataPage->Hint(), "3. Quercus cerris\n\n1. Leaves lobed");
-    EXPECT_TRUE(window().DataPage->HintShown());
-    EXPECT_EQ(QToolTip::text(), window().DataPage->Hint());
+    window().pages().data->MouseMove(CellCentre(1, 2));
+    EXPECT_EQ(window().pages().data->Hint(), "3. Quercus cerris\n\n1. Leaves lobed");
+    EXPECT_TRUE(window().pages().data->HintShown());
+    EXPECT_EQ(QToolTip::text(), window().pages().data->Hint());
 
-    window().DataPage->MouseMove(CellCentre(2, 0));
-    EXPECT_EQ(window().DataPage->Hint(), "1. Quercus robur\n\n2. Acorn stalked");
+    window().pages().data->MouseMove(CellCentre(2, 0));
+    EXPECT_EQ(window().pages().data->Hint(), "1. Quercus robur\n\n2. Acorn stalked");
 
     // Over the name column the hint goes.
-    QWidget* names = window().DataPage->DataGrid->verticalHeader();
+    QWidget* names = window().pages().data->DataGrid->verticalHeader();
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), names->mapToGlobal(QPointF(10, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(names, &move);
-    EXPECT_FALSE(window().DataPage->HintShown());
+    EXPECT_FALSE(window().pages().data->HintShown());
 }
 
 TEST_F(GridTest, NameRenamedOnTheTaxaPageReachesTheNameColumn) {
     OpenOaks();
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    window().TaxPage->Edit->setText("Quercus ilex");
-    ASSERT_FALSE(window().DataPage->NeedsRearranging());
-    ShowPage(window().DataPage);
-    EXPECT_EQ(window().DataPage->GridCell(0, 0), "Quercus ilex");
-    EXPECT_EQ(
-        window().DataPage->DataGridModel->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
-        "Quercus ilex");
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    window().pages().taxa->Edit->setText("Quercus ilex");
+    ASSERT_FALSE(window().pages().data->NeedsRearranging());
+    ShowPage(window().pages().data);
+    EXPECT_EQ(window().pages().data->GridCell(0, 0), "Quercus ilex");
+    EXPECT_EQ(window()
+                  .pages()
+                  .data->DataGridModel->headerData(0, Qt::Vertical, Qt::DisplayRole)
+                  .toString(),
+              "Quercus ilex");
     EXPECT_EQ(GridColumn(1), "++-");
 }
 
 TEST_F(GridTest, LabelsFollowTheCurrentCellAndTheDataPageRenames) {
     OpenOaks();
-    window().DataPage->SetGridCurrent(2, 1);
-    EXPECT_EQ(window().DataPage->LabelTax->text(), "2. Quercus petraea");
-    EXPECT_EQ(window().DataPage->LabelChr->text(), "2. Acorn stalked");
+    window().pages().data->SetGridCurrent(2, 1);
+    EXPECT_EQ(window().pages().data->LabelTax->text(), "2. Quercus petraea");
+    EXPECT_EQ(window().pages().data->LabelChr->text(), "2. Acorn stalked");
 
-    window().DataPage->SpeedButtonTaxEditClick();
-    EXPECT_TRUE(window().DataPage->LabelTax->isHidden());
-    EXPECT_EQ(window().DataPage->EditTax->text(), "Quercus petraea");
-    window().DataPage->EditTax->setText("Quercus pubescens");
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree)[1], "Quercus pubescens");
-    EXPECT_EQ(window().DataPage->GridCell(0, 1), "Quercus pubescens");
+    window().pages().data->SpeedButtonTaxEditClick();
+    EXPECT_TRUE(window().pages().data->LabelTax->isHidden());
+    EXPECT_EQ(window().pages().data->EditTax->text(), "Quercus petraea");
+    window().pages().data->EditTax->setText("Quercus pubescens");
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree)[1], "Quercus pubescens");
+    EXPECT_EQ(window().pages().data->GridCell(0, 1), "Quercus pubescens");
 
-    window().DataPage->SpeedButtonChrEditClick();
-    window().DataPage->EditChr->setText("Acorn on a long stalk");
-    EXPECT_EQ(ItemTexts(window().ChrPage->Tree)[1], "Acorn on a long stalk");
-    window().DataPage->SetGridCurrent(1, 0);
-    EXPECT_EQ(window().DataPage->EditTax->text(), "Quercus robur");
-    EXPECT_EQ(window().DataPage->EditChr->text(), "Leaves lobed");
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree)[1], "Quercus pubescens");
+    window().pages().data->SpeedButtonChrEditClick();
+    window().pages().data->EditChr->setText("Acorn on a long stalk");
+    EXPECT_EQ(ItemTexts(window().pages().states->Tree)[1], "Acorn on a long stalk");
+    window().pages().data->SetGridCurrent(1, 0);
+    EXPECT_EQ(window().pages().data->EditTax->text(), "Quercus robur");
+    EXPECT_EQ(window().pages().data->EditChr->text(), "Leaves lobed");
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree)[1], "Quercus pubescens");
 }
 
 TEST_F(GridTest, PastedTextIsKeptAndSavedByItsFirstCharacter) {
     OpenOaks();
-    window().DataPage->SetGridCurrent(1, 0);
-    window().DataPage->Paste("-x\nsecond line");
-    EXPECT_EQ(window().DataPage->GridCell(1, 0), "-x");
-    window().DataPage->SetGridCurrent(1, 1);
-    window().DataPage->Paste(QString::fromUtf8("中"));
+    window().pages().data->SetGridCurrent(1, 0);
+    window().pages().data->Paste("-x\nsecond line");
+    EXPECT_EQ(window().pages().data->GridCell(1, 0), "-x");
+    window().pages().data->SetGridCurrent(1, 1);
+    window().pages().data->Paste(QString::fromUtf8("中"));
     EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(window().DataPage->GridCell(1, 1), "+");
+    EXPECT_EQ(window().pages().data->GridCell(1, 1), "+");
     window().DoFileCommand(fcSave);
     EXPECT_EQ(testkeys::ReadFile(dir.file("oak.dat")).substr(0, 3), "-+-");
 }

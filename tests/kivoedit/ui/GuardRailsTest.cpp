@@ -29,11 +29,11 @@ void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons
 
 class GuardRailsTest : public EditorFixture {
 protected:
-    QTreeWidgetItem* TaxonItem(int i) { return window().TaxPage->Tree->Root()->child(i); }
-    QTreeWidgetItem* StateItem(int i) { return window().ChrPage->Tree->Root()->child(i); }
+    QTreeWidgetItem* TaxonItem(int i) { return window().pages().taxa->Tree->Root()->child(i); }
+    QTreeWidgetItem* StateItem(int i) { return window().pages().states->Tree->Root()->child(i); }
 
     void DragTaxon(int from, int to) {
-        TKeyTree* tree = window().TaxPage->Tree;
+        KeyTree* tree = window().pages().taxa->Tree;
         const QPoint a = tree->visualItemRect(TaxonItem(from)).center();
         const QPoint b = tree->visualItemRect(TaxonItem(to)).center();
         SendMouse(tree->viewport(), QEvent::MouseButtonPress, a, Qt::LeftButton);
@@ -52,59 +52,59 @@ TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
     } edits[] = {
         {"new taxon",
          [this] {
-             ShowPage(window().TaxPage);
-             window().TaxPage->EditModeClick();
-             window().TaxPage->Tree->setCurrentItem(TaxonItem(1));
-             window().TaxPage->NewClick();
+             ShowPage(window().pages().taxa);
+             window().pages().taxa->EditModeClick();
+             window().pages().taxa->Tree->setCurrentItem(TaxonItem(1));
+             window().pages().taxa->NewClick();
          }},
         {"delete taxon",
          [this] {
-             ShowPage(window().TaxPage);
-             window().TaxPage->EditModeClick();
-             window().TaxPage->Tree->setCurrentItem(TaxonItem(1));
-             window().TaxPage->DeleteClick();
+             ShowPage(window().pages().taxa);
+             window().pages().taxa->EditModeClick();
+             window().pages().taxa->Tree->setCurrentItem(TaxonItem(1));
+             window().pages().taxa->DeleteClick();
          }},
         {"new state",
          [this] {
-             ShowPage(window().ChrPage);
-             window().ChrPage->EditModeClick();
-             window().ChrPage->Tree->setCurrentItem(StateItem(1));
-             window().ChrPage->NewClick();
+             ShowPage(window().pages().states);
+             window().pages().states->EditModeClick();
+             window().pages().states->Tree->setCurrentItem(StateItem(1));
+             window().pages().states->NewClick();
          }},
         {"delete state",
          [this] {
-             ShowPage(window().ChrPage);
-             window().ChrPage->EditModeClick();
-             window().ChrPage->Tree->setCurrentItem(StateItem(0));
-             window().ChrPage->DeleteClick();
+             ShowPage(window().pages().states);
+             window().pages().states->EditModeClick();
+             window().pages().states->Tree->setCurrentItem(StateItem(0));
+             window().pages().states->DeleteClick();
          }},
         {"drag taxon",
          [this] {
-             ShowPage(window().TaxPage);
-             window().TaxPage->EditModeClick();
+             ShowPage(window().pages().taxa);
+             window().pages().taxa->EditModeClick();
              DragTaxon(2, 0);
          }},
         {"move with Ctrl+Down",
          [this] {
-             ShowPage(window().TaxPage);
-             window().TaxPage->EditModeClick();
-             window().TaxPage->Tree->setCurrentItem(TaxonItem(0));
-             QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
+             ShowPage(window().pages().taxa);
+             window().pages().taxa->EditModeClick();
+             window().pages().taxa->Tree->setCurrentItem(TaxonItem(0));
+             QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Down, Qt::ControlModifier);
          }},
         {"rename",
          [this] {
-             ShowPage(window().TaxPage);
-             window().TaxPage->EditModeClick();
-             window().TaxPage->Tree->setCurrentItem(TaxonItem(0));
-             window().TaxPage->Edit->setText("Abies alba");
+             ShowPage(window().pages().taxa);
+             window().pages().taxa->EditModeClick();
+             window().pages().taxa->Tree->setCurrentItem(TaxonItem(0));
+             window().pages().taxa->Edit->setText("Abies alba");
          }},
         {"cell",
          [this] {
-             ShowPage(window().DataPage);
-             window().DataPage->SetGridCurrent(1, 0);
-             window().DataPage->KeyPress(QChar('+'));
+             ShowPage(window().pages().data);
+             window().pages().data->SetGridCurrent(1, 0);
+             window().pages().data->KeyPress(QChar('+'));
          }},
-        {"title", [this] { window().TitlePage->Memo->appendPlainText("A key to the firs"); }},
+        {"title", [this] { window().pages().title->Memo->appendPlainText("A key to the firs"); }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
@@ -177,9 +177,9 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
     testkeys::WriteFile(dir.file("ABAL.JPG"), "picture");
     window().resize(800, 600);
     window().show();
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    auto* meaning = window().TaxPage->findChild<QLabel*>("TaxonNameMeaning");
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    auto* meaning = window().pages().taxa->findChild<QLabel*>("TaxonNameMeaning");
     ASSERT_NE(meaning, nullptr);
 
     const struct {
@@ -203,8 +203,8 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        window().TaxPage->Tree->setCurrentItem(window().TaxPage->Tree->Root()->child(0));
-        window().TaxPage->Edit->setText(QString::fromLatin1(c.typed));
+        window().pages().taxa->Tree->setCurrentItem(window().pages().taxa->Tree->Root()->child(0));
+        window().pages().taxa->Edit->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(meaning->isVisible(), c.shown);
         QTextDocument html;
         html.setHtml(meaning->text());
@@ -227,21 +227,21 @@ TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
     key.rows = {std::string(310, '+'), std::string(310, '-'), std::string(310, '*')};
     OpenTinyKey(key);
     window().show();
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    window().TaxPage->Tree->setCurrentItem(TaxonItem(4));
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    window().pages().taxa->Tree->setCurrentItem(TaxonItem(4));
     EXPECT_TRUE(window().MoveSelectedItemTo(300));
     EXPECT_EQ(window().Document().TaxonText(299), "Taxon 5");
     EXPECT_EQ(window().Document().TaxonText(4), "Taxon 6");
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), TaxonItem(299));
-    EXPECT_EQ(window().TaxPage->Edit->text(), "Taxon 5");
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), TaxonItem(299));
+    EXPECT_EQ(window().pages().taxa->Edit->text(), "Taxon 5");
     EXPECT_FALSE(window().MoveSelectedItemTo(311));  // no such number
     EXPECT_FALSE(window().MoveSelectedItemTo(0));
 
     // Through the menu's question, on the states page.
-    ShowPage(window().ChrPage);
-    window().ChrPage->EditModeClick();
-    window().ChrPage->Tree->setCurrentItem(StateItem(2));
+    ShowPage(window().pages().states);
+    window().pages().states->EditModeClick();
+    window().pages().states->Tree->setCurrentItem(StateItem(2));
     QTimer::singleShot(0, [] {
         auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(ask, nullptr);
@@ -250,8 +250,8 @@ TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
         ask->setIntValue(1);
         ask->accept();
     });
-    ASSERT_NE(window().EditMoveTo, nullptr);
-    window().EditMoveTo->trigger();
+    ASSERT_NE(window().action("EditMoveTo"), nullptr);
+    window().action("EditMoveTo")->trigger();
     EXPECT_EQ(window().Document().StateText(0), "State 3");
     EXPECT_EQ(window().Document().Cell(0, 7), "*");  // its column came along
 
@@ -269,12 +269,12 @@ TEST_F(GuardRailsTest, TheGridHasHeadersAndKeepsTheNameColumnWidth) {
     OpenTinyKey(key);
     window().resize(800, 600);
     window().show();
-    ShowPage(window().DataPage);
-    QAbstractItemModel* model = window().DataPage->DataGrid->model();
+    ShowPage(window().pages().data);
+    QAbstractItemModel* model = window().pages().data->DataGrid->model();
     EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toInt(), 3);
     EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "3. Bark scaly");
 
-    auto* names = qobject_cast<TTaxonHeaderView*>(window().DataPage->DataGrid->verticalHeader());
+    auto* names = qobject_cast<TaxonHeaderView*>(window().pages().data->DataGrid->verticalHeader());
     ASSERT_NE(names, nullptr);
     EXPECT_GT(names->NumberWidth(), 0);
     const int before = names->width();
@@ -285,7 +285,7 @@ TEST_F(GuardRailsTest, TheGridHasHeadersAndKeepsTheNameColumnWidth) {
     EXPECT_EQ(names->width(), before + 60);
 
     TfrmKivoEditMain next;
-    EXPECT_EQ(next.DataPage->DataGrid->verticalHeader()->minimumWidth(), before + 60);
+    EXPECT_EQ(next.pages().data->DataGrid->verticalHeader()->minimumWidth(), before + 60);
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ class ImportExportTest : public EditorFixture {
 protected:
     void ImportDelta(const std::string& folder) {
         dialogs.QueueOpenFolder(folder);
-        window().MenuImportDelta->trigger();
+        window().action("MenuImportDelta")->trigger();
     }
     void ImportSpreadsheet(const std::string& file) {
         dialogs.QueueOpenFile(file);
-        window().MenuImportSpreadsheet->trigger();
+        window().action("MenuImportSpreadsheet")->trigger();
     }
 };
 
@@ -45,13 +45,13 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     ASSERT_TRUE(window().KeyIsOpen());
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
     EXPECT_TRUE(window().Modified());
-    EXPECT_FALSE(window().PageControl->isHidden());
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
+    EXPECT_FALSE(window().pages().control->isHidden());
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
               (std::vector<QString>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis",
                                     "Trifolium sp."}));
     EXPECT_EQ(window().Document().StateCount(), 14);
     EXPECT_EQ(window().Document().StateText(8), "flower colour: red\x96purple");
-    EXPECT_EQ(window().TitlePage->Memo->toPlainText().toStdString(),
+    EXPECT_EQ(window().pages().title->Memo->toPlainText().toStdString(),
               "Meadow plants of the test flora. Specifications.\nConverted from DELTA.\n");
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].title, "Import DELTA");
@@ -126,7 +126,7 @@ TEST_F(ImportExportTest, ImportAsksToSaveTheChangedKeyAndCancelKeepsIt) {
 TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
     OpenTinyKey(Oaks());
     dialogs.QueueSaveFile(dir.file("oaks.csv"));
-    window().MenuExportSpreadsheet->trigger();
+    window().action("MenuExportSpreadsheet")->trigger();
     // The table is offered beside the key, under its name.
     EXPECT_EQ(dialogs.fileRequests().back().initialPath, dir.folder() + "oak.csv");
     ASSERT_TRUE(std::filesystem::exists(dir.file("oaks.csv")));
@@ -134,9 +134,9 @@ TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
               "\xEF\xBB\xBFTaxon,Leaves lobed,Acorn stalked\r\nQuercus robur,+,+\r\nQuercus "
               "petraea,+,-\r\n");
     ImportSpreadsheet(dir.file("oaks.csv"));
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
               (std::vector<QString>{"Quercus robur", "Quercus petraea"}));
-    EXPECT_EQ(ItemTexts(window().ChrPage->Tree),
+    EXPECT_EQ(ItemTexts(window().pages().states->Tree),
               (std::vector<QString>{"Leaves lobed", "Acorn stalked"}));
     EXPECT_EQ(GridColumn(1), "++");
     EXPECT_EQ(GridColumn(2), "+-");
@@ -146,9 +146,9 @@ TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
 TEST_F(ImportExportTest, CancelledDialogsChangeNothing) {
     OpenTinyKey(Oaks());
     dialogs.QueueOpenFolder(std::nullopt);
-    window().MenuImportDelta->trigger();
+    window().action("MenuImportDelta")->trigger();
     dialogs.QueueSaveFile(std::nullopt);
-    window().MenuExportSpreadsheet->trigger();
+    window().action("MenuExportSpreadsheet")->trigger();
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - oak");
     EXPECT_FALSE(window().Modified());
     EXPECT_TRUE(dialogs.shown().empty());

@@ -48,18 +48,18 @@ public:  // the table of edits reaches the page through the fixture
         if (!index.empty()) testkeys::WriteFile(dir.file("oak.ind"), index);
         OpenTinyKey(Trees());
         ASSERT_TRUE(window().KeyIsOpen());
-        ShowPage(window().IndexPage);
+        ShowPage(window().pages().index);
         testerButtons = std::make_unique<QAbstractItemModelTester>(
             page().ButtonsModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
         testerStates = std::make_unique<QAbstractItemModelTester>(
             page().StatesModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
-    TIndexPage& page() { return *window().IndexPage; }
+    IndexPage& page() { return *window().pages().index; }
     kivoedit::KeyDocument& document() { return window().Document(); }
 
     // The layout as text: each group "Caption[button,button]", and the chosen button's ranges.
     std::string Columns() {
-        TIndexButtonsModel& model = *page().ButtonsModel;
+        IndexButtonsModel& model = *page().ButtonsModel;
         std::string out;
         for (int g = 0; g < model.columnCount(); ++g) {
             out += (g ? " " : "") +
@@ -144,7 +144,7 @@ TEST_F(IndexPageTest, EveryEditIsOneUndoStepAndMarksTheKeyModified) {
          "Stem[Bark] Leaves[Shape,Margin]"},
         {"DragToAnotherGroup",
          [](auto& t) {
-             TIndexButtonsModel& model = *t.page().ButtonsModel;
+             IndexButtonsModel& model = *t.page().ButtonsModel;
              std::unique_ptr<QMimeData> data(model.mimeData({model.index(1, 0)}));
              model.dropMimeData(data.get(), Qt::MoveAction, -1, -1, model.index(0, 1));
          },
@@ -268,7 +268,7 @@ TEST_F(IndexPageTest, IndexOverTheLimitsIsReportedBeforeSaving) {
 TEST_F(IndexPageTest, ChosenButtonsFirstStateComesIntoSightAndTickingKeepsTheList) {
     testkeys::WriteFile(dir.file("fir.ind"), "1 20 2\nG\n2\nLow\n1 2\nHigh\n250 260\n");
     OpenTinyKey(testkeys::UniformKey(2, 300), "fir");
-    ShowPage(window().IndexPage);
+    ShowPage(window().pages().index);
     window().resize(750, 550);
     window().show();
     QScrollBar* bar = page().StateList->verticalScrollBar();

@@ -37,10 +37,10 @@ protected:
 // The check reads the key as it stands in the editor, unsaved edits included, and F9 opens it.
 TEST_F(KeyCheckWindowTest, ListsTheOpenKeysProblemsWithItsUnsavedEdits) {
     window().Document().SetCell(1, 1, "");  // Cones hanging, Picea abies: now empty
-    window().MenuCheckKey->trigger();
+    window().action("MenuCheckKey")->trigger();
     ASSERT_NE(window().CheckWindow(), nullptr);
     EXPECT_TRUE(window().CheckWindow()->isVisible());
-    EXPECT_EQ(window().MenuCheckKey->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(window().action("MenuCheckKey")->shortcut(), QKeySequence(Qt::Key_F9));
 
     std::vector<std::string> lines;
     for (const kivoedit::KeyProblem& p : window().CheckWindow()->problems())
@@ -66,21 +66,23 @@ TEST_F(KeyCheckWindowTest, ListsTheOpenKeysProblemsWithItsUnsavedEdits) {
 // A double-click on a row goes to its place: a cell in the grid, a taxon or a state in its list.
 TEST_F(KeyCheckWindowTest, ARowGoesToItsPlace) {
     window().Document().SetCell(1, 1, "");
-    window().MenuCheckKey->trigger();
+    window().action("MenuCheckKey")->trigger();
     KeyCheckWindow* check = window().CheckWindow();
 
     check->activateRow(RowOf("code"));
-    EXPECT_EQ(window().PageControl->currentWidget(), window().DataPage);
-    EXPECT_EQ(window().DataPage->GridCol(), 2);
-    EXPECT_EQ(window().DataPage->GridRow(), 1);
+    EXPECT_EQ(window().pages().control->currentWidget(), window().pages().data);
+    EXPECT_EQ(window().pages().data->GridCol(), 2);
+    EXPECT_EQ(window().pages().data->GridRow(), 1);
 
     check->activateRow(RowOf("duplicate"));
-    EXPECT_EQ(window().PageControl->currentWidget(), window().TaxPage);
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), window().TaxPage->Tree->Root()->child(2));
+    EXPECT_EQ(window().pages().control->currentWidget(), window().pages().taxa);
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(),
+              window().pages().taxa->Tree->Root()->child(2));
 
     check->activateRow(RowOf("separates-nothing"));
-    EXPECT_EQ(window().PageControl->currentWidget(), window().ChrPage);
-    EXPECT_EQ(window().ChrPage->Tree->currentItem(), window().ChrPage->Tree->Root()->child(1));
+    EXPECT_EQ(window().pages().control->currentWidget(), window().pages().states);
+    EXPECT_EQ(window().pages().states->Tree->currentItem(),
+              window().pages().states->Tree->Root()->child(1));
 }
 
 // The index is checked as the document holds it: its ranges follow a state inserted before them.
@@ -110,14 +112,14 @@ TEST_F(KeyCheckWindowTest, TheIndexIsCheckedAsItFollowsTheStates) {
                                         "fir.ind: state 4 (Bark scaly) is in no index button"}));
 
     // An index problem goes to the Index page.
-    window().MenuCheckKey->trigger();
+    window().action("MenuCheckKey")->trigger();
     const auto& problems = window().CheckWindow()->problems();
     const auto index =
         std::find_if(problems.begin(), problems.end(),
                      [](const kivoedit::KeyProblem& p) { return p.kind == "index"; });
     ASSERT_NE(index, problems.end());
     window().CheckWindow()->activateRow(static_cast<int>(index - problems.begin()));
-    EXPECT_EQ(window().PageControl->currentWidget(), window().IndexPage);
+    EXPECT_EQ(window().pages().control->currentWidget(), window().pages().index);
 }
 
 // A picture of an index button that KivoWin would refuse goes to the Index page with the
@@ -133,7 +135,7 @@ TEST_F(KeyCheckWindowTest, ARefusedPictureGoesToItsButtonOrTaxon) {
     testkeys::WriteFile(dir.file("BARK.JPG"), "not a picture");
     ASSERT_EQ(::mkdir(dir.file("ABAL.JPG").c_str(), 0755), 0);
     OpenKey(path);
-    window().MenuCheckKey->trigger();
+    window().action("MenuCheckKey")->trigger();
     const auto& problems = window().CheckWindow()->problems();
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].message,
@@ -141,12 +143,13 @@ TEST_F(KeyCheckWindowTest, ARefusedPictureGoesToItsButtonOrTaxon) {
     EXPECT_EQ(problems[1].message, "taxon 1 (Abies alba): picture ABAL.JPG is a directory");
 
     window().CheckWindow()->activateRow(0);
-    EXPECT_EQ(window().PageControl->currentWidget(), window().IndexPage);
-    EXPECT_EQ(window().IndexPage->CurrentGroup(), 1);
-    EXPECT_EQ(window().IndexPage->CurrentButton(), 1);
+    EXPECT_EQ(window().pages().control->currentWidget(), window().pages().index);
+    EXPECT_EQ(window().pages().index->CurrentGroup(), 1);
+    EXPECT_EQ(window().pages().index->CurrentButton(), 1);
     window().CheckWindow()->activateRow(1);
-    EXPECT_EQ(window().PageControl->currentWidget(), window().TaxPage);
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), window().TaxPage->Tree->Root()->child(0));
+    EXPECT_EQ(window().pages().control->currentWidget(), window().pages().taxa);
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(),
+              window().pages().taxa->Tree->Root()->child(0));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void ResetOaks(kivoedit::KeyDocument& document) {
                    {"Leaves lobed", "Acorn stalked"}, std::move(cells), false);
 }
 
-std::vector<QString> TreeTexts(const TKeyTreePage& page) {
+std::vector<QString> TreeTexts(const KeyTreePage& page) {
     std::vector<QString> texts;
     QTreeWidgetItem* root = page.Tree->Root();
     for (int i = 0; root && i < root->childCount(); ++i) texts.push_back(root->child(i)->text(0));
@@ -37,9 +37,9 @@ std::vector<QString> TreeTexts(const TKeyTreePage& page) {
 TEST(KeyTreePage, FollowsItsOwnSideOfTheDocumentAndRenamesThroughIt) {
     platform::ScriptedDialogs dialogs;
     kivoedit::KeyDocument document;
-    TKeyTreePage taxa(&document, KeySide::Taxa);
-    TKeyTreePage states(&document, KeySide::States);
-    for (TKeyTreePage* page : {&taxa, &states}) page->KeyIsOpen = [] { return true; };
+    KeyTreePage taxa(&document, KeySide::Taxa);
+    KeyTreePage states(&document, KeySide::States);
+    for (KeyTreePage* page : {&taxa, &states}) page->KeyIsOpen = [] { return true; };
     ResetOaks(document);
     ASSERT_EQ(TreeTexts(taxa).size(), 3u);
     ASSERT_EQ(TreeTexts(states).size(), 2u);
@@ -75,19 +75,19 @@ struct ListChange {
 };
 
 // A Data page on the oaks, with a key open.
-class DataPage : public ::testing::Test {
+class OaksDataPage : public ::testing::Test {
 protected:
-    DataPage() {
+    OaksDataPage() {
         page.KeyIsOpen = [] { return true; };
         ResetOaks(document);
     }
 
     platform::ScriptedDialogs dialogs;
     kivoedit::KeyDocument document;
-    TDataPage page{&document, 200};
+    ::DataPage page{&document, 200};
 };
 
-class DataPageBox : public DataPage, public ::testing::WithParamInterface<ListChange> {};
+class DataPageBox : public OaksDataPage, public ::testing::WithParamInterface<ListChange> {};
 
 TEST_P(DataPageBox, RenamesTheTaxonItShows) {
     page.SpeedButtonTaxEditClick();
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Quercus robur", "Renamed", "Quercus cerris"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataPage, TypedCodesGoToTheDocumentAndTheEntryModeSteps) {
+TEST_F(OaksDataPage, TypedCodesGoToTheDocumentAndTheEntryModeSteps) {
     page.SetGridCurrent(2, 0);  // the last state of the first taxon
     ASSERT_TRUE(page.KeyPress('+'));
     page.KeyUp();

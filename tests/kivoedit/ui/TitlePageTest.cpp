@@ -12,7 +12,7 @@ namespace {
 TEST(TitlePage, TheMemoAndTheDocumentFollowEachOther) {
     platform::ScriptedDialogs dialogs;
     kivoedit::KeyDocument document;
-    TTitlePage page(&document);
+    TitlePage page(&document);
     document.Reset("Oaks\n", {"A"}, {"x"}, kivoedit::DataGridCells(), false);
     EXPECT_EQ(page.Memo->toPlainText(), "Oaks\n");
 

@@ -40,12 +40,12 @@ void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons
     QApplication::sendEvent(viewport, &event);
 }
 
-QPoint CentreOf(TKeyTree* tree, QTreeWidgetItem* item) {
+QPoint CentreOf(KeyTree* tree, QTreeWidgetItem* item) {
     return tree->visualItemRect(item).center();
 }
 
 // Presses on `from`, moves past the drag threshold and releases on `to`.
-void Drag(TKeyTree* tree, QPoint from, QPoint to) {
+void Drag(KeyTree* tree, QPoint from, QPoint to) {
     QWidget* viewport = tree->viewport();
     SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 9), Qt::LeftButton);
@@ -60,27 +60,28 @@ protected:
         window().resize(750, 550);
         window().show();
     }
-    QTreeWidgetItem* Item(TKeyTree* tree, int i) {
-        return Items(tree)[static_cast<std::size_t>(i)];
-    }
+    QTreeWidgetItem* Item(KeyTree* tree, int i) { return Items(tree)[static_cast<std::size_t>(i)]; }
 };
 
 TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
     OpenTrees(3, 2);
     struct Case {
-        TKeyTree* tree;
+        KeyTree* tree;
         QToolButton* edit;
         QLineEdit* box;
         const char* message;
     };
     const Case cases[] = {
-        {window().TaxPage->Tree, window().TaxPage->EditButton, window().TaxPage->Edit,
+        {window().pages().taxa->Tree, window().pages().taxa->EditButton,
+         window().pages().taxa->Edit,
          "Taxon name cannot be more than 80 text characters in length."},
-        {window().ChrPage->Tree, window().ChrPage->EditButton, window().ChrPage->Edit,
+        {window().pages().states->Tree, window().pages().states->EditButton,
+         window().pages().states->Edit,
          "Character state descriptions cannot be more than 80 text characters in length."},
     };
     for (const Case& c : cases) {
-        ShowPage(c.tree == window().TaxPage->Tree ? window().TaxPage : window().ChrPage);
+        ShowPage(c.tree == window().pages().taxa->Tree ? window().pages().taxa
+                                                       : window().pages().states);
         c.edit->click();
         dialogs.Clear();
         window().statusBar()->clearMessage();
@@ -104,21 +105,21 @@ TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
 
 TEST_F(TreeEditTest, TextWithoutAWindows1252ByteIsRefused) {
     OpenTrees(2, 1);
-    window().TaxPage->EditModeClick();
-    window().TaxPage->Edit->setText(QString::fromUtf8("Abies alba é"));
+    window().pages().taxa->EditModeClick();
+    window().pages().taxa->Edit->setText(QString::fromUtf8("Abies alba é"));
     ASSERT_TRUE(dialogs.texts().empty());
-    window().TaxPage->Edit->setText(QString::fromUtf8("Abies alba é 中"));
+    window().pages().taxa->Edit->setText(QString::fromUtf8("Abies alba é 中"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
     EXPECT_NE(dialogs.shown()[0].text.find("U+4E2D"), std::string::npos);
-    EXPECT_EQ(window().TaxPage->Edit->text(), QString::fromUtf8("Abies alba é"));
-    EXPECT_EQ(Item(window().TaxPage->Tree, 0)->text(0), QString::fromUtf8("Abies alba é"));
+    EXPECT_EQ(window().pages().taxa->Edit->text(), QString::fromUtf8("Abies alba é"));
+    EXPECT_EQ(Item(window().pages().taxa->Tree, 0)->text(0), QString::fromUtf8("Abies alba é"));
 
     dialogs.Clear();
-    const QString title = window().TitlePage->Memo->toPlainText();
-    window().TitlePage->Memo->appendPlainText(QString::fromUtf8("中文"));
+    const QString title = window().pages().title->Memo->toPlainText();
+    window().pages().title->Memo->appendPlainText(QString::fromUtf8("中文"));
     EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(window().TitlePage->Memo->toPlainText(), title);
+    EXPECT_EQ(window().pages().title->Memo->toPlainText(), title);
 
     window().DoFileCommand(fcSave);
     EXPECT_EQ(testkeys::ReadFile(dir.file("oak.tax")).substr(0, 12), "Abies alba \xE9");
@@ -126,36 +127,37 @@ TEST_F(TreeEditTest, TextWithoutAWindows1252ByteIsRefused) {
 
 TEST_F(TreeEditTest, ReturnStepsThroughTheListAndStopsAtTheEnd) {
     OpenTrees(3, 1);
-    ShowPage(window().TaxPage);
+    ShowPage(window().pages().taxa);
     EXPECT_FALSE(window().Modified());
-    QTest::mouseClick(window().TaxPage->Tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      CentreOf(window().TaxPage->Tree, Item(window().TaxPage->Tree, 2)));
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), nullptr);  // no selection outside edit mode
+    QTest::mouseClick(window().pages().taxa->Tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CentreOf(window().pages().taxa->Tree, Item(window().pages().taxa->Tree, 2)));
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(),
+              nullptr);  // no selection outside edit mode
 
-    window().TaxPage->EditButton->click();
+    window().pages().taxa->EditButton->click();
     EXPECT_TRUE(window().Modified());
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 0));
-    QLineEdit* box = window().TaxPage->Edit;
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 0));
+    QLineEdit* box = window().pages().taxa->Edit;
     const char* names[] = {"Abies alba", "Picea abies", "Larix decidua"};
     for (const char* name : names) {
         box->setText(name);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree),
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
               (std::vector<QString>{"Abies alba", "Picea abies", "Larix decidua"}));
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 2));
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 2));
     QTest::keyClick(box, Qt::Key_Down);
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 2));
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 2));
     QTest::keyClick(box, Qt::Key_Up);
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 1));
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 1));
     EXPECT_EQ(box->text(), "Picea abies");
 
     // Off clears the selection; on again starts at the first item.
-    window().TaxPage->EditButton->click();
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), nullptr);
+    window().pages().taxa->EditButton->click();
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), nullptr);
     EXPECT_TRUE(box->isHidden());
-    window().TaxPage->EditButton->click();
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 0));
+    window().pages().taxa->EditButton->click();
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 0));
     EXPECT_EQ(box->text(), "Abies alba");
 }
 
@@ -165,35 +167,37 @@ TEST_F(TreeEditTest, NewAndDeleteThenTheDataPage) {
     key.states = {"Needles", "Cones"};
     key.rows = {"+-*", "-+-"};
     OpenTinyKey(key);
-    QAbstractItemModelTester tester(window().DataPage->DataGridModel,
+    QAbstractItemModelTester tester(window().pages().data->DataGridModel,
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     window().show();
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 1));
-    window().TaxPage->NewClick();
-    EXPECT_EQ(ItemData(window().TaxPage->Tree), (std::vector<int>{0, NewNodeData, 1, 2}));
-    EXPECT_EQ(window().TaxPage->Tree->currentItem(), Item(window().TaxPage->Tree, 1));
-    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxPage->Tree->currentIndex()), "New. ");
-    window().TaxPage->Edit->setText("Pinus");
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 1));
+    window().pages().taxa->NewClick();
+    EXPECT_EQ(ItemData(window().pages().taxa->Tree), (std::vector<int>{0, NewNodeData, 1, 2}));
+    EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 1));
+    EXPECT_EQ(TreeItemDelegate::DrawnText(window().pages().taxa->Tree->currentIndex()), "New. ");
+    window().pages().taxa->Edit->setText("Pinus");
 
-    window().TaxPage->Tree->setCurrentItem(Item(window().TaxPage->Tree, 0));
-    window().TaxPage->DeleteClick();
-    EXPECT_EQ(ItemTexts(window().TaxPage->Tree), (std::vector<QString>{"Pinus", "Picea", "Larix"}));
-    ASSERT_NE(window().TaxPage->Tree->currentItem(), nullptr);
-    EXPECT_EQ(window().TaxPage->Edit->text(), window().TaxPage->Tree->currentItem()->text(0));
+    window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 0));
+    window().pages().taxa->DeleteClick();
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
+              (std::vector<QString>{"Pinus", "Picea", "Larix"}));
+    ASSERT_NE(window().pages().taxa->Tree->currentItem(), nullptr);
+    EXPECT_EQ(window().pages().taxa->Edit->text(),
+              window().pages().taxa->Tree->currentItem()->text(0));
 
-    EXPECT_TRUE(window().DataPage->NeedsRearranging());
-    ShowPage(window().DataPage);
-    EXPECT_FALSE(window().DataPage->NeedsRearranging());
-    EXPECT_EQ(window().DataPage->GridRowCount(), 3);
+    EXPECT_TRUE(window().pages().data->NeedsRearranging());
+    ShowPage(window().pages().data);
+    EXPECT_FALSE(window().pages().data->NeedsRearranging());
+    EXPECT_EQ(window().pages().data->GridRowCount(), 3);
     EXPECT_EQ(GridRowText(0), "??");  // the new taxon
     EXPECT_EQ(GridRowText(1), "-+");  // Picea keeps its codes
     EXPECT_EQ(GridRowText(2), "*-");  // Larix keeps its codes
-    EXPECT_EQ(window().DataPage->GridCell(0, 0), "Pinus");
-    EXPECT_EQ(ItemData(window().TaxPage->Tree), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(TTreeItemDelegate::DrawnText(window().TaxPage->Tree->model()->index(
-                  2, 0, window().TaxPage->Tree->model()->index(0, 0))),
+    EXPECT_EQ(window().pages().data->GridCell(0, 0), "Pinus");
+    EXPECT_EQ(ItemData(window().pages().taxa->Tree), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TreeItemDelegate::DrawnText(window().pages().taxa->Tree->model()->index(
+                  2, 0, window().pages().taxa->Tree->model()->index(0, 0))),
               "    3. Larix");
 }
 
@@ -201,20 +205,21 @@ TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
     OpenTrees(1, 1);
     for (bool taxa : {true, false}) {
         if (taxa) {
-            window().TaxPage->EditModeClick();
+            window().pages().taxa->EditModeClick();
         } else {
-            window().ChrPage->EditModeClick();
+            window().pages().states->EditModeClick();
         }
         dialogs.Clear();
         if (taxa) {
-            window().TaxPage->DeleteClick();
+            window().pages().taxa->DeleteClick();
         } else {
-            window().ChrPage->DeleteClick();
+            window().pages().states->DeleteClick();
         }
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_NE(dialogs.shown()[0].text.find(taxa ? "last taxon" : "last character state"),
                   std::string::npos);
-        EXPECT_EQ(Items(taxa ? window().TaxPage->Tree : window().ChrPage->Tree).size(), 1u);
+        EXPECT_EQ(Items(taxa ? window().pages().taxa->Tree : window().pages().states->Tree).size(),
+                  1u);
     }
     dialogs.QueueSaveFile(dir.file("one.des"));
     window().DoFileCommand(fcSaveAs);
@@ -223,17 +228,17 @@ TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
 
 TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
     OpenTrees(6, 6);
-    ShowPage(window().ChrPage);
-    window().ChrPage->EditModeClick();
-    TKeyTree* tree = window().ChrPage->Tree;
+    ShowPage(window().pages().states);
+    window().pages().states->EditModeClick();
+    KeyTree* tree = window().pages().states->Tree;
     Drag(tree, CentreOf(tree, Item(tree, 4)), CentreOf(tree, Item(tree, 1)));
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"State 1", "State 5", "State 2", "State 3",
                                                      "State 4", "State 6"}));
     EXPECT_EQ(ItemData(tree), (std::vector<int>{0, 4, 1, 2, 3, 5}));
     EXPECT_EQ(tree->currentItem(), Item(tree, 1));
-    EXPECT_EQ(window().ChrPage->Edit->text(), "State 5");
+    EXPECT_EQ(window().pages().states->Edit->text(), "State 5");
 
-    ShowPage(window().DataPage);
+    ShowPage(window().pages().data);
     EXPECT_EQ(GridColumn(2), "----+-");  // the former column 5
     EXPECT_EQ(GridColumn(3), "-+----");
     EXPECT_EQ(GridColumn(6), "-----+");
@@ -242,17 +247,17 @@ TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
 
 TEST_F(TreeEditTest, DropsThatChangeNothing) {
     OpenTrees(4, 1);
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    TKeyTree* tree = window().TaxPage->Tree;
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    KeyTree* tree = window().pages().taxa->Tree;
     const std::vector<QString> order = ItemTexts(tree);
 
     // On the item directly below: the copy goes back where the item stood.
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 2)));
     EXPECT_EQ(ItemTexts(tree), order);
-    EXPECT_FALSE(window().DataPage->NeedsRearranging());
+    EXPECT_FALSE(window().pages().data->NeedsRearranging());
     // On the root, and on itself: refused.
-    EXPECT_FALSE(window().TaxPage->TreeDragOver(CentreOf(tree, tree->Root())));
+    EXPECT_FALSE(window().pages().taxa->TreeDragOver(CentreOf(tree, tree->Root())));
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, tree->Root()));
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 1)) + QPoint(2, 0));
     EXPECT_EQ(ItemTexts(tree), order);
@@ -266,18 +271,18 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
 
     // From the keyboard: Ctrl+Up and Ctrl+Down move the selected item one place.
     tree->setCurrentItem(Item(tree, 2));
-    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 4", "Taxon 2", "Taxon 1"}));
-    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(window().TaxPage->Edit, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon 4"}));
-    EXPECT_EQ(window().TaxPage->Edit->text(), "Taxon 4");
-    window().TaxPage->Edit->setText("Taxon four");
+    EXPECT_EQ(window().pages().taxa->Edit->text(), "Taxon 4");
+    window().pages().taxa->Edit->setText("Taxon four");
     EXPECT_EQ(Item(tree, 3)->text(0), "Taxon four");
 
     // Outside edit mode nothing can be dragged.
-    window().TaxPage->EditModeClick();
+    window().pages().taxa->EditModeClick();
     Drag(tree, CentreOf(tree, Item(tree, 0)), CentreOf(tree, Item(tree, 3)));
     EXPECT_EQ(ItemTexts(tree),
               (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon four"}));
@@ -287,9 +292,9 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
 // that were visible when the drag began; moving back off the edge stops the scrolling.
 TEST_F(TreeEditTest, DragNearTheEdgeOfALongListScrollsIt) {
     OpenTrees(310, 1);
-    ShowPage(window().TaxPage);
-    window().TaxPage->EditModeClick();
-    TKeyTree* tree = window().TaxPage->Tree;
+    ShowPage(window().pages().taxa);
+    window().pages().taxa->EditModeClick();
+    KeyTree* tree = window().pages().taxa->Tree;
     QWidget* viewport = tree->viewport();
     const QPoint edge(viewport->width() / 2, viewport->height() - 4);
     const int lastVisible = tree->indexAt(edge).row();
