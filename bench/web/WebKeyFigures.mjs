@@ -1,7 +1,8 @@
 // Figures of the web key in headless chromium, printed as "bench: NAME MEDIAN UNIT":
 // page load (an address with a session) to the key shown, and one answer to the next frame (the start of the frame
 // that shows it, and the end of that frame's style, layout and paint), with every list shown; and a real tap, from its
-// input event to the end of the painting of the frame that shows its answer.
+// input event to the end of the painting of the frame that shows its answer. Each figure comes on a
+// desktop window and again on a phone: its viewport, touch, and the processor slowed four times.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -18,12 +19,27 @@ const median = (values) => {
 };
 const print = (name, value, unit) => console.log(`bench: ${name} ${value.toPrecision(4)} ${unit}`);
 
-async function figures(browser, tag, folder) {
+const desktop = { name: "", viewport: { width: 1600, height: 1200 } };
+const phone = { name: "phone4x_", viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+                deviceScaleFactor: 3, slowdown: 4 };
+
+async function newPage(browser, device) {
+  const { viewport, isMobile, hasTouch, deviceScaleFactor } = device;
+  const page = await browser.newPage({ viewport, isMobile, hasTouch, deviceScaleFactor });
+  if (device.slowdown) {
+    const session = await page.context().newCDPSession(page);
+    await session.send("Emulation.setCPUThrottlingRate", { rate: device.slowdown });
+  }
+  return page;
+}
+
+async function figures(browser, device, key, folder) {
+  const tag = device.name + key;
   const url = "file://" + join(folder, "index.html");
   const fingerprint = /"fingerprint": "([0-9a-f]+)"/.exec(readFileSync(join(folder, "key-data.js"), "utf8"))[1];
   const loads = [];
   for (let i = 0; i < 7; i++) {
-    const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
+    const page = await newPage(browser, device);
     // From the start of the navigation to the first frame painted with the key's lists.
     await page.addInitScript(() => document.addEventListener("kivokeyready", () =>
         requestAnimationFrame(() => setTimeout(() => (window.kivoShownAt = performance.now()), 0))));
@@ -33,7 +49,7 @@ async function figures(browser, tag, folder) {
     await page.close();
   }
   print(`webkey_load_${tag}`, median(loads), "ms");
-  const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
+  const page = await newPage(browser, device);
   await page.goto(url);
   await page.waitForFunction(() => window.kivoKey);
   await page.click("#start");
@@ -78,7 +94,7 @@ async function figures(browser, tag, folder) {
 
 // A tap as a user makes it: real mouse input through the browser at any moment of a frame, timed
 // from the input event's own time stamp to the end of the style, layout and paint of the frame
-// that shows its answer. The figures above click from a script just after a frame instead, which
+// that shows its answer (on the phone too, so that its figures compare with the desktop's). The figures above click from a script just after a frame instead, which
 // always waits a whole frame interval first.
 async function tapTimes(page) {
   await page.evaluate(() => {
@@ -98,7 +114,8 @@ async function tapTimes(page) {
     const button = await page.evaluateHandle(([s, answer]) =>
         document.querySelectorAll("#states .state")[s].querySelector(`[data-answer="${answer}"]`),
         [s, answers[i % 2]]);
-    await button.scrollIntoViewIfNeeded();
+    // In the middle of the view: not under a bar at the top or the bottom of a phone's page.
+    await button.evaluate((b) => b.scrollIntoView({ block: "center" }));
     // Settle the scroll, then start at a random moment of a frame.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(
         () => setTimeout(done, Math.random() * 16)))));
@@ -116,10 +133,10 @@ const folder = mkdtempSync(join(tmpdir(), "kivo-webbench-"));
 try {
   const kivokey = process.env.KIVO_KIVOKEY;
   execFileSync(kivokey, ["web", join(process.env.KIVO_SAMPLES, "TREES.DES"), "--out", join(folder, "trees")]);
-  await figures(browser, "sample", join(folder, "trees"));
+  for (const device of [desktop, phone]) await figures(browser, device, "sample", join(folder, "trees"));
   execFileSync(process.env.KIVO_KEYGEN, [folder, "big", "1200", "1200", "--seed", "7"]);
   execFileSync(kivokey, ["web", join(folder, "big.des"), "--out", join(folder, "big")]);
-  await figures(browser, "1200x1200", join(folder, "big"));
+  for (const device of [desktop, phone]) await figures(browser, device, "1200x1200", join(folder, "big"));
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });

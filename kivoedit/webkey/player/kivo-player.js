@@ -1,159 +1,22 @@
-// KIVO's web key player: scores the states of a key in the browser and shows the matching
-// taxa, the taxa ranked by mismatches and the states worth scoring next, as KivoWin does.
-// The key comes from key-data.js (window.kivoKeyData); every key text is shown as text.
+// KIVO's web key player: builds the page of a key and answers its states in the browser,
+// showing the matching taxa, the taxa ranked by mismatches and the states worth scoring next,
+// as KivoWin does; the scoring itself is kivo-scoring.js's. The key comes from key-data.js
+// (window.kivoKeyData); every key text is shown as text.
 (() => {
   "use strict";
 
   const data = window.kivoKeyData;
-  const T = data ? data.taxa.length : 0;
-  const S = data ? data.states.length : 0;
-  const NONE = 0, YES = 1, NO = 2;                   // answers, as KivoWin's score codes
-  const PRESENT = 1, ABSENT = 2;                     // cells; 0 unknown, 3 both
+  const { NONE, YES, NO, PRESENT, BOTH } = window.kivoScoring || {};
+  const usable = Boolean(data && data.format === 1 && window.kivoScoring);
+  const scoring = usable ? window.kivoScoring.create(data) : null;
+  const T = usable ? scoring.taxa : 0;
+  const S = usable ? scoring.states : 0;
+  const { score, mismatches, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates, cellOf } =
+      scoring || {};
   const ANSWERS = { clear: NONE, yes: YES, no: NO };
   const FOUND_MOST = 200;                            // found states shown at once
 
   const $ = (id) => document.getElementById(id);
-
-  // ---- the key and the scores -------------------------------------------------------------
-
-  const score = new Uint8Array(S);
-  const mismatches = new Int32Array(T);
-  let tolerance = 0;
-
-  // The cells as bit masks, a bit per taxon and 32 taxa to a word, for each state the taxa
-  // with the state present, absent and both: scoring and the Best list take 32 taxa at a time.
-  const W = (T + 31) >>> 5;
-  const presentBits = new Uint32Array(S * W);
-  const absentBits = new Uint32Array(S * W);
-  const bothBits = new Uint32Array(S * W);
-
-  // The data holds each state's cells three taxa to a base64 character, the first taxon in
-  // the lowest two bits: 0 unknown, 1 present, 2 absent, 3 both.
-  function readCells() {
-    const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const masks = [new Uint8Array(128), new Uint8Array(128), new Uint8Array(128)];  // present, absent, both
-    for (let i = 0; i < 64; i++) {
-      for (let k = 0; k < 3; k++) {
-        const cell = (i >> (2 * k)) & 3;
-        if (cell !== 0) masks[cell - 1][digits.charCodeAt(i)] |= 1 << k;
-      }
-    }
-    const targets = [presentBits, absentBits, bothBits];
-    for (let s = 0; s < S; s++) {
-      const row = data.cells[s];
-      const base = s * W;
-      for (let i = 0, t = 0; t < T; i++, t += 3) {
-        const c = row.charCodeAt(i);
-        const word = base + (t >>> 5), shift = t & 31;
-        for (let m = 0; m < 3; m++) {
-          const bits = masks[m][c];
-          if (bits === 0) continue;
-          targets[m][word] |= bits << shift;
-          if (shift > 29) targets[m][word + 1] |= bits >>> (32 - shift);
-        }
-      }
-    }
-  }
-
-  function cellOf(s, t) {
-    const i = s * W + (t >>> 5), bit = 1 << (t & 31);
-    return presentBits[i] & bit ? PRESENT : absentBits[i] & bit ? ABSENT : bothBits[i] & bit ? 3 : 0;
-  }
-
-  // Adds (delta 1) or withdraws (-1) the mismatches of state s answered `answer`: a taxon
-  // lacking a state answered yes, or having one answered no, contradicts it.
-  function applyAnswer(s, answer, delta) {
-    const conflict = answer === YES ? absentBits : presentBits;
-    for (let w = 0, i = s * W; w < W; w++, i++) {
-      for (let bits = conflict[i]; bits !== 0; bits &= bits - 1) {
-        mismatches[(w << 5) + 31 - Math.clz32(bits & -bits)] += delta;
-      }
-    }
-  }
-
-  function setScore(s, answer) {
-    const old = score[s];
-    if (old === answer) return false;
-    if (old !== NONE) applyAnswer(s, old, -1);
-    if (answer !== NONE) applyAnswer(s, answer, 1);
-    score[s] = answer;
-    return true;
-  }
-
-  function clearScores() {
-    score.fill(NONE);
-    mismatches.fill(0);
-  }
-
-  function isMatching(t) {
-    return mismatches[t] <= tolerance;
-  }
-
-  function matchingTaxa() {
-    const list = [];
-    for (let t = 0; t < T; t++) if (isMatching(t)) list.push(t);
-    return list;
-  }
-
-  // Every taxon, ascending by mismatches, equal counts in key order.
-  function rankedTaxa() {
-    let most = 0;
-    for (let t = 0; t < T; t++) if (mismatches[t] > most) most = mismatches[t];
-    const starts = new Int32Array(most + 2);
-    for (let t = 0; t < T; t++) starts[mismatches[t] + 1]++;
-    for (let m = 1; m <= most + 1; m++) starts[m] += starts[m - 1];
-    const order = new Int32Array(T);
-    for (let t = 0; t < T; t++) order[starts[mismatches[t]]++] = t;
-    return order;
-  }
-
-  // The Best list: over the M matching taxa, a state has P present, A absent and U both or
-  // unknown. A taxon with fewer mismatches than the tolerance stays whatever the answer, so the
-  // state leaves Y = P + U (+ those of A) taxa when answered yes and N = A + U (+ those of P)
-  // when answered no; ranked by (2P + U) Y + (2A + U) N (2M times the expected number left),
-  // below 2M^2 only, equal values in state order.
-  function bestStates(matching) {
-    const m = matching.length;
-    if (m === 0) return [];
-    const inMatch = new Uint32Array(W), slack = new Uint32Array(W);
-    let anySlack = false;
-    for (let i = 0; i < m; i++) {
-      const t = matching[i];
-      inMatch[t >>> 5] |= 1 << (t & 31);
-      if (mismatches[t] < tolerance) {
-        slack[t >>> 5] |= 1 << (t & 31);
-        anySlack = true;
-      }
-    }
-    const all = 2 * m * m;
-    const items = [];
-    for (let s = 0; s < S; s++) {
-      if (score[s] !== NONE) continue;
-      const base = s * W;
-      let p = 0, a = 0, pSlack = 0, aSlack = 0;
-      for (let w = 0; w < W; w++) {
-        const match = inMatch[w];
-        if (match === 0) continue;
-        p += bitCount(presentBits[base + w] & match);
-        a += bitCount(absentBits[base + w] & match);
-        if (!anySlack) continue;
-        pSlack += bitCount(presentBits[base + w] & slack[w]);
-        aSlack += bitCount(absentBits[base + w] & slack[w]);
-      }
-      const u = m - p - a;
-      const yes = p + u + aSlack, no = a + u + pSlack;
-      const key = (2 * p + u) * yes + (2 * a + u) * no;
-      if (key < all) items.push({ key, state: s, yes, no });
-    }
-    items.sort((x, y) => x.key - y.key);  // a stable sort: equal keys stay in state order
-    return items;
-  }
-
-  function bitCount(x) {
-    x -= (x >>> 1) & 0x55555555;
-    x = (x & 0x33333333) + ((x >>> 2) & 0x33333333);
-    return Math.imul((x + (x >>> 4)) & 0x0f0f0f0f, 0x01010101) >>> 24;
-  }
 
   // ---- texts --------------------------------------------------------------------------------
 
@@ -163,7 +26,8 @@
 
   function countText(n) {
     const text = n + (n === 1 ? " Taxon Matches" : " Taxa Match");
-    return tolerance === 0 ? text : text + " (" + plural(tolerance, "error", "errors") + " allowed)";
+    const allowed = scoring.tolerance;
+    return allowed === 0 ? text : text + " (" + plural(allowed, "error", "errors") + " allowed)";
   }
 
   function folded(text) {
@@ -172,8 +36,8 @@
 
   // ---- building the page --------------------------------------------------------------------
 
-  const pictures = new Map(data ? data.pictures.map(([t, files]) => [t, files]) : []);
-  const notes = new Map(data ? data.notes.map(([t, file, text]) => [t, { file, text }]) : []);
+  const pictures = new Map(usable ? data.pictures.map(([t, files]) => [t, files]) : []);
+  const notes = new Map(usable ? data.notes.map(([t, file, text]) => [t, { file, text }]) : []);
   const stateRows = [];          // per state, its rows in the states list
   let foundRows = new Map();     // state -> its row among the found states
   let matchingList = null, rankedList = null, bestList = null;  // WindowedLists
@@ -660,7 +524,7 @@
     for (let s = 0; s < S; s++) {
       if (score[s] !== NONE) answers.push(s + 1 + (score[s] === YES ? "y" : "n"));
     }
-    return "#key=" + data.fingerprint + "&tol=" + tolerance + "&a=" + answers.join(".");
+    return "#key=" + data.fingerprint + "&tol=" + scoring.tolerance + "&a=" + answers.join(".");
   }
 
   // The address changes once the page is idle after the frame that shows the answer (at the
@@ -685,7 +549,7 @@
 
   // An identification not begun leaves the address without a fragment.
   function saveSession() {
-    const begun = tolerance !== 0 || score.some((answer) => answer !== NONE);
+    const begun = scoring.tolerance !== 0 || score.some((answer) => answer !== NONE);
     const fragment = begun ? sessionFragment() : "";
     if (location.hash === fragment) return;
     history.replaceState(null, "", begun ? fragment : location.pathname + location.search);
@@ -700,7 +564,7 @@
       return false;
     }
     const n = Number(params.get("tol"));
-    if (Number.isInteger(n) && n >= 0 && n <= 9) tolerance = n;
+    if (Number.isInteger(n) && n >= 0 && n <= 9) scoring.tolerance = n;
     for (const piece of (params.get("a") || "").split(".")) {
       const match = /^(\d+)([yn])$/.exec(piece);
       if (!match) continue;
@@ -792,8 +656,8 @@
       const list = element("ul", "description");
       for (const s of states) {
         const c = cellOf(s, t);
-        if (c !== PRESENT && c !== 3) continue;
-        list.append(element("li", c === 3 ? "variable" : "", data.states[s] + (c === 3 ? " (variable)" : "")));
+        if (c !== PRESENT && c !== BOTH) continue;
+        list.append(element("li", c === BOTH ? "variable" : "", data.states[s] + (c === BOTH ? " (variable)" : "")));
       }
       return list.children.length ? list : null;
     };
@@ -869,7 +733,7 @@
   }
 
   function setTolerance(n) {
-    tolerance = n;
+    scoring.tolerance = n;
     $("tolerance").value = String(n);
     shownCount = -1;
     refresh();
@@ -1014,11 +878,11 @@
       return changed;
     },
     tolerance(n) {
-      if (n === undefined) return tolerance;
+      if (n === undefined) return scoring.tolerance;
       if (!Number.isInteger(n) || n < 0 || n > 9) throw new RangeError("tolerance is 0 to 9");
       setTolerance(n);
       flushSession();
-      return tolerance;
+      return scoring.tolerance;
     },
     matching: () => matchingTaxa().map((t) => t + 1),
     mismatches: () => Array.from(mismatches),
@@ -1034,18 +898,17 @@
 
   function start() {
     $("kivo").hidden = false;
-    if (!data || data.format !== 1) {
+    if (!usable) {
       showView("none");
       showNotice("The key's data (key-data.js) is missing or was made for another player.");
       return;
     }
-    readCells();
     buildTitle();
     buildTolerance();
     buildStates();
     buildTaxa();
     const restored = restoreSession();
-    $("tolerance").value = String(tolerance);
+    $("tolerance").value = String(scoring.tolerance);
     for (let s = 0; s < S; s++) if (score[s] !== NONE) showState(s);
     refresh();
     flushSession();

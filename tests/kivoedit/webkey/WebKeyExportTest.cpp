@@ -225,7 +225,8 @@ TEST_F(WebKeyFiles, WritesThePageAndCopiesAndLeavesOtherFilesAlone) {
     EXPECT_EQ(testkeys::ReadFile(web.file("index.html")), "old page");
     kivoedit::WriteWebKey(web.path(), SmallSource(key.path()), true);
     for (const std::string& folder : {out, web.path()}) {
-        for (const char* name : {"index.html", "kivo-player.js", "kivo-player.css", "key-data.js"})
+        for (const char* name :
+             {"index.html", "kivo-scoring.js", "kivo-player.js", "kivo-player.css", "key-data.js"})
             EXPECT_GT(testkeys::FileSize(folder + "/" + name), 100) << folder << "/" << name;
         EXPECT_EQ(testkeys::ReadFile(folder + "/files/QURO01.GIF"), "GIF1");
         EXPECT_EQ(testkeys::ReadFile(folder + "/files/QURO.TXT"), "Line one\r\nLine \xe9two\r\n");
@@ -257,8 +258,8 @@ TEST_F(WebKeyFiles, AnExportReplacesTheEarlierExportWhole) {
         media.push_back(entry.path().filename().string());
     EXPECT_EQ(media, std::vector<std::string>{});
     EXPECT_EQ(testkeys::ReadFile(web.file(".kivo-web-export")),
-              "KIVO web export: the files it wrote\nkey-data.js\nindex.html\nkivo-player.js\n"
-              "kivo-player.css\n");
+              "KIVO web export: the files it wrote\nkey-data.js\nindex.html\nkivo-scoring.js\n"
+              "kivo-player.js\nkivo-player.css\n");
 }
 
 TEST_F(WebKeyFiles, AFolderHoldingWhatNoExportWroteIsRefusedUnlessReplaced) {

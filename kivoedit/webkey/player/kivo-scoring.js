@@ -1,0 +1,164 @@
+// KIVO's web key: the scoring of a key as KivoWin scores it, apart from the page that shows it.
+// window.kivoScoring.create(data) takes the key of key-data.js and returns its scores: the
+// answers, each taxon's mismatches, the matching taxa, the taxa ranked by mismatches and the
+// Best list.
+(() => {
+  "use strict";
+
+  const NONE = 0, YES = 1, NO = 2;                   // answers, as KivoWin's score codes
+  const UNKNOWN = 0, PRESENT = 1, ABSENT = 2, BOTH = 3;  // cells
+
+  function bitCount(x) {
+    x -= (x >>> 1) & 0x55555555;
+    x = (x & 0x33333333) + ((x >>> 2) & 0x33333333);
+    return Math.imul((x + (x >>> 4)) & 0x0f0f0f0f, 0x01010101) >>> 24;
+  }
+
+  function create(data) {
+    const T = data.taxa.length;
+    const S = data.states.length;
+    const score = new Uint8Array(S);
+    const mismatches = new Int32Array(T);
+    let tolerance = 0;
+
+    // The cells as bit masks, a bit per taxon and 32 taxa to a word, for each state the taxa
+    // with the state present, absent and both: scoring and the Best list take 32 taxa at a time.
+    const W = (T + 31) >>> 5;
+    const presentBits = new Uint32Array(S * W);
+    const absentBits = new Uint32Array(S * W);
+    const bothBits = new Uint32Array(S * W);
+
+    // The data holds each state's cells three taxa to a base64 character, the first taxon in
+    // the lowest two bits: 0 unknown, 1 present, 2 absent, 3 both.
+    function readCells() {
+      const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+      const masks = [new Uint8Array(128), new Uint8Array(128), new Uint8Array(128)];  // present, absent, both
+      for (let i = 0; i < 64; i++) {
+        for (let k = 0; k < 3; k++) {
+          const cell = (i >> (2 * k)) & 3;
+          if (cell !== 0) masks[cell - 1][digits.charCodeAt(i)] |= 1 << k;
+        }
+      }
+      const targets = [presentBits, absentBits, bothBits];
+      for (let s = 0; s < S; s++) {
+        const row = data.cells[s];
+        const base = s * W;
+        for (let i = 0, t = 0; t < T; i++, t += 3) {
+          const c = row.charCodeAt(i);
+          const word = base + (t >>> 5), shift = t & 31;
+          for (let m = 0; m < 3; m++) {
+            const bits = masks[m][c];
+            if (bits === 0) continue;
+            targets[m][word] |= bits << shift;
+            if (shift > 29) targets[m][word + 1] |= bits >>> (32 - shift);
+          }
+        }
+      }
+    }
+
+    function cellOf(s, t) {
+      const i = s * W + (t >>> 5), bit = 1 << (t & 31);
+      return presentBits[i] & bit ? PRESENT : absentBits[i] & bit ? ABSENT : bothBits[i] & bit ? BOTH : UNKNOWN;
+    }
+
+    // Adds (delta 1) or withdraws (-1) the mismatches of state s answered `answer`: a taxon
+    // lacking a state answered yes, or having one answered no, contradicts it.
+    function applyAnswer(s, answer, delta) {
+      const conflict = answer === YES ? absentBits : presentBits;
+      for (let w = 0, i = s * W; w < W; w++, i++) {
+        for (let bits = conflict[i]; bits !== 0; bits &= bits - 1) {
+          mismatches[(w << 5) + 31 - Math.clz32(bits & -bits)] += delta;
+        }
+      }
+    }
+
+    // False when the state already had that answer.
+    function setScore(s, answer) {
+      const old = score[s];
+      if (old === answer) return false;
+      if (old !== NONE) applyAnswer(s, old, -1);
+      if (answer !== NONE) applyAnswer(s, answer, 1);
+      score[s] = answer;
+      return true;
+    }
+
+    function clearScores() {
+      score.fill(NONE);
+      mismatches.fill(0);
+    }
+
+    function isMatching(t) {
+      return mismatches[t] <= tolerance;
+    }
+
+    function matchingTaxa() {
+      const list = [];
+      for (let t = 0; t < T; t++) if (mismatches[t] <= tolerance) list.push(t);
+      return list;
+    }
+
+    // Every taxon, ascending by mismatches, equal counts in key order.
+    function rankedTaxa() {
+      let most = 0;
+      for (let t = 0; t < T; t++) if (mismatches[t] > most) most = mismatches[t];
+      const starts = new Int32Array(most + 2);
+      for (let t = 0; t < T; t++) starts[mismatches[t] + 1]++;
+      for (let m = 1; m <= most + 1; m++) starts[m] += starts[m - 1];
+      const order = new Int32Array(T);
+      for (let t = 0; t < T; t++) order[starts[mismatches[t]]++] = t;
+      return order;
+    }
+
+    // The Best list: over the M matching taxa, a state has P present, A absent and U both or
+    // unknown. A taxon with fewer mismatches than the tolerance stays whatever the answer, so the
+    // state leaves Y = P + U (+ those of A) taxa when answered yes and N = A + U (+ those of P)
+    // when answered no; ranked by (2P + U) Y + (2A + U) N (2M times the expected number left),
+    // below 2M^2 only, equal values in state order.
+    function bestStates(matching) {
+      const m = matching.length;
+      if (m === 0) return [];
+      const inMatch = new Uint32Array(W), slack = new Uint32Array(W);
+      let anySlack = false;
+      for (let i = 0; i < m; i++) {
+        const t = matching[i];
+        inMatch[t >>> 5] |= 1 << (t & 31);
+        if (mismatches[t] < tolerance) {
+          slack[t >>> 5] |= 1 << (t & 31);
+          anySlack = true;
+        }
+      }
+      const all = 2 * m * m;
+      const items = [];
+      for (let s = 0; s < S; s++) {
+        if (score[s] !== NONE) continue;
+        const base = s * W;
+        let p = 0, a = 0, pSlack = 0, aSlack = 0;
+        for (let w = 0; w < W; w++) {
+          const match = inMatch[w];
+          if (match === 0) continue;
+          p += bitCount(presentBits[base + w] & match);
+          a += bitCount(absentBits[base + w] & match);
+          if (!anySlack) continue;
+          pSlack += bitCount(presentBits[base + w] & slack[w]);
+          aSlack += bitCount(absentBits[base + w] & slack[w]);
+        }
+        const u = m - p - a;
+        const yes = p + u + aSlack, no = a + u + pSlack;
+        const key = (2 * p + u) * yes + (2 * a + u) * no;
+        if (key < all) items.push({ key, state: s, yes, no });
+      }
+      items.sort((x, y) => x.key - y.key);  // a stable sort: equal keys stay in state order
+      return items;
+    }
+
+    readCells();
+    return {
+      taxa: T, states: S, score, mismatches,
+      get tolerance() { return tolerance; },
+      set tolerance(n) { tolerance = n; },
+      cellOf, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates,
+    };
+  }
+
+  window.kivoScoring = { NONE, YES, NO, UNKNOWN, PRESENT, ABSENT, BOTH, create };
+})();
