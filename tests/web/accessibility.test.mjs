@@ -3,7 +3,9 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
-import { axeSource, launch, makeWebKey, openPage, samples, tempFolder } from "./support.mjs";
+import { axeSource, identify, launch, makeWebKey, openPage, samples, tempFolder } from "./support.mjs";
+
+const sample = join(samples, "TREES.DES");
 
 async function violations(page) {
   await page.addScriptTag({ content: axeSource });
@@ -91,6 +93,35 @@ describe("accessibility of the page", () => {
       assert.equal(list.places[0], 1, list.id);
       assert.ok(list.places.length < api[i], `${list.id}: ${list.places.length} of ${api[i]} rows in the page`);
     });
+  });
+
+  it("follows an answer given in the Best list from the keyboard to the new first row", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const focus = () => page.evaluate(() => {
+      const button = document.activeElement;
+      const row = button.closest("#best .row");
+      return row && { state: Number(row.dataset.state) + 1, place: row.getAttribute("aria-posinset"),
+                      answer: button.dataset.answer, name: button.getAttribute("aria-label"),
+                      said: document.getElementById("announce").textContent };
+    });
+    const states = identify(sample, ["reset"])[0];
+    const text = (s) => page.evaluate((s) => document.querySelector(`#states .state[data-state="${s - 1}"] .text`).textContent, s);
+    // Y on the third row, then Enter on the No button of the row the focus went to.
+    await page.focus("#best .row:first-child button[data-answer=no]");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    const third = states.best[2][0];
+    await page.keyboard.press("y");
+    const afterYes = identify(sample, ["present " + third])[0];
+    const first = afterYes.best[0][0];
+    assert.deepEqual(await focus(), { state: first, place: "1", answer: "no", name: "No: " + (await text(first)),
+                                      said: (await text(third)) + ": yes. Best states from the top: " + (await text(first)) + "." });
+    await page.keyboard.press("Enter");
+    const afterNo = identify(sample, ["present " + third, "absent " + first])[1];
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), afterNo.matching);
+    assert.equal((await focus()).state, afterNo.best[0][0]);
+    assert.deepEqual(page.errors, []);
   });
 
   it("names every button and announces the count as a status", async () => {

@@ -84,10 +84,19 @@
     row.dataset.state = String(s);
     const text = row.children[1];
     text.textContent = data.states[s];
+    nameAnswerButtons(row, s);
     text.id = "state-text-" + ++rowSerial;
     row.setAttribute("aria-labelledby", text.id);
     if (score[s] !== NONE) showRowScore(row, s);
     return row;
+  }
+
+  // Each answer button's name says its state ("Yes: Bark smooth"): a screen reader that moves
+  // from button to button hears which state it answers.
+  function nameAnswerButtons(row, s) {
+    for (const button of row.querySelectorAll("[data-answer]")) {
+      button.setAttribute("aria-label", button.textContent + ": " + data.states[s]);
+    }
   }
 
   function showRowScore(row, s) {
@@ -501,6 +510,7 @@
   function fillBestRow(row, { state }) {
     row.dataset.state = String(state);
     setText(row.firstChild, data.states[state]);
+    nameAnswerButtons(row, state);
   }
 
   function showOutcome(row, { yes, no }) {
@@ -552,7 +562,7 @@
     const begun = scoring.tolerance !== 0 || score.some((answer) => answer !== NONE);
     const fragment = begun ? sessionFragment() : "";
     if (location.hash === fragment) return;
-    history.replaceState(null, "", begun ? fragment : location.pathname + location.search);
+    history.replaceState(history.state, "", begun ? fragment : location.pathname + location.search);
   }
 
   // Restores the answers of the address; false when it holds none for this key.
@@ -597,6 +607,17 @@
     if (!$("found").hidden) drawChunksInView($("found-states"));
   }
 
+  // Where the key starts: Find, but on a touch screen the states list, so that no keyboard
+  // comes up over the first step; Find stays a tap away.
+  function focusFirstPlace() {
+    if (!matchMedia("(pointer: coarse)").matches) {
+      $("find").focus();
+      return;
+    }
+    const first = $("states").querySelector("summary, button[tabindex='0']");
+    (first || $("states-heading")).focus({ preventScroll: true });
+  }
+
   function openKey() {
     showView("key");
     openTaxon = -1;
@@ -632,6 +653,56 @@
     describeTaxon(t);
     showView("taxon");
     $("taxon-heading").focus();
+  }
+
+  // ---- the views in the browser's history -------------------------------------------------
+  // A view over the key (a taxon's page, the title page opened from the key) is an entry of
+  // the browser's history, so that Back, a phone's too, returns to where the user was, and
+  // Forward opens it again. An entry holds the view alone: the answers are the page's, never
+  // taken back by Back or Forward, and the address of the entry shown carries the latest.
+
+  function enterView(entry) {
+    history.pushState(entry, "", location.href);
+  }
+
+  function shownEntry() {
+    return history.state || { view: "key" };
+  }
+
+  // Leaves a view at once and then its entry: the entry below it shows what is already shown.
+  function leaveView(view) {
+    if (shownEntry().view === view) history.back();
+  }
+
+  function showEntry(entry) {
+    if (entry.view === "taxon" && entry.taxon >= 0 && entry.taxon < T) {
+      if (openTaxon !== entry.taxon) openTaxonPage(entry.taxon, null);
+    } else if (entry.view === "title") {
+      if (document.body.dataset.view !== "title") showTitle();
+    } else if (openTaxon >= 0) {
+      closeTaxonPage();
+    } else if (document.body.dataset.view !== "key") {
+      openKey();
+      focusFirstPlace();
+    }
+    saveSession();
+  }
+
+  function showTitle() {
+    showView("title");
+    openTaxon = -1;
+    $("start").focus();
+  }
+
+  function openTaxonFrom(button) {
+    const t = Number(button.dataset.taxon);
+    openTaxonPage(t, button);
+    enterView({ view: "taxon", taxon: t });
+  }
+
+  function leaveTaxonPage() {
+    closeTaxonPage();
+    leaveView("taxon");
   }
 
   // Back to the button that opened the page; when its list has since left that taxon's row
@@ -732,6 +803,29 @@
     return true;
   }
 
+  // An answer given in a row of a list. The Best list ranks its states again after an answer and
+  // the answered state leaves it, so an answer given there from the keyboard (or a screen
+  // reader) moves the focus to the new first row and says so: the next key press answers the
+  // state it names, not whichever state took the old place.
+  function answerInRow(row, value, fromKeyboard) {
+    const s = Number(row.dataset.state);
+    const column = Array.prototype.indexOf.call(row.querySelectorAll("button"), document.activeElement);
+    if (!answer(s, value)) return;
+    if (!fromKeyboard || !row.closest("#best") || column < 0) return;
+    const said = data.states[s] + ": " + (value === YES ? "yes" : value === NO ? "no" : "cleared") + ". ";
+    if (bestList.items.length === 0) {
+      $("best-heading").focus();
+      announce(said + "No state is left to score.");
+      return;
+    }
+    bestList.focusPlace(0, column);
+    announce(said + "Best states from the top: " + data.states[bestList.items[0].state] + ".");
+  }
+
+  function announce(text) {
+    setText($("announce"), text);
+  }
+
   function setTolerance(n) {
     scoring.tolerance = n;
     $("tolerance").value = String(n);
@@ -808,7 +902,7 @@
     if (!row) return;
     const keys = { y: YES, Y: YES, n: NO, N: NO, Delete: NONE, Backspace: NONE };
     if (event.key in keys) {
-      answer(Number(row.dataset.state), keys[event.key]);
+      answerInRow(row, keys[event.key], true);
       event.preventDefault();
     }
   }
@@ -833,32 +927,37 @@
       const button = event.target.closest("button");
       if (!button) return;
       if (button.dataset.answer) {
-        const row = button.closest("[data-state]");
-        answer(Number(row.dataset.state), ANSWERS[button.dataset.answer]);
+        // A click from the keyboard (Enter, Space, a screen reader's activation) has no pointer.
+        answerInRow(button.closest("[data-state]"), ANSWERS[button.dataset.answer], event.detail === 0);
       } else if (button.dataset.jump) {
         const heading = $(button.dataset.jump);
         heading.closest("section").scrollIntoView({ block: "start" });
         heading.focus({ preventScroll: true });
       } else if (button.dataset.taxon) {
-        openTaxonPage(Number(button.dataset.taxon), button);
+        openTaxonFrom(button);
       }
     });
     $("start").addEventListener("click", () => {
       openKey();
-      $("find").focus();
+      focusFirstPlace();
+      if (shownEntry().view === "title") history.back();
+      else history.replaceState({ view: "key" }, "", location.href);
     });
     $("title-button").addEventListener("click", () => {
-      showView("title");
-      $("start").focus();
+      if (document.body.dataset.view === "title") return;
+      if (openTaxon >= 0) closeTaxonPage();
+      showTitle();
+      enterView({ view: "title" });
     });
-    $("back").addEventListener("click", closeTaxonPage);
+    $("back").addEventListener("click", leaveTaxonPage);
+    window.addEventListener("popstate", (event) => showEntry(event.state || { view: "key" }));
     $("reset").addEventListener("click", reset);
     $("tolerance").addEventListener("change", (event) => setTolerance(Number(event.target.value)));
     $("find").addEventListener("input", (event) => find(event.target.value));
     window.addEventListener("pagehide", flushSession);
     document.addEventListener("visibilitychange", flushSession);
     document.addEventListener("keydown", (event) => {
-      if (event.key === "Escape" && openTaxon >= 0) closeTaxonPage();
+      if (event.key === "Escape" && openTaxon >= 0) leaveTaxonPage();
     });
   }
 
@@ -915,7 +1014,9 @@
     wireLists();
     wireClicks();
     for (const id of rovingLists) resetRoving($(id));
-    showView(restored ? "key" : "title");
+    // A page loaded again shows the view of its entry.
+    if (history.state && history.state.view) showEntry(history.state);
+    else showView(restored ? "key" : "title");
     window.kivoKey = api;
     document.dispatchEvent(new Event("kivokeyready"));
   }

@@ -1,0 +1,84 @@
+// A phone's habits on the sample key: where Start puts the focus, and the browser's Back and
+// Forward between the key and the views over it, the answers never lost.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import { identify, launch, makeWebKey, openPage, samples, tempFolder } from "./support.mjs";
+
+const sample = join(samples, "TREES.DES");
+const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+const view = (page) => page.evaluate(() => document.body.dataset.view);
+const waitForView = (page, name) => page.waitForFunction((name) => document.body.dataset.view === name, name);
+
+describe("the web key on a phone", () => {
+  let browser, folder, url;
+  before(async () => {
+    browser = await launch();
+    folder = tempFolder();
+    url = makeWebKey(sample, join(folder.path, "trees"));
+  });
+  after(async () => {
+    await browser.close();
+    folder.remove();
+  });
+
+  it("starts in the states list on a touch screen, in Find with a mouse", async () => {
+    const cases = [["touch", phone, "states"], ["mouse", {}, "find"]];
+    for (const [name, options, expected] of cases) {
+      const page = await openPage(browser, url, options);
+      await page.click("#start");
+      const focused = await page.evaluate(() => document.activeElement.closest("#states, #find")?.id ?? null);
+      assert.equal(focused, expected, name);
+      assert.deepEqual(page.errors, [], name);
+    }
+  });
+
+  it("goes Back from a taxon page and the title page to the key, and Forward again", async () => {
+    const page = await openPage(browser, url, phone);
+    await page.click("#start");
+    await page.evaluate(() => kivoKey.answer(7, "yes"));
+    const taxon = page.locator("#matching button[data-taxon]").first();
+    const name = await taxon.locator(".name").textContent();
+    await taxon.click();
+    assert.equal(await view(page), "taxon");
+    await page.evaluate(() => kivoKey.answer(12, "no"));   // the bar's answers stay in reach on the page
+    await page.goBack();
+    await waitForView(page, "key");
+    const expected = identify(sample, ["present 7", "absent 12"])[1].matching;
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), expected);
+    await page.waitForFunction(() => /&a=7y\.12n$/.test(location.hash));   // the latest answers
+    await page.goForward();
+    await waitForView(page, "taxon");
+    assert.equal(await page.textContent("#taxon-heading"), name);
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), expected);
+    // The page's own Back takes the entry back: Forward opens the page again.
+    await page.click("#back");
+    assert.equal(await view(page), "key");
+    await page.goForward();
+    await waitForView(page, "taxon");
+    await page.keyboard.press("Escape");
+    assert.equal(await view(page), "key");
+    await page.click("#title-button");
+    assert.equal(await view(page), "title");
+    await page.goBack();
+    await waitForView(page, "key");
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), expected);
+    assert.deepEqual(page.errors, []);
+  });
+
+  it("loaded again on a taxon page, shows that page with the answers", async () => {
+    const page = await openPage(browser, url, phone);
+    await page.click("#start");
+    await page.evaluate(() => kivoKey.answer(7, "yes"));
+    await page.locator("#matching button[data-taxon]").first().click();
+    const name = await page.textContent("#taxon-heading");
+    await page.reload();
+    await page.waitForFunction(() => window.kivoKey !== undefined);
+    assert.equal(await view(page), "taxon");
+    assert.equal(await page.textContent("#taxon-heading"), name);
+    await page.goBack();
+    await waitForView(page, "key");
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), identify(sample, ["present 7"])[0].matching);
+    assert.deepEqual(page.errors, []);
+  });
+});
