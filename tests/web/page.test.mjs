@@ -299,6 +299,43 @@ describe("the web key of the sample key", () => {
     assert.deepEqual(page.errors, []);
   });
 
+  it("lists the answers given, removes one, and undoes answers and a reset one step at a time", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const given = () => page.$$eval("#answers .row", (rows) =>
+        rows.map((r) => [Number(r.dataset.state) + 1, r.querySelector(".given").textContent]));
+    const matching = () => page.evaluate(() => kivoKey.matching());
+    assert.equal(await page.isDisabled("#undo"), true);
+    await page.evaluate(() => ["7y", "12n", "2y", "7n"].forEach((a) => kivoKey.answer(Number(a.slice(0, -1)), a.endsWith("y") ? "yes" : "no")));
+    assert.deepEqual(await given(), [[7, "no"], [12, "no"], [2, "yes"]]);   // a changed answer keeps its place
+    await page.click("#undo");
+    assert.deepEqual(await given(), [[7, "yes"], [12, "no"], [2, "yes"]]);
+    await page.click('#answers .row[data-state="11"] button[data-remove]');
+    assert.deepEqual(await given(), [[7, "yes"], [2, "yes"]]);
+    const two = identify(sample, ["present 7", "present 2"])[1].matching;
+    assert.deepEqual(await matching(), two);
+    await page.click("#reset");
+    assert.deepEqual(await given(), []);
+    assert.equal((await matching()).length, 38);
+    await page.keyboard.press("Control+z");
+    assert.deepEqual(await given(), [[7, "yes"], [2, "yes"]]);
+    assert.deepEqual(await matching(), two);
+    await page.keyboard.press("Control+z");                                 // the removal, back in its place
+    assert.deepEqual(await given(), [[7, "yes"], [12, "no"], [2, "yes"]]);
+    await page.waitForFunction(() => /&a=2y\.7y\.12n$/.test(location.hash));
+    // In Find, Ctrl+Z undoes the typing, not an answer.
+    await page.fill("#find", "bark");
+    await page.focus("#find");
+    await page.keyboard.press("Control+z");
+    assert.deepEqual(await given(), [[7, "yes"], [12, "no"], [2, "yes"]]);
+    let steps = 0;
+    while (await page.evaluate(() => kivoKey.undo())) steps++;
+    assert.equal(steps, 3);
+    assert.equal(await page.isDisabled("#undo"), true);
+    assert.equal(await page.isVisible("#no-answers"), true);
+    assert.deepEqual(page.errors, []);
+  });
+
   it("runs from a static web server as from the file system", async () => {
     const root = join(folder.path, "trees");
     const missing = [];

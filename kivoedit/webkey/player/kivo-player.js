@@ -579,7 +579,7 @@
       const match = /^(\d+)([yn])$/.exec(piece);
       if (!match) continue;
       const s = Number(match[1]) - 1;
-      if (s >= 0 && s < S) setScore(s, match[2] === "y" ? YES : NO);
+      if (s >= 0 && s < S && setScore(s, match[2] === "y" ? YES : NO)) givenAt[s] = ++givenCount;
     }
     return true;
   }
@@ -797,10 +797,108 @@
   // ---- answering ----------------------------------------------------------------------------
 
   function answer(s, value) {
+    const before = score[s], at = givenAt[s];
     if (!setScore(s, value)) return false;
+    noteUndo({ state: s, before, at });
+    if (value === NONE) givenAt[s] = 0;
+    else if (at === 0) givenAt[s] = ++givenCount;
     showState(s);
+    showAnswer(s);
     refresh();
     return true;
+  }
+
+  // ---- undo and the answers given -----------------------------------------------------------
+  // The answers stand in the order given (a changed answer keeps its place). Every answer and a
+  // reset leave a step that undoes them: an answer's holds the state's answer and place before
+  // it, a reset's every answer.
+  const givenAt = new Float64Array(S);   // per state, its place in the order given; 0 unanswered
+  let givenCount = 0;
+  const undoSteps = [];
+  const MOST_UNDO = 1000;
+  const answerRows = new Map();          // state -> its row in the answers list
+
+  function noteUndo(step) {
+    undoSteps.push(step);
+    if (undoSteps.length > MOST_UNDO) undoSteps.shift();
+    $("undo").disabled = false;
+  }
+
+  function undo() {
+    const step = undoSteps.pop();
+    $("undo").disabled = undoSteps.length === 0;
+    if (!step) return false;
+    if (step.scores) {
+      for (let s = 0; s < S; s++) setScore(s, step.scores[s]);
+      givenAt.set(step.at);
+      for (let s = 0; s < S; s++) showState(s);
+      const n = step.scores.reduce((sum, v) => sum + (v !== NONE), 0);
+      announce("Reset undone: " + plural(n, "answer", "answers") + " back.");
+    } else {
+      setScore(step.state, step.before);
+      givenAt[step.state] = step.at;
+      showState(step.state);
+      announce("Undone: " + data.states[step.state] + ", " + answerWord(step.before) + ".");
+    }
+    showAllAnswers();
+    refresh();
+    return true;
+  }
+
+  function answerWord(value) {
+    return value === YES ? "yes" : value === NO ? "no" : "not answered";
+  }
+
+  function answerRow(s) {
+    const row = element("li", "row answered");
+    row.dataset.state = String(s);
+    const remove = element("button", "remove", "Remove");
+    remove.type = "button";
+    remove.tabIndex = -1;
+    remove.dataset.remove = "1";
+    remove.setAttribute("aria-label", "Remove: " + data.states[s]);
+    row.append(element("span", "text", data.states[s]), element("span", "given"), remove);
+    return row;
+  }
+
+  function showAnswer(s) {
+    let row = answerRows.get(s);
+    if (score[s] === NONE) {
+      if (row) row.remove();
+      answerRows.delete(s);
+    } else {
+      if (!row) {
+        row = answerRow(s);
+        answerRows.set(s, row);
+        $("answers").append(row);
+      }
+      row.classList.toggle("scored-yes", score[s] === YES);
+      row.classList.toggle("scored-no", score[s] === NO);
+      setText(row.children[1], answerWord(score[s]));
+    }
+    $("no-answers").hidden = answerRows.size > 0;
+    resetRoving($("answers"));
+  }
+
+  function showAllAnswers() {
+    answerRows.clear();
+    $("answers").replaceChildren();
+    const states = [];
+    for (let s = 0; s < S; s++) if (score[s] !== NONE) states.push(s);
+    states.sort((a, b) => givenAt[a] - givenAt[b]);
+    for (const s of states) showAnswer(s);
+    $("no-answers").hidden = states.length > 0;
+  }
+
+  // Removing an answer from the list: the focus goes to the next answer, or the one before, or
+  // the list's heading when none is left.
+  function removeAnswer(row) {
+    const next = row.nextElementSibling || row.previousElementSibling;
+    const hadFocus = row.contains(document.activeElement);
+    answer(Number(row.dataset.state), NONE);
+    if (!hadFocus) return;
+    if (next) next.querySelector("button").focus();
+    else $("answers-heading").focus();
   }
 
   // An answer given in a row of a list. The Best list ranks its states again after an answer and
@@ -833,15 +931,22 @@
     refresh();
   }
 
+  // Reset clears every answer at once; Undo brings them back.
   function reset() {
+    if (score.some((v) => v !== NONE)) {
+      noteUndo({ scores: score.slice(), at: givenAt.slice() });
+      announce("All answers cleared. Undo brings them back.");
+    }
     clearScores();
+    givenAt.fill(0);
     for (let s = 0; s < S; s++) showState(s);
+    showAllAnswers();
     refresh();
   }
 
   // ---- keyboard: one tab stop per list, arrows within it -----------------------------------
 
-  const rovingLists = ["states", "found-states", "best", "matching", "ranked", "found-taxa"];
+  const rovingLists = ["answers", "states", "found-states", "best", "matching", "ranked", "found-taxa"];
 
   function rowsOf(list) {
     return Array.from(list.querySelectorAll(".row")).filter((row) => row.checkVisibility());
@@ -926,7 +1031,9 @@
     $("kivo").addEventListener("click", (event) => {
       const button = event.target.closest("button");
       if (!button) return;
-      if (button.dataset.answer) {
+      if (button.dataset.remove) {
+        removeAnswer(button.closest(".row"));
+      } else if (button.dataset.answer) {
         // A click from the keyboard (Enter, Space, a screen reader's activation) has no pointer.
         answerInRow(button.closest("[data-state]"), ANSWERS[button.dataset.answer], event.detail === 0);
       } else if (button.dataset.jump) {
@@ -952,12 +1059,20 @@
     $("back").addEventListener("click", leaveTaxonPage);
     window.addEventListener("popstate", (event) => showEntry(event.state || { view: "key" }));
     $("reset").addEventListener("click", reset);
+    $("undo").addEventListener("click", undo);
     $("tolerance").addEventListener("change", (event) => setTolerance(Number(event.target.value)));
     $("find").addEventListener("input", (event) => find(event.target.value));
     window.addEventListener("pagehide", flushSession);
     document.addEventListener("visibilitychange", flushSession);
     document.addEventListener("keydown", (event) => {
       if (event.key === "Escape" && openTaxon >= 0) leaveTaxonPage();
+      // Ctrl+Z undoes the last answer, except in a text field, where it undoes typing.
+      const typing = event.target.closest && event.target.closest("input, textarea, select");
+      if ((event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && event.key.toLowerCase() === "z" &&
+          !typing) {
+        undo();
+        event.preventDefault();
+      }
     });
   }
 
@@ -990,6 +1105,11 @@
       reset();
       flushSession();
     },
+    undo() {
+      const done = undo();
+      flushSession();
+      return done;
+    },
     fingerprint: () => data.fingerprint,
   };
 
@@ -1009,6 +1129,7 @@
     const restored = restoreSession();
     $("tolerance").value = String(scoring.tolerance);
     for (let s = 0; s < S; s++) if (score[s] !== NONE) showState(s);
+    showAllAnswers();
     refresh();
     flushSession();
     wireLists();
