@@ -1,5 +1,6 @@
 #include "kivoedit/exchange/DeltaDataSet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -130,6 +131,7 @@ private:
     void ReadCharacter(const std::string& part);
     void ReadItem(const std::string& part);
     void TakeShow(const std::vector<Directive>& directives);
+    void TakeHeadings(const std::vector<Directive>& directives, const std::string& file);
 
     DataSet& set_;
     const std::string (&names_)[3];
@@ -234,6 +236,36 @@ void Reader::TakeShow(const std::vector<Directive>& directives) {
     set_.show = text;
 }
 
+// "#n. heading/" entries; the first file that has the directive gives them.
+void Reader::TakeHeadings(const std::vector<Directive>& directives, const std::string& file) {
+    const Directive* headings = FindDirective(directives, "CHARACTER HEADINGS");
+    if (!headings || !set_.headings.empty()) return;
+    const std::string where = file + ", *CHARACTER HEADINGS";
+    std::vector<Heading> read;
+    for (const std::string& part : HashParts(headings->data)) {
+        std::size_t i = SkipBlanks(part, 0);
+        const auto number = NumberAndDot(part, i);
+        const std::size_t slash = number ? EndingSlash(part, i) : std::string::npos;
+        if (!number || slash == std::string::npos) {
+            Report(where + ": \"#" + CollapseBlanks(part.substr(0, 20)) +
+                   "\" cannot be read; ignored");
+            continue;
+        }
+        if (!CharacterAt(*number, where)) continue;
+        read.push_back({*number, part.substr(i, slash - i)});
+    }
+    std::stable_sort(read.begin(), read.end(),
+                     [](const Heading& a, const Heading& b) { return a.character < b.character; });
+    for (Heading& heading : read) {
+        if (!set_.headings.empty() && set_.headings.back().character == heading.character) {
+            Report(where + ": a second heading for character " + std::to_string(heading.character) +
+                   "; ignored");
+            continue;
+        }
+        set_.headings.push_back(std::move(heading));
+    }
+}
+
 void Reader::ReadSpecs(const std::string& text) {
     const std::vector<Directive> directives = SplitDirectives(text);
     const Directive* count = FindDirective(directives, "NUMBER OF CHARACTERS");
@@ -246,6 +278,7 @@ void Reader::ReadSpecs(const std::string& text) {
     ReadImplicitValues(FindDirective(directives, "IMPLICIT VALUES"));
     ReadDependencies(FindDirective(directives, "DEPENDENT CHARACTERS"));
     TakeShow(directives);
+    TakeHeadings(directives, "specs");
 }
 
 void Reader::ReadCharacter(const std::string& part) {
@@ -286,6 +319,7 @@ void Reader::ReadChars(const std::string& text) {
     if (!list) throw NotDelta{names_[1], "no *CHARACTER LIST"};
     for (const std::string& part : HashParts(list->data)) ReadCharacter(part);
     TakeShow(directives);
+    TakeHeadings(directives, "chars");
 }
 
 void Reader::ReadItem(const std::string& part) {
@@ -346,6 +380,7 @@ void Reader::ReadItems(const std::string& text) {
     if (!descriptions) throw NotDelta{names_[2], "no *ITEM DESCRIPTIONS"};
     for (const std::string& part : HashParts(descriptions->data)) ReadItem(part);
     TakeShow(directives);
+    TakeHeadings(directives, "items");
 }
 
 }  // namespace

@@ -45,8 +45,15 @@ struct Item {
     std::vector<Attribute> attributes;
 };
 
+// A heading of the character list (*CHARACTER HEADINGS): it stands before `character`.
+struct Heading {
+    int character = 0;
+    std::string text;  // as written
+};
+
 struct DataSet {
     std::vector<Character> characters;  // character n at index n - 1
+    std::vector<Heading> headings;      // ascending by character, one per character at most
     std::vector<Dependency> dependencies;
     std::vector<Item> items;
     std::string show;  // the data set's *SHOW text, as written

@@ -17,6 +17,7 @@ const char* const kKnownPhrases[] = {
     "IMPLICIT VALUES",
     "DEPENDENT CHARACTERS",
     "CHARACTER LIST",
+    "CHARACTER HEADINGS",
     "ITEM DESCRIPTIONS",
     "SHOW",
     "COMMENT",

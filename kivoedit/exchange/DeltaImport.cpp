@@ -5,6 +5,7 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
+#include "kivoedit/exchange/DeltaIndex.h"
 #include "kivoedit/exchange/DeltaText.h"
 #include "platform/Files.h"
 
@@ -52,6 +53,7 @@ private:
     void Report(const std::string& line) { key_.report.push_back(line); }
     void ChooseCharacters();
     void ChooseItems();
+    void MakeIndex();
     void AddStateTexts(const Character& character, int count);
     int StateCount(int number) const;
     Values ReadValues(int number, int item, const delta::Attribute* attribute);
@@ -313,6 +315,19 @@ void Importer::FillItem(int item) {
     }
 }
 
+void Importer::MakeIndex() {
+    std::vector<delta::KeyCharacter> characters;
+    for (const KeptCharacter& kept : kept_) {
+        const Character& character = set_.characters[static_cast<std::size_t>(kept.number - 1)];
+        characters.push_back(
+            {kept.number, delta::CleanText(character.feature), kept.first, kept.count});
+    }
+    if (characters.empty()) return;
+    key_.index =
+        delta::IndexOfCharacters(characters, set_.headings, static_cast<int>(key_.states.size()),
+                                 key_.report, key_.indexNote);
+}
+
 ImportedKey Importer::Run() {
     key_.report = set_.report;
     ChooseCharacters();
@@ -324,6 +339,7 @@ ImportedKey Importer::Run() {
     }
     key_.cells.assign(key_.states.size() * key_.taxa.size(), '?');
     for (int item = 0; item < itemCount_; ++item) FillItem(item);
+    MakeIndex();
     const std::string show = delta::CleanText(set_.show);
     if (!show.empty()) key_.titleLines.push_back(show);
     key_.titleLines.emplace_back("Converted from DELTA.");

@@ -11,7 +11,10 @@ keyformat::KeyContent ImportedKey::Document() const {
     document.states = states;
     document.cell = [this](int state, int taxon) { return Cell(state, taxon); };
     // A key of its own: written over another key's files, it leaves none of that key's index.
-    document.removeIndex = true;
+    if (index)
+        document.index = index->Bytes();
+    else
+        document.removeIndex = true;
     return document;
 }
 
@@ -37,6 +40,7 @@ void ImportedKey::LoadInto(KeyDocument& document) const {
         for (int t = 0; t < taxonCount; ++t) grid.SetCode(s + 1, t, Cell(s, t));
     }
     document.Reset(std::move(title), taxa, states, std::move(grid), true);
+    if (index) document.ResetIndex(KeyIndexFile::Made(*index));
 }
 
 }  // namespace kivoedit

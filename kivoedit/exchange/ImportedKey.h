@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "keyformat/KeyWriter.h"
+#include "kivoedit/model/CharacterIndex.h"
 
 namespace kivoedit {
 class KeyDocument;
@@ -22,13 +24,16 @@ struct ImportedKey {
     std::vector<std::string> states;
     std::string cells;  // states outer, taxa inner: the cell of state s and taxon t at s * taxa + t
     std::vector<std::string> report;
+    // The character index the import made, if any, and what it is ("12 buttons, ...").
+    std::optional<CharacterIndex> index;
+    std::string indexNote;
 
     char Cell(int state, int taxon) const {
         return cells[static_cast<std::size_t>(state) * taxa.size() +
                      static_cast<std::size_t>(taxon)];
     }
-    // The key as the writer takes it, a whole file set with no index (an index file of its name
-    // is removed with the writes); it refers to this key, which must outlive it.
+    // The key as the writer takes it, a whole file set with its own index or none (an index file
+    // of its name is then removed with the writes); it refers to this key, which must outlive it.
     keyformat::KeyContent Document() const;
     // The key as the editor's open document: a new key, not yet saved (modified).
     void LoadInto(KeyDocument& document) const;

@@ -15,9 +15,9 @@ void TfrmKivoEditMain::ShowImportedKey(const kivoedit::ImportedKey& key,
                                        const std::string& source) {
     if (!QueryCloseKey()) return;
     OpenImportedDocument([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
-    if (key.report.empty()) return;
+    if (key.report.empty() && key.indexNote.empty()) return;
     if (!FImportReport) FImportReport = new ImportReportWindow(this);
-    FImportReport->showReport(source, key.report);
+    FImportReport->showReport(source, key.report, key.indexNote);
 }
 
 void TfrmKivoEditMain::MenuImportDeltaClick() {

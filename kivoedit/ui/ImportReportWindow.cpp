@@ -27,11 +27,17 @@ ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ImportReportWindow::showReport(const std::string& source,
-                                    const std::vector<std::string>& lines) {
-    summary_->setText(platform::ToQString(source) +
-                      QString(": the key opened as a new, unsaved key. %1 %2 skipped or ignored:")
-                          .arg(lines.size())
-                          .arg(lines.size() == 1 ? "thing was" : "things were"));
+                                    const std::vector<std::string>& lines,
+                                    const std::string& indexNote) {
+    QString summary = platform::ToQString(source) + ": the key opened as a new, unsaved key";
+    if (!indexNote.empty()) summary += " with an index of " + platform::ToQString(indexNote);
+    summary += '.';
+    if (!lines.empty()) {
+        summary += QString(" %1 %2 skipped or ignored:")
+                       .arg(lines.size())
+                       .arg(lines.size() == 1 ? "thing was" : "things were");
+    }
+    summary_->setText(summary);
     QStringList shown;
     for (const std::string& line : lines) shown << platform::ToQString(line);
     lines_->setPlainText(shown.join('\n'));

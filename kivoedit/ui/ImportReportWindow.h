@@ -15,8 +15,10 @@ class ImportReportWindow : public QDialog {
 public:
     explicit ImportReportWindow(QWidget* parent = nullptr);
 
-    // `source` names what was imported; `lines` are Windows-1252.
-    void showReport(const std::string& source, const std::vector<std::string>& lines);
+    // `source` names what was imported; `lines` and `indexNote` (what the key's new index is,
+    // "" for none) are Windows-1252.
+    void showReport(const std::string& source, const std::vector<std::string>& lines,
+                    const std::string& indexNote = std::string());
     QString reportText() const;
     QString summaryText() const;
 

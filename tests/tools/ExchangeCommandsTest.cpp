@@ -30,7 +30,11 @@ TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
     EXPECT_EQ(run.out, dir_.file("meadow.des") + "\n");
     EXPECT_EQ(run.err,
               "kivokey import-delta: 2 characters not multistate, skipped (1 integer, 0 real, 1 "
-              "text): 3, 6\n");
+              "text): 3, 6\nkivokey import-delta: index: 5 buttons, one per multistate "
+              "character, in 1 group of up to 20 consecutive characters\n");
+    const KivokeyRun index = RunKivokey({"index", dir_.file("meadow.des")});
+    ASSERT_EQ(index.status, 0) << index.err;
+    EXPECT_NE(index.out.find("leaf blade"), std::string::npos) << index.out;
     const KivokeyRun info = RunKivokey({"info", dir_.file("meadow.des"), "--json"});
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("\"taxa\": 4"), std::string::npos) << info.out;
@@ -114,27 +118,34 @@ TEST_F(ExchangeCommandsTest, ImportCsvWithABadFieldWritesNothing) {
 
 // An import written over an existing key replaces its whole file set: the old key's index
 // goes with its other files.
-TEST_F(ExchangeCommandsTest, ImportOverAKeyRemovesThatKeysIndex) {
+TEST_F(ExchangeCommandsTest, ImportOverAKeyReplacesThatKeysIndex) {
     const KivokeyRun exported =
         RunKivokey({"export-csv", Sample("TREES.DES"), dir_.file("trees.csv")});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    const std::vector<std::vector<std::string>> imports = {
-        {"import-csv", dir_.file("trees.csv"), dir_.file("TREES.des")},
-        {"import-delta", DeltaSet("meadow"), dir_.file("TREES.des")}};
-    for (const auto& line : imports) {
+    // A spreadsheet gives no index, a DELTA data set its own.
+    const struct {
+        std::vector<std::string> line;
+        bool index;
+    } imports[] = {{{"import-csv", dir_.file("trees.csv"), dir_.file("TREES.des")}, false},
+                   {{"import-delta", DeltaSet("meadow"), dir_.file("TREES.des")}, true}};
+    for (const auto& c : imports) {
+        const std::string& command = c.line[0];
         for (const char* ext : {".DES", ".TAX", ".CHR", ".DAT", ".IND"}) {
             std::filesystem::copy_file(Sample(std::string("TREES") + ext),
                                        dir_.file(std::string("TREES") + ext),
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        const KivokeyRun run = RunKivokey(line);
+        const KivokeyRun run = RunKivokey(c.line);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(dir_.file("TREES.IND"))) << line[0];
+        EXPECT_EQ(std::filesystem::exists(dir_.file("TREES.IND")), c.index) << command;
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("TREES.ind"))) << "no twin: " << command;
         const KivokeyRun info = RunKivokey({"info", dir_.file("TREES.DES"), "--json"});
-        EXPECT_NE(info.out.find("\"index\": false"), std::string::npos) << info.out;
-        EXPECT_EQ(RunKivokey({"check", dir_.file("TREES.DES")}).out.find("index"),
+        EXPECT_NE(info.out.find(c.index ? "\"index\": true" : "\"index\": false"),
                   std::string::npos)
-            << line[0];
+            << info.out;
+        const KivokeyRun index = RunKivokey({"index", dir_.file("TREES.DES")});
+        EXPECT_EQ(index.out.find("leaf blade") != std::string::npos, c.index)
+            << command << ": " << index.out;
     }
 }
 

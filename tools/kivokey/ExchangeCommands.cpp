@@ -50,6 +50,8 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
                   const std::string& folder, const std::string& name, Streams io) {
     for (const std::string& line : key.report)
         io.err << "kivokey " << command << ": " << line << "\n";
+    if (!key.indexNote.empty())
+        io.err << "kivokey " << command << ": index: " << key.indexNote << "\n";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw keyformat::FileError::FromErrno(folder, error.value());

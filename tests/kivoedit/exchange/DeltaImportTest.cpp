@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "keyformat/FileError.h"
+#include "keyformat/IndexFile.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/DeltaText.h"
 #include "tests/kivoedit/exchange/DeltaTestSupport.h"
@@ -355,6 +356,9 @@ TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
     EXPECT_EQ(key.report,
               (std::vector<std::string>{
                   "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6"}));
+    EXPECT_EQ(key.indexNote,
+              "5 buttons, one per multistate character, in 1 group of up to 20 consecutive "
+              "characters");
 }
 
 TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
@@ -428,3 +432,87 @@ INSTANTIATE_TEST_SUITE_P(Delta, BadDeltaFolderTest, ::testing::ValuesIn(kBadFold
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The index as "caption: button [first-last] button [first-last]" lines, states from 1.
+std::vector<std::string> IndexLines(const kivoedit::ImportedKey& key) {
+    std::vector<std::string> lines;
+    if (!key.index) return lines;
+    for (const kivoedit::IndexGroupOfButtons& group : key.index->groups) {
+        std::string line = group.caption + ":";
+        for (const kivoedit::IndexButton& button : group.buttons) {
+            line += " " + button.text;
+            for (const keyformat::IndexRange& r : button.ranges)
+                line += " [" + std::to_string(r.first + 1) + "-" + std::to_string(r.last + 1) + "]";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+// `count` characters of two states, "character n", and an item naming none of them.
+kivoedit::ImportedKey TwoStateCharacters(int count) {
+    std::string chars = "*CHARACTER LIST\n";
+    for (int c = 1; c <= count; ++c)
+        chars += "#" + std::to_string(c) + ". character " + std::to_string(c) + "/ 1. x/ 2. y/\n";
+    return Import("*NUMBER OF CHARACTERS " + std::to_string(count) + "\n", chars,
+                  "*ITEM DESCRIPTIONS\n# Poa/\n");
+}
+
+}  // namespace
+
+TEST(DeltaIndex, ButtonPerMultistateCharacterGroupedByTheDataSetsHeadings) {
+    // Two culm characters share their first word, which made one button of them by state names;
+    // the heading over the integer character 2 names the group of character 3; comments go.
+    const auto key = Import(
+        "*NUMBER OF CHARACTERS 5\n*CHARACTER TYPES 2,IN\n*NUMBERS OF STATES 3,3\n"
+        "*CHARACTER HEADINGS #1. <Vegetative> Habit/ #2. Culms/ #4. Leaves/\n",
+        "*CHARACTER LIST\n#1. life form/ 1. annual/ 2. perennial/\n#2. culm height/ cm/\n"
+        "#3. culm nodes <visible>/ 1. hairy/ 2. glabrous/ 3. waxy/\n"
+        "#4. leaf | blade/ 1. flat/ 2. rolled/\n#5. culms branched/ 1. no/ 2. yes/\n",
+        "*ITEM DESCRIPTIONS\n# Poa/ 1,2 3,1\n");
+    ASSERT_TRUE(key.index.has_value()) << ReportText(key);
+    EXPECT_EQ(IndexLines(key),
+              (std::vector<std::string>{"Habit: life form [1-2]", "Culms: culm nodes [3-5]",
+                                        "Leaves: leaf / blade [6-7] culms branched [8-9]"}));
+    EXPECT_EQ(key.indexNote,
+              "4 buttons, one per multistate character, in 3 groups by the data set's character "
+              "headings");
+    // The bytes read back as KivoWin reads them.
+    const keyformat::IndexDefinition read =
+        keyformat::ParseIndex(LinesOf(key.index->Bytes()), static_cast<int>(key.states.size()));
+    EXPECT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.entries.size(), 4u);
+    EXPECT_EQ(read.CaptionOf(read.entries[3]), "Leaves:  culms branched");
+}
+
+TEST(DeltaIndex, WithoutHeadingsGroupsOfTwentyAndTheButtonLimitKept) {
+    const auto some = TwoStateCharacters(45);
+    EXPECT_EQ(IndexLines(some).size(), 3u);
+    ASSERT_TRUE(some.index.has_value());
+    EXPECT_EQ(some.index->groups[2].caption, "Characters 41-45");
+    EXPECT_EQ(some.index->groups[2].buttons.size(), 5u);
+    EXPECT_EQ(some.index->groups[0].buttons[1].text, "character 2");
+
+    const auto many = TwoStateCharacters(205);
+    ASSERT_TRUE(many.index.has_value());
+    EXPECT_EQ(many.index->ButtonCount(), 201);
+    EXPECT_TRUE(many.index->LimitProblems().empty());
+    EXPECT_TRUE(Reported(many,
+                         "index: characters 202 to 205: over the index file's limit of 201 "
+                         "buttons; no buttons"))
+        << ReportText(many);
+
+    const auto none = Import("*NUMBER OF CHARACTERS 1\n*CHARACTER TYPES 1,TE\n",
+                             "*CHARACTER LIST\n#1. notes/\n", "*ITEM DESCRIPTIONS\n# Poa/\n");
+    EXPECT_FALSE(none.index.has_value()) << "no multistate character, no index";
+}

@@ -60,11 +60,17 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     EXPECT_TRUE(window().ImportReport()->isVisible());
     EXPECT_EQ(window().ImportReport()->reportText(),
               "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6");
+    EXPECT_TRUE(window().ImportReport()->summaryText().contains(
+        "unsaved key with an index of 5 buttons, one per multistate character"))
+        << window().ImportReport()->summaryText().toStdString();
+    ASSERT_TRUE(window().Document().IndexFile().HasIndex());
+    EXPECT_EQ(window().Document().IndexFile().index().ButtonCount(), 5);
     // Save asks for a name, as for a new key.
     dialogs.QueueSaveFile(dir.file("meadow.des"));
     window().DoFileCommand(fcSave);
     EXPECT_FALSE(window().Modified());
     EXPECT_TRUE(std::filesystem::exists(dir.file("meadow.dat")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("meadow.ind"))) << "the index is saved with it";
 }
 
 TEST_F(ImportExportTest, DeltaFaultsAreListedInTheReportWindow) {
