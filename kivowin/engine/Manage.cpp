@@ -363,12 +363,14 @@ void ToggleNumberMode() {
     modes.numberMode = !modes.numberMode;
     if (frame != nullptr) frame->UpdateModeChecks();
     RepaintAllLists();
+    internal::SettingsChanged();
 }
 
 void ToggleCountMode() {
     modes.countMode = !modes.countMode;
     if (frame != nullptr) frame->UpdateModeChecks();
     RepaintCharLists();
+    internal::SettingsChanged();
 }
 
 int Tolerance() {
@@ -377,6 +379,7 @@ int Tolerance() {
 
 void SetTolerance(int tolerance) {
     Util::SetTolerance(tolerance);
+    internal::SettingsChanged();
     if (Util::KeyOpen()) {
         RefreshAfterScore();
     } else {
@@ -391,12 +394,14 @@ bool AskBeforeLongLists() {
 void SetAskBeforeLongLists(bool ask) {
     modes.askBeforeLongLists = ask;
     if (frame != nullptr) frame->UpdateModeChecks();
+    internal::SettingsChanged();
 }
 
 void SetNameMode(TNameMode mode) {
     modes.nameMode = mode;
     if (frame != nullptr) frame->UpdateModeChecks();
     RepaintTaxonLists();
+    internal::SettingsChanged();
 }
 
 namespace internal {

@@ -262,6 +262,9 @@ std::string WebAddress(WebLink link, const std::string& fallback);
 // Opens a web address or document with the desktop's handler; false for a blank target or
 // when the desktop cannot open it.
 bool OpenDocument(const std::string& target);
+// The same for a caller that says the failure: `failed` is called when the target is blank,
+// when the desktop cannot open it, or once its opener has ended with a failure.
+void OpenDocument(const std::string& target, const std::function<void()>& failed);
 // Opens a file with its associated program (the picture series of a taxon). Reports nothing.
 void ShellOpen(const std::string& file);
 

@@ -11,5 +11,8 @@ SettingsStore* CurrentSettings();
 void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists);
 void ResetWindowState();
 void ResetModes();
+// Writes the settings at once when they have been read from the store this run (so a crash
+// keeps what changed); nothing before that, which would overwrite the file with the defaults.
+void SettingsChanged();
 
 }  // namespace Manage::internal

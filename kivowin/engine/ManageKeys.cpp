@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/ManageInternal.h"
@@ -20,6 +22,7 @@ struct KeyState {
 KeyState keys;
 
 SettingsStore* settings = nullptr;
+bool settingsLoaded = false;  // LoadSettings has read the store in place
 platform::Shell* shell = nullptr;
 
 // Every value of the settings file: its section, its key and what a missing one reads as.
@@ -82,11 +85,15 @@ void AbandonOpen() {
 
 void SetSettingsStore(SettingsStore* store) {
     settings = store;
+    settingsLoaded = false;
 }
 
 namespace internal {
 SettingsStore* CurrentSettings() {
     return settings;
+}
+void SettingsChanged() {
+    if (settingsLoaded) SaveSettings();
 }
 }  // namespace internal
 
@@ -116,6 +123,7 @@ void LoadSettings() {
         const std::string tolerance = Read(kTolerance);
         const bool valid = tolerance.size() == 1 && tolerance[0] >= '0' && tolerance[0] <= '9';
         Util::SetTolerance(valid ? tolerance[0] - '0' : 0);
+        settingsLoaded = true;
     }
     if (frame() != nullptr) {
         frame()->UpdateModeChecks();
@@ -159,6 +167,7 @@ void RemoveRecentKey(const std::string& path) {
     if (found == recent.end()) return;
     std::move(found + 1, recent.end(), found);
     recent.back().clear();
+    internal::SettingsChanged();
 }
 
 std::string GetRecentKey(int index) {
@@ -189,7 +198,44 @@ std::string RecentKeyDisplay(int index) {
 
 // ---- Opening and closing a key -----------------------------------------------------------
 
+namespace {
+
+// The checks of the open sequence made on a store of its own, so that a key that would be
+// refused is refused while the open key stays as it was: nothing when the key passes (a path
+// that splits into no key name passes too: the sequence lets it go without a word), else what
+// the sequence would say. FileError when a file cannot be read.
+std::optional<KeyOpening> RefusalOf(const std::string& path) {
+    const Util::KeyPath parts = Util::SplitKeyPath(path);
+    if (!parts.splittable || parts.name.empty()) return std::nullopt;
+    Util::KeyStore probe;
+    if (!Util::Folder().empty()) probe.ChangeToDirectory(Util::Folder());
+    probe.SetKeyName(parts.name);
+    if (!probe.ChangeToDirectory(parts.folder)) {
+        RemoveRecentKey(path);
+        return KeyOpening{false, platform::MessageKind::Information,
+                          Util::DirectoryMissingMessage(parts.folder)};
+    }
+    const Util::KeyFileCheck check = probe.CheckKeyFiles(parts.folder);
+    if (check.missing != 0) {
+        RemoveRecentKey(path);
+        return KeyOpening{false, platform::MessageKind::Information, check.message};
+    }
+    if (probe.OpenKeyFiles() == Util::OpenResult::TooLarge) {
+        return KeyOpening{false, platform::MessageKind::Error,
+                          Util::TooLargeMessage(probe.TaxonCount(), probe.StateCount())};
+    }
+    probe.CloseKeyFiles();
+    return std::nullopt;
+}
+
+}  // namespace
+
 KeyOpening TryOpenKey(const std::string& path) {
+    // With a key open, the new key is checked first: a refused one leaves the open key (and
+    // its identification) as it was.
+    if (Util::KeyOpen()) {
+        if (std::optional<KeyOpening> refusal = RefusalOf(path)) return *refusal;
+    }
     CloseKey();
     if (frame() != nullptr) frame()->ProcessPendingEvents();
 
@@ -239,7 +285,10 @@ KeyOpening TryOpenKey(const std::string& path) {
         return {};
     }
     AddRecentKey(path);
+    internal::SettingsChanged();
     LoadAllLists();
+    // As after a reset: a key with one taxon shows it at once.
+    if (Util::MatchCount() == 1 && !Util::OrMode()) ShowMatchingTaxa();
     if (!Util::IndexFileName().empty()) {
         ShowCharIndex();
     } else if (!IsOpen(WindowKind::CharScore)) {
@@ -261,6 +310,7 @@ void CloseKey() {
         if (frame() != nullptr) frame()->SetCaption("KIVO");
         keys.openKeyPath.clear();
         Util::ClearKeyNames();
+        internal::SettingsChanged();
     }
     UpdateMatchCount();
     if (frame() != nullptr) frame()->UpdateKeyControls();
@@ -305,6 +355,7 @@ void ResetProgramState() {
     }
     Util::ResetProgramEngine();
     keys = KeyState{};
+    settingsLoaded = false;
     internal::ResetModes();
     internal::ResetWindowState();
 }
@@ -325,6 +376,14 @@ std::string WebAddress(WebLink link, const std::string& fallback) {
 bool OpenDocument(const std::string& target) {
     if (Trimmed(target).empty()) return false;
     return shell != nullptr && shell->Open(target);
+}
+
+void OpenDocument(const std::string& target, const std::function<void()>& failed) {
+    if (Trimmed(target).empty() || shell == nullptr) {
+        failed();
+        return;
+    }
+    shell->OpenOrReport(target, failed);
 }
 
 void ShellOpen(const std::string& file) {

@@ -6,6 +6,7 @@
 #include "platform/qt/QtText.h"
 
 const char* const TCharCompare::kSeparator = "\x97\x97  known for one taxon only  \x97\x97";
+const char* const TCharCompare::kCellsHeading = "Cells:  ";
 
 namespace {
 
@@ -23,6 +24,7 @@ void TCharCompare::SetTaxonPair(int first, int second, const std::string& captio
     setWindowTitle("Compare: " + platform::ToQString(caption));
     First = first;
     Second = second;
+    pair_ = caption;
 }
 
 void TCharCompare::LoadList() {
@@ -34,11 +36,14 @@ void TCharCompare::LoadList() {
             [&] { comparison = TaxonViews::CompareTaxa(First, Second); }))
         return;
     std::vector<const TaxonViews::StateCells*> rows;
+    if (comparison.differing.empty() && comparison.oneUnknown.empty()) return;
+    rows.push_back(nullptr);  // the heading
     for (const auto& cells : comparison.differing) rows.push_back(&cells);
     const std::size_t separator = comparison.oneUnknown.empty() ? std::size_t(-1) : rows.size();
     if (separator != std::size_t(-1)) rows.push_back(nullptr);
     for (const auto& cells : comparison.oneUnknown) rows.push_back(&cells);
-    FillItems(rows.size(), [&rows](std::size_t i) {
+    FillItems(rows.size(), [&rows, this](std::size_t i) {
+        if (i == 0) return MakeHeading(kCellsHeading + pair_);
         if (rows[i] == nullptr) return MakeHeading(kSeparator);
         auto item = MakeIndicator(ikState, rows[i]->state);
         item->Detail = BothCells(*rows[i]);

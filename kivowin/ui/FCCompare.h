@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "kivowin/ui/CharStateForm.h"
 
 // The comparison of two taxa: the states where one is present and the other absent, then, under
 // a separator, the states known for one and unknown for the other. Each entry ends with both
-// cells ("+ / -", the first taxon's first).
+// cells ("+ / -", the first taxon's first), under a heading that names whose cell is whose
+// ("Cells:  A / B").
 class TCharCompare : public TCharStateForm {
     Q_OBJECT
 public:
@@ -14,7 +17,11 @@ public:
     void SetTaxonPair(int first, int second, const std::string& caption) override;
 
     static const char* const kSeparator;
+    static const char* const kCellsHeading;  // followed by the pair's names
 
     int First = -1;
     int Second = -1;
+
+private:
+    std::string pair_;  // the two names, "A / B"
 };

@@ -44,7 +44,7 @@ void TCharDescribe::LoadList() {
     const int level = !groups.empty() && !groups.front().heading.empty() ? 2 : 0;
     FillItems(rows.size(), [&rows, level](std::size_t i) {
         if (rows[i].heading != nullptr) return MakeHeading(*rows[i].heading);
-        auto item = MakeIndicator(ikState, rows[i].cells->state, level);
+        auto item = MakeIndicator(ikState, rows[i].cells->state, level, ioCellOnly);
         if (rows[i].cells->first == Util::ccBoth) item->Detail = kVariable;
         return item;
     });

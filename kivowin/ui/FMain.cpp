@@ -577,11 +577,14 @@ void TMainForm::Help2Click() {
 // A page through the desktop's browser, said when no browser could be started.
 void TMainForm::OpenWebPage(const std::string& address) {
     if (address.empty()) return;
-    if (!Manage::OpenDocument(address)) {
-        platform::ShowMessage(
-            platform::MessageKind::Error,
-            "The page " + address + " could not be opened: no web browser could be started.");
-    }
+    // The failure may be known only once the desktop's opener has ended, after this returns.
+    Manage::OpenDocument(address, [address] {
+        platform::RunCommand([&address] {
+            platform::ShowMessage(
+                platform::MessageKind::Error,
+                "The page " + address + " could not be opened: no web browser could be started.");
+        });
+    });
 }
 
 // With no address in the settings file, or in the build, a Web item is disabled.

@@ -76,6 +76,16 @@ std::vector<int> HighlightedTaxa() {
     return taxa;
 }
 
+std::vector<int> ProposedTaxa(std::size_t count) {
+    std::vector<int> taxa = HighlightedTaxa();
+    for (int t = 0; t < Util::TaxonCount() && taxa.size() < count; ++t) {
+        if (Util::Matching(t) && std::find(taxa.begin(), taxa.end(), t) == taxa.end())
+            taxa.push_back(t);
+    }
+    if (taxa.size() > count) taxa.resize(count);
+    return taxa;
+}
+
 void FindState(QWidget* parent) {
     if (!Util::KeyOpen()) return;
     StateFinderDialog dialog(parent);
@@ -86,7 +96,7 @@ void FindState(QWidget* parent) {
 
 void CompareTaxa(QWidget* parent) {
     if (!Util::KeyOpen()) return;
-    TaxonChoiceDialog dialog("Compare Taxa", {"&First taxon:", "&Second taxon:"}, HighlightedTaxa(),
+    TaxonChoiceDialog dialog("Compare Taxa", {"&First taxon:", "&Second taxon:"}, ProposedTaxa(2),
                              parent);
     if (RunDialog(dialog) != QDialog::Accepted) return;
     const int first = dialog.Chosen(0), second = dialog.Chosen(1);
@@ -101,7 +111,7 @@ void DescribeTaxon(QWidget* parent) {
         ShowDescription(highlighted.front());
         return;
     }
-    TaxonChoiceDialog dialog("Describe Taxon", {"&Taxon:"}, {}, parent);
+    TaxonChoiceDialog dialog("Describe Taxon", {"&Taxon:"}, ProposedTaxa(1), parent);
     if (RunDialog(dialog) != QDialog::Accepted) return;
     if (dialog.Chosen(0) >= 0) ShowDescription(dialog.Chosen(0));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,9 @@ void SetDialogHook(std::function<int(QDialog&)> hook);
 
 // The taxa highlighted in the open taxon windows, the active window's first, without repeats.
 std::vector<int> HighlightedTaxa();
+// The taxa the Compare and Describe questions propose: the highlighted ones, then the first
+// matching taxa of the key, at most `count`.
+std::vector<int> ProposedTaxa(std::size_t count);
 
 // Characters menu "Find state...": the Score window opens on the chosen state.
 void FindState(QWidget* parent);

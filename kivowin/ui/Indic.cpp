@@ -101,8 +101,22 @@ std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level) {
     return item;
 }
 
-TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& modes,
-                               const TItemCounts& counts) {
+namespace {
+
+bool CellOnly(const TIndicatorObj& item) {
+    return item.IsState() && item.Option == ioCellOnly;
+}
+
+}  // namespace
+
+TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& shownModes,
+                               const TItemCounts& shownCounts) {
+    TDisplayModes modes = shownModes;
+    TItemCounts counts = shownCounts;
+    if (CellOnly(item)) {
+        modes.CountMode = false;
+        counts = TItemCounts{};
+    }
     TItemColumns columns;
     if (item.IsHeading()) {
         const auto indent =
@@ -144,6 +158,7 @@ namespace {
 
 TItemCounts CountsOf(const TIndicatorObj& item, const TDisplayModes& modes) {
     TItemCounts counts;
+    if (CellOnly(item)) return counts;
     if (item.IsState()) {
         counts.ScoreCode = Util::ScoreCode(item.Index);
         if (modes.CountMode) {

@@ -32,6 +32,10 @@ struct TItemCounts {
     int Tolerance = 0;        // the scoring errors allowed (the Matching Taxa window's counts)
 };
 
+// The Option of a state shown for the taxon's cell alone (a description): its line carries
+// neither the score mark nor the count, which would read as data about the taxon.
+constexpr std::uint8_t ioCellOnly = 1;
+
 class TIndicatorObj {
 public:
     static constexpr int MaxLevel = 16;

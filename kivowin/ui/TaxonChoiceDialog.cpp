@@ -43,6 +43,13 @@ TaxonChoiceDialog::TaxonChoiceDialog(const QString& title, const QStringList& la
         list->setCurrentIndex(first);
         form->addRow(labels[i], list);
         lists_.push_back(list);
+        // A name picked from the completions answers its list at once: the next list gets the
+        // focus, and the last one's pick is the answer (Enter does not have to come again).
+        connect(list->completer(), QOverload<const QString&>::of(&QCompleter::activated), this,
+                [this, i] {
+                    QMetaObject::invokeMethod(
+                        this, [this, i] { Picked(i); }, Qt::QueuedConnection);
+                });
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -62,6 +69,15 @@ int TaxonChoiceDialog::Chosen(int i) const {
         if (listfind::Matches(listfind::Folded(list->itemText(row)), words)) return row;
     }
     return -1;
+}
+
+void TaxonChoiceDialog::Picked(int i) {
+    if (i + 1 < static_cast<int>(lists_.size())) {
+        List(i + 1)->setFocus();
+        List(i + 1)->lineEdit()->selectAll();
+    } else if (isVisible()) {
+        done(QDialog::Accepted);
+    }
 }
 
 void TaxonChoiceDialog::done(int result) {

@@ -26,5 +26,8 @@ public:
     static QStringList TaxonNames();
 
 private:
+    // A name was picked from the completions of list `i`.
+    void Picked(int i);
+
     std::vector<QComboBox*> lists_;
 };

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/qt/QtText.h"
@@ -25,6 +27,38 @@ bool QtShell::Open(const std::string& target) {
     const std::string url = ShellUrl(target);
     if (url.empty()) return false;
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+void QtShell::OpenOrReport(const std::string& target, const std::function<void()>& failed) {
+    const std::string url = ShellUrl(target);
+    if (url.empty()) {
+        failed();
+        return;
+    }
+    const QString opener =
+        QDir::isAbsolutePath(opener_) ? opener_ : QStandardPaths::findExecutable(opener_);
+    if (opener.isEmpty()) {
+        if (!Open(target)) failed();
+        return;
+    }
+    // The process stays with the shell until it ends: an opener of a plain desktop waits for
+    // the browser it started.
+    auto* process = new QProcess(this);
+    process->setProgram(opener);
+    process->setArguments({QString::fromStdString(url)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this,
+            [process, failed](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || code != 0) failed();
+                process->deleteLater();
+            });
+    connect(process, &QProcess::errorOccurred, this, [process, failed](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;
+        failed();
+        process->deleteLater();
+    });
+    process->start();
 }
 
 }  // namespace platform

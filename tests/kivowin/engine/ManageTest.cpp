@@ -288,6 +288,81 @@ TEST_F(ManageTest, AKeyWithAnIndexOpensTheIndexAndAnOpenScoreWindowStays) {
     EXPECT_TRUE(Only(log_, "Score.Create").empty());
 }
 
+// What comes up once the title page is accepted: the Index for a key with one, else the Score
+// window; a key with one taxon also shows it in Matching Taxa, as a reset does.
+TEST_F(ManageTest, TheWindowsThatComeUpAfterTheTitlePage) {
+    testkeys::TinyKey oneTaxon;
+    oneTaxon.taxa = {"Quercus robur"};
+    oneTaxon.states = {"leaves lobed"};
+    oneTaxon.rows = {"+"};
+    const struct {
+        const char* name;
+        testkeys::TinyKey key;
+        bool index;
+        Log created;
+    } cases[] = {
+        {"noIndex", SmallKey(), false, {"Score.Create"}},
+        {"index", SmallKey(), true, {"Index.Create"}},
+        {"oneTaxon", oneTaxon, false, {"Match.Create", "Score.Create"}},
+        {"oneTaxonWithIndex", oneTaxon, true, {"Match.Create", "Index.Create"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::ResetProgramState();
+        Manage::CloseAllWindows();
+        const std::string path = WriteKey(c.name, c.key);
+        if (c.index) testkeys::WriteFile(dir_.file(std::string(c.name) + ".ind"), "Leaves\n1-1\n");
+        log_.clear();
+        Manage::OpenKey(path);
+        ASSERT_TRUE(Util::KeyOpen());
+        const auto title = std::find(log_.begin(), log_.end(), "Frame.TitlePage");
+        ASSERT_NE(title, log_.end());
+        Log created;
+        for (auto entry = title; entry != log_.end(); ++entry) {
+            if (entry->find(".Create") != std::string::npos) created.push_back(*entry);
+        }
+        EXPECT_EQ(created, c.created);
+    }
+}
+
+// A key that is refused is found out before the open key is closed: the open key, its scores
+// and its windows stay as they were.
+TEST_F(ManageTest, ARefusedKeyLeavesTheOpenKeyAsItWas) {
+    const std::string oak = WriteKey("oak");
+    const struct {
+        const char* name;
+        std::string path;
+        bool keptInRecent;
+    } cases[] = {
+        {"folderMissing", "/no/such/folder/OAK.DES", false},
+        {"filesMissing", dir_.file("elm.des"), false},
+        {"tooLarge", WriteKey("big", testkeys::UniformKey(1201, 1)), true},
+    };
+    Manage::OpenKey(oak);
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    OpenAll();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manage::AddRecentKey(c.path);
+        Manage::AddRecentKey(oak);
+        dialogs_.Clear();
+        log_.clear();
+        Manage::OpenKey(c.path);
+        EXPECT_EQ(dialogs_.shown().size(), 1u) << "the refusal is said";
+        EXPECT_TRUE(Util::KeyOpen());
+        EXPECT_EQ(Manage::OpenKeyPath(), oak);
+        EXPECT_EQ(frame_.caption, "KIVO - oak");
+        EXPECT_EQ(Util::KeyName(), "oak");
+        EXPECT_EQ(Util::Folder(), platform::FolderOf(oak));
+        EXPECT_EQ(Util::ScoreCode(0), Util::scPresent) << "the identification is kept";
+        EXPECT_EQ(Util::MatchCount(), 1);
+        EXPECT_TRUE(log_.empty()) << log_.front() << ": the windows are left alone";
+        for (WindowKind kind : kEveryList) EXPECT_TRUE(IsOpen(kind)) << recording::KindName(kind);
+        EXPECT_EQ(Manage::GetRecentKey(1) == c.path, c.keptInRecent);
+    }
+    EXPECT_EQ(Util::ReadTaxonText(0).find("Quercus robur"), 0u) << "the open key's files read";
+}
+
 TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
     struct Case {
         const char* name;
@@ -619,6 +694,51 @@ TEST_F(ManageTest, SettingsSurviveARoundTripThroughTheFile) {
     Manage::ReopenLastKey();
     EXPECT_EQ(Manage::OpenKeyPath(), oak);
     EXPECT_EQ(Manage::Tolerance(), 3) << "opening a key keeps the setting";
+}
+
+// Every change is written at once (a crash keeps it), but only once the settings have been
+// read: before that a write would put the defaults over the user's file.
+TEST_F(ManageTest, SettingsAreWrittenWhenTheyChange) {
+    const std::string oak = WriteKey("oak");
+    recording::MemorySettings settings;
+    settings.values = {{"Modes/NameMode", "BothNames"}};
+    Manage::SetSettingsStore(&settings);
+    Manage::ToggleCountMode();
+    EXPECT_EQ(settings.commits, 0) << "nothing written before the settings are read";
+    Manage::ToggleCountMode();
+    Manage::LoadSettings();
+    EXPECT_EQ(settings.commits, 0) << "reading writes nothing";
+    const std::string gone = dir_.file("gone/OAK.DES");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::map<std::string, std::string> written;
+    } cases[] = {
+        {"numbers", [] { Manage::ToggleNumberMode(); }, {{"Modes/NumberMode", "1"}}},
+        {"counts", [] { Manage::ToggleCountMode(); }, {{"Modes/CountMode", "1"}}},
+        {"names",
+         [] { Manage::SetNameMode(Manage::nmCommon); },
+         {{"Modes/NameMode", "CommonNames"}}},
+        {"tolerance", [] { Manage::SetTolerance(2); }, {{"Modes/Tolerance", "2"}}},
+        {"askBeforeLongLists",
+         [] { Manage::SetAskBeforeLongLists(false); },
+         {{"Modes/AskBeforeLongLists", "0"}}},
+        {"openedKey",
+         [&] {
+             Manage::AddRecentKey(gone);
+             Manage::OpenKey(oak);
+         },
+         {{"OpenKey/FullName", oak}, {"History/0", oak}, {"History/1", gone}}},
+        {"closedKey", [] { Manage::CloseKey(); }, {{"OpenKey/FullName", ""}}},
+        {"forgottenKey", [&] { Manage::OpenKey(gone); }, {{"History/0", oak}, {"History/1", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = settings.commits;
+        c.change();
+        EXPECT_GT(settings.commits, before);
+        for (const auto& [setting, value] : c.written) EXPECT_EQ(settings.values[setting], value);
+    }
 }
 
 TEST_F(ManageTest, ToleranceIsReadAsAWholeNumberFromZeroToNine) {

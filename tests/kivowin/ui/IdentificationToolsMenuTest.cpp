@@ -64,7 +64,7 @@ TEST_F(MainFormTest, ToleranceFromTheModeMenuShowsInTheCountAndSurvivesARestart)
 
     form_->close();  // writes the settings
     form_.reset();
-    Manage::SetTolerance(0);  // a new run starts at the default until the settings are read
+    Util::SetTolerance(0);  // a new run starts at the default until the settings are read
     form_ = std::make_unique<TMainForm>();
     form_->show();
     EXPECT_EQ(Manage::Tolerance(), 2);

@@ -1,5 +1,8 @@
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include "kivowin/ui/FTMatch.h"
 #include "kivowin/ui/FTMiss.h"
 #include "kivowin/ui/IdentificationTools.h"
+#include "kivowin/ui/Indic.h"
 #include "kivowin/ui/KivoListModel.h"
 #include "kivowin/ui/ListFind.h"
 #include "kivowin/ui/ListFindBar.h"
@@ -99,20 +103,25 @@ TEST_F(IdentificationToolsWindowTest, CompareListsOppositeCellsThenOnesUnknownFo
     compare.SetTaxonPair(0, 3, "Abies / Pinus");
     compare.LoadList();
     EXPECT_EQ(compare.windowTitle(), "Compare: Abies / Pinus");
-    EXPECT_EQ(Entries(*compare.KivoListBox), (std::vector<Entry>{{0, "   s1   + / -"},
+    EXPECT_EQ(Entries(*compare.KivoListBox), (std::vector<Entry>{{-1, "Cells:  Abies / Pinus"},
+                                                                 {0, "   s1   + / -"},
                                                                  {1, "   s2   + / -"},
                                                                  {-1, TCharCompare::kSeparator},
-                                                                 {2, "   s3   ? / -"}}));
-    const QModelIndex separator = compare.KivoListBox->Model()->index(2);
-    EXPECT_FALSE(compare.KivoListBox->Model()->flags(separator) & Qt::ItemIsSelectable);
-    compare.KivoListBox->SelectPosition(1);
+                                                                 {2, "   s3   ? / -"}}))
+        << "a heading names whose cell is whose";
+    for (int heading : {0, 3}) {
+        const QModelIndex line = compare.KivoListBox->Model()->index(heading);
+        EXPECT_FALSE(compare.KivoListBox->Model()->flags(line) & Qt::ItemIsSelectable);
+    }
+    compare.KivoListBox->SelectPosition(2);
     compare.PresentButton->click();
     EXPECT_EQ(Util::ScoreCode(1), Util::scPresent) << "its states score as in any state window";
-    EXPECT_EQ(compare.KivoListBox->LineAt(1), "  +s2   + / -");
+    EXPECT_EQ(compare.KivoListBox->LineAt(2), "  +s2   + / -");
 
     compare.SetTaxonPair(1, 2, "Picea / Larix");
     compare.LoadList();
-    EXPECT_EQ(Entries(*compare.KivoListBox), (std::vector<Entry>{{0, "   s1   + / -"},
+    EXPECT_EQ(Entries(*compare.KivoListBox), (std::vector<Entry>{{-1, "Cells:  Picea / Larix"},
+                                                                 {0, "   s1   + / -"},
                                                                  {1, "  +s2   - / +"},
                                                                  {-1, TCharCompare::kSeparator},
                                                                  {5, "   s6   - / ?"}}))
@@ -145,6 +154,15 @@ TEST_F(IdentificationToolsWindowTest, DescriptionGroupsStatesUnderTheIndexHeadin
                                   {3, "     " + s4},
                                   {-1, "Whole:  Both ends"},
                                   {5, "     " + s6}}));
+
+    // Scores and counts are the user's, not the taxon's: the description shows neither.
+    const std::vector<Entry> described = Entries(*describe.KivoListBox);
+    Manage::ScoreAndRefresh(0, Util::srAbsent);
+    Manage::ScoreAndRefresh(3, Util::srPresent);
+    Manage::ToggleCountMode();
+    EXPECT_EQ(Entries(*describe.KivoListBox), described);
+    EXPECT_FALSE(ItemColumns(*describe.KivoListBox->Item(1)).scored) << "not drawn bold";
+    Manage::ToggleCountMode();
 }
 
 TEST_F(IdentificationToolsWindowTest, FindFieldSelectsMatchesIgnoringCaseAndAccents) {
@@ -249,6 +267,57 @@ TEST_F(IdentificationToolsWindowTest, CompareProposesTheHighlightedTaxaAndDescri
     ASSERT_NE(fromMenu, nullptr);
     fromMenu->trigger();
     EXPECT_EQ(describe->windowTitle(), "Description: Pinus") << "the context menu's Describe";
+}
+
+// With no taxon highlighted the questions propose the matching taxa, not the first of the key,
+// and one Enter answers them.
+TEST_F(IdentificationToolsWindowTest, CompareAndDescribeProposeTheMatchingTaxaAndTakeOneEnter) {
+    Manage::ScoreAndRefresh(0, Util::srPresent);  // s1 "++--": Abies, Picea
+    ASSERT_EQ(Util::MatchCount(), 2);
+    ASSERT_TRUE(idtools::HighlightedTaxa().empty());
+
+    std::vector<int> proposed;
+    bool acceptedByOneEnter = false;
+    idtools::SetDialogHook([&](QDialog& dialog) {
+        auto& choice = dynamic_cast<TaxonChoiceDialog&>(dialog);
+        proposed.clear();
+        for (int i = 0; i < int(choice.findChildren<QComboBox*>().size()); ++i)
+            proposed.push_back(choice.Chosen(i));
+        choice.show();
+        // A part of a name typed (its completions pop up), then Enter.
+        QLineEdit* field = choice.List(0)->lineEdit();
+        field->clear();
+        QTest::keyClicks(field, "ce");
+        QAbstractItemView* completions = choice.List(0)->completer()->popup();
+        EXPECT_TRUE(completions->isVisible());
+        QTest::keyClick(completions, Qt::Key_Down);  // the completion chosen
+        QTest::keyClick(completions, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (choice.findChildren<QComboBox*>().size() > 1) {
+            EXPECT_TRUE(choice.isVisible()) << "the second taxon is still to come";
+            EXPECT_TRUE(choice.List(1)->hasFocus());
+            QTest::keyClick(choice.List(1)->lineEdit(), Qt::Key_Return);
+        }
+        acceptedByOneEnter = choice.result() == QDialog::Accepted && !choice.isVisible();
+        return choice.result();
+    });
+    idtools::CompareTaxa(nullptr);
+    EXPECT_EQ(proposed, (std::vector<int>{0, 1})) << "the two matching taxa";
+    EXPECT_TRUE(acceptedByOneEnter);
+    auto* compare = dynamic_cast<TCharCompare*>(Manage::Window(Manage::WindowKind::CharCompare));
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare->First, 1) << "\"ce\" is Picea";
+
+    Manage::ScoreAndRefresh(1, Util::srAbsent);  // s2 "+-+-": Picea alone
+    ASSERT_EQ(Util::MatchCount(), 1);
+    if (auto* match = dynamic_cast<TTaxMatch*>(Manage::Window(Manage::WindowKind::TaxMatch)))
+        match->KivoListBox->SelectPosition(-1);
+    idtools::DescribeTaxon(nullptr);
+    EXPECT_EQ(proposed, (std::vector<int>{1})) << "the only matching taxon";
+    EXPECT_TRUE(acceptedByOneEnter);
+    auto* describe = dynamic_cast<TCharDescribe*>(Manage::Window(Manage::WindowKind::CharDescribe));
+    ASSERT_NE(describe, nullptr);
+    EXPECT_EQ(describe->windowTitle(), "Description: Picea");
 }
 
 }  // namespace

@@ -284,6 +284,16 @@ TEST_F(MainFormTest, HelpOpensTheGuideAtItsKivoWinChapter) {
                                     "#identifying-a-plant-step-by-step");
     EXPECT_TRUE(dialogs_.texts().empty());
 
+    // No browser could be started for it: said as for the Web pages.
+    shell.opens = false;
+    Manage::SetShell(&shell);
+    form_->action("Help2")->trigger();
+    Manage::SetShell(nullptr);
+    ASSERT_EQ(dialogs_.texts().size(), 1u);
+    EXPECT_EQ(dialogs_.texts()[0], "The page " + shell.targets[0] +
+                                       " could not be opened: no web browser could be started.");
+    dialogs_.Clear();
+
     form_->HelpPage = QString::fromStdString(dir.file("gone.html"));
     form_->action("Help2")->trigger();
     EXPECT_EQ(dialogs_.texts(),

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 
 #include "keyformat/FileError.h"
@@ -116,6 +119,42 @@ TEST(QtShellTest, TargetsBecomeUrlsWithoutACommandLine) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(platform::ShellUrl(c.target), c.url);
     }
+}
+
+// A started opener is not yet an opened page: the failure is the opener's ending with one (or
+// its not starting at all), and the opener is given the URL as its one argument.
+TEST(QtShellTest, AnOpenerThatEndsWithAFailureIsReported) {
+    testkeys::TempDir dir;
+    const std::string seen = dir.file("argument");
+    const std::string recorder = dir.file("opener");
+    testkeys::WriteFile(recorder, "#!/bin/sh\nprintf '%s' \"$1\" > " + seen + "\nexit 0\n");
+    ::chmod(recorder.c_str(), 0755);
+    const struct {
+        const char* name;
+        std::string opener;
+        bool failed;
+    } cases[] = {
+        {"opened", recorder, false},
+        {"openerFails", "/bin/false", true},
+        {"noSuchOpener", dir.file("no-such-opener"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::QtShell shell(QString::fromStdString(c.opener));
+        bool failed = false;
+        shell.OpenOrReport("https://example.org/keys/", [&failed] { failed = true; });
+        // Until the opener has ended (the report comes with its end).
+        const QDeadlineTimer deadline(10000);
+        auto running = [&shell] {
+            for (const QProcess* p : shell.findChildren<QProcess*>())
+                if (p->state() != QProcess::NotRunning) return true;
+            return false;
+        };
+        while (running() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(failed, c.failed);
+    }
+    EXPECT_EQ(testkeys::ReadFile(seen), "https://example.org/keys/");
 }
 
 TEST(QtBusyTest, TheHourglassShowsWhileAGuardLives) {
