@@ -1,6 +1,7 @@
 // Peak memory while the programs read the largest files they accept: a title file and an index
-// file at the cap, of one-byte lines and of one line, and pictures at the pixel limit. Each read
-// runs in a child process of its own; the figure is the child's peak resident size less that
+// file at the cap, of one-byte lines and of one line, pictures at the pixel limit, and DELTA
+// data sets of short items and of one character repeated, up to the 64 MB a file may have. Each
+// read runs in a child process of its own; the figure is the child's peak resident size less that
 // of a child that reads nothing. Printed as "bench: NAME VALUE MB".
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include "keyformat/IndexFile.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
+#include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/KeyIndexFile.h"
@@ -68,6 +70,32 @@ std::string LargestIndex(long long bytes) {
     const long long caption =
         bytes - static_cast<long long>(head.size() + count.size() + buttons.size());
     return head + std::string(static_cast<std::size_t>(caption), 'C') + count + buttons;
+}
+
+// Writes `pattern` repeated to about `bytes` after `head`.
+void WriteRepeated(const std::string& path, const std::string& head, const std::string& pattern,
+                   long long bytes) {
+    std::string text = head;
+    text.reserve(static_cast<std::size_t>(bytes) + pattern.size());
+    while (static_cast<long long>(text.size()) < bytes) text += pattern;
+    testkeys::WriteFile(path, text);
+}
+
+// A DELTA data set in `folder` of two multistate characters, and either an items file of
+// `itemBytes` of short items or a chars file of `charsBytes` repeating one character.
+void WriteDeltaSet(const std::string& folder, long long itemBytes, long long charsBytes) {
+    ::mkdir(folder.c_str(), 0755);
+    testkeys::WriteFile(folder + "/specs", "*NUMBER OF CHARACTERS 2\n*CHARACTER TYPES 1-2,UM\n");
+    const std::string chars = "*CHARACTER LIST\n#1. leaf/ 1. ovate/ 2. linear/\n";
+    if (charsBytes > 0)
+        WriteRepeated(folder + "/chars", chars, "#1. leaf/ 1. ovate/ 2. linear/\n", charsBytes);
+    else
+        testkeys::WriteFile(folder + "/chars", chars + "#2. bark/ 1. grey/ 2. red/\n");
+    const std::string items = "*ITEM DESCRIPTIONS\n";
+    if (itemBytes > 0)
+        WriteRepeated(folder + "/items", items, "# Poa/ 1,1 2,2\n", itemBytes);
+    else
+        testkeys::WriteFile(folder + "/items", items + "# Poa/ 1,1 2,2\n");
 }
 
 }  // namespace
@@ -124,6 +152,22 @@ int main() {
         testkeys::WriteFile(path, EncodeTestJpeg(p.width, p.height, p.progressive));
         reads.push_back({std::string("peak_memory_kivowin_picture_") + p.name,
                          [path] { return jpeg::DecodeJpegFile(path, QSize(1600, 1200)).ok(); }});
+    }
+    // DELTA imports as KivoEdit's Import DELTA and kivokey import-delta run them.
+    const long long mb = 1024 * 1024;
+    const struct {
+        const char* name;
+        long long itemBytes, charsBytes;
+    } deltaSets[] = {{"items_4mb", 4 * mb, 0},
+                     {"items_16mb", 16 * mb, 0},
+                     {"items_33mb", 33 * mb, 0},
+                     {"items_63mb", 63 * mb, 0},
+                     {"chars_63mb_one_character", 0, 63 * mb}};
+    for (const auto& d : deltaSets) {
+        const std::string folder = dir.file(std::string("delta_") + d.name);
+        WriteDeltaSet(folder, d.itemBytes, d.charsBytes);
+        reads.push_back({std::string("peak_memory_kivoedit_delta_import_") + d.name,
+                         [folder] { return !kivoedit::ImportDeltaFolder(folder).states.empty(); }});
     }
     std::printf("bench: peak_memory_child_reading_nothing %.1f MB\n", baseline);
     for (const auto& [name, read] : reads) {

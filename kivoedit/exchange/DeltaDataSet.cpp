@@ -16,9 +16,9 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// A whole positive number, or nothing.
+// A whole positive number of up to nine digits, or nothing.
 std::optional<int> Number(const std::string& text) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
+    if (text.empty() || text.size() > 9) return std::nullopt;
     for (char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     }
@@ -52,17 +52,17 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // The blank-separated words of a directive's data, its comments removed.
-std::vector<std::string> Words(const std::string& data) {
+std::vector<std::string> Words(std::string_view data) {
     std::istringstream in(WithoutComments(data));
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
 }
 
-// The parts of a list that start with "#" (at the start or after a blank, outside comments),
-// without the "#".
-std::vector<std::string> HashParts(const std::string& data) {
-    std::vector<std::string> parts;
+// Calls `each` with every part of a list that starts with "#" (at the start or after a blank,
+// outside comments), without the "#", one at a time.
+template <typename Each>
+void ForEachHashPart(std::string_view data, Each each) {
     int depth = 0;
     std::size_t start = std::string::npos;
     for (std::size_t i = 0; i < data.size(); ++i) {
@@ -72,12 +72,11 @@ std::vector<std::string> HashParts(const std::string& data) {
         else if (c == '>' && depth > 0)
             --depth;
         else if (c == '#' && depth == 0 && (i == 0 || IsBlank(data[i - 1]))) {
-            if (start != std::string::npos) parts.push_back(data.substr(start, i - start));
+            if (start != std::string::npos) each(std::string(data.substr(start, i - start)));
             start = i + 1;
         }
     }
-    if (start != std::string::npos) parts.push_back(data.substr(start));
-    return parts;
+    if (start != std::string::npos) each(std::string(data.substr(start)));
 }
 
 // Where the "/" that ends a text stands (outside comments, followed by a blank or the end),
@@ -117,10 +116,10 @@ public:
 
     void ReadSpecs(const std::string& text);
     void ReadChars(const std::string& text);
-    void ReadItems(const std::string& text);
+    long long ReadItems(const std::string& text, const std::function<bool(Item&&)>& take);
 
 private:
-    void Report(const std::string& line) { set_.report.push_back(line); }
+    void Report(const std::string& line) { set_.report.Add(line); }
     Character* CharacterAt(int number, const std::string& where);
     template <typename Apply>
     void ForEachEntry(const Directive* directive, const std::string& where, Apply apply);
@@ -129,7 +128,7 @@ private:
     void ReadImplicitValues(const Directive* directive);
     void ReadDependencies(const Directive* directive);
     void ReadCharacter(const std::string& part);
-    void ReadItem(const std::string& part);
+    bool ReadItem(const std::string& part, long long number, Item& item);
     void TakeShow(const std::vector<Directive>& directives);
     void TakeHeadings(const std::vector<Directive>& directives, const std::string& file);
 
@@ -140,6 +139,8 @@ private:
 Character* Reader::CharacterAt(int number, const std::string& where) {
     if (number >= 1 && number <= static_cast<int>(set_.characters.size()))
         return &set_.characters[number - 1];
+    // Characters beyond those read were reported once, as a whole.
+    if (number >= 1 && number <= set_.declaredCharacters) return nullptr;
     Report(where + ": character " + std::to_string(number) + " does not exist; ignored");
     return nullptr;
 }
@@ -272,7 +273,13 @@ void Reader::ReadSpecs(const std::string& text) {
     const std::vector<std::string> words = count ? Words(count->data) : std::vector<std::string>{};
     const auto n = words.size() == 1 ? Number(words[0]) : std::nullopt;
     if (!n) throw NotDelta{names_[0], "no *NUMBER OF CHARACTERS with a number"};
-    set_.characters.resize(static_cast<std::size_t>(*n));
+    set_.declaredCharacters = *n;
+    if (*n > kMostCharacters) {
+        Report("characters " + std::to_string(kMostCharacters + 1) + " to " + std::to_string(*n) +
+               ": beyond the " + std::to_string(kMostCharacters) +
+               " characters an import reads; skipped");
+    }
+    set_.characters.resize(static_cast<std::size_t>(std::min(*n, kMostCharacters)));
     ReadTypes(FindDirective(directives, "CHARACTER TYPES"));
     ReadStateCounts(FindDirective(directives, "NUMBERS OF STATES"));
     ReadImplicitValues(FindDirective(directives, "IMPLICIT VALUES"));
@@ -293,6 +300,10 @@ void Reader::ReadCharacter(const std::string& part) {
     Character* character = CharacterAt(*number, "chars");
     if (!character) return;
     const std::size_t slash = EndingSlash(part, i);
+    if (character->listed) {
+        Report(where + ": listed again; ignored");
+        return;
+    }
     character->listed = true;
     character->feature = part.substr(i, slash == std::string::npos ? std::string::npos : slash - i);
     if (!character->Multistate() || slash == std::string::npos) return;
@@ -317,20 +328,23 @@ void Reader::ReadChars(const std::string& text) {
     const std::vector<Directive> directives = SplitDirectives(text);
     const Directive* list = FindDirective(directives, "CHARACTER LIST");
     if (!list) throw NotDelta{names_[1], "no *CHARACTER LIST"};
-    for (const std::string& part : HashParts(list->data)) ReadCharacter(part);
+    ForEachHashPart(list->data, [this](const std::string& part) { ReadCharacter(part); });
     TakeShow(directives);
     TakeHeadings(directives, "chars");
 }
 
-void Reader::ReadItem(const std::string& part) {
-    const std::string where = "item " + std::to_string(set_.items.size() + 1);
+// Reads item `number` (from 1) into `item`; false when it cannot be read (reported).
+bool Reader::ReadItem(const std::string& part, long long number, Item& item) {
+    const std::string where = "item " + std::to_string(number);
     const std::size_t slash = EndingSlash(part, 0);
     if (slash == std::string::npos) {
         Report(where + ": no \"/\" ends its name; skipped");
-        return;
+        return false;
     }
-    Item item;
     item.name = part.substr(0, slash);
+    item.attributes.clear();
+    // The first attribute of each character counts; later ones are ignored.
+    std::vector<bool> given(set_.characters.size(), false);
     int depth = 0;
     std::string word;
     const auto takeWord = [&]() {
@@ -352,7 +366,11 @@ void Reader::ReadItem(const std::string& part) {
         }
         if (!character || (rest < word.size() && word[rest] != ',')) {
             Report(where + ": \"" + word + "\" cannot be read; ignored");
-        } else {
+        } else if (*character > set_.declaredCharacters) {
+            Report("character " + std::to_string(*character) + ", " + where +
+                   ": the character does not exist; ignored");
+        } else if (*character <= static_cast<int>(given.size()) && !given[*character - 1]) {
+            given[*character - 1] = true;
             const bool hasValue = rest < word.size();
             item.attributes.push_back(
                 {*character, hasValue, hasValue ? word.substr(rest + 1) : ""});
@@ -371,27 +389,57 @@ void Reader::ReadItem(const std::string& part) {
             word += c;
     }
     takeWord();
-    set_.items.push_back(std::move(item));
+    return true;
 }
 
-void Reader::ReadItems(const std::string& text) {
+long long Reader::ReadItems(const std::string& text, const std::function<bool(Item&&)>& take) {
     const std::vector<Directive> directives = SplitDirectives(text);
     const Directive* descriptions = FindDirective(directives, "ITEM DESCRIPTIONS");
     if (!descriptions) throw NotDelta{names_[2], "no *ITEM DESCRIPTIONS"};
-    for (const std::string& part : HashParts(descriptions->data)) ReadItem(part);
+    long long count = 0;
+    bool taking = true;
+    Item item;
+    ForEachHashPart(descriptions->data, [&](const std::string& part) {
+        // Past the editor's limit an item is only counted: its name has to end it.
+        if (!taking) {
+            count += EndingSlash(part, 0) != std::string::npos;
+            return;
+        }
+        if (!ReadItem(part, count + 1, item)) return;
+        ++count;
+        taking = take(std::move(item));
+        item = Item();
+    });
     TakeShow(directives);
     TakeHeadings(directives, "items");
+    return count;
 }
 
 }  // namespace
 
-DataSet ParseDataSet(const std::string& specs, const std::string& chars, const std::string& items,
-                     const std::string (&names)[3]) {
+DataSet ParseCharacters(const std::string& specs, const std::string& chars,
+                        const std::string (&names)[3], ImportReport report) {
     DataSet set;
+    set.report = std::move(report);
     Reader reader(set, names);
     reader.ReadSpecs(specs);
     reader.ReadChars(chars);
-    reader.ReadItems(items);
+    return set;
+}
+
+long long ReadItems(const std::string& items, const std::string& name, DataSet& set,
+                    const std::function<bool(Item&&)>& take) {
+    const std::string names[3] = {"", "", name};
+    return Reader(set, names).ReadItems(items, take);
+}
+
+DataSet ParseDataSet(const std::string& specs, const std::string& chars, const std::string& items,
+                     const std::string (&names)[3]) {
+    DataSet set = ParseCharacters(specs, chars, names);
+    ReadItems(items, names[2], set, [&set](Item&& item) {
+        set.items.push_back(std::move(item));
+        return true;
+    });
     return set;
 }
 

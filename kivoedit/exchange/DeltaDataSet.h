@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "kivoedit/exchange/ImportReport.h"
 
 // A DELTA data set as its three files give it: the specifications (`specs`), the character
 // list (`chars`) and the item descriptions (`items`). Texts are Windows-1252 and still hold
@@ -51,13 +54,18 @@ struct Heading {
     std::string text;  // as written
 };
 
+// The most characters read: far more than any data set has, and more than the editor's 2000
+// states could hold of multistate characters; those after it are skipped and reported.
+constexpr int kMostCharacters = 20000;
+
 struct DataSet {
     std::vector<Character> characters;  // character n at index n - 1
+    int declaredCharacters = 0;         // *NUMBER OF CHARACTERS, also when over kMostCharacters
     std::vector<Heading> headings;      // ascending by character, one per character at most
     std::vector<Dependency> dependencies;
-    std::vector<Item> items;
-    std::string show;  // the data set's *SHOW text, as written
-    std::vector<std::string> report;
+    std::vector<Item> items;  // ParseDataSet's; ImportDeltaFolder reads them one at a time
+    std::string show;         // the data set's *SHOW text, as written
+    ImportReport report;
 };
 
 // Thrown for a file that is not DELTA: the file and what it lacks.
@@ -69,5 +77,18 @@ struct NotDelta {
 // Reads the three files' texts (already Windows-1252). `names` name the files in NotDelta.
 DataSet ParseDataSet(const std::string& specs, const std::string& chars, const std::string& items,
                      const std::string (&names)[3]);
+
+// The specifications and the character list only; the items follow with ReadItems. The
+// report goes on from `report`.
+DataSet ParseCharacters(const std::string& specs, const std::string& chars,
+                        const std::string (&names)[3], ImportReport report = {});
+
+// Reads the item descriptions one at a time, each handed to `take`, holding no more than one
+// item: an item keeps the first attribute of each character of the set, and attributes of
+// characters that do not exist are reported. Once `take` returns false the rest are only
+// counted. Returns the number of items in the file. NotDelta when there is no
+// *ITEM DESCRIPTIONS.
+long long ReadItems(const std::string& items, const std::string& name, DataSet& set,
+                    const std::function<bool(Item&&)>& take);
 
 }  // namespace kivoedit::delta

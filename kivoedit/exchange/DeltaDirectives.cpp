@@ -93,17 +93,18 @@ std::vector<Directive> SplitDirectives(const std::string& text) {
         if (c != '*' || depth > 0 || (i > 0 && !IsBlank(text[i - 1]))) continue;
         const std::vector<Word> words = ControlWords(text, i);
         if (words.empty()) continue;
-        if (!directives.empty()) directives.back().data = text.substr(dataStart, i - dataStart);
+        if (!directives.empty())
+            directives.back().data = std::string_view(text).substr(dataStart, i - dataStart);
         auto [name, used] = MatchPhrase(text, words);
         if (used == 0) {
             used = words.size();
             name = text.substr(words.front().begin, words.back().end - words.front().begin);
         }
-        directives.push_back({name, "", line});
+        directives.push_back({name, std::string_view(), line});
         dataStart = words[used - 1].end;
         i = dataStart - 1;
     }
-    if (!directives.empty()) directives.back().data = text.substr(dataStart);
+    if (!directives.empty()) directives.back().data = std::string_view(text).substr(dataStart);
     return directives;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kivoedit::delta {
@@ -12,11 +13,12 @@ struct Directive {
     // The control phrase in full ("CHARACTER LIST") when it is one the import reads, else the
     // words as written.
     std::string name;
-    std::string data;
-    int line = 1;  // where the "*" stands, from 1
+    std::string_view data;  // a part of the file's text, which must outlive it
+    int line = 1;           // where the "*" stands, from 1
 };
 
-// The directives of a file in file order; text before the first one is not part of any.
+// The directives of a file in file order; text before the first one is not part of any. Their
+// data are views into `text`.
 std::vector<Directive> SplitDirectives(const std::string& text);
 
 // The first directive of that name, or nullptr.

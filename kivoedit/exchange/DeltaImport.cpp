@@ -38,36 +38,50 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-std::string JoinNumbers(const std::vector<int>& numbers) {
-    std::string out;
-    for (int n : numbers) out += (out.empty() ? "" : ", ") + std::to_string(n);
-    return out;
+const char* TypeName(CharacterType type) {
+    switch (type) {
+        case CharacterType::Integer:
+            return "an integer character";
+        case CharacterType::Real:
+            return "a real character";
+        case CharacterType::Text:
+            return "a text character";
+        default:
+            return "a multistate character";
+    }
 }
 
+// Makes the key item by item: the characters first, then each item as it is read, up to the
+// editor's limit of taxa.
 class Importer {
 public:
-    explicit Importer(const DataSet& set) : set_(set) {}
-    ImportedKey Run();
+    Importer(const DataSet& set, ImportReport& report) : set_(set), report_(report) {}
+    void Begin();
+    // Adds the item as the next taxon; false once the key holds the editor's most taxa.
+    bool Add(const delta::Item& item);
+    // The key, told how many items the file holds in all.
+    ImportedKey Finish(long long itemsInFile);
 
 private:
-    void Report(const std::string& line) { key_.report.push_back(line); }
+    void Report(const std::string& line) { report_.Add(line); }
     void ChooseCharacters();
-    void ChooseItems();
     void MakeIndex();
+    void SkipCharacter(int number, const std::string& why);
     void AddStateTexts(const Character& character, int count);
     int StateCount(int number) const;
     Values ReadValues(int number, int item, const delta::Attribute* attribute);
     bool Inapplicable(int number, std::vector<char>& status, std::vector<int>& madeBy,
                       const std::vector<Values>& values) const;
-    void FillItem(int item);
-    void FillCells(const KeptCharacter& kept, int item, const Values& values);
+    void FillItem(const delta::Item& source, int item);
+    void FillCells(const KeptCharacter& kept, const Values& values);
 
     const DataSet& set_;
+    ImportReport& report_;
     ImportedKey key_;
+    std::string itemCells_;  // item by item, each item's cells in key state order
     std::vector<KeptCharacter> kept_;
     std::vector<int> keptIndex_;  // per character number - 1: index into kept_, or -1
     std::vector<std::vector<const delta::Dependency*>> controllers_;
-    int itemCount_ = 0;
 };
 
 int Importer::StateCount(int number) const {
@@ -87,28 +101,47 @@ void Importer::AddStateTexts(const Character& character, int count) {
     // Room for the feature beside the longest state and ": "; the same cut for every state.
     const long room = static_cast<long>(kMaxStateText) - 2 - static_cast<long>(longest);
     std::string shown = feature;
-    if (room < 1)
+    if (room < 2)
         shown.clear();
-    else if (static_cast<long>(shown.size()) > room)
-        shown = Trimmed(shown.substr(0, static_cast<std::size_t>(room)));
+    else
+        shown = ShortenedText(shown, static_cast<std::size_t>(room));
+    std::string firstShortened;
     for (const std::string& state : states) {
-        const std::string text = shown.empty() ? state : shown + ": " + state;
-        key_.states.push_back(text.substr(0, kMaxStateText));
+        const std::string whole = feature.empty() ? state : feature + ": " + state;
+        const std::string text =
+            ShortenedText(shown.empty() ? state : shown + ": " + state, kMaxStateText);
+        if (text != whole && firstShortened.empty()) firstShortened = text;
+        key_.states.push_back(text);
     }
+    if (!firstShortened.empty()) {
+        Report("character " + std::to_string(&character - set_.characters.data() + 1) +
+               ": its state texts are shortened to " + std::to_string(kMaxStateText) +
+               " characters, as \"" + firstShortened + "\"");
+    }
+}
+
+// The character's name in a report line: its feature, shortened.
+std::string CharacterName(const Character& character) {
+    const std::string feature = delta::CleanText(character.feature);
+    return "\"" + ShortenedText(feature.empty() ? std::string("(no feature)") : feature, 60) + "\"";
+}
+
+void Importer::SkipCharacter(int number, const std::string& why) {
+    Report("character " + std::to_string(number) + " " +
+           CharacterName(set_.characters[static_cast<std::size_t>(number - 1)]) + ": " + why +
+           "; skipped");
 }
 
 void Importer::ChooseCharacters() {
     const int n = static_cast<int>(set_.characters.size());
     keptIndex_.assign(static_cast<std::size_t>(n), -1);
-    std::vector<int> notMultistate;
-    int counts[5] = {};
     int total = 0;
+    bool full = false;
     for (int c = 1; c <= n; ++c) {
         const Character& character = set_.characters[static_cast<std::size_t>(c - 1)];
         const std::string where = "character " + std::to_string(c);
         if (!character.Multistate()) {
-            notMultistate.push_back(c);
-            ++counts[static_cast<int>(character.type)];
+            SkipCharacter(c, std::string(TypeName(character.type)) + ", not multistate");
             continue;
         }
         if (!character.listed) {
@@ -124,11 +157,12 @@ void Importer::ChooseCharacters() {
                                : "the first " + std::to_string(count) + " used"));
         }
         if (count == 0) continue;
-        if (total + count > ImportedKey::MaxItems) {
-            Report("characters " + std::to_string(c) + " to " + std::to_string(n) +
-                   ": over the editor's limit of " + std::to_string(ImportedKey::MaxItems) +
-                   " states; skipped");
-            break;
+        // Once a character does not fit, none after it is taken: the key keeps the first ones.
+        full = full || total + count > ImportedKey::MaxItems;
+        if (full) {
+            SkipCharacter(c, "over the editor's limit of " + std::to_string(ImportedKey::MaxItems) +
+                                 " states");
+            continue;
         }
         if (character.implicitValue && *character.implicitValue > count) {
             Report(where + ": the implicit value " + std::to_string(*character.implicitValue) +
@@ -139,31 +173,24 @@ void Importer::ChooseCharacters() {
         total += count;
         AddStateTexts(character, count);
     }
-    if (!notMultistate.empty()) {
-        std::ostringstream line;
-        line << notMultistate.size() << (notMultistate.size() == 1 ? " character" : " characters")
-             << " not multistate, skipped (" << counts[2] << " integer, " << counts[3] << " real, "
-             << counts[4] << " text): " << JoinNumbers(notMultistate);
-        Report(line.str());
-    }
 }
 
-void Importer::ChooseItems() {
-    itemCount_ = static_cast<int>(set_.items.size());
-    if (itemCount_ > ImportedKey::MaxItems) {
-        Report("items " + std::to_string(ImportedKey::MaxItems + 1) + " to " +
-               std::to_string(itemCount_) + ": over the editor's limit of " +
-               std::to_string(ImportedKey::MaxItems) + " taxa; skipped");
-        itemCount_ = ImportedKey::MaxItems;
+bool Importer::Add(const delta::Item& item) {
+    const int number = static_cast<int>(key_.taxa.size()) + 1;
+    std::string name = delta::CleanText(item.name);
+    if (name.empty()) {
+        name = "Item " + std::to_string(number);
+        Report("item " + std::to_string(number) + ": no name; named \"" + name + "\"");
     }
-    for (int i = 0; i < itemCount_; ++i) {
-        std::string name = delta::CleanText(set_.items[static_cast<std::size_t>(i)].name);
-        if (name.empty()) {
-            name = "Item " + std::to_string(i + 1);
-            Report("item " + std::to_string(i + 1) + ": no name; named \"" + name + "\"");
-        }
-        key_.taxa.push_back(name);
+    const std::string shortened = ShortenedText(name);
+    if (shortened != name) {
+        Report("item " + std::to_string(number) + ": the name of " + std::to_string(name.size()) +
+               " characters is shortened to " + std::to_string(ImportedKey::MaxText) + ": \"" +
+               shortened + "\"");
     }
+    key_.taxa.push_back(shortened);
+    FillItem(item, number - 1);
+    return static_cast<int>(key_.taxa.size()) < ImportedKey::MaxItems;
 }
 
 Values Importer::ReadValues(int number, int item, const delta::Attribute* attribute) {
@@ -257,8 +284,9 @@ bool Importer::Inapplicable(int number, std::vector<char>& status, std::vector<i
     return result;
 }
 
-void Importer::FillCells(const KeptCharacter& kept, int item, const Values& values) {
-    const std::size_t taxa = key_.taxa.size();
+// Sets the item's cells of the character at the end of itemCells_.
+void Importer::FillCells(const KeptCharacter& kept, const Values& values) {
+    const std::size_t itemStart = itemCells_.size() - key_.states.size();
     for (int s = 1; s <= kept.count; ++s) {
         char cell = '?';
         if (values.kind == Values::Recorded) {
@@ -271,17 +299,18 @@ void Importer::FillCells(const KeptCharacter& kept, int item, const Values& valu
             else
                 cell = values.uncertain ? '?' : '-';
         }
-        key_.cells[static_cast<std::size_t>(kept.first + s - 1) * taxa +
-                   static_cast<std::size_t>(item)] = cell;
+        itemCells_[itemStart + static_cast<std::size_t>(kept.first + s - 1)] = cell;
     }
 }
 
-void Importer::FillItem(int item) {
-    const delta::Item& source = set_.items[static_cast<std::size_t>(item)];
+void Importer::FillItem(const delta::Item& source, int item) {
+    itemCells_.append(key_.states.size(), '?');
     const int n = static_cast<int>(set_.characters.size());
     std::vector<const delta::Attribute*> attributes(static_cast<std::size_t>(n), nullptr);
     for (const delta::Attribute& attribute : source.attributes) {
-        if (attribute.character < 1 || attribute.character > n) {
+        if (attribute.character > n && attribute.character <= set_.declaredCharacters) {
+            continue;  // a character beyond those read
+        } else if (attribute.character < 1 || attribute.character > n) {
             Report("character " + std::to_string(attribute.character) + ", item " +
                    std::to_string(item + 1) + ": the character does not exist; ignored");
         } else if (!attributes[static_cast<std::size_t>(attribute.character - 1)]) {
@@ -311,7 +340,7 @@ void Importer::FillItem(int item) {
             own = Values{};
             own.kind = Values::Inapplicable;
         }
-        FillCells(kept, item, own);
+        FillCells(kept, own);
     }
 }
 
@@ -323,33 +352,55 @@ void Importer::MakeIndex() {
             {kept.number, delta::CleanText(character.feature), kept.first, kept.count});
     }
     if (characters.empty()) return;
-    key_.index =
-        delta::IndexOfCharacters(characters, set_.headings, static_cast<int>(key_.states.size()),
-                                 key_.report, key_.indexNote);
+    std::vector<std::string> lines;
+    key_.index = delta::IndexOfCharacters(characters, set_.headings,
+                                          static_cast<int>(key_.states.size()), lines,
+                                          key_.indexNote);
+    for (const std::string& line : lines) Report(line);
 }
 
-ImportedKey Importer::Run() {
-    key_.report = set_.report;
+void Importer::Begin() {
     ChooseCharacters();
-    ChooseItems();
     controllers_.assign(set_.characters.size(), {});
     for (const delta::Dependency& rule : set_.dependencies) {
         for (int d : rule.dependents)
             controllers_[static_cast<std::size_t>(d - 1)].push_back(&rule);
     }
-    key_.cells.assign(key_.states.size() * key_.taxa.size(), '?');
-    for (int item = 0; item < itemCount_; ++item) FillItem(item);
+}
+
+ImportedKey Importer::Finish(long long itemsInFile) {
+    if (itemsInFile > ImportedKey::MaxItems) {
+        Report("items " + std::to_string(ImportedKey::MaxItems + 1) + " to " +
+               std::to_string(itemsInFile) + ": over the editor's limit of " +
+               std::to_string(ImportedKey::MaxItems) + " taxa; skipped");
+    }
+    // Item by item to states outer, taxa inner.
+    const std::size_t taxa = key_.taxa.size(), states = key_.states.size();
+    key_.cells.assign(states * taxa, '?');
+    for (std::size_t t = 0; t < taxa; ++t) {
+        for (std::size_t s = 0; s < states; ++s)
+            key_.cells[s * taxa + t] = itemCells_[t * states + s];
+    }
     MakeIndex();
     const std::string show = delta::CleanText(set_.show);
     if (!show.empty()) key_.titleLines.push_back(show);
     key_.titleLines.emplace_back("Converted from DELTA.");
+    key_.report = report_.Lines();
     return std::move(key_);
 }
 
 }  // namespace
 
 ImportedKey ImportDeltaDataSet(const DataSet& set) {
-    return Importer(set).Run();
+    ImportReport report = set.report;
+    Importer importer(set, report);
+    importer.Begin();
+    long long count = 0;
+    for (const delta::Item& item : set.items) {
+        ++count;
+        if (count <= ImportedKey::MaxItems) importer.Add(item);
+    }
+    return importer.Finish(count);
 }
 
 ImportedKey ImportDeltaFolder(const std::string& folder) {
@@ -357,20 +408,31 @@ ImportedKey ImportDeltaFolder(const std::string& folder) {
     const std::string names[3] = {platform::ResolveCase(base + "specs"),
                                   platform::ResolveCase(base + "chars"),
                                   platform::ResolveCase(base + "items")};
-    std::string texts[3];
-    std::vector<std::string> notes;
-    for (int f = 0; f < 3; ++f) {
+    ImportReport notes;  // what reading the files found, first in the report
+    // Each file is read and converted in place; the items are read one at a time, so that the
+    // import holds little more than the files' texts and the key it makes.
+    const auto read = [&names](int f, ImportReport& notes) {
         int unmappable = 0;
-        texts[f] = delta::ToWin1252(keyformat::ReadTextFile(names[f]), unmappable);
+        std::string text = delta::ToWin1252(keyformat::ReadTextFile(names[f]), unmappable);
         if (unmappable > 0) {
-            notes.push_back(platform::NameOf(names[f]) + ": " + std::to_string(unmappable) +
-                            " characters have no Windows-1252 form and became \"?\"");
+            notes.Add(platform::NameOf(names[f]) + ": " + GroupedNumber(unmappable) +
+                      " characters have no Windows-1252 form and became \"?\"");
         }
-    }
+        return text;
+    };
     try {
-        delta::DataSet set = delta::ParseDataSet(texts[0], texts[1], texts[2], names);
-        set.report.insert(set.report.begin(), notes.begin(), notes.end());
-        return ImportDeltaDataSet(set);
+        delta::DataSet set;
+        {
+            const std::string specs = read(0, notes), chars = read(1, notes);
+            set = delta::ParseCharacters(specs, chars, names, std::move(notes));
+        }
+        const std::string items = read(2, set.report);
+        // The items' lines and the import's follow each other in one report.
+        Importer importer(set, set.report);
+        importer.Begin();
+        const long long count = delta::ReadItems(
+            items, names[2], set, [&importer](delta::Item&& item) { return importer.Add(item); });
+        return importer.Finish(count);
     } catch (const delta::NotDelta& error) {
         throw keyformat::FileError(error.file, "not a DELTA file: " + error.what);
     }

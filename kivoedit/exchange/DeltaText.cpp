@@ -42,6 +42,11 @@ std::optional<std::pair<int, char32_t>> Utf8At(const std::string& s, std::size_t
     return std::make_pair(length, code);
 }
 
+// The five bytes Windows-1252 leaves without a character.
+bool IsUndefinedWin1252(unsigned char byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
 bool IsUtf8WithNonAscii(const std::string& bytes) {
     bool nonAscii = false;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -78,21 +83,31 @@ std::optional<char> RtfCharacter(std::string_view word) {
 
 }  // namespace
 
-std::string ToWin1252(const std::string& bytes, int& unmappable) {
-    std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    if (!IsUtf8WithNonAscii(bytes)) return bytes.substr(start);
-    std::string out;
-    out.reserve(bytes.size());
+std::string ToWin1252(std::string bytes, int& unmappable) {
+    const std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const bool utf8 = IsUtf8WithNonAscii(bytes);
+    // Converted in place: a character never takes more bytes in Windows-1252 than in UTF-8.
+    std::size_t out = 0;
     for (std::size_t i = start; i < bytes.size();) {
-        const auto sequence = Utf8At(bytes, i);
-        const auto byte = platform::UnicodeToWin1252(sequence->second);
-        if (byte)
-            out += static_cast<char>(*byte);
-        else
-            out += '?', ++unmappable;
-        i += static_cast<std::size_t>(sequence->first);
+        std::size_t length = 1;
+        char byte = bytes[i];
+        if (utf8) {
+            const auto sequence = Utf8At(bytes, i);
+            length = static_cast<std::size_t>(sequence->first);
+            const auto mapped = platform::UnicodeToWin1252(sequence->second);
+            byte = mapped ? static_cast<char>(*mapped) : '\0';
+        } else if (IsUndefinedWin1252(static_cast<unsigned char>(byte))) {
+            byte = '\0';
+        }
+        if (byte == '\0' && bytes[i] != '\0') {  // no Windows-1252 form
+            byte = '?';
+            ++unmappable;
+        }
+        bytes[out++] = byte;
+        i += length;
     }
-    return out;
+    bytes.resize(out);
+    return bytes;
 }
 
 std::string WithoutComments(std::string_view text) {

@@ -9,8 +9,9 @@ namespace kivoedit::delta {
 
 // The file's bytes in Windows-1252: a file that is valid UTF-8 is converted (a character
 // with no Windows-1252 byte becomes "?", and is counted in `unmappable`); any other file is
-// taken to be Windows-1252 already.
-std::string ToWin1252(const std::string& bytes, int& unmappable);
+// taken to be Windows-1252 already, and each of the five bytes that Windows-1252 leaves
+// without a character becomes "?" and is counted too. Converted in place.
+std::string ToWin1252(std::string bytes, int& unmappable);
 
 // The text without its comments "<...>"; a "<" opened inside a comment nests.
 std::string WithoutComments(std::string_view text);

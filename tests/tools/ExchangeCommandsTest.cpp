@@ -29,8 +29,10 @@ TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, dir_.file("meadow.des") + "\n");
     EXPECT_EQ(run.err,
-              "kivokey import-delta: 2 characters not multistate, skipped (1 integer, 0 real, 1 "
-              "text): 3, 6\nkivokey import-delta: index: 5 buttons, one per multistate "
+              "kivokey import-delta: character 3 \"plant height\": an integer character, not "
+              "multistate; skipped\n"
+              "kivokey import-delta: character 6 \"notes\": a text character, not multistate; "
+              "skipped\nkivokey import-delta: index: 5 buttons, one per multistate "
               "character, in 1 group of up to 20 consecutive characters\n");
     const KivokeyRun index = RunKivokey({"index", dir_.file("meadow.des")});
     ASSERT_EQ(index.status, 0) << index.err;

@@ -152,9 +152,12 @@ TEST(DeltaImport, StatesInCharacterOrderAndTypesSkipped) {
     EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa", "Carex"}));
     EXPECT_EQ(Cells(key, 0, 0, 7), "+---+-+");
     EXPECT_EQ(Cells(key, 1, 0, 7), "?????+-");
-    EXPECT_TRUE(
-        Reported(key, "3 characters not multistate, skipped (1 integer, 1 real, 1 text): 2, 3, 4"))
-        << ReportText(key);
+    // Each skipped character on a line of its own, by number and name.
+    EXPECT_EQ(key.report, (std::vector<std::string>{
+                              "character 2 \"stamens\": an integer character, not multistate; "
+                              "skipped",
+                              "character 3 \"height\": a real character, not multistate; skipped",
+                              "character 4 \"notes\": a text character, not multistate; skipped"}));
 }
 
 TEST(DeltaImport, ListedStatesDifferingFromDeclaredAreReported) {
@@ -254,13 +257,19 @@ TEST(DeltaImport, LongFeatureShortenedAlikeForAllStates) {
                    "/\n#2. short/ 1. " + std::string(90, 'x') + "/ 2. y/\n",
                "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n");
     ASSERT_EQ(key.states.size(), 4u);
-    // Room for the feature beside the longest state: 80 - 2 - 40 = 38 characters.
-    EXPECT_EQ(key.states[0], std::string(38, 'f') + ": " + shortState);
-    EXPECT_EQ(key.states[1], std::string(38, 'f') + ": " + longState);
+    // Room for the feature beside the longest state: 80 - 2 - 40 = 38 characters, the last
+    // of them the ellipsis.
+    EXPECT_EQ(key.states[0], std::string(37, 'f') + "\x85: " + shortState);
+    EXPECT_EQ(key.states[1], std::string(37, 'f') + "\x85: " + longState);
     EXPECT_EQ(key.states[1].size(), 80u);
-    // A state too long for any feature is shown alone, cut to 80; so are its neighbours.
-    EXPECT_EQ(key.states[2], std::string(80, 'x'));
+    // A state too long for any feature is shown alone, shortened to 80; so are its neighbours.
+    EXPECT_EQ(key.states[2], std::string(79, 'x') + "\x85");
     EXPECT_EQ(key.states[3], "y");
+    EXPECT_EQ(key.report, (std::vector<std::string>{
+                              "character 1: its state texts are shortened to 80 characters, as \"" +
+                                  key.states[0] + "\"",
+                              "character 2: its state texts are shortened to 80 characters, as \"" +
+                                  key.states[2] + "\""}));
 }
 
 TEST(DeltaImport, TitlePageIsShowTextAndConversionLine) {
@@ -294,7 +303,7 @@ TEST(DeltaImport, CharactersOverTheEditorsStateLimitAreSkippedAndReported) {
     EXPECT_EQ(key.states.back(), "c1000: y");
     EXPECT_EQ(Cells(key, 0, 1998, 2), "-+");
     EXPECT_TRUE(
-        Reported(key, "characters 1001 to 1001: over the editor's limit of 2000 states; skipped"))
+        Reported(key, "character 1001 \"c1001\": over the editor's limit of 2000 states; skipped"))
         << ReportText(key);
 }
 
@@ -355,7 +364,8 @@ TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
     }
     EXPECT_EQ(key.report,
               (std::vector<std::string>{
-                  "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6"}));
+                  "character 3 \"plant height\": an integer character, not multistate; skipped",
+                  "character 6 \"notes\": a text character, not multistate; skipped"}));
     EXPECT_EQ(key.indexNote,
               "5 buttons, one per multistate character, in 1 group of up to 20 consecutive "
               "characters");
@@ -367,7 +377,8 @@ TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
     EXPECT_EQ(key.states.size(), 4u);
     EXPECT_EQ(key.report, (std::vector<std::string>{
                               "character 1: 2 states listed but 3 declared; the first 2 used",
-                              "1 character not multistate, skipped (0 integer, 1 real, 0 text): 3",
+                              "character 3 \"leaf length\": a real character, not multistate; "
+                              "skipped",
                               "character 2, item 1: state 3 does not exist; ignored",
                               "character 9, item 2: the character does not exist; ignored",
                               "character 2, item 3: the value \"x\" cannot be read; ignored"}));
@@ -384,6 +395,96 @@ TEST(DeltaFolder, FileNamesInAnyCaseAndUtf8Converted) {
     EXPECT_TRUE(Reported(key, "Chars: 1 characters have no Windows-1252 form and became \"?\""))
         << ReportText(key);
 }
+
+const std::string kSpecs = "*NUMBER OF CHARACTERS 1\n";
+const std::string kChars = "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n";
+const std::string kItems = "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n";
+
+std::string Repeated(const std::string& head, const std::string& pattern, int times) {
+    std::string text = head;
+    for (int k = 0; k < times; ++k) text += pattern;
+    return text;
+}
+
+// Hostile data sets that the import reads to the end: what it reports stays a few lines a
+// kind, whatever the number of faults, and nothing is dropped unsaid.
+struct HostileDeltaCase {
+    const char* name;
+    std::string specs, chars, items;
+    std::size_t taxa, states;
+    std::vector<std::string> report;  // exactly
+};
+
+class HostileDeltaFolderTest : public ::testing::TestWithParam<HostileDeltaCase> {};
+
+TEST_P(HostileDeltaFolderTest, ReportsEachKindOfFaultAFewTimes) {
+    const HostileDeltaCase& c = GetParam();
+    testkeys::TempDir dir;
+    testkeys::WriteFile(dir.file("specs"), c.specs);
+    testkeys::WriteFile(dir.file("chars"), c.chars);
+    testkeys::WriteFile(dir.file("items"), c.items);
+    const kivoedit::ImportedKey key = kivoedit::ImportDeltaFolder(dir.path());
+    EXPECT_EQ(key.taxa.size(), c.taxa);
+    EXPECT_EQ(key.states.size(), c.states);
+    EXPECT_EQ(key.report, c.report);
+}
+
+std::vector<std::string> FirstOf(const std::string& line, int shown, const std::string& more) {
+    std::vector<std::string> lines(static_cast<std::size_t>(shown), line);
+    lines.push_back(more);
+    return lines;
+}
+
+// Characters 2 to 20000 are read and, not being listed, each skipped; after the first fifty
+// the report counts them.
+std::vector<std::string> MillionCharactersReport() {
+    std::vector<std::string> lines = {
+        "characters 20001 to 1000000: beyond the 20000 characters an import reads; skipped"};
+    for (int c = 2; c <= 51; ++c)
+        lines.push_back("character " + std::to_string(c) + ": not in the character list; skipped");
+    lines.push_back("... and 19,949 more like it");
+    return lines;
+}
+
+const std::string kTwoStates = "*CHARACTER LIST\n#1. leaf/ 1. ovate/ 2. linear/\n";
+
+const HostileDeltaCase kHostileDeltaCases[] = {
+    {"OneCharacterRepeated", kSpecs,
+     Repeated(kTwoStates, "#1. leaf/ 1. ovate/ 2. linear/\n", 100000), kItems, 1, 2,
+     FirstOf("chars, character 1: listed again; ignored", 50, "... and 99,950 more like it")},
+    {"ShortItemsPastTheLimit",
+     kSpecs,
+     kChars,
+     Repeated("*ITEM DESCRIPTIONS\n", "# Poa/ 1,1\n", 300000),
+     2000,
+     2,
+     {"items 2001 to 300000: over the editor's limit of 2000 taxa; skipped"}},
+    {"AttributesOfCharactersThatDoNotExist", kSpecs, kChars,
+     Repeated("*ITEM DESCRIPTIONS\n# Poa/ 1,1", " 7,1", 100000) + "\n", 1, 2,
+     FirstOf("character 7, item 1: the character does not exist; ignored", 50,
+             "... and 99,950 more like it")},
+    {"AMillionCharacters", "*NUMBER OF CHARACTERS 1000000\n", kChars,
+     "*ITEM DESCRIPTIONS\n# Poa/ 1,1 999999,1\n", 1, 2, MillionCharactersReport()},
+    {"LongItemName",
+     kSpecs,
+     kChars,
+     "*ITEM DESCRIPTIONS\n# Abies concolor var. lowiana (Gordon & Glend.) Lemmon, the Sierra "
+     "white fir of the high Sierra/ 1,1\n",
+     1,
+     2,
+     {"item 1: the name of 93 characters is shortened to 80: \"Abies concolor var. lowiana "
+      "(Gordon & Glend.) Lemmon, the Sierra white fir of\x85\""}},
+    {"BytesWithoutAWindows1252Character",
+     kSpecs,
+     "*CHARACTER LIST\n#1. a\x81/ 1. x\x9D/ 2. y/\n",
+     kItems,
+     1,
+     2,
+     {"chars: 2 characters have no Windows-1252 form and became \"?\""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delta, HostileDeltaFolderTest, ::testing::ValuesIn(kHostileDeltaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFolderCase {
     const char* name;
@@ -411,10 +512,6 @@ TEST_P(BadDeltaFolderTest, ErrorNamesTheFile) {
             << error.description();
     }
 }
-
-const std::string kSpecs = "*NUMBER OF CHARACTERS 1\n";
-const std::string kChars = "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n";
-const std::string kItems = "*ITEM DESCRIPTIONS\n# Poa/ 1,1\n";
 
 const BadFolderCase kBadFolderCases[] = {
     {"MissingSpecs", "missing", kChars, kItems, "specs", ""},

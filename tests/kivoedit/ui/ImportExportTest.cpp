@@ -59,7 +59,8 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     ASSERT_NE(window().ImportReport(), nullptr);
     EXPECT_TRUE(window().ImportReport()->isVisible());
     EXPECT_EQ(window().ImportReport()->reportText(),
-              "2 characters not multistate, skipped (1 integer, 0 real, 1 text): 3, 6");
+              "character 3 \"plant height\": an integer character, not multistate; skipped\n"
+              "character 6 \"notes\": a text character, not multistate; skipped");
     EXPECT_TRUE(window().ImportReport()->summaryText().contains(
         "unsaved key with an index of 5 buttons, one per multistate character"))
         << window().ImportReport()->summaryText().toStdString();
