@@ -242,28 +242,29 @@ void Reader::TakeHeadings(const std::vector<Directive>& directives, const std::s
     const Directive* headings = FindDirective(directives, "CHARACTER HEADINGS");
     if (!headings || !set_.headings.empty()) return;
     const std::string where = file + ", *CHARACTER HEADINGS";
-    std::vector<Heading> read;
-    for (const std::string& part : HashParts(headings->data)) {
+    // The first heading of each character, in character order; a file that repeats one holds
+    // no more than one per character.
+    std::vector<std::optional<std::string>> byCharacter(set_.characters.size());
+    ForEachHashPart(headings->data, [&](const std::string& part) {
         std::size_t i = SkipBlanks(part, 0);
         const auto number = NumberAndDot(part, i);
         const std::size_t slash = number ? EndingSlash(part, i) : std::string::npos;
         if (!number || slash == std::string::npos) {
             Report(where + ": \"#" + CollapseBlanks(part.substr(0, 20)) +
                    "\" cannot be read; ignored");
-            continue;
+            return;
         }
-        if (!CharacterAt(*number, where)) continue;
-        read.push_back({*number, part.substr(i, slash - i)});
-    }
-    std::stable_sort(read.begin(), read.end(),
-                     [](const Heading& a, const Heading& b) { return a.character < b.character; });
-    for (Heading& heading : read) {
-        if (!set_.headings.empty() && set_.headings.back().character == heading.character) {
-            Report(where + ": a second heading for character " + std::to_string(heading.character) +
+        if (!CharacterAt(*number, where)) return;
+        std::optional<std::string>& heading = byCharacter[static_cast<std::size_t>(*number - 1)];
+        if (heading) {
+            Report(where + ": a second heading for character " + std::to_string(*number) +
                    "; ignored");
-            continue;
+            return;
         }
-        set_.headings.push_back(std::move(heading));
+        heading = part.substr(i, slash - i);
+    });
+    for (std::size_t c = 0; c < byCharacter.size(); ++c) {
+        if (byCharacter[c]) set_.headings.push_back({static_cast<int>(c) + 1, *byCharacter[c]});
     }
 }
 

@@ -353,9 +353,8 @@ void Importer::MakeIndex() {
     }
     if (characters.empty()) return;
     std::vector<std::string> lines;
-    key_.index = delta::IndexOfCharacters(characters, set_.headings,
-                                          static_cast<int>(key_.states.size()), lines,
-                                          key_.indexNote);
+    key_.index = delta::IndexOfCharacters(
+        characters, set_.headings, static_cast<int>(key_.states.size()), lines, key_.indexNote);
     for (const std::string& line : lines) Report(line);
 }
 
