@@ -7,7 +7,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "keyformat/FileError.h"
 
 namespace platform {
 
@@ -97,6 +101,14 @@ bool ReplaceFile(const std::string& source, const std::string& target) {
         if (twin != name) ::unlink((folder + twin).c_str());
     }
     return true;
+}
+
+void MakeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) throw keyformat::FileError::FromErrno(path, error.value());
+    if (!std::filesystem::is_directory(path, error))
+        throw keyformat::FileError::FromErrno(path, ENOTDIR);
 }
 
 }  // namespace platform

@@ -29,6 +29,10 @@ std::string PathForWriting(const std::string& path);
 // the rename fails.
 bool ReplaceFile(const std::string& source, const std::string& target);
 
+// Makes the folder and any missing folder above it. Throws a FileError naming the folder when
+// it cannot, or when the path is something other than a folder.
+void MakeFolder(const std::string& path);
+
 // Folder part of a path, with its final "/" ("" for a bare name), and the name after it.
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);

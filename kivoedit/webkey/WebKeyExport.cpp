@@ -286,15 +286,6 @@ std::string Joined(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
 
-// Makes the folder and any missing folder above it.
-void MakeFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) throw keyformat::FileError::FromErrno(path, error.value());
-    if (!std::filesystem::is_directory(path, error))
-        throw keyformat::FileError::FromErrno(path, ENOTDIR);
-}
-
 // The list of what an export wrote, kept in the folder so that the next export knows its own,
 // then the author's files that a replacing export was told to leave beside it.
 constexpr const char* kListHeading = "KIVO web export: the files it wrote";
@@ -528,11 +519,11 @@ std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySour
     files.push_back({Joined(folder, kWebKeyDataName), BuildWebKeyData(key, companions)});
     for (const WebPlayerFile& player : WebPlayerFiles())
         files.push_back({Joined(folder, player.name), std::string(player.bytes, player.size)});
-    if (!folder.empty()) MakeFolder(folder);
+    if (!folder.empty()) platform::MakeFolder(folder);
     const std::string media = Joined(folder, kFilesFolder);
     if (existing.mediaNotAFolder) std::filesystem::remove(media);
     if (!companions.files.empty()) {
-        MakeFolder(media);
+        platform::MakeFolder(media);
         for (const WebKeyFile& file : companions.files)
             files.push_back({Joined(media, file.name), ReadWhole(file.source)});
     }

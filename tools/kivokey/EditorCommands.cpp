@@ -1,7 +1,5 @@
 // The commands that read a key as KivoEdit does: the SLIKS export and resaving.
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 
 #include "keyformat/FileError.h"
@@ -46,15 +44,6 @@ std::string Folder(const std::string& directory) {
     return directory.empty() || directory.back() == '/' ? directory : directory + "/";
 }
 
-// Makes the --out folder and any missing folder above it, as the web export does.
-void MakeOutFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) throw keyformat::FileError::FromErrno(path, error.value());
-    if (!std::filesystem::is_directory(path, error))
-        throw keyformat::FileError::FromErrno(path, ENOTDIR);
-}
-
 }  // namespace
 
 int RunSliks(const std::vector<std::string>& args, Streams io) {
@@ -76,7 +65,7 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
     if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
     kivoedit::TEngKivoKey engine;
     if (!OpenEditorKey(engine, key, io.err)) return 2;
-    if (!out.empty()) MakeOutFolder(out);
+    if (!out.empty()) platform::MakeFolder(out);  // as the web export does
     const std::string folder = out.empty() ? Folder(engine.Directory()) : Folder(out);
     engine.ExportSliks(folder, date);
     io.out << folder << engine.KeyName() << ".js\n" << folder << engine.KeyName() << ".html\n";

@@ -1,9 +1,6 @@
 // The commands that bring keys in from DELTA and spreadsheets and take them out again.
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
-#include "keyformat/FileError.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
@@ -52,9 +49,7 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
         io.err << "kivokey " << command << ": " << line << "\n";
     if (!key.indexNote.empty())
         io.err << "kivokey " << command << ": index: " << key.indexNote << "\n";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw keyformat::FileError::FromErrno(folder, error.value());
+    platform::MakeFolder(folder);
     kivoedit::WriteKeyFiles(folder, name, key.Document());
     io.out << folder << name << ".des\n";
     return 0;
