@@ -13,10 +13,11 @@ namespace {
 bool ValidUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                               : lead >= 0xE0 && lead <= 0xEF   ? 3
-                                               : lead >= 0xF0 && lead <= 0xF4   ? 4
-                                                                                : 0;
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
         if (length == 0 || i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -46,14 +47,14 @@ void CheckScript(const std::string& js) {
         }
         if (c == '[' || c == '{') open += c;
         if (c == ']' || c == '}') {
-            FUZZ_CHECK(!open.empty() && open.back() == (c == ']' ? '[' : '{'), "a mismatched " +
-                                                                                  std::string(1, c));
+            FUZZ_CHECK(!open.empty() && open.back() == (c == ']' ? '[' : '{'),
+                       "a mismatched " + std::string(1, c));
             open.pop_back();
         }
         const bool allowed = c == ' ' || c == '\n' || c == '=' || c == ',' || c == ':' ||
-                             c == ';' || c == '.' || c == '-' || c == '[' || c == ']' ||
-                             c == '{' || c == '}' || (c >= 'a' && c <= 'z') ||
-                             (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                             c == ';' || c == '.' || c == '-' || c == '[' || c == ']' || c == '{' ||
+                             c == '}' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                             (c >= '0' && c <= '9');
         FUZZ_CHECK(allowed, "an unexpected byte outside a string: " + std::string(1, c));
     }
     FUZZ_CHECK(open.empty(), "brackets left open");
