@@ -7,6 +7,7 @@
 #include "keyformat/IndexFile.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/DeltaText.h"
+#include "kivoedit/exchange/ImportReport.h"
 #include "tests/kivoedit/exchange/DeltaTestSupport.h"
 #include "tests/support/TestKeys.h"
 
@@ -617,3 +618,29 @@ TEST(DeltaIndex, WithoutHeadingsGroupsOfTwentyAndTheButtonLimitKept) {
                              "*CHARACTER LIST\n#1. notes/\n", "*ITEM DESCRIPTIONS\n# Poa/\n");
     EXPECT_FALSE(none.index.has_value()) << "no multistate character, no index";
 }
+
+namespace {
+
+// Lines differing only in numbers and quoted texts are one kind; the count of those not shown
+// follows the last one shown of the kind, and other kinds keep their places.
+TEST(ImportReport, EachKindIsShownUpToItsLimitThenCounted) {
+    kivoedit::ImportReport report;
+    report.Add("specs: 2 characters read");
+    for (int n = 1; n <= 53; ++n) {
+        report.Add("item " + std::to_string(n) + ": \"w" + std::to_string(n) +
+                   "\" cannot be read; ignored");
+        if (n == 2) report.Add("chars: listed again; ignored");
+    }
+    report.Add("items 2001 to 3000: over the limit");
+    const std::vector<std::string> lines = report.Lines();
+    ASSERT_EQ(lines.size(), 1u + 50u + 1u + 1u + 1u);
+    EXPECT_EQ(lines[0], "specs: 2 characters read");
+    EXPECT_EQ(lines[3], "chars: listed again; ignored");
+    EXPECT_EQ(lines[51], "item 50: \"w50\" cannot be read; ignored");
+    EXPECT_EQ(lines[52], "... and 3 more like it");
+    EXPECT_EQ(lines[53], "items 2001 to 3000: over the limit");
+    EXPECT_EQ(kivoedit::GroupedNumber(3476855), "3,476,855");
+    EXPECT_EQ(kivoedit::GroupedNumber(999), "999");
+}
+
+}  // namespace
