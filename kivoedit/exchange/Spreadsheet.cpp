@@ -129,19 +129,27 @@ class RecordReader {
 public:
     RecordReader(const std::string& text, char separator) : text_(text), separator_(separator) {}
 
-    // The next record's fields; false at the end of the text.
-    bool Next(std::vector<std::string>& fields) {
+    // The next record's fields, at most `most` of them: past those, blank fields are dropped
+    // and only the first other one is kept (beyondColumn() tells its column), so that a row of
+    // a million separators holds no more than a row of the key. False at the end of the text.
+    bool Next(std::vector<std::string>& fields, std::size_t most) {
         if (pos_ >= text_.size()) return false;
         ++row_;
         fields.clear();
-        for (;;) {
-            const int column = static_cast<int>(fields.size()) + 1;
-            fields.push_back(Field(column));
+        beyondColumn_ = 0;
+        for (int column = 1;; ++column) {
+            std::string field = Field(column);
             // A NUL would cut the text where it stands; a text file holds none.
-            if (fields.back().find('\0') != std::string::npos) {
+            if (field.find('\0') != std::string::npos) {
                 throw SpreadsheetError(row_, column,
                                        "a NUL byte (is the file UTF-16 without its byte order "
                                        "mark?)");
+            }
+            if (fields.size() < most) {
+                fields.push_back(std::move(field));
+            } else if (beyondColumn_ == 0 && !Trimmed(field).empty()) {
+                beyondColumn_ = column;
+                fields.push_back(std::move(field));
             }
             if (pos_ >= text_.size()) return true;
             const char c = text_[pos_++];
@@ -151,6 +159,8 @@ public:
         }
     }
     int row() const { return row_; }
+    // The column of the first field that is not blank past the most Next keeps; 0 for none.
+    int beyondColumn() const { return beyondColumn_; }
 
 private:
     std::string Field(int column) {
@@ -184,6 +194,7 @@ private:
     char separator_;
     std::size_t pos_ = 0;
     int row_ = 0;
+    int beyondColumn_ = 0;
 };
 
 // A text a spreadsheet program would take for a formula or a control begins with one of these.
@@ -256,7 +267,8 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
     RecordReader reader(text, Separator(text));
     std::vector<std::string> fields;
     ImportedKey key;
-    if (!reader.Next(fields) || AllEmpty(fields))
+    const std::size_t mostColumns = static_cast<std::size_t>(ImportedKey::MaxItems) + 1;
+    if (!reader.Next(fields, mostColumns) || AllEmpty(fields))
         throw SpreadsheetError(1, 2, "no state texts in the first row");
     while (fields.size() > 1 && Trimmed(fields.back()).empty()) fields.pop_back();
     for (std::size_t c = 1; c < fields.size(); ++c) {
@@ -271,9 +283,11 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
     if (key.states.empty()) throw SpreadsheetError(1, 2, "no state texts in the first row");
     const std::size_t stateCount = key.states.size();
     std::string rowCells;  // taxa outer while reading; turned to states outer below
-    while (reader.Next(fields)) {
+    while (reader.Next(fields, stateCount + 1)) {
         if (AllEmpty(fields)) continue;
         const int row = reader.row();
+        if (reader.beyondColumn() != 0)
+            throw SpreadsheetError(row, reader.beyondColumn(), "a field beyond the last state");
         if (static_cast<int>(key.taxa.size()) == ImportedKey::MaxItems) {
             throw SpreadsheetError(row, 1,
                                    "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");

@@ -177,6 +177,24 @@ TEST(Spreadsheet, StatesOverTheEditorsLimitAreRefused) {
               2000u);
 }
 
+// A row of a million separators (a spreadsheet's empty columns) is read without holding a field
+// for each; a text far past the last state is still found, at its column.
+TEST(Spreadsheet, AMillionEmptyFieldsAreDroppedAndATextBeyondThemFound) {
+    const std::string empties(1000000, ',');
+    const ImportedKey key = ReadSpreadsheet("T,a" + empties + "\nPoa,+" + empties + "\n");
+    EXPECT_EQ(key.states, std::vector<std::string>{"a"});
+    EXPECT_EQ(Matrix(key), "+");
+    try {
+        ReadSpreadsheet("T,a\nPoa,+" + empties + "x\n");
+        FAIL() << "no error";
+    } catch (const SpreadsheetError& error) {
+        EXPECT_EQ(error.row(), 2);
+        EXPECT_EQ(error.column(), 1000002);
+        EXPECT_NE(std::string(error.what()).find("a field beyond the last state"),
+                  std::string::npos);
+    }
+}
+
 TEST(Spreadsheet, CutsAndShortRowsAreReported) {
     const std::string longName =
         "Abies concolor var. lowiana (Gordon & Glend.) Lemmon, the Sierra white fir of the "
