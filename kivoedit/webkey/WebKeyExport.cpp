@@ -308,10 +308,23 @@ struct EarlierExport {
     std::set<std::string> kept;
 };
 
+// A name at the top of the folder that some version of the export writes: the page, the data
+// script or a player file. Only these are ever removed as an earlier export's, whatever a list
+// in the folder says, so a list written by hand cannot make an export remove the author's files.
+bool PlayerFileName(const std::string& name) {
+    const auto endsWith = [&name](const std::string& end) {
+        return name.size() >= end.size() &&
+               name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return name == kWebKeyPageName || name == kWebKeyDataName ||
+           (name.compare(0, 5, "kivo-") == 0 && (endsWith(".js") || endsWith(".css")));
+}
+
 EarlierExport ReadEarlierExport(const std::string& folder) {
     EarlierExport earlier;
     const std::string list = Joined(folder, kWebKeyListName);
-    if (!RegularFile(list)) return earlier;
+    struct stat info {};
+    if (::lstat(list.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return earlier;
     std::vector<std::string> lines;
     try {
         lines = keyformat::SplitLines(keyformat::ReadTextFile(list, 4LL * 1024 * 1024));
@@ -326,9 +339,11 @@ EarlierExport ReadEarlierExport(const std::string& folder) {
             continue;
         }
         std::string name = lines[i];
-        if (into == &earlier.written && name.compare(0, 6, "files/") == 0) name = name.substr(6);
+        const bool media = into == &earlier.written && name.compare(0, 6, "files/") == 0;
+        if (media) name = name.substr(6);
         if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
             continue;
+        if (into == &earlier.written && !media && !PlayerFileName(name)) continue;
         into->insert(lines[i]);
     }
     return earlier;

@@ -329,6 +329,35 @@ TEST_F(WebKeyFiles, AFolderHoldingWhatNoExportWroteIsRefusedUnlessReplaced) {
     }
 }
 
+// The list of an earlier export is the folder's own text: whatever it names, an export removes
+// only player files and what is under files/, and it is not read through a link.
+TEST_F(WebKeyFiles, AListInTheFolderCannotMakeAnExportRemoveOtherFiles) {
+    TempDir web;
+    testkeys::WriteFile(web.file("thesis.txt"), "the author's");
+    testkeys::WriteFile(web.file("kivo-old.js"), "an earlier player's");
+    testkeys::WriteFile(web.file(".kivo-web-export"),
+                        "KIVO web export: the files it wrote\nthesis.txt\nkivo-old.js\n");
+    try {
+        kivoedit::WriteWebKey(web.path(), SmallSource(key.path()));
+        ADD_FAILURE() << "written";
+    } catch (const kivoedit::WebKeyFolderInUse& inUse) {
+        EXPECT_EQ(inUse.strangers(), std::vector<std::string>{"thesis.txt"});
+    }
+    kivoedit::WriteWebKey(web.path(), SmallSource(key.path()), true);
+    EXPECT_EQ(testkeys::ReadFile(web.file("thesis.txt")), "the author's");
+    EXPECT_FALSE(std::filesystem::exists(web.file("kivo-old.js")));  // a player file of old
+
+    TempDir linked;
+    testkeys::WriteFile(outside.file("list"),
+                        "KIVO web export: the files it wrote\nkey-data.js\nfiles/mine.jpg\n");
+    ::mkdir(linked.file("files").c_str(), 0755);
+    testkeys::WriteFile(linked.file("files/mine.jpg"), "x");
+    ASSERT_EQ(::symlink(outside.file("list").c_str(), linked.file(".kivo-web-export").c_str()), 0);
+    EXPECT_THROW(kivoedit::WriteWebKey(linked.path(), SmallSource(key.path())),
+                 kivoedit::WebKeyFolderInUse);
+    EXPECT_EQ(testkeys::ReadFile(linked.file("files/mine.jpg")), "x");
+}
+
 TEST_F(WebKeyFiles, NotesAndPicturesLeftOutAreNamedWithTheReason) {
     ::mkdir(key.file("folder.txt").c_str(), 0755);
     WebKeySource source = SmallSource(key.path());
