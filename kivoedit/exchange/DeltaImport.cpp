@@ -385,6 +385,7 @@ ImportedKey Importer::Finish(long long itemsInFile) {
     if (!show.empty()) key_.titleLines.push_back(show);
     key_.titleLines.emplace_back("Converted from DELTA.");
     key_.report = report_.Lines();
+    key_.reportedThings = report_.Total();
     return std::move(key_);
 }
 

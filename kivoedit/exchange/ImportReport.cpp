@@ -29,6 +29,7 @@ std::string KindOf(const std::string& line) {
 
 void ImportReport::Add(const std::string& line) {
     const std::string kind = KindOf(line);
+    ++total_;
     Kind& seen = kinds_[kind];
     if (++seen.count > kShownPerKind) return;
     seen.lastShown = lines_.size();

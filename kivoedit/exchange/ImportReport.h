@@ -18,6 +18,8 @@ public:
     // The lines in the order they were added, with the count of those left out of each kind.
     std::vector<std::string> Lines() const;
     bool empty() const { return lines_.empty(); }
+    // Every line added, those not shown included.
+    long long Total() const { return total_; }
 
 private:
     struct Kind {
@@ -27,6 +29,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<std::string> kindOfLine_;
     std::map<std::string, Kind> kinds_;
+    long long total_ = 0;
 };
 
 // The number with a comma between each group of three digits ("3,476,855").

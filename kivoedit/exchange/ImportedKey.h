@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ struct ImportedKey {
     std::vector<std::string> states;
     std::string cells;  // states outer, taxa inner: the cell of state s and taxon t at s * taxa + t
     std::vector<std::string> report;
+    // How many things the report tells of, those past its limit per kind of line included; 0
+    // when each line tells of one.
+    long long reportedThings = 0;
+    long long ReportedThings() const {
+        return std::max(reportedThings, static_cast<long long>(report.size()));
+    }
     // The character index the import made, if any, and what it is ("12 buttons, ...").
     std::optional<CharacterIndex> index;
     std::string indexNote;

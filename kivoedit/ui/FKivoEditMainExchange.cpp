@@ -17,7 +17,7 @@ void TfrmKivoEditMain::ShowImportedKey(const kivoedit::ImportedKey& key,
     OpenImportedDocument([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
     if (key.report.empty() && key.indexNote.empty()) return;
     if (!FImportReport) FImportReport = new ImportReportWindow(this);
-    FImportReport->showReport(source, key.report, key.indexNote);
+    FImportReport->showReport(source, key.report, key.indexNote, key.ReportedThings());
 }
 
 void TfrmKivoEditMain::MenuImportDeltaClick() {

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "kivoedit/exchange/ImportReport.h"
 #include "kivoedit/ui/TextCodec.h"
 #include "platform/qt/QtText.h"
 
@@ -28,14 +30,15 @@ ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
 
 void ImportReportWindow::showReport(const std::string& source,
                                     const std::vector<std::string>& lines,
-                                    const std::string& indexNote) {
+                                    const std::string& indexNote, long long things) {
     QString summary = platform::ToQString(source) + ": the key opened as a new, unsaved key";
     if (!indexNote.empty()) summary += " with an index of " + platform::ToQString(indexNote);
     summary += '.';
     if (!lines.empty()) {
+        const long long count = std::max(things, static_cast<long long>(lines.size()));
         summary += QString(" %1 %2 skipped or ignored:")
-                       .arg(lines.size())
-                       .arg(lines.size() == 1 ? "thing was" : "things were");
+                       .arg(platform::ToQString(kivoedit::GroupedNumber(count)))
+                       .arg(count == 1 ? "thing was" : "things were");
     }
     summary_->setText(summary);
     QStringList shown;

@@ -16,9 +16,10 @@ public:
     explicit ImportReportWindow(QWidget* parent = nullptr);
 
     // `source` names what was imported; `lines` and `indexNote` (what the key's new index is,
-    // "" for none) are Windows-1252.
+    // "" for none) are Windows-1252. `things` is how many things the lines tell of (more than
+    // the lines when some kinds are counted rather than listed); 0: one a line.
     void showReport(const std::string& source, const std::vector<std::string>& lines,
-                    const std::string& indexNote = std::string());
+                    const std::string& indexNote = std::string(), long long things = 0);
     QString reportText() const;
     QString summaryText() const;
 

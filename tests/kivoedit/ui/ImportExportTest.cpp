@@ -88,6 +88,24 @@ TEST_F(ImportExportTest, DeltaFaultsAreListedInTheReportWindow) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A data set of a hundred thousand faults of one kind: the window lists fifty and counts the
+// rest, and its summary tells them all.
+TEST_F(ImportExportTest, DeltaFaultsByTheHundredThousandAreCountedNotListed) {
+    testkeys::WriteFile(dir.file("specs"), "*NUMBER OF CHARACTERS 1\n");
+    testkeys::WriteFile(dir.file("chars"), "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n");
+    std::string items = "*ITEM DESCRIPTIONS\n# Poa/ 1,1";
+    for (int n = 0; n < 100000; ++n) items += " 7,1";
+    testkeys::WriteFile(dir.file("items"), items + "\n");
+    ImportDelta(dir.path());
+    ASSERT_NE(window().ImportReport(), nullptr);
+    const QStringList lines = window().ImportReport()->reportText().split('\n');
+    ASSERT_EQ(lines.size(), 51);
+    EXPECT_EQ(lines.back(), "... and 99,950 more like it");
+    EXPECT_TRUE(
+        window().ImportReport()->summaryText().contains("100,000 things were skipped or ignored"))
+        << window().ImportReport()->summaryText().toStdString();
+}
+
 TEST_F(ImportExportTest, FailedImportNamesTheFileAndKeepsTheOpenKey) {
     OpenTinyKey(Oaks());
     testkeys::WriteFile(dir.file("specs"), "*NUMBER OF CHARACTERS 1\n");
