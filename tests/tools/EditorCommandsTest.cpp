@@ -164,6 +164,13 @@ TEST_F(EditorCommandsTest, WebRefusesAFolderOfOtherFilesAndNamesWhatItLeftOut) {
               "kivokey web: Picea abies: picture PIAB.JPG is missing; left out\n");
     EXPECT_EQ(ReadFile(out + "/notes.txt"), "the author's");
     EXPECT_TRUE(std::filesystem::exists(out + "/index.html"));
+    // A folder of many files: the first twenty are named, the others counted.
+    const std::string crowded = dir_.file("crowded");
+    std::filesystem::create_directory(crowded);
+    for (int n = 10; n < 35; ++n) testkeys::WriteFile(crowded + "/f" + std::to_string(n), "");
+    run = RunKivokey({"web", dir_.file("fir.des"), "--out", crowded});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(" f29 and 5 more; nothing was written."), std::string::npos) << run.err;
 }
 
 TEST_F(EditorCommandsTest, WebNeedsAKeyAndAFolder) {

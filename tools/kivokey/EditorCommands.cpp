@@ -96,7 +96,10 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
         leftOut = kivoedit::WriteWebKey(out, kivoedit::ReadWebKeySource(engine), replace);
     } catch (const kivoedit::WebKeyFolderInUse& inUse) {
         io.err << "kivokey web: " << out << " holds files that the web export did not write:";
-        for (const std::string& name : inUse.strangers()) io.err << " " << name;
+        const std::vector<std::string>& names = inUse.strangers();
+        constexpr std::size_t kNamed = 20;
+        for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) io.err << " " << names[i];
+        if (names.size() > kNamed) io.err << " and " << names.size() - kNamed << " more";
         io.err << "; nothing was written. Choose another folder, or give --replace to replace "
                   "the web key there (its files/ is emptied, other files stay)\n";
         return 2;
