@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
+#include <QResizeEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -37,6 +38,39 @@ void TChildForm::BringForward() {
 void TChildForm::Place(int left, int top, int width, int height) {
     if (isMinimized() || isMaximized()) showNormal();
     setGeometry(left, top, width, height);
+    userSized_ = true;
+}
+
+void TChildForm::SetOwnGeometry(const QRect& place) {
+    const bool was = fitting_;
+    fitting_ = true;
+    if (isMinimized() || isMaximized()) showNormal();
+    setGeometry(place);
+    fitting_ = was;
+}
+
+QSize TChildForm::AreaSize() const {
+    if (frame_.isNull()) return {};
+    return frame_->mdiArea()->viewport()->size();
+}
+
+void TChildForm::FitToContent(QSize content, QSize most, bool growOnly) {
+    if (userSized_ || frame_.isNull() || widget() == nullptr || isMinimized() || isMaximized())
+        return;
+    const QSize area = AreaSize();
+    const QSize frameSize = size() - widget()->size();
+    QSize wanted = (content + frameSize).boundedTo(most).boundedTo(area);
+    if (growOnly) wanted = wanted.expandedTo(size().boundedTo(area));
+    if (wanted == size()) return;
+    const int left = std::max(0, std::min(x(), area.width() - wanted.width()));
+    const int top = std::max(0, std::min(y(), area.height() - wanted.height()));
+    SetOwnGeometry(QRect(QPoint(left, top), wanted));
+}
+
+void TChildForm::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    // A size given while the form shows, other than its own, is the user's (or Tile's).
+    if (!fitting_ && isVisible() && event->oldSize().isValid() && !isMinimized()) userSized_ = true;
 }
 
 void TChildForm::CloseWindow() {
@@ -76,22 +110,22 @@ void TChildForm::ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize s
         case ChildPlacement::BesideSource:  // cascaded until its content is known
         case ChildPlacement::Cascade: {
             const QSize s = DefaultSize();
-            setGeometry(QRect(frame->NextCascadePlace(s), s));
+            SetOwnGeometry(QRect(frame->NextCascadePlace(s), s));
             break;
         }
         case ChildPlacement::TopLeft: {
             const QSize s = DefaultSize();
-            setGeometry(0, 0, s.width(), s.height());
+            SetOwnGeometry(QRect(0, 0, s.width(), s.height()));
             break;
         }
         case ChildPlacement::Centred: {
             const QPoint at = centred(size);
-            setGeometry(at.x(), at.y(), size.width(), size.height());
+            SetOwnGeometry(QRect(at.x(), at.y(), size.width(), size.height()));
             break;
         }
         case ChildPlacement::CentredAtLeftWidth: {
             const QPoint at = centred(size);
-            setGeometry(frame->LeftWidth(), at.y(), size.width(), size.height());
+            SetOwnGeometry(QRect(frame->LeftWidth(), at.y(), size.width(), size.height()));
             break;
         }
     }
@@ -104,8 +138,7 @@ void TChildForm::FitBesideSource(QSize content) {
     source_.clear();
     const QSize frame = size() - widget()->size();
     const QSize area = frame_->mdiArea()->viewport()->size();
-    const QRect place = PlaceBeside(area, from, content + frame);
-    Place(place.x(), place.y(), place.width(), place.height());
+    SetOwnGeometry(PlaceBeside(area, from, content + frame));
 }
 
 QSize TChildForm::ListContentSize(const QWidget* bar, const TKivoListBox* list) {

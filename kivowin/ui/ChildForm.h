@@ -53,6 +53,14 @@ public:
     void FitBesideSource(QSize content);
     // True until such a form has been placed: the content size is worth measuring only then.
     bool AwaitsPlacement() const { return !source_.isNull(); }
+    // Sizes the form to `content` (the size its content needs), at most `most` and the client
+    // area, and moves it back inside the area if it would reach out. With `growOnly` it never
+    // gets smaller. A form the user has sized (or an arrangement has placed) keeps its size.
+    void FitToContent(QSize content, QSize most, bool growOnly);
+    // The user (or an arrangement) has given the form its size.
+    bool UserSized() const { return userSized_; }
+    // The client area's size, or an empty size without a frame.
+    QSize AreaSize() const;
     // The size a bar of buttons over a list needs: the bar's buttons or the widest line (bold,
     // as a scored line is drawn), and every line up to 30; a longer list scrolls.
     static QSize ListContentSize(const QWidget* bar, const TKivoListBox* list);
@@ -64,13 +72,19 @@ protected:
     void LoadListWhenFirstShown() { loadOnFirstShow_ = true; }
 
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Subclasses that override it call this one last.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sets the geometry as the form's own choice (not counted as the user's sizing).
+    void SetOwnGeometry(const QRect& place);
+
     Manage::WindowKind kind_;
     bool registered_ = false;
     bool loadOnFirstShow_ = false;
+    bool userSized_ = false;          // sized by the user or an arrangement, not by its content
+    bool fitting_ = false;            // the form is sizing itself
     QPointer<TMainForm> frame_;       // the main window it was shown in
     QPointer<QMdiSubWindow> source_;  // the window it was opened from, until it is placed
 };

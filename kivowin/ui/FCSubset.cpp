@@ -17,7 +17,25 @@ TCharSubset::TCharSubset()
 }
 
 void TCharSubset::SetGroup(int entry) {
+    if (entry != IndexEntry) refit_ = true;
     IndexEntry = entry;
+}
+
+std::string TCharSubset::OwnPart(const std::string& state, const std::string& buttonText) {
+    // The name may have been cut inside a word to leave room for the state ("Petal col: red"
+    // under "Petal colour"); a name that ends where a word of the button's ends is another
+    // character's ("Leaf: lobed" under "Leaf shape").
+    const std::size_t colon = state.find(": ");
+    if (colon == 0 || colon == std::string::npos || colon + 2 >= state.size()) return state;
+    if (colon > buttonText.size() || buttonText.compare(0, colon, state, 0, colon) != 0)
+        return state;
+    if (colon < buttonText.size() && buttonText[colon] == ' ') return state;
+    return state.substr(colon + 2);
+}
+
+void TCharSubset::ListFilled(bool placed) {
+    if (refit_ && !placed) FitToList(AreaSize(), false);
+    refit_ = false;
 }
 
 void TCharSubset::LoadList() {
@@ -27,7 +45,13 @@ void TCharSubset::LoadList() {
     const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(IndexEntry);
     if (entry != nullptr)
         setWindowTitle(platform::ToQString(Util::ProgramKey().IndexCaption(IndexEntry)));
-    FillList(ListedStates());
+    const std::vector<int> states = ListedStates();
+    const std::string button = entry != nullptr ? entry->buttonText : std::string();
+    FillItems(states.size(), [&states, &button](std::size_t i) {
+        auto item = MakeIndicator(ikState, states[i]);
+        if (item->Name) item->Name = OwnPart(*item->Name, button);
+        return item;
+    });
     ImageButton->setEnabled(entry != nullptr && entry->hasImage);
 }
 

@@ -1,6 +1,7 @@
 #include "kivowin/ui/FTMatch.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
@@ -29,4 +30,10 @@ void TTaxMatch::ImageButtonClick() {
     const TIndicatorObj* item = KivoListBox->SelectedItem();
     if (item == nullptr || !item->ImageName || item->ImageName->empty()) return;
     Manage::ShowImage(ItemName(*item), *item->ImageName);
+}
+
+void TTaxMatch::ListFilled(bool placed) {
+    const QSize area = AreaSize();
+    if (!placed) FitToList(QSize(std::max(area.width() / 3, 1), area.height()), sized_);
+    sized_ = true;
 }

@@ -44,8 +44,15 @@ void TListForm::FillItems(std::size_t count,
         formstyle::ShowFileError(failure->fileName(), failure->description());
         return;
     }
-    // Measuring every line costs more than the fill itself: only for the first placement.
-    if (AwaitsPlacement()) FitBesideSource(ListContentSize(Panel1, KivoListBox));
+    // Measuring every line costs more than the fill itself: only where the size follows.
+    const bool placing = AwaitsPlacement();
+    if (placing) FitBesideSource(ListContentSize(Panel1, KivoListBox));
+    ListFilled(placing);
+}
+
+void TListForm::FitToList(QSize most, bool growOnly) {
+    if (UserSized()) return;
+    FitToContent(ListContentSize(Panel1, KivoListBox), most, growOnly);
 }
 
 void TListForm::ClearList() {

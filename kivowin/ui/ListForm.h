@@ -35,6 +35,11 @@ protected:
     // window opened beside another is then placed to fit its list.
     void FillItems(std::size_t count,
                    const std::function<std::unique_ptr<TIndicatorObj>(std::size_t)>& make);
+    // Called once the list is filled: `placed` says that the fill has just placed the form
+    // beside its source. A form that follows its list's size fits itself here.
+    virtual void ListFilled(bool /*placed*/) {}
+    // Sizes the form to its list (FitToContent), unless the user has sized it.
+    void FitToList(QSize most, bool growOnly);
 
 private:
     QVBoxLayout* layout_ = nullptr;

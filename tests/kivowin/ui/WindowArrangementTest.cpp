@@ -7,6 +7,8 @@
 
 #include "kivowin/engine/Util.h"
 #include "kivowin/ui/ChildWindows.h"
+#include "kivowin/ui/FCSubset.h"
+#include "kivowin/ui/ListForm.h"
 #include "kivowin/ui/WindowArrangement.h"
 #include "tests/kivowin/ui/MainFormFixture.h"
 
@@ -206,6 +208,101 @@ TEST_F(WindowArrangementInFrameTest, WindowsOpenedFromAnotherOpenBesideItAsLarge
             << "a short list, a short window";
         EXPECT_LT(opened->width(), area->viewport()->width() / 2);
     }
+}
+
+// A Subset window sizes to the rows of the entry it shows, each time it is given another, and
+// its rows leave out the character's name that its caption already shows.
+TEST_F(WindowArrangementInFrameTest, EachSubsetSizesToItsOwnRows) {
+    SetClientSize(1600, 1000);
+    testkeys::TinyKey key = testkeys::UniformKey(4, 6, '+');
+    key.states = {"Spines: absent",
+                  "Spines: present",
+                  "Standard petal main colour: Orange with darker veins toward the base",
+                  "Standard petal main colour: Pink fading to white at the margins",
+                  "Standard petal main colour: Red",
+                  "Standard petal main col: Yellow"};
+    key.rows = {"++--", "--++", "+-+-", "-+-+", "+--+", "-++-"};
+    testkeys::WriteFile(dir_.file("pea.ind"),
+                        "1 20 2\nFlower\n2\nSpines\n1 2\nStandard petal main colour\n3 6\n");
+    RegisterChildWindows(form_.get());
+    OpenThroughMenu(testkeys::WriteTinyKey(dir_, "pea", key));
+    ASSERT_TRUE(Manage::IsOpen(WindowKind::CharIndex));
+    Manage::ShowCharSubset(0);
+    QApplication::processEvents();
+    auto* subset = dynamic_cast<TListForm*>(SubWindow(WindowKind::CharSubset));
+    ASSERT_NE(subset, nullptr);
+    const QSize spines = subset->size();
+    EXPECT_EQ(subset->KivoListBox->LineAt(0), "   absent");
+    Manage::ShowCharSubset(1);
+    QApplication::processEvents();
+    ASSERT_EQ(SubWindow(WindowKind::CharSubset), subset) << "the same window, reused";
+    EXPECT_EQ(subset->windowTitle(), "Flower:  Standard petal main colour");
+    EXPECT_EQ(subset->KivoListBox->LineAt(0), "   Orange with darker veins toward the base");
+    EXPECT_EQ(subset->KivoListBox->LineAt(3), "   Yellow") << "a name cut short is left out too";
+    const QSize colours = subset->size();
+    EXPECT_GT(colours.width(), spines.width()) << "longer rows, a wider window";
+    EXPECT_GT(colours.height(), spines.height()) << "more rows, a taller window";
+    EXPECT_GE(subset->widget()->width(),
+              TChildForm::ListContentSize(subset->Panel1, subset->KivoListBox).width())
+        << "no row is cut";
+    const QRect area(QPoint(0, 0), form_->mdiArea()->viewport()->size());
+    EXPECT_TRUE(area.contains(subset->geometry()));
+    Manage::ShowCharSubset(0);
+    QApplication::processEvents();
+    EXPECT_EQ(subset->size(), spines) << "and smaller again for the short entry";
+
+    EXPECT_EQ(TCharSubset::OwnPart("Leaf: lobed", "Leaf shape"), "Leaf: lobed")
+        << "another character's name stays";
+    EXPECT_EQ(TCharSubset::OwnPart("Bark: ", "Bark"), "Bark: ");
+    EXPECT_EQ(TCharSubset::OwnPart("Evergreen", "Leaf fall"), "Evergreen");
+}
+
+// The Matching Taxa window sizes to its list within a third of the frame's width, and grows
+// when the list grows, until the user sizes it.
+TEST_F(WindowArrangementInFrameTest, MatchingTaxaSizesToItsListAndGrowsWithIt) {
+    SetClientSize(1600, 1000);
+    testkeys::TinyKey key = testkeys::UniformKey(11, 2, '+');
+    key.taxa = {"Acanthus mollis", "Acacia dealbata",
+                "Acer pseudoplatanus subsp. pseudoplatanus var. longissimus"};
+    for (int t = 3; t < 11; ++t) key.taxa.push_back("Taxon " + std::to_string(t + 1));
+    key.rows = {"+----------", "++---------"};
+    RegisterChildWindows(form_.get());
+    OpenThroughMenu(testkeys::WriteTinyKey(dir_, "acan", key));
+    const QSize area = form_->mdiArea()->viewport()->size();
+    Manage::ScoreAndRefresh(0, Util::srPresent);  // Acanthus alone
+    QApplication::processEvents();
+    auto* match = dynamic_cast<TListForm*>(SubWindow(WindowKind::TaxMatch));
+    ASSERT_NE(match, nullptr);
+    const QSize one = match->size();
+    EXPECT_LT(one.height(), area.height() / 3);
+    Manage::ResetKey();  // all eleven
+    QApplication::processEvents();
+    EXPECT_GT(match->height(), one.height()) << "eleven taxa, a taller window";
+    EXPECT_GE(match->widget()->width(),
+              TChildForm::ListContentSize(match->Panel1, match->KivoListBox).width())
+        << "the longest name shows whole";
+    EXPECT_LE(match->width(), area.width() / 3);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(match->geometry()));
+    const QSize eleven = match->size();
+    Manage::ScoreAndRefresh(1, Util::srPresent);  // two
+    QApplication::processEvents();
+    EXPECT_EQ(match->size(), eleven) << "a shorter list does not shrink it";
+
+    match->resize(300, 200);  // the user's size
+    Manage::ResetKey();
+    QApplication::processEvents();
+    EXPECT_EQ(match->size(), QSize(300, 200)) << "the user's size is kept";
+
+    // Opened for two taxa, it is no larger than they need.
+    match->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Manage::ScoreAndRefresh(1, Util::srPresent);
+    form_->button("MatchButton")->click();
+    QApplication::processEvents();
+    match = dynamic_cast<TListForm*>(SubWindow(WindowKind::TaxMatch));
+    ASSERT_NE(match, nullptr);
+    EXPECT_LT(match->height(), area.height() / 3);
+    EXPECT_LE(match->width(), area.width() / 3);
 }
 
 }  // namespace
