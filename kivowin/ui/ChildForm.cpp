@@ -119,6 +119,8 @@ void TChildForm::ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize s
             break;
         }
         case ChildPlacement::Centred: {
+            // Never larger than the client area: such a window scrolls its content.
+            size = size.boundedTo(frame->mdiArea()->viewport()->size());
             const QPoint at = centred(size);
             SetOwnGeometry(QRect(at.x(), at.y(), size.width(), size.height()));
             break;

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
@@ -23,10 +26,34 @@ TCharIndex::TCharIndex() : TChildForm(Manage::WindowKind::CharIndex) {
     palette.setColor(QPalette::Window, QColor(128, 128, 0));  // olive
     Body->setPalette(palette);
     FormCreate();
-    setWidget(Body);
-    // Not sizeable: the frame keeps the size of the columns, whatever frame it gets.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    // The columns scroll when the client area is smaller than they are (a small screen, a
+    // large scale); the window is never larger than the columns.
+    auto* columns = new QScrollArea(this);
+    columns->setObjectName("IndexColumns");
+    columns->setFrameShape(QFrame::NoFrame);
+    columns->setPalette(palette);
+    columns->setBackgroundRole(QPalette::Window);
+    columns->setWidget(Body);
+    setWidget(columns);
+    resize(Body->size());  // the frame is added once the window is shown in one
+}
+
+// As large as the columns with the window's frame, and no larger; a smaller client area makes
+// it smaller, inside the area. The frame's size is known once the window shows.
+void TCharIndex::showEvent(QShowEvent* event) {
+    TChildForm::showEvent(event);
+    if (sized_ || widget() == nullptr) return;
+    sized_ = true;
+    QSize whole = Body->size() + (size() - widget()->size());
+    const QSize area = AreaSize().isEmpty() ? whole : AreaSize();
+    // Columns that scroll sideways need the scroll bar's height below them.
+    if (whole.width() > area.width())
+        whole.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMaximumSize(whole);
+    const QSize fitted = whole.boundedTo(area);
+    const int left = std::max(0, std::min(x(), area.width() - fitted.width()));
+    const int top = std::max(0, std::min(y(), area.height() - fitted.height()));
+    setGeometry(QRect(QPoint(left, top), fitted));
 }
 
 void TCharIndex::FormCreate() {

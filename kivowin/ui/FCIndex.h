@@ -9,7 +9,8 @@ class TKivoIndexButton;
 
 // The Index window: a column of buttons for each group of the key's index file, under the
 // group's caption; each button opens the Subset window for its entry. Built once, from the
-// file, when the window is made; its size follows from the columns and cannot be changed.
+// file, when the window is made; its size follows from the columns, and where the client area
+// is smaller the columns scroll inside it.
 class TCharIndex : public TChildForm {
     Q_OBJECT
 public:
@@ -27,10 +28,14 @@ public:
     const std::vector<QLabel*>& Labels() const { return labels_; }
     const std::vector<TKivoIndexButton*>& Buttons() const { return buttons_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FormCreate();
     void IndexButtonClick();
 
     std::vector<QLabel*> labels_;
     std::vector<TKivoIndexButton*> buttons_;
+    bool sized_ = false;  // given its size in the frame it shows in
 };

@@ -47,7 +47,8 @@ TEST_F(IndexWindowTest, ColumnsButtonsAndWindowSizeFollowTheFile) {
         EXPECT_EQ(index.Buttons()[b]->Entry, b);
     }
     EXPECT_EQ(index.Body->size(), QSize(20 + 3 * 132 - 12, 30 + 3 * 26));
-    EXPECT_EQ(index.minimumSize(), index.maximumSize()) << "not sizeable";
+    EXPECT_EQ(index.widget()->size(), index.Body->size()) << "as large as its columns";
+    EXPECT_EQ(index.maximumSize(), index.size()) << "and no larger";
 }
 
 TEST_F(IndexWindowTest, ALongCaptionIsCutAtItsEndAndTheToolTipHoldsItWhole) {

@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "kivowin/engine/Util.h"
 #include "kivowin/ui/ChildWindows.h"
@@ -137,19 +139,28 @@ TEST_F(WindowArrangementInFrameTest, TileAndCascadeKeepEveryWindowInsideAFrameTh
         ASSERT_EQ(form_->clientArea()->size(), client);
         OpenEveryWindow();
         QMdiSubWindow* index = SubWindow(WindowKind::CharIndex);
-        const QSize indexSize = index->size();
-        ASSERT_GT(indexSize.width(), 1024) << "the index is wider than the smaller frame";
+        ASSERT_GT(index->maximumWidth(), 1024) << "the index is wider than the smaller frame";
+        const QRect inside(QPoint(0, 0), form_->mdiArea()->viewport()->size());
+        EXPECT_TRUE(inside.contains(index->geometry()))
+            << "it opens inside the frame " << index->x() << "," << index->y() << " "
+            << index->width() << "x" << index->height() << " in " << inside.width() << "x"
+            << inside.height();
+        auto* columns = index->findChild<QScrollArea*>("IndexColumns");
+        ASSERT_NE(columns, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(columns->horizontalScrollBar()->maximum() > 0,
+                  index->width() < index->maximumWidth())
+            << "and scrolls what does not fit";
         for (const char* item : {"Tilewindows1", "Cascadewindows1", "Tilewindows1"}) {
             SCOPED_TRACE(item);
             form_->action(item)->trigger();
             QApplication::processEvents();
             EXPECT_EQ(form_->clientArea()->size(), client) << "the frame keeps its size";
             const QRect area(QPoint(0, 0), form_->mdiArea()->viewport()->size());
-            EXPECT_EQ(index->size(), indexSize);
             for (QMdiSubWindow* window : form_->mdiArea()->subWindowList()) {
-                if (window == index) continue;
                 EXPECT_TRUE(area.contains(window->geometry()))
                     << window->windowTitle().toStdString();
+                if (window == index) continue;
                 if (std::string(item) == "Cascadewindows1") {
                     EXPECT_GE(window->width(), area.width() * 2 / 3);
                     EXPECT_GE(window->height(), area.height() * 2 / 3);
