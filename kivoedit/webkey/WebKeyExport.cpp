@@ -30,6 +30,8 @@ namespace kivoedit {
 
 const char* const kWebKeyPageName = "index.html";
 const char* const kWebKeyDataName = "key-data.js";
+const char* const kWebKeyManifestName = "kivo.webmanifest";
+const char* const kWebKeyOfflineListName = "kivo-offline-list.js";
 const char* const kWebKeyListName = ".kivo-web-export";
 
 WebKeyFolderInUse::WebKeyFolderInUse(const std::string& folder, std::vector<std::string> strangers)
@@ -519,10 +521,79 @@ std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& com
     return std::move(out.str());
 }
 
+namespace {
+
+// A JSON string of a UTF-8 text.
+std::string JsonText(const std::string& utf8) {
+    std::string out = "\"";
+    for (char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[7];
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The page's title: the title page's first line that is not empty, else the key's name.
+std::string KeyTitle(const WebKeySource& key) {
+    for (const std::string& line : key.titleLines) {
+        std::string text = TitlePageLine(line);
+        if (!text.empty()) return text;
+    }
+    return key.keyName;
+}
+
+}  // namespace
+
+std::string BuildWebKeyManifest(const WebKeySource& key) {
+    std::string out = "{\n";
+    out += "  \"name\": " + JsonText(platform::Win1252ToUtf8(KeyTitle(key))) + ",\n";
+    out += "  \"short_name\": " + JsonText(platform::Win1252ToUtf8(key.keyName)) + ",\n";
+    out += "  \"start_url\": \"index.html\",\n  \"scope\": \"./\",\n";
+    out += "  \"display\": \"standalone\",\n";
+    out += "  \"background_color\": \"#ffffff\",\n  \"theme_color\": \"#1a7f37\",\n";
+    out += "  \"icons\": [\n";
+    out +=
+        "    {\"src\": \"kivo-icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n";
+    out +=
+        "    {\"src\": \"kivo-icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"},\n";
+    out +=
+        "    {\"src\": \"kivo-icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\", "
+        "\"purpose\": \"maskable\"}\n";
+    out += "  ]\n}\n";
+    return out;
+}
+
+std::string BuildWebKeyOfflineList(
+    const std::vector<std::pair<std::string, const std::string*>>& files) {
+    std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
+    auto add = [&hash](const std::string& bytes) {
+        for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ULL;
+        hash = (hash ^ 0xFF) * 1099511628211ULL;
+    };
+    std::string names;
+    for (const auto& [name, bytes] : files) {
+        add(name);
+        add(*bytes);
+        names += (names.empty() ? "\n  " : ",\n  ") + JsonText(name);
+    }
+    char version[17];
+    std::snprintf(version, sizeof version, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("self.kivoOffline = {\n\"version\": \"") + version + "\",\n\"files\": [" +
+           names + "\n]\n};\n";
+}
+
 std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySource& key,
                                      bool replace) {
     const WebKeyCompanions companions = FindWebKeyCompanions(key);
-    std::vector<std::string> names = {kWebKeyDataName};
+    std::vector<std::string> names = {kWebKeyDataName, kWebKeyManifestName, kWebKeyOfflineListName};
     for (const WebPlayerFile& player : WebPlayerFiles()) names.emplace_back(player.name);
     for (const WebKeyFile& file : companions.files)
         names.push_back(std::string(kFilesFolder) + "/" + file.name);
@@ -531,26 +602,40 @@ std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySour
         throw WebKeyFolderInUse(folder, existing.strangers);
 
     std::vector<NewFile> files;
-    files.push_back({Joined(folder, kWebKeyDataName), BuildWebKeyData(key, companions)});
-    for (const WebPlayerFile& player : WebPlayerFiles())
-        files.push_back({Joined(folder, player.name), std::string(player.bytes, player.size)});
+    std::vector<std::pair<std::string, std::size_t>> offline;  // name, place in files
+    auto write = [&](const std::string& name, std::string bytes, bool keptOffline = true) {
+        if (keptOffline) offline.emplace_back(name, files.size());
+        files.push_back({Joined(folder, name), std::move(bytes)});
+    };
+    write(kWebKeyDataName, BuildWebKeyData(key, companions));
+    write(kWebKeyManifestName, BuildWebKeyManifest(key));
+    for (const WebPlayerFile& player : WebPlayerFiles()) {
+        // The browser keeps the worker's own script itself.
+        const bool worker = std::string(player.name) == "kivo-offline.js";
+        write(player.name, std::string(player.bytes, player.size), !worker);
+    }
     if (!folder.empty()) platform::MakeFolder(folder);
     const std::string media = Joined(folder, kFilesFolder);
     if (existing.mediaNotAFolder) std::filesystem::remove(media);
     if (!companions.files.empty()) {
         platform::MakeFolder(media);
         for (const WebKeyFile& file : companions.files)
-            files.push_back({Joined(media, file.name), ReadWhole(file.source)});
+            write(std::string(kFilesFolder) + "/" + file.name, ReadWhole(file.source));
     }
+    std::vector<std::pair<std::string, const std::string*>> kept;
+    kept.reserve(offline.size());
+    for (const auto& [name, place] : offline) kept.emplace_back(name, &files[place].bytes);
+    std::string list = BuildWebKeyOfflineList(kept);
+    files.push_back({Joined(folder, kWebKeyOfflineListName), std::move(list)});
     for (const std::string& stale : existing.stale)
         files.push_back({Joined(folder, stale), "", true});
     // The author's files at the top of the folder stay, and the next export leaves them alone.
-    std::vector<std::string> kept = existing.kept;
+    std::vector<std::string> authors = existing.kept;
     for (const std::string& name : existing.strangers) {
-        if (name.compare(0, 6, "files/") != 0 && name != kFilesFolder) kept.push_back(name);
+        if (name.compare(0, 6, "files/") != 0 && name != kFilesFolder) authors.push_back(name);
     }
-    std::sort(kept.begin(), kept.end());
-    files.push_back({Joined(folder, kWebKeyListName), ListOfFiles(names, kept)});
+    std::sort(authors.begin(), authors.end());
+    files.push_back({Joined(folder, kWebKeyListName), ListOfFiles(names, authors)});
     ReplaceFilesTogether(files);
     // Folders inside "files/" are none of the export's; replacing the web key empties it.
     for (const std::string& below : existing.foldersInMedia) {

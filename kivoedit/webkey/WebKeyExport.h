@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "keyformat/FileError.h"
@@ -78,8 +79,9 @@ private:
     std::vector<std::string> strangers_;
 };
 
-// The web key of `key` in `folder`: index.html, the player's script and style sheet, the data
-// script, the companion files under "files/" and a list of what it wrote (kWebKeyListName).
+// The web key of `key` in `folder`: index.html, the player's scripts, style sheet and icons, the
+// data script, the manifest and the offline worker's list, the companion files under "files/"
+// and a list of what it wrote (kWebKeyListName).
 // The folder is made when missing. The export owns its files and "files/": they are replaced
 // whole, together, so nothing of an earlier export (a notes file since removed) is left.
 // A folder holding anything else raises WebKeyFolderInUse, unless `replace`: then "files/" is
@@ -89,6 +91,16 @@ private:
 std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySource& key,
                                      bool replace = false);
 
+// The web app manifest of the key's page (kWebKeyManifestName): its title as the name, the
+// key's name as the short name, the player's icons. A browser installs the key with it.
+std::string BuildWebKeyManifest(const WebKeySource& key);
+
+// The offline worker's list (kWebKeyOfflineListName): every file it keeps, by its name in the
+// folder, and a version made from their names and bytes, so that an export that changes any of
+// them is a new version and one that changes none is not.
+std::string BuildWebKeyOfflineList(
+    const std::vector<std::pair<std::string, const std::string*>>& files);
+
 // The web key source of an open key of the editor's reader (its index when it has one).
 WebKeySource ReadWebKeySource(TEngKivoKey& key);
 
@@ -96,5 +108,7 @@ WebKeySource ReadWebKeySource(TEngKivoKey& key);
 extern const char* const kWebKeyPageName;
 extern const char* const kWebKeyDataName;
 extern const char* const kWebKeyListName;
+extern const char* const kWebKeyManifestName;
+extern const char* const kWebKeyOfflineListName;
 
 }  // namespace kivoedit

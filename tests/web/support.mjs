@@ -134,3 +134,32 @@ export async function listed(page, id) {
   });
   return rows;
 }
+
+// A static web server on the folder at 127.0.0.1 (a new port, or the given one). stop() closes
+// it and every connection it holds, as a network that goes away.
+export async function serve(root, port = 0) {
+  const { createServer } = await import("node:http");
+  const { readFileSync } = await import("node:fs");
+  const types = { html: "text/html", js: "text/javascript", css: "text/css", png: "image/png", JPG: "image/jpeg",
+                  GIF: "image/gif", TXT: "text/plain", webmanifest: "application/manifest+json" };
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    try {
+      const body = readFileSync(join(root, path.includes("..") ? "none" : path.endsWith("/") ? path + "index.html" : path));
+      response.writeHead(200, { "Content-Type": types[path.split(".").pop()] || "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((done) => server.listen(port, "127.0.0.1", done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
+    stop: () => new Promise((done) => {
+      server.closeAllConnections();
+      server.close(done);
+    }),
+  };
+}

@@ -41,6 +41,7 @@
   const stateRows = [];          // per state, its rows in the states list
   let foundRows = new Map();     // state -> its row among the found states
   let matchingList = null, rankedList = null, bestList = null;  // WindowedLists
+  let currentMatching = [];
   let shownCount = -1;
 
   function element(tag, className, text) {
@@ -257,6 +258,28 @@
       this.last = -1;
       this.held = null;      // the focused row, kept at its place while the window is elsewhere
       this.gapRow = null;    // the row whose top margin stands for the rows between it and the held row
+      this.source = null;    // gives the list's items
+      this.near = true;      // near the view (an observer tells)
+      this.stale = false;    // items not taken since the last answer
+    }
+
+    // A list far from the view (on a phone the lists below the one being answered, or every
+    // list behind a taxon's page) takes its items only when it comes near it, or when they are
+    // asked for: an answer costs the lists in view alone.
+    refresh() {
+      this.stale = true;
+      if (this.near || this.container.contains(document.activeElement)) this.fresh();
+    }
+
+    fresh() {
+      if (!this.stale) return;
+      this.stale = false;
+      this.show(this.source());
+    }
+
+    setNear(near) {
+      this.near = near;
+      if (near) this.fresh();
     }
 
     show(items) {
@@ -409,6 +432,7 @@
 
     // Brings the row of place i into the view and focuses its button of that column.
     focusPlace(i, column) {
+      this.fresh();
       if (i < 0 || i >= this.items.length) return null;
       if (i < this.first || i > this.last) {
         const height = this.view[1] - this.view[0];
@@ -450,7 +474,15 @@
     matchingList = new WindowedList($("matching"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
     rankedList = new WindowedList($("ranked"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
     bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, (b) => b.state, S, 49);
+    matchingList.source = () => currentMatching;
+    rankedList.source = rankedTaxa;
+    bestList.source = () => bestStates(currentMatching);
     for (const list of [matchingList, rankedList, bestList]) windowedLists.set(list.container, list);
+    // Near: within a screen's height of the view.
+    const near = new IntersectionObserver((entries) => {
+      for (const entry of entries) windowedLists.get(entry.target).setNear(entry.isIntersecting);
+    }, { rootMargin: "100% 0px" });
+    for (const list of windowedLists.values()) near.observe(list.container);
     const observer = new ResizeObserver(updateListsSoon);
     for (const id of ["states", "found", "matching", "best", "ranked"]) observer.observe($(id));
     document.addEventListener("scroll", updateListsSoon, { capture: true, passive: true });
@@ -518,11 +550,9 @@
   }
 
   function refresh() {
-    const matching = matchingTaxa();
-    showCount(matching.length);
-    matchingList.show(matching);
-    rankedList.show(rankedTaxa());
-    bestList.show(bestStates(matching));
+    currentMatching = matchingTaxa();
+    showCount(currentMatching.length);
+    for (const list of windowedLists.values()) list.refresh();
     if (openTaxon >= 0) showTaxonStatus(openTaxon);
     saveSessionSoon();
   }
@@ -711,6 +741,7 @@
     const t = openTaxon;
     openKey();
     if (!returnFocus) return;
+    if (returnList) returnList.fresh();
     if (returnFocus.isConnected && returnFocus.dataset.taxon === String(t)) {
       returnFocus.focus();
       return;
@@ -910,6 +941,7 @@
     const column = Array.prototype.indexOf.call(row.querySelectorAll("button"), document.activeElement);
     if (!answer(s, value)) return;
     if (!fromKeyboard || !row.closest("#best") || column < 0) return;
+    bestList.fresh();
     const said = data.states[s] + ": " + (value === YES ? "yes" : value === NO ? "no" : "cleared") + ". ";
     if (bestList.items.length === 0) {
       $("best-heading").focus();
@@ -1113,6 +1145,22 @@
     fingerprint: () => data.fingerprint,
   };
 
+  // ---- installed and offline when served ---------------------------------------------------
+
+  // Served over http(s), the key can be installed (its manifest) and works with no network (the
+  // worker of kivo-offline.js). Opened from a folder it stays a plain page: a browser offers
+  // neither there.
+  function offerOffline() {
+    if (!/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator)) return;
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "kivo.webmanifest";
+    document.head.append(manifest);
+    const register = () => navigator.serviceWorker.register("kivo-offline.js").catch(() => {});
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
+  }
+
   // ---- start --------------------------------------------------------------------------------
 
   function start() {
@@ -1140,6 +1188,7 @@
     else showView(restored ? "key" : "title");
     window.kivoKey = api;
     document.dispatchEvent(new Event("kivokeyready"));
+    offerOffline();
   }
 
   start();

@@ -46,6 +46,47 @@ TEST(WebKeyTitle, LinesAsTheTitlePageShowsThem) {
     for (const auto& c : cases) EXPECT_EQ(kivoedit::TitlePageLine(c.line), c.shown) << c.line;
 }
 
+TEST(WebKeyManifest, NamesTheKeyByItsTitleInUtf8AndEscapesIt) {
+    WebKeySource key = SmallSource();
+    key.keyName = "caf\xe9";
+    key.titleLines = {"   ", "  Caf\xe9 \"keys\" \\ (c) 2026\x01 "};
+    const std::string manifest = kivoedit::BuildWebKeyManifest(key);
+    EXPECT_NE(manifest.find("\"name\": \"Caf\xc3\xa9 \\\"keys\\\" \\\\ \xc2\xa9 2026\\u0001\",\n"),
+              std::string::npos)
+        << manifest;
+    EXPECT_NE(manifest.find("\"short_name\": \"caf\xc3\xa9\""), std::string::npos) << manifest;
+    key.titleLines = {"", " "};
+    EXPECT_NE(kivoedit::BuildWebKeyManifest(key).find("\"name\": \"caf\xc3\xa9\""),
+              std::string::npos);
+}
+
+TEST(WebKeyOfflineList, ANewVersionExactlyWhenANameOrAByteChanges) {
+    const std::string data = "data", page = "page", other = "pagf";
+    using Files = std::vector<std::pair<std::string, const std::string*>>;
+    const std::string base =
+        kivoedit::BuildWebKeyOfflineList(Files{{"a.js", &data}, {"index.html", &page}});
+    const auto version = [](const std::string& list) {
+        return list.substr(list.find("version"), 30);
+    };
+    EXPECT_NE(base.find("\"files\": [\n  \"a.js\",\n  \"index.html\"\n]"), std::string::npos)
+        << base;
+    const struct {
+        const char* name;
+        Files files;
+        bool same;
+    } cases[] = {
+        {"the same files", {{"a.js", &data}, {"index.html", &page}}, true},
+        {"a byte changed", {{"a.js", &data}, {"index.html", &other}}, false},
+        {"a name changed", {{"b.js", &data}, {"index.html", &page}}, false},
+        {"bytes moved between files", {{"a.js", &page}, {"index.html", &data}}, false},
+        {"a file more", {{"a.js", &data}, {"index.html", &page}, {"x", &data}}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string list = kivoedit::BuildWebKeyOfflineList(c.files);
+        EXPECT_EQ(version(list) == version(base), c.same) << c.name;
+    }
+}
+
 TEST(WebKeyFingerprint, FollowsEveryTextAndCellButNotTheFolder) {
     const WebKeySource base = SmallSource();
     const std::string fingerprint = kivoedit::WebKeyFingerprint(base);
@@ -258,8 +299,9 @@ TEST_F(WebKeyFiles, AnExportReplacesTheEarlierExportWhole) {
         media.push_back(entry.path().filename().string());
     EXPECT_EQ(media, std::vector<std::string>{});
     EXPECT_EQ(testkeys::ReadFile(web.file(".kivo-web-export")),
-              "KIVO web export: the files it wrote\nkey-data.js\nindex.html\nkivo-scoring.js\n"
-              "kivo-player.js\nkivo-player.css\n");
+              "KIVO web export: the files it wrote\nkey-data.js\nkivo.webmanifest\n"
+              "kivo-offline-list.js\nindex.html\nkivo-scoring.js\nkivo-player.js\n"
+              "kivo-player.css\nkivo-offline.js\nkivo-icon-192.png\nkivo-icon-512.png\n");
 }
 
 TEST_F(WebKeyFiles, AFolderHoldingWhatNoExportWroteIsRefusedUnlessReplaced) {
