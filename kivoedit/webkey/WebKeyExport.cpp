@@ -311,15 +311,17 @@ struct EarlierExport {
 };
 
 // A name at the top of the folder that some version of the export writes: the page, the data
-// script or a player file. Only these are ever removed as an earlier export's, whatever a list
-// in the folder says, so a list written by hand cannot make an export remove the author's files.
+// script, the manifest or a player file (script, style sheet, icon). Only these are ever removed as
+// an earlier export's, whatever a list in the folder says, so a list written by hand cannot make an
+// export remove the author's files.
 bool PlayerFileName(const std::string& name) {
     const auto endsWith = [&name](const std::string& end) {
         return name.size() >= end.size() &&
                name.compare(name.size() - end.size(), end.size(), end) == 0;
     };
-    return name == kWebKeyPageName || name == kWebKeyDataName ||
-           (name.compare(0, 5, "kivo-") == 0 && (endsWith(".js") || endsWith(".css")));
+    return name == kWebKeyPageName || name == kWebKeyDataName || name == kWebKeyManifestName ||
+           (name.compare(0, 5, "kivo-") == 0 &&
+            (endsWith(".js") || endsWith(".css") || endsWith(".png")));
 }
 
 EarlierExport ReadEarlierExport(const std::string& folder) {
