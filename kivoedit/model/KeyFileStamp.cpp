@@ -30,7 +30,10 @@ KeyFileStamp::File StampFile(const std::string& path) {
 }  // namespace
 
 KeyFileStamp StampKeyFiles(const std::string& folder, const std::string& baseName) {
-    const KeySaveNames names = SaveNames(folder, baseName);
+    return StampKeyFiles(SaveNames(folder, baseName));
+}
+
+KeyFileStamp StampKeyFiles(const KeySaveNames& names) {
     KeyFileStamp stamp;
     for (const std::string* path :
          {&names.title, &names.taxon, &names.state, &names.data, &names.index}) {

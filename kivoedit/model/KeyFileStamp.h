@@ -22,8 +22,12 @@ struct KeyFileStamp {
     bool operator!=(const KeyFileStamp& other) const { return !(*this == other); }
 };
 
+struct KeySaveNames;
+
 // The stamp of the key `baseName` in `folder`, each file found in whatever letter case it has.
 KeyFileStamp StampKeyFiles(const std::string& folder, const std::string& baseName);
+// The same for the key's files by their names.
+KeyFileStamp StampKeyFiles(const KeySaveNames& names);
 
 // Raised by a save that finds the key's files changed since the stamp it was given.
 class KeyChangedOnDisk : public std::runtime_error {

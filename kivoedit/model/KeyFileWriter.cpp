@@ -31,10 +31,11 @@ KeyFileBytes BuildKeyFiles(const keyformat::KeyContent& key) {
     return bytes;
 }
 
-KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
-                           const keyformat::KeyContent& key, SaveFileSystem& fileSystem,
-                           const SaveGuard& guard) {
-    const KeySaveNames names = SaveNames(folder, baseName);
+namespace {
+
+// The files of a save with their bytes: the four files, and the index file when the key has
+// one (or its removal).
+std::vector<NewFile> FilesToSave(const KeySaveNames& names, const keyformat::KeyContent& key) {
     KeyFileBytes bytes = BuildKeyFiles(key);
     std::vector<NewFile> files;
     files.push_back({names.title, std::move(bytes.title)});
@@ -45,14 +46,24 @@ KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseNam
         files.push_back({names.index, *key.index});
     else if (key.removeIndex)
         files.push_back({names.index, std::string(), true});
-    // The bytes are built first, so that the lock is held only while files are replaced.
+    return files;
+}
+
+}  // namespace
+
+KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
+                           const keyformat::KeyContent& key, SaveFileSystem& fileSystem,
+                           const SaveGuard& guard) {
+    const KeySaveNames names = SaveNames(folder, baseName);
+    // Built first, so that the lock is held only while files are replaced.
+    const std::vector<NewFile> files = FilesToSave(names, key);
     KeySaveLock lock(folder, baseName, platform::PathForWriting(names.title),
                      guard.lockWaitMilliseconds);
-    if (guard.unchangedSince && StampKeyFiles(folder, baseName) != *guard.unchangedSince) {
+    if (guard.unchangedSince && StampKeyFiles(names) != *guard.unchangedSince) {
         throw KeyChangedOnDisk(baseName);
     }
     ReplaceFilesTogether(files, fileSystem);
-    return StampKeyFiles(folder, baseName);
+    return StampKeyFiles(names);
 }
 
 }  // namespace kivoedit

@@ -32,6 +32,7 @@
 #include "kivoedit/ui/TextCodec.h"
 #include "kivoedit/ui/TitlePage.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/qt/HelpPage.h"
 #include "platform/qt/QtText.h"
 
@@ -40,15 +41,12 @@
 #endif
 
 namespace {
-constexpr char kUnnamedKey[] = "$$$UnnamedKey$$$";
 constexpr int kAboutBoxMilliseconds = 3000;
 constexpr int kNoticeMilliseconds = 10000;
 }  // namespace
 
 TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
-    : QMainWindow(parent),
-      FDocument(std::make_unique<kivoedit::KeyDocument>()),
-      FSaveFileSystem(&kivoedit::SaveFileSystem::Real()) {
+    : QMainWindow(parent), FSession(std::make_unique<kivoedit::KeySession>()) {
     setObjectName("frmKivoEditMain");
     setWindowTitle("KIVO Edit");
     resize(750, 550);
@@ -67,7 +65,9 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 
     BuildMenus();
     UpdatePageActions();
-    FDocument->AddObserver(this);
+    Document().AddObserver(this);
+    // The grid is put in list order before a save with its progress shown.
+    FSession->SetRearranger([this] { DataPage->Rearrange(); });
 
     OpenHelpFile = [](const QString& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -88,7 +88,7 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 TfrmKivoEditMain::~TfrmKivoEditMain() {
     // The pages follow the document, which goes before the window's children do; no page
     // change is handled while they go.
-    FDocument->RemoveObserver(this);
+    Document().RemoveObserver(this);
     disconnect(PageControl, nullptr, this, nullptr);
     delete IndexPage;
     delete DataPage;
@@ -100,14 +100,14 @@ TfrmKivoEditMain::~TfrmKivoEditMain() {
 void TfrmKivoEditMain::BuildPages() {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
-    TitlePage = new ::TitlePage(FDocument.get());
-    TaxPage = new KeyTreePage(FDocument.get(), kivoedit::KeySide::Taxa);
-    ChrPage = new KeyTreePage(FDocument.get(), kivoedit::KeySide::States);
+    TitlePage = new ::TitlePage(&Document());
+    TaxPage = new KeyTreePage(&Document(), kivoedit::KeySide::Taxa);
+    ChrPage = new KeyTreePage(&Document(), kivoedit::KeySide::States);
     const int nameColumnWidth =
         std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
                    TaxonHeaderView::kMinimumWidth, TaxonHeaderView::kMaximumWidth);
-    DataPage = new ::DataPage(FDocument.get(), nameColumnWidth);
-    IndexPage = new ::IndexPage(*FDocument);
+    DataPage = new ::DataPage(&Document(), nameColumnWidth);
+    IndexPage = new ::IndexPage(Document());
     for (KeyTreePage* page : {TaxPage, ChrPage}) {
         page->KeyIsOpen = [this] { return KeyIsOpen(); };
         page->NameFolder = [this] { return NameFolder(); };
@@ -149,7 +149,7 @@ void TfrmKivoEditMain::SetHelpFileOpener(std::function<void(const QString& path)
 }
 
 void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {
-    FSaveFileSystem = fileSystem ? fileSystem : &kivoedit::SaveFileSystem::Real();
+    FSession->SetSaveFileSystem(fileSystem);
 }
 
 void TfrmKivoEditMain::BuildMenus() {
@@ -277,23 +277,19 @@ bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
 }
 
 std::string TfrmKivoEditMain::KeyFolder() const {
-    const std::size_t slash = FKeyPath.rfind('/');
-    return slash == std::string::npos ? std::string() : FKeyPath.substr(0, slash + 1);
+    return FSession->Folder();
 }
 
 bool TfrmKivoEditMain::KeyIsUnnamed() const {
-    return FKeyPath == kUnnamedKey;
+    return FSession->IsUnnamed();
 }
 
 std::string TfrmKivoEditMain::KeyBaseName() const {
-    if (FKeyPath == kUnnamedKey) return "Untitled";
-    const std::size_t slash = FKeyPath.rfind('/');
-    const std::string name = slash == std::string::npos ? FKeyPath : FKeyPath.substr(slash + 1);
-    return name.substr(0, name.find('.'));
+    return FSession->BaseName();
 }
 
 std::string TfrmKivoEditMain::KeyFileNamed(const std::string& extension) const {
-    return KeyFolder() + KeyBaseName() + extension;
+    return FSession->FileNamed(extension);
 }
 std::string TfrmKivoEditMain::DesFileName() const {
     return KeyFileNamed(".des");
@@ -364,25 +360,15 @@ void TfrmKivoEditMain::MenuConvertSliksClick() {
     }
     auto chosen = ChooseKeyFile();
     if (!chosen) return;
-    FKeyPath = *chosen;
-    struct Release {
-        TfrmKivoEditMain* window;
-        ~Release() {
-            window->FEngKey.reset();
-            window->FKeyPath.clear();
-        }
-    } release{this};
-    FEngKey = std::make_unique<kivoedit::TEngKivoKey>();
-    if (FEngKey->OpenKey(FKeyPath)) {
-        FEngKey->ExportSliks(KeyFolder());
+    // A reader of its own: the window stays without a key.
+    kivoedit::TEngKivoKey key;
+    if (key.OpenKey(*chosen)) {
+        const std::string folder = platform::FolderOf(*chosen);
+        key.ExportSliks(folder);
         platform::ShowMessage(platform::MessageKind::Information,
-                              SliksCompletedMessage(FEngKey->KeyName(), KeyFolder()));
-    } else if (!FEngKey->RefusalShown()) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              "KIVO key '" + FEngKey->KeyName() +
-                                  "' could not be opened.  Please check that the four main "
-                                  "files (.des, .tax, .chr, and .dat) are present in the same "
-                                  "folder.");
+                              SliksCompletedMessage(key.KeyName(), folder));
+    } else if (!key.RefusalShown()) {
+        platform::ShowMessage(platform::MessageKind::Error, CouldNotOpen(key.KeyName()));
     }
 }
 
@@ -397,7 +383,7 @@ void TfrmKivoEditMain::ConvertOpenKeyToSliks() {
             return;
         if (!SaveKey() || Modified()) return;
     }
-    kivoedit::WriteSliksFiles(KeyFolder(), kivoedit::SliksSourceOf(*FDocument, KeyBaseName()),
+    kivoedit::WriteSliksFiles(KeyFolder(), kivoedit::SliksSourceOf(Document(), KeyBaseName()),
                               kivoedit::Today());
     platform::ShowMessage(platform::MessageKind::Information,
                           SliksCompletedMessage(KeyBaseName(), KeyFolder()));

@@ -10,7 +10,7 @@
 #include "keyformat/IndexFile.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyFileStamp.h"
+#include "kivoedit/model/KeySession.h"
 
 class KeyCheckWindow;
 class TfrmAboutBox;
@@ -54,14 +54,14 @@ public:
     void OpenKeyFile(const std::string& path);
 
     // The key and the names derived from its path.
-    bool KeyIsOpen() const { return !FKeyPath.empty(); }
+    bool KeyIsOpen() const { return FSession->IsOpen(); }
     // A new key that has not been saved yet, so has no folder.
     bool KeyIsUnnamed() const;
-    const std::string& KeyPath() const { return FKeyPath; }
-    bool Modified() const { return FDocument->Modified(); }
+    const std::string& KeyPath() const { return FSession->Path(); }
+    bool Modified() const { return Document().Modified(); }
     // The open key; no items while no key is open.
-    kivoedit::KeyDocument& Document() { return *FDocument; }
-    const kivoedit::KeyDocument& Document() const { return *FDocument; }
+    kivoedit::KeyDocument& Document() { return FSession->Document(); }
+    const kivoedit::KeyDocument& Document() const { return FSession->Document(); }
     std::string KeyFolder() const;
     std::string KeyBaseName() const;
     // KEYFOLDER/KEYNAME with `extension` (".csv"): a file named after the key, beside it.
@@ -159,11 +159,15 @@ private:
     std::optional<std::string> ChooseKeyFile();
     bool SaveKey();
     bool SaveKeyAs();
-    // Before a save: an index over the limits is reported and cut when the author agrees;
-    // false when the author goes back.
-    bool IndexFitsTheLimits();
-    // Asks what to do with a key that another program saved since it was opened.
-    bool SaveChangedKey(const kivoedit::KeyChangedOnDisk& changed);
+    // Before a save: the session's checks, each asked or told; false when the author goes
+    // back. `consent` gathers what the author agreed to.
+    bool AgreeBeforeSave(kivoedit::SaveConsent& consent);
+    // Writes the key to its own files; asks what to do with a key that another program saved
+    // since it was opened.
+    bool WriteOwnFiles(kivoedit::SaveConsent consent);
+    // Says why a key was not opened.
+    static void ShowNotOpened(const kivoedit::OpenOutcome& outcome);
+    static std::string CouldNotOpen(const std::string& keyName);
     void CloseKeyDocument();
     // Makes a new, unnamed key of what `fill` puts into the document, and shows it.
     void OpenImportedDocument(const std::function<void(kivoedit::KeyDocument&)>& fill);
@@ -171,7 +175,8 @@ private:
     // Asks whether to replace the web key in a folder that holds files the export did not write.
     bool ReplaceWebKeyFolder(const std::string& folder, const std::vector<std::string>& strangers);
     static std::string SomeLines(const std::vector<std::string>& lines);
-    void WriteKeyFiles(const std::optional<kivoedit::KeyFileStamp>& unchangedSince = {});
+    // Runs a save of the session; a file error says that the key on disk is as it was.
+    kivoedit::SaveOutcome Saved(const std::function<kivoedit::SaveOutcome()>& save);
     // The pages' edit modes off and their edit buttons enabled, for a key just made or opened.
     void EnableEditing();
     void SetCaption();
@@ -182,15 +187,13 @@ private:
     std::string NameFolder() const;
     void RunGuarded(const std::function<void()>& action);
 
-    // The window follows the document: another key, the history's captions.
-    void DocumentReset() override { FToldKivoWinLimit = false; }
+    // The window follows the document's history: the Edit menu's captions.
     void HistoryChanged() override { UpdateEditActions(); }
 
     void ConvertOpenKeyToSliks();
     void BuildMoveToAction(QMenu* edit);
     // The Taxa or Character states page when it is shown with a key open; none otherwise.
     KeyTreePage* ShownTreePage();
-    bool SizeFitsTheLimits();
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 
     // Components: the pages, the dialogs and the menus' actions.
@@ -241,13 +244,8 @@ private:
     std::function<void(const QString& path)> OpenHelpFile;
 
     KeyCheckWindow* FCheckWindow = nullptr;
-    std::unique_ptr<kivoedit::KeyDocument> FDocument;
-    std::string FKeyPath;
-    // The key's files on disk as they were opened or last saved here.
-    std::optional<kivoedit::KeyFileStamp> FDiskStamp;
-    kivoedit::SaveFileSystem* FSaveFileSystem;
-    std::unique_ptr<kivoedit::TEngKivoKey> FEngKey;
-    bool FToldKivoWinLimit = false;
+    // The open key: its document, path and files on disk.
+    std::unique_ptr<kivoedit::KeySession> FSession;
     bool FShownOnce = false;
     ImportReportWindow* FImportReport = nullptr;
 };

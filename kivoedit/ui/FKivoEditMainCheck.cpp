@@ -14,7 +14,7 @@
 #include "platform/Files.h"
 
 std::vector<kivoedit::KeyProblem> TfrmKivoEditMain::CheckOpenKey() const {
-    const kivoedit::KeyDocument& document = *FDocument;
+    const kivoedit::KeyDocument& document = Document();
     kivoedit::KeyCheckSubject key;
     key.taxonTexts = document.Texts(kivoedit::KeySide::Taxa);
     key.stateTexts = document.Texts(kivoedit::KeySide::States);
@@ -36,7 +36,7 @@ std::vector<kivoedit::KeyProblem> TfrmKivoEditMain::CheckOpenKey() const {
 // The document's index as the file a save would write, read as KivoWin reads it; an index file
 // the editor keeps as it is, as it stands on disk. False when the key has no index.
 bool TfrmKivoEditMain::IndexAsItStands(keyformat::IndexDefinition& index) const {
-    const kivoedit::KeyIndexFile& file = FDocument->IndexFile();
+    const kivoedit::KeyIndexFile& file = Document().IndexFile();
     try {
         if (file.HasIndex()) {
             std::vector<std::string> lines;
@@ -45,11 +45,11 @@ bool TfrmKivoEditMain::IndexAsItStands(keyformat::IndexDefinition& index) const 
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 lines.push_back(line);
             }
-            index = keyformat::ParseIndex(lines, FDocument->StateCount());
+            index = keyformat::ParseIndex(lines, Document().StateCount());
             return true;
         }
         if (file.status() == kivoedit::KeyIndexFile::Status::Unreadable && !file.path().empty()) {
-            index = keyformat::ReadIndexFile(file.path(), FDocument->StateCount());
+            index = keyformat::ReadIndexFile(file.path(), Document().StateCount());
             return true;
         }
     } catch (const keyformat::FileError&) {
@@ -83,8 +83,8 @@ void TfrmKivoEditMain::GoToProblem(const kivoedit::KeyProblem& problem) {
         if (problem.indexButton >= 0) IndexPage->Choose(problem.indexGroup, problem.indexButton);
         return;
     }
-    const bool taxon = problem.taxon >= 0 && problem.taxon < FDocument->TaxonCount();
-    const bool state = problem.state >= 0 && problem.state < FDocument->StateCount();
+    const bool taxon = problem.taxon >= 0 && problem.taxon < Document().TaxonCount();
+    const bool state = problem.state >= 0 && problem.state < Document().StateCount();
     if (taxon && state) {
         PageControl->setCurrentWidget(DataPage);
         DataPage->SetGridCurrent(problem.state + 1, problem.taxon);

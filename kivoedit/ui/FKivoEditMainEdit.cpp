@@ -29,7 +29,7 @@ void TfrmKivoEditMain::BuildEditMenu() {
 }
 
 void TfrmKivoEditMain::UpdateEditActions() {
-    const kivoedit::KeyDocument& document = *FDocument;
+    const kivoedit::KeyDocument& document = Document();
     EditUndo->setEnabled(document.CanUndo());
     EditUndo->setText(document.CanUndo() ? "&Undo " + QString::fromStdString(document.UndoName())
                                          : QString("&Undo"));
@@ -39,14 +39,14 @@ void TfrmKivoEditMain::UpdateEditActions() {
 }
 
 void TfrmKivoEditMain::EditUndoClick() {
-    if (!FDocument->CanUndo()) return;
-    FDocument->Undo();
+    if (!Document().CanUndo()) return;
+    Document().Undo();
     AfterHistoryStep();
 }
 
 void TfrmKivoEditMain::EditRedoClick() {
-    if (!FDocument->CanRedo()) return;
-    FDocument->Redo();
+    if (!Document().CanRedo()) return;
+    Document().Redo();
     AfterHistoryStep();
 }
 

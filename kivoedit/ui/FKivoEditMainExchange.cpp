@@ -49,5 +49,5 @@ void TfrmKivoEditMain::MenuExportSpreadsheetClick() {
     const auto file = platform::CurrentDialogs().SaveFile(request);
     if (!file) return;
     if (DataPage->NeedsRearranging()) DataPage->Rearrange();
-    kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(*FDocument));
+    kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(Document()));
 }

@@ -34,7 +34,7 @@ void TfrmKivoEditMain::EditMoveToClick() {
             "states page, to move it to another number.");
         return;
     }
-    const int count = FDocument->Count(page->Side());
+    const int count = Document().Count(page->Side());
     const int at = selected->parent()->indexOfChild(selected);
     bool chosen = false;
     const int number = QInputDialog::getInt(

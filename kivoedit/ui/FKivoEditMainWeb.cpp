@@ -8,7 +8,7 @@
 
 // With no key open, the author picks a key's title file, as for the SLIKS conversion.
 void TfrmKivoEditMain::MenuExportWebKeyClick() {
-    std::string keyPath = FKeyPath;
+    std::string keyPath = KeyPath();
     if (!KeyIsOpen()) {
         const std::optional<std::string> chosen = ChooseKeyFile();
         if (!chosen) return;

@@ -4,12 +4,13 @@
 
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Files.h"
 #include "tools/kivokey/Commands.h"
+#include "tools/kivokey/EditorKey.h"
 #include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
@@ -112,29 +113,24 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
 int RunResave(const std::vector<std::string>& args, Streams io) {
     if (args.size() != 2) return io.err << "kivokey resave: KEY and NEWKEY.des are needed\n", 2;
     const std::string target = Absolute(args[1]);
-    const std::string folder = platform::FolderOf(target);
-    std::string name = platform::NameOf(target);
     // The editor's document cuts the name at its first ".".
-    name = name.substr(0, name.find('.'));
+    const std::string name = platform::NameOf(target).substr(0, platform::NameOf(target).find('.'));
     if (name.empty()) return io.err << "kivokey resave: no key name in " << args[1] << "\n", 2;
     // The target as it was before the key was read: a save by another program meanwhile is
     // not overwritten.
-    kivoedit::SaveGuard guard;
-    guard.unchangedSince = kivoedit::StampKeyFiles(folder, name);
-    kivoedit::TEngKivoKey engine;
-    if (!OpenEditorKey(engine, args[0], io.err)) return 2;
+    const kivoedit::KeyFileStamp targetAsItWas = kivoedit::KeySession::StampOf(target);
     // The key is read whole into the editor's document before anything is written, so a short
     // data file fails first; each cell is written back as the byte it was read as.
-    kivoedit::KeyDocument document;
-    kivoedit::LoadKeyDocument(engine, document);
-    engine.CloseKey();
-    try {
-        kivoedit::SaveKeyDocument(document, folder, name, kivoedit::SaveFileSystem::Real(), guard);
-    } catch (const kivoedit::KeyChangedOnDisk& changed) {
-        io.err << "kivokey resave: " << changed.what() << "  Nothing was written.\n";
+    kivoedit::KeySession session;
+    if (!OpenEditorSession(session, args[0], io.err)) return 2;
+    kivoedit::SaveConsent asItStands;
+    asItStands.checkLimits = false;
+    const kivoedit::SaveOutcome saved = session.SaveAs(target, asItStands, targetAsItWas);
+    if (saved.status == kivoedit::SaveOutcome::Status::ChangedOnDisk) {
+        io.err << "kivokey resave: " << saved.text << "  Nothing was written.\n";
         return 1;
     }
-    io.out << folder << name << ".des\n";
+    io.out << session.FileNamed(".des") << "\n";
     return 0;
 }
 

@@ -5,9 +5,9 @@
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
-#include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Files.h"
 #include "tools/kivokey/Commands.h"
+#include "tools/kivokey/EditorKey.h"
 #include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
@@ -22,23 +22,6 @@ bool ParseKeyTarget(const std::string& path, std::string& folder, std::string& n
     name = platform::NameOf(target);
     name = name.substr(0, name.find('.'));
     return !name.empty();
-}
-
-// Reads the key at `path` whole into `document`, as KivoEdit opens it; false (with the
-// editor's message on `err`) when the editor refuses it.
-bool ReadEditorDocument(const std::string& path, std::ostream& err,
-                        kivoedit::KeyDocument& document) {
-    kivoedit::TEngKivoKey engine;
-    if (!engine.TryOpenKey(Absolute(path)) || !engine.KeyOpen()) {
-        err << "kivokey: "
-            << (engine.Refusal().empty() ? "the key could not be opened: " + path
-                                         : engine.Refusal())
-            << "\n";
-        return false;
-    }
-    kivoedit::LoadKeyDocument(engine, document);
-    engine.CloseKey();
-    return true;
 }
 
 // Writes the imported key to the target, making its folder as `web` does, and its report to
@@ -79,10 +62,10 @@ int RunImportCsv(const std::vector<std::string>& args, Streams io) {
 
 int RunExportCsv(const std::vector<std::string>& args, Streams io) {
     if (args.size() != 2) return io.err << "kivokey export-csv: KEY and OUT.csv are needed\n", 2;
-    kivoedit::KeyDocument document;
-    if (!ReadEditorDocument(args[0], io.err, document)) return 2;
+    kivoedit::KeySession session;
+    if (!OpenEditorSession(session, args[0], io.err)) return 2;
     const std::string target = Absolute(args[1]);
-    kivoedit::WriteSpreadsheetFile(target, kivoedit::SaveDataOf(document));
+    kivoedit::WriteSpreadsheetFile(target, kivoedit::SaveDataOf(session.Document()));
     io.out << target << "\n";
     return 0;
 }

@@ -1,0 +1,209 @@
+#include "kivoedit/model/KeySession.h"
+
+#include <utility>
+#include <vector>
+
+#include "kivoedit/model/CharacterIndex.h"
+#include "kivoedit/model/IndexCommands.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/SaveFileSystem.h"
+#include "kivoedit/model/UEngKivoKey.h"
+
+namespace kivoedit {
+
+const char* const KeySession::kUnnamedPath = "$$$UnnamedKey$$$";
+
+namespace {
+
+std::string FolderOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The title file's name cut before its first ".": oak.old.des is the key oak.
+std::string BaseNameOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+std::string SizeText(int taxa, int states) {
+    return "This key has " + std::to_string(taxa) + " taxa and " + std::to_string(states) +
+           " character states. ";
+}
+
+SaveOutcome Outcome(SaveOutcome::Status status, std::string text = {}) {
+    return {status, std::move(text)};
+}
+
+}  // namespace
+
+KeySession::KeySession()
+    : document_(std::make_unique<KeyDocument>()), fileSystem_(&SaveFileSystem::Real()) {
+    rearrange_ = [this] { document_->Rearrange(); };
+    document_->AddObserver(this);
+}
+
+KeySession::~KeySession() {
+    document_->RemoveObserver(this);
+}
+
+std::string KeySession::Folder() const {
+    return FolderOfPath(path_);
+}
+
+std::string KeySession::BaseName() const {
+    return IsUnnamed() ? "Untitled" : BaseNameOfPath(path_);
+}
+
+std::string KeySession::FileNamed(const std::string& extension) const {
+    return Folder() + BaseName() + extension;
+}
+
+void KeySession::New(int taxa, int states) {
+    path_ = kUnnamedPath;
+    diskStamp_.reset();
+    document_->ResetEmpty(taxa, states);
+}
+
+void KeySession::NewFilledBy(const std::function<void(KeyDocument&)>& fill) {
+    path_ = kUnnamedPath;
+    diskStamp_.reset();
+    try {
+        fill(*document_);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void KeySession::Close() {
+    path_.clear();
+    diskStamp_.reset();
+    document_->Clear();
+}
+
+OpenOutcome KeySession::Open(const std::string& path) {
+    path_ = path;
+    TEngKivoKey key;
+    bool opened = false;
+    try {
+        // Stamped before reading: a save by another program while this one reads shows too.
+        diskStamp_ = StampKeyFiles(Folder(), BaseName());
+        opened = key.TryOpenKey(path);
+    } catch (...) {
+        path_.clear();
+        throw;
+    }
+    OpenOutcome outcome;
+    outcome.keyName = key.KeyName();
+    if (!opened) {
+        path_.clear();
+        outcome.status = OpenOutcome::Status::Refused;
+        outcome.text = key.Refusal();
+        return outcome;
+    }
+    try {
+        LoadKeyDocument(key, *document_);
+    } catch (const keyformat::FileError& error) {
+        // No half-loaded key stays open.
+        Close();
+        outcome.status = OpenOutcome::Status::LoadFailed;
+        outcome.loadError = error;
+        return outcome;
+    }
+    outcome.text = document_->IndexFile().OpenMessage();
+    outcome.status =
+        outcome.text.empty() ? OpenOutcome::Status::Opened : OpenOutcome::Status::IndexWarning;
+    return outcome;
+}
+
+SaveOutcome KeySession::CheckBeforeSave(const SaveConsent& consent) {
+    if (!consent.checkLimits) return Outcome(SaveOutcome::Status::Ready);
+    const int taxa = document_->TaxonCount(), states = document_->StateCount();
+    const int editorMost = TEngKivoKey::MaxItems;
+    // A key over the editor's limit could not be opened again: asked before every save.
+    if (taxa > editorMost || states > editorMost) {
+        if (!consent.overEditorLimit) {
+            return Outcome(SaveOutcome::Status::OverEditorLimit,
+                           SizeText(taxa, states) + "KivoEdit and KivoWin open keys of at most " +
+                               std::to_string(editorMost) + " taxa and " +
+                               std::to_string(editorMost) +
+                               " character states, so once saved this key could not be opened "
+                               "again.\n\nSave it anyway? Choose No to go back without saving.");
+        }
+    } else if ((taxa > kKivoWinMostItems || states > kKivoWinMostItems) && !toldKivoWinLimit_) {
+        // A key over KivoWin's limit cannot be used to identify: said once per key.
+        toldKivoWinLimit_ = true;
+        return Outcome(SaveOutcome::Status::OverKivoWinLimit,
+                       SizeText(taxa, states) + "KivoWin opens keys of at most " +
+                           std::to_string(kKivoWinMostItems) + " taxa and " +
+                           std::to_string(kKivoWinMostItems) +
+                           " character states and will refuse this one; KivoEdit opens it.");
+    }
+    if (!document_->IndexFile().HasIndex()) return Outcome(SaveOutcome::Status::Ready);
+    const CharacterIndex& index = document_->IndexFile().index();
+    const std::vector<IndexLimitProblem> problems = index.LimitProblems();
+    if (problems.empty()) return Outcome(SaveOutcome::Status::Ready);
+    if (!consent.cutIndex) {
+        std::string text = "The index does not fit the limits of the index file:\n";
+        for (const IndexLimitProblem& problem : problems) text += "\n" + problem.text;
+        text +=
+            "\n\nSave the index cut to the limits (each button keeps its first 6 ranges, the "
+            "index its first 201 buttons)? Choose No to go back without saving.";
+        return Outcome(SaveOutcome::Status::IndexOverLimits, std::move(text));
+    }
+    CharacterIndex cut = index;
+    cut.CutToLimits();
+    ChangeIndex(*document_, "Cut Index to Limits", std::move(cut));
+    return Outcome(SaveOutcome::Status::Ready);
+}
+
+SaveOutcome KeySession::Save(const SaveConsent& consent) {
+    SaveOutcome checked = CheckBeforeSave(consent);
+    if (checked.status != SaveOutcome::Status::Ready) return checked;
+    try {
+        WriteFiles(path_, consent.overwriteChanged ? std::nullopt : diskStamp_);
+    } catch (const KeyChangedOnDisk& changed) {
+        return Outcome(SaveOutcome::Status::ChangedOnDisk, changed.what());
+    }
+    return Outcome(SaveOutcome::Status::Saved);
+}
+
+SaveOutcome KeySession::SaveAs(const std::string& path, const SaveConsent& consent,
+                               const std::optional<KeyFileStamp>& targetAsItWas) {
+    SaveOutcome checked = CheckBeforeSave(consent);
+    if (checked.status != SaveOutcome::Status::Ready) return checked;
+    try {
+        WriteFiles(path, consent.overwriteChanged ? std::nullopt : targetAsItWas);
+    } catch (const KeyChangedOnDisk& changed) {
+        return Outcome(SaveOutcome::Status::ChangedOnDisk, changed.what());
+    }
+    // Only a key written under the new name takes it.
+    path_ = path;
+    return Outcome(SaveOutcome::Status::Saved);
+}
+
+KeyFileStamp KeySession::StampOf(const std::string& path) {
+    return StampKeyFiles(FolderOfPath(path), BaseNameOfPath(path));
+}
+
+void KeySession::WriteFiles(const std::string& path,
+                            const std::optional<KeyFileStamp>& unchangedSince) {
+    if (document_->NeedsRearranging()) rearrange_();
+    SaveGuard guard;
+    guard.unchangedSince = unchangedSince;
+    diskStamp_ =
+        SaveKeyDocument(*document_, FolderOfPath(path), BaseNameOfPath(path), *fileSystem_, guard);
+}
+
+void KeySession::SetSaveFileSystem(SaveFileSystem* fileSystem) {
+    fileSystem_ = fileSystem ? fileSystem : &SaveFileSystem::Real();
+}
+
+void KeySession::SetRearranger(std::function<void()> rearrange) {
+    rearrange_ = rearrange ? std::move(rearrange) : [this] { document_->Rearrange(); };
+}
+
+}  // namespace kivoedit

@@ -1,0 +1,18 @@
+#include "tools/kivokey/EditorKey.h"
+
+#include <ostream>
+
+#include "tools/kivokey/WinKey.h"
+
+namespace kivokey {
+
+bool OpenEditorSession(kivoedit::KeySession& session, const std::string& path, std::ostream& err) {
+    const kivoedit::OpenOutcome outcome = session.Open(Absolute(path));
+    if (outcome.KeyOpened()) return true;
+    if (outcome.loadError) throw *outcome.loadError;
+    err << "kivokey: "
+        << (outcome.text.empty() ? "the key could not be opened: " + path : outcome.text) << "\n";
+    return false;
+}
+
+}  // namespace kivokey
