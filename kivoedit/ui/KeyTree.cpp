@@ -21,6 +21,9 @@ KeyTree::KeyTree(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setUniformRowHeights(true);
+    // A child by name, so that a test can drive the scrolling tick by tick.
+    autoScroll_.setParent(this);
+    autoScroll_.setObjectName("autoScroll");
     autoScroll_.setInterval(kAutoScrollIntervalMs);
     connect(&autoScroll_, &QTimer::timeout, this, &KeyTree::AutoScrollTick);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractItemModelTester>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -150,6 +151,26 @@ TEST_F(KeyCheckWindowTest, ARefusedPictureGoesToItsButtonOrTaxon) {
     EXPECT_EQ(window().pages().control->currentWidget(), window().pages().taxa);
     EXPECT_EQ(window().pages().taxa->Tree->currentItem(),
               window().pages().taxa->Tree->Root()->child(0));
+}
+
+// The problem list's model keeps the item-model rules through every change of the list: a
+// few problems, more, none.
+TEST(KeyCheckWindow, ProblemModelPassesTheItemModelTester) {
+    KeyCheckWindow window;
+    QAbstractItemModelTester tester(window.list()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto problems = [](int count) {
+        std::vector<kivoedit::KeyProblem> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({"code", "problem " + std::to_string(i + 1), i, -1, 0});
+        return list;
+    };
+    for (int count : {2, 5, 0, 1}) {
+        window.showProblems(problems(count));
+        ASSERT_EQ(window.list()->model()->rowCount(), count);
+        ASSERT_EQ(window.list()->model()->columnCount(), 2);
+    }
+    EXPECT_EQ(window.list()->model()->index(0, 1).data().toString(), QString("problem 1"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kivoedit/ui/DataGridModel.h"
@@ -304,13 +305,18 @@ TEST_F(TreeEditTest, DragNearTheEdgeOfALongListScrollsIt) {
     SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 9), Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseMove, edge, Qt::LeftButton);
-    QTest::qWait(600);
+    // The scrolling timer's ticks, driven here in place of the clock.
+    auto* timer = tree->findChild<QTimer*>("autoScroll");
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    for (int tick = 0; tick < 12; ++tick) QMetaObject::invokeMethod(timer, "timeout");
     const QPoint middle(edge.x(), viewport->height() / 2);
     SendMouse(viewport, QEvent::MouseMove, middle, Qt::LeftButton);
     const int scrolled = tree->verticalScrollBar()->value();
     EXPECT_GT(scrolled, 0);
-    QTest::qWait(200);
-    EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);  // off the edge: still
+    EXPECT_FALSE(timer->isActive());  // off the edge: still
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
     SendMouse(viewport, QEvent::MouseMove, edge, Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseButtonRelease, edge, Qt::NoButton);
 
