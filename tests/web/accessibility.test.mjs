@@ -39,7 +39,7 @@ describe("accessibility of the page", () => {
     folder.remove();
   });
 
-  it("axe-core finds no violation on the title page, the key and a taxon page", async () => {
+  it("axe-core finds no violation on the title page, the key, a taxon page and a picture", async () => {
     for (const scheme of ["light", "dark"]) {
       const page = await openPage(browser, url, { colorScheme: scheme, bypassCSP: true });  // axe runs inline
       assert.deepEqual(await violations(page), [], "title page, " + scheme);
@@ -50,6 +50,9 @@ describe("accessibility of the page", () => {
       assert.deepEqual(await violations(page), [], "key, " + scheme);
       await page.click('#matching button[data-taxon="0"]');
       assert.deepEqual(await violations(page), [], "taxon page, " + scheme);
+      await page.click(".picture-button");
+      assert.deepEqual(await violations(page), [], "picture full-screen, " + scheme);
+      await page.keyboard.press("Escape");
     }
   });
 

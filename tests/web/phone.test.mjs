@@ -1,5 +1,6 @@
-// A phone's habits on the sample key: where Start puts the focus, and the browser's Back and
-// Forward between the key and the views over it, the answers never lost.
+// A phone's habits on the sample key: where Start puts the focus, the browser's Back and Forward
+// between the key and the views over it (the answers never lost), pictures full-screen with
+// touch gestures.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
@@ -79,6 +80,61 @@ describe("the web key on a phone", () => {
     await page.goBack();
     await waitForView(page, "key");
     assert.deepEqual(await page.evaluate(() => kivoKey.matching()), identify(sample, ["present 7"])[0].matching);
+    assert.deepEqual(page.errors, []);
+  });
+
+  it("shows pictures full-screen: swipe, double tap and pinch, Back and Escape close them", async () => {
+    const page = await openPage(browser, url, phone);
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+      type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    const gesture = async (from, to, steps = 6) => {
+      await touch("touchStart", from);
+      for (let i = 1; i <= steps; i++) {
+        await touch("touchMove", from.map(([x, y], k) => [x + ((to[k][0] - x) * i) / steps, y + ((to[k][1] - y) * i) / steps]));
+      }
+      await touch("touchEnd", []);
+    };
+    const shown = () => page.evaluate(() => ({ open: kivoViewer.isOpen(), ...kivoViewer.shown(),
+      file: document.querySelector(".viewer-picture").getAttribute("src"),
+      caption: document.querySelector(".viewer-caption").textContent }));
+    await page.click("#start");
+    await page.fill("#find", "robur");
+    await page.click('#found-taxa button[data-taxon="12"]');
+    await page.click('.picture-button[data-picture="0"]');
+    assert.deepEqual(await shown(), { open: true, index: 0, scale: 1, file: "files/QURO.JPG", caption: "1 of 4" });
+    await gesture([[300, 400]], [[80, 410]]);                        // a swipe to the left: the next one
+    assert.equal((await shown()).caption, "2 of 4");
+    await touch("touchStart", [[200, 400]]);
+    await touch("touchEnd", []);
+    await touch("touchStart", [[200, 400]]);
+    await touch("touchEnd", []);
+    assert.equal((await shown()).scale, 2.5);                        // a double tap zooms in
+    await page.keyboard.press("-");
+    await page.keyboard.press("-");
+    await page.keyboard.press("-");
+    assert.equal((await shown()).scale, 1);
+    await gesture([[150, 400], [250, 400]], [[100, 400], [300, 400]]);   // fingers twice as far apart
+    assert.ok(Math.abs((await shown()).scale - 2) < 0.05, String((await shown()).scale));
+    await page.goBack();
+    await page.waitForFunction(() => !kivoViewer.isOpen());
+    assert.equal(await view(page), "taxon");
+    await page.goForward();
+    await page.waitForFunction(() => kivoViewer.isOpen());
+    await page.keyboard.press("Escape");
+    assert.equal((await shown()).open, false);
+    assert.equal(await view(page), "taxon");
+    // An index button's picture opens full-screen and leaves the button closed.
+    await page.click("#back");
+    await page.fill("#find", "");
+    await page.click("#states > details.group:first-child > summary");
+    const bark = page.locator("#states details.button", { hasText: "Bark" }).first();
+    await bark.locator("summary img.thumb").click();
+    assert.equal((await shown()).file, "files/BARK.JPG");
+    assert.equal(await bark.evaluate((d) => d.open), false);
+    await page.click(".viewer-bar button[aria-label='Close the picture']");
+    assert.equal((await shown()).open, false);
+    assert.equal(await view(page), "key");
     assert.deepEqual(page.errors, []);
   });
 });

@@ -673,7 +673,13 @@
       const img = element("img", "picture");
       img.src = file;
       img.alt = all.length === 1 ? scientific : scientific + ", picture " + (i + 1) + " of " + all.length;
-      box.append(img);
+      // A button around it: a tap or Enter shows the picture full-screen.
+      const enlarge = element("button", "picture-button");
+      enlarge.type = "button";
+      enlarge.dataset.picture = String(i);
+      enlarge.setAttribute("aria-label", "Enlarge: " + img.alt);
+      enlarge.append(img);
+      box.append(enlarge);
     });
     const note = notes.get(t);
     $("taxon-notes-section").hidden = !note;
@@ -705,7 +711,10 @@
   }
 
   function showEntry(entry) {
-    if (entry.view === "taxon" && entry.taxon >= 0 && entry.taxon < T) {
+    if (entry.view !== "picture") window.kivoViewer.close();
+    if (entry.view === "picture") {
+      showPictureEntry(entry);
+    } else if (entry.view === "taxon" && entry.taxon >= 0 && entry.taxon < T) {
       if (openTaxon !== entry.taxon) openTaxonPage(entry.taxon, null);
     } else if (entry.view === "title") {
       if (document.body.dataset.view !== "title") showTitle();
@@ -716,6 +725,46 @@
       focusFirstPlace();
     }
     saveSession();
+  }
+
+  // ---- pictures full-screen ----------------------------------------------------------------
+
+  // A taxon's pictures, each with its text for a screen reader.
+  function taxonPictures(t) {
+    const files = pictures.get(t) || [];
+    const name = data.taxa[t][0];
+    return files.map((file, i) => ({ file, alt: files.length === 1 ? name : name + ", picture " + (i + 1) + " of " + files.length }));
+  }
+
+  function showPicture(list, at) {
+    window.kivoViewer.open(list, at, leavePicture);
+  }
+
+  function leavePicture() {
+    window.kivoViewer.close();
+    leaveView("picture");
+  }
+
+  function openTaxonPicture(at) {
+    showPicture(taxonPictures(openTaxon), at);
+    enterView({ view: "picture", taxon: openTaxon, picture: at });
+  }
+
+  // An index button's picture, from its thumbnail; the tap does not open the button.
+  function openButtonPicture(img, event) {
+    event.preventDefault();
+    const text = img.closest("summary").textContent;
+    showPicture([{ file: img.getAttribute("src"), alt: text }], 0);
+    enterView({ view: "picture", file: img.getAttribute("src"), alt: text });
+  }
+
+  function showPictureEntry(entry) {
+    if (typeof entry.file === "string") {
+      showPicture([{ file: entry.file, alt: String(entry.alt || "") }], 0);
+    } else if (entry.taxon >= 0 && entry.taxon < T) {
+      if (openTaxon !== entry.taxon) openTaxonPage(entry.taxon, null);
+      showPicture(taxonPictures(entry.taxon), Number(entry.picture) || 0);
+    }
   }
 
   function showTitle() {
@@ -1061,9 +1110,16 @@
 
   function wireClicks() {
     $("kivo").addEventListener("click", (event) => {
+      const thumb = event.target.closest("summary img.thumb");
+      if (thumb) {
+        openButtonPicture(thumb, event);
+        return;
+      }
       const button = event.target.closest("button");
       if (!button) return;
-      if (button.dataset.remove) {
+      if (button.dataset.picture) {
+        openTaxonPicture(Number(button.dataset.picture));
+      } else if (button.dataset.remove) {
         removeAnswer(button.closest(".row"));
       } else if (button.dataset.answer) {
         // A click from the keyboard (Enter, Space, a screen reader's activation) has no pointer.
