@@ -137,4 +137,38 @@ describe("the web key on a phone", () => {
     assert.equal(await view(page), "key");
     assert.deepEqual(page.errors, []);
   });
+
+  it("follows the browser's text size, and at 200 % the bars leave the screen to the key", async () => {
+    // At most this part of the screen under the bars, with the page scrolled into the key.
+    for (const [size, most] of [[16, 0.2], [32, 0.15]]) {
+      const context = await browser.newContext({ ...phone, deviceScaleFactor: 2 });
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Page.enable");
+      await cdp.send("Page.setFontSizes", { fontSizes: { standard: size } });
+      await page.goto(url);
+      await page.waitForFunction(() => window.kivoKey !== undefined);
+      await page.click("#start");
+      await page.evaluate(() => window.scrollTo(0, 800));
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const got = await page.evaluate(() => {
+        const covered = (selector) => {
+          const box = document.querySelector(selector).getBoundingClientRect();
+          return Math.max(0, Math.min(box.bottom, innerHeight) - Math.max(box.top, 0)) / innerHeight;
+        };
+        return {
+          font: parseFloat(getComputedStyle(document.querySelector(".state .text, summary")).fontSize),
+          bars: covered(".bar") + covered(".jump"),
+          cut: [...document.querySelectorAll(".bar button, .bar label, .jump button")]
+            .filter((b) => b.checkVisibility() && b.scrollWidth > b.clientWidth + 1).map((b) => b.textContent),
+          wider: document.documentElement.scrollWidth > innerWidth,
+        };
+      });
+      assert.ok(got.font >= size, `text ${got.font} px at ${size} px`);
+      assert.ok(got.bars <= most, `the bars cover ${Math.round(got.bars * 100)} % at ${size} px`);
+      assert.deepEqual(got.cut, [], `cut at ${size} px`);
+      assert.equal(got.wider, false, `wider than the screen at ${size} px`);
+      await context.close();
+    }
+  });
 });
