@@ -24,9 +24,9 @@ struct Counts {
     int absentWithSlack = 0;
 };
 
-// The "+" and "-" cells of each state as bit sets over the taxa, read from the record bytes the
-// first time a state is asked for and kept while the same key files stay open, so that a list
-// costs a few words a state instead of a pass over its cells.
+// The "+", "-" and "+" or "*" cells of each state as bit sets over the taxa, read from the record
+// bytes the first time a state is asked for and kept while the same key files stay open, so that a
+// list costs a few words a state instead of a pass over its cells.
 class CellBits {
 public:
     void Follow(Util::KeyStore& store) {
@@ -36,10 +36,21 @@ public:
         const std::size_t states = static_cast<std::size_t>(store.StateCount());
         present_.assign(states * words_, 0);
         absent_.assign(states * words_, 0);
+        shown_.assign(states * words_, 0);
         read_.assign(states, false);
     }
 
     std::size_t Words() const { return words_; }
+
+    // The taxa with the state absent, and those with it present or both.
+    const std::uint64_t* Absent(Util::KeyStore& store, int state) {
+        if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
+        return &absent_[static_cast<std::size_t>(state) * words_];
+    }
+    const std::uint64_t* Shown(Util::KeyStore& store, int state) {
+        if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
+        return &shown_[static_cast<std::size_t>(state) * words_];
+    }
 
     // `slack` holds the matching taxa that stay whatever the answer, or is nullptr for none.
     Counts Count(Util::KeyStore& store, int state, const std::uint64_t* matching,
@@ -64,6 +75,7 @@ private:
     void Read(Util::KeyStore& store, int state) {
         std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
         std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
+        std::uint64_t* shown = &shown_[static_cast<std::size_t>(state) * words_];
         const int taxa = store.TaxonCount();
         for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
             const char* record =
@@ -73,6 +85,8 @@ private:
                 const std::uint64_t bit = std::uint64_t{1} << ((t + u) % 64);
                 if (record[u] == keyformat::kCodePresent) plus[(t + u) / 64] |= bit;
                 if (record[u] == keyformat::kCodeAbsent) minus[(t + u) / 64] |= bit;
+                if (record[u] == keyformat::kCodePresent || record[u] == keyformat::kCodeBoth)
+                    shown[(t + u) / 64] |= bit;
             }
         }
         read_[static_cast<std::size_t>(state)] = true;
@@ -80,7 +94,7 @@ private:
 
     std::uint64_t generation_ = 0;
     std::size_t words_ = 0;
-    std::vector<std::uint64_t> present_, absent_;
+    std::vector<std::uint64_t> present_, absent_, shown_;
     std::vector<bool> read_;
 };
 
@@ -109,6 +123,96 @@ Taxa MatchingTaxa(const Util::Identification& id, std::size_t words) {
     return taxa;
 }
 
+// One set of cell bits for the program's run: it follows whichever key files are asked about.
+CellBits& Bits(Util::KeyStore& store) {
+    static CellBits bits;
+    bits.Follow(store);
+    return bits;
+}
+
+// The states a button stands for as a character: each unscored state once, in range order;
+// none when one of them is scored present (the character is answered).
+std::vector<int> CharacterStates(const Util::Identification& id,
+                                 const keyformat::IndexEntry& entry) {
+    std::vector<int> states;
+    std::vector<bool> seen(static_cast<std::size_t>(id.Store().StateCount()), false);
+    for (const keyformat::IndexRange& range : entry.ranges) {
+        for (int s = range.first; s <= range.last; ++s) {
+            const Util::TScoreCode code = id.ScoreCode(s);
+            if (code == Util::scPresent || code == Util::scOrPresent) return {};
+            if (code != Util::scNone || seen[static_cast<std::size_t>(s)]) continue;
+            seen[static_cast<std::size_t>(s)] = true;
+            states.push_back(s);
+        }
+    }
+    return states;
+}
+
+// Calls visit(t) for each taxon of the bit set.
+template <class Visit>
+void ForEachTaxon(const std::uint64_t* a, const std::uint64_t* b, std::size_t words,
+                  Visit&& visit) {
+    for (std::size_t w = 0; w < words; ++w) {
+        for (std::uint64_t bits = a[w] & b[w]; bits != 0; bits &= bits - 1)
+            visit(static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+    }
+}
+
+// What the expected number left for one button is worked out from, kept across buttons.
+struct CharacterWork {
+    std::vector<int> shownStates;      // per taxon: the button's states it has present or both
+    std::vector<double> share;         // 1 / k, for k from 1
+    std::vector<std::uint64_t> shown;  // matching taxa with some state of the button
+};
+
+// The expected number of matching taxa left by answering the button with one of its states;
+// negative when no answer can remove a taxon.
+double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
+                    const std::vector<int>& states, const Taxa& taxa, int m) {
+    const std::size_t words = bits.Words();
+    const std::uint64_t* matching = taxa.matching.data();
+    std::fill(work.shown.begin(), work.shown.end(), 0);
+    for (int s : states) {
+        const std::uint64_t* shown = bits.Shown(store, s);
+        for (std::size_t w = 0; w < words; ++w) work.shown[w] |= shown[w] & matching[w];
+        ForEachTaxon(shown, matching, words, [&work](int t) { ++work.shownStates[t]; });
+    }
+    int withNone = m;
+    for (std::size_t w = 0; w < words; ++w) withNone -= __builtin_popcountll(work.shown[w]);
+    const double evenShare = static_cast<double>(withNone) / static_cast<double>(states.size());
+    double sum = 0;
+    bool removes = false;
+    for (int s : states) {
+        double answered = evenShare;  // f(s): the taxa expected to answer s
+        ForEachTaxon(bits.Shown(store, s), matching, words,
+                     [&](int t) { answered += work.share[work.shownStates[t]]; });
+        int left = m;  // L(s): absent taxa go, unless they have mismatches to spare
+        const std::uint64_t* absent = bits.Absent(store, s);
+        for (std::size_t w = 0; w < words; ++w)
+            left -= __builtin_popcountll(absent[w] & matching[w] & ~taxa.slack[w]);
+        removes = removes || (left < m && answered > 0);
+        sum += answered * left;
+    }
+    ForEachTaxon(work.shown.data(), matching, words, [&work](int t) { work.shownStates[t] = 0; });
+    return removes ? sum / m : -1;
+}
+
+// Sorts by `expected`, values closer than 1e-9 x M (to the first of a run) counting as equal
+// and then in the order `before` gives.
+template <class Row, class Before>
+void SortByExpected(std::vector<Row>& rows, int m, Before before) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.expected < b.expected; });
+    const double near = 1e-9 * m;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].expected - rows[first].expected < near) ++end;
+        std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                         rows.begin() + static_cast<std::ptrdiff_t>(end), before);
+        first = end;
+    }
+}
+
 }  // namespace
 
 std::vector<Outcome> ListBest(Util::Identification& id) {
@@ -118,8 +222,7 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     if (!store.KeyOpen()) return list;
     const int m = id.MatchCount();
     if (m == 0) return list;
-    static CellBits bits;
-    bits.Follow(store);
+    CellBits& bits = Bits(store);
     const Taxa taxa = MatchingTaxa(id, bits.Words());
     const std::uint64_t* slack = taxa.anySlack ? taxa.slack.data() : nullptr;
     std::vector<long long> keys;
@@ -132,7 +235,7 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
         const int no = c.absent + unsure + c.presentWithSlack;
         const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure, yes, no);
         if (key >= all) continue;
-        list.push_back({s, yes, no});
+        list.push_back({s, yes, no, static_cast<double>(key) / (2.0 * m)});
         keys.push_back(key);
     }
     std::vector<int> order(list.size());
@@ -147,6 +250,54 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
 
 std::vector<Outcome> ListBest() {
     return ListBest(Util::ProgramIdentification());
+}
+
+std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
+                                                 const keyformat::IndexDefinition& index) {
+    Util::KeyStore& store = id.Store();
+    platform::BusyGuard busy;
+    std::vector<CharacterOutcome> list;
+    const int m = id.MatchCount();
+    if (!store.KeyOpen() || m == 0 || index.entries.empty()) return list;
+    CellBits& bits = Bits(store);
+    const Taxa taxa = MatchingTaxa(id, bits.Words());
+    CharacterWork work;
+    work.shownStates.assign(static_cast<std::size_t>(store.TaxonCount()), 0);
+    work.share.assign(static_cast<std::size_t>(store.StateCount()) + 1, 0.0);
+    for (std::size_t k = 1; k < work.share.size(); ++k)
+        work.share[k] = 1.0 / static_cast<double>(k);
+    work.shown.assign(bits.Words(), 0);
+    for (const keyformat::IndexEntry& entry : index.entries) {
+        const std::vector<int> states = CharacterStates(id, entry);
+        if (states.size() < 2) continue;
+        const double expected = ExpectedLeft(work, bits, store, states, taxa, m);
+        if (expected < 0) continue;
+        list.push_back({entry.number, static_cast<int>(states.size()), expected});
+    }
+    SortByExpected(list, m, [](const CharacterOutcome& a, const CharacterOutcome& b) {
+        return a.button < b.button;
+    });
+    return list;
+}
+
+std::vector<CharacterOutcome> ListBestCharacters() {
+    Util::Identification& id = Util::ProgramIdentification();
+    return ListBestCharacters(id, id.Store().Index());
+}
+
+std::vector<Row> RankTogether(const std::vector<Outcome>& states,
+                              const std::vector<CharacterOutcome>& characters, int matchCount) {
+    std::vector<Row> rows;
+    rows.reserve(states.size() + characters.size());
+    for (std::size_t i = 0; i < states.size(); ++i)
+        rows.push_back({false, states[i].state, static_cast<int>(i), states[i].expected});
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        rows.push_back({true, characters[i].button, static_cast<int>(i), characters[i].expected});
+    SortByExpected(rows, matchCount, [](const Row& a, const Row& b) {
+        if (a.character != b.character) return !a.character;
+        return a.number < b.number;
+    });
+    return rows;
 }
 
 }  // namespace BestStates

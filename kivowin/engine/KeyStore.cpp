@@ -171,6 +171,7 @@ std::uint64_t NextGeneration() {
 
 OpenResult KeyStore::OpenKeyFiles() {
     index_ = keyformat::IndexDefinition();
+    indexKept_ = false;
     try {
         OpenTaxonFile(taxonFile_);
         reader_.OpenStates(PathOf(stateFile_), MaxItems + 1);
@@ -197,6 +198,20 @@ void KeyStore::CloseKeyFiles() {
     generation_ = NextGeneration();
     reader_.Close();
     index_ = keyformat::IndexDefinition();
+    indexKept_ = false;
+}
+
+const keyformat::IndexDefinition& KeyStore::Index() {
+    if (indexKept_ || !keyOpen_ || indexFile_.empty()) return index_;
+    indexKept_ = true;
+    try {
+        index_ = ReadKeyFile(indexFile_, [this](const std::string& path) {
+            return keyformat::ReadIndexFile(path, stateCount_);
+        });
+    } catch (const keyformat::FileError&) {
+        index_ = keyformat::IndexDefinition();
+    }
+    return index_;
 }
 
 const keyformat::IndexEntry* KeyStore::IndexEntry(int number) const {

@@ -123,7 +123,13 @@ public:
     // The index as the Index window last read it, kept with the key so that a Subset window
     // can reload its entry after the Index window has closed; forgotten when the key's files
     // are closed or another key's are opened.
-    void KeepIndex(keyformat::IndexDefinition index) { index_ = std::move(index); }
+    void KeepIndex(keyformat::IndexDefinition index) {
+        index_ = std::move(index);
+        indexKept_ = true;
+    }
+    // The index kept, else the key's index file read now and kept (none for a key without one;
+    // an index file that cannot be read gives none too, as its window says when it opens).
+    const keyformat::IndexDefinition& Index();
     // The entry of that number, or nullptr.
     const keyformat::IndexEntry* IndexEntry(int number) const;
     // The caption of the window that lists entry `number`'s states; "" for no such entry.
@@ -142,6 +148,7 @@ private:
     keyformat::KeyReader reader_;
     std::uint64_t generation_ = 0;
     keyformat::IndexDefinition index_;
+    bool indexKept_ = false;
 };
 
 // The messages of the key store, word for word.

@@ -49,6 +49,8 @@ void TCharStateForm::OrButtonDraw() {
 }
 
 void TCharStateForm::Score(Util::TScoreRequest request) {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item != nullptr && !item->IsState()) return;  // a character row is no state
     Manage::ScoreAndRefresh(KivoListBox->SelectedIndic(), request);
 }
 

@@ -31,7 +31,8 @@ protected:
     // Makes the list from the states (FillItems).
     void FillList(const std::vector<int>& states);
 
-    void KivoListBoxDblClick();
+    // Double click or Enter on an entry: cycles the state's score.
+    virtual void KivoListBoxDblClick();
     void PresentButtonClick();
     void AbsentButtonClick();
     void ClearButtonClick();

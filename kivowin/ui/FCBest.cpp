@@ -1,6 +1,9 @@
 #include "kivowin/ui/FCBest.h"
 
+#include <cstdio>
+
 #include "kivowin/engine/BestStates.h"
+#include "kivowin/engine/Manage.h"
 #include "platform/Busy.h"
 
 TCharBest::TCharBest()
@@ -12,14 +15,40 @@ std::string TCharBest::OutcomeText(int yes, int no) {
     return "yes " + std::to_string(yes) + " \xB7 no " + std::to_string(no);
 }
 
+std::string TCharBest::CharacterText(const std::string& button, int states, double expected) {
+    char left[32];
+    std::snprintf(left, sizeof left, "%.1f", expected);
+    return button + " (" + std::to_string(states) + " states) \xB7 about " + left + " left";
+}
+
 void TCharBest::LoadList() {
     platform::BusyGuard busy;
     ClearList();
     if (!Util::KeyOpen()) return;
-    const std::vector<BestStates::Outcome> best = BestStates::ListBest();
-    FillItems(best.size(), [&best](std::size_t i) {
-        auto item = MakeIndicator(ikState, best[i].state);
-        item->Detail = OutcomeText(best[i].yes, best[i].no);
+    const std::vector<BestStates::Outcome> states = BestStates::ListBest();
+    const std::vector<BestStates::CharacterOutcome> characters = BestStates::ListBestCharacters();
+    const std::vector<BestStates::Row> rows =
+        BestStates::RankTogether(states, characters, Util::MatchCount());
+    FillItems(rows.size(), [&](std::size_t i) {
+        const BestStates::Row& row = rows[i];
+        if (row.character) {
+            const BestStates::CharacterOutcome& c = characters[static_cast<std::size_t>(row.item)];
+            const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(c.button);
+            return MakeCharacter(c.button, CharacterText(entry ? entry->buttonText : std::string(),
+                                                         c.states, c.expected));
+        }
+        const BestStates::Outcome& o = states[static_cast<std::size_t>(row.item)];
+        auto item = MakeIndicator(ikState, o.state);
+        item->Detail = OutcomeText(o.yes, o.no);
         return item;
     });
+}
+
+void TCharBest::KivoListBoxDblClick() {
+    const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item != nullptr && item->IsCharacter()) {
+        Manage::ShowCharSubset(item->Index);  // the user answers by picking the state
+        return;
+    }
+    TCharStateForm::KivoListBoxDblClick();
 }

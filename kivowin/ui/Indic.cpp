@@ -101,6 +101,14 @@ std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level) {
     return item;
 }
 
+std::unique_ptr<TIndicatorObj> MakeCharacter(int button, const std::string& text) {
+    auto item = std::make_unique<TIndicatorObj>();
+    item->Kind = ikCharacter;
+    item->Index = button;
+    item->Name = text;
+    return item;
+}
+
 namespace {
 
 bool CellOnly(const TIndicatorObj& item) {
@@ -118,6 +126,10 @@ TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& s
         counts = TItemCounts{};
     }
     TItemColumns columns;
+    if (item.IsCharacter()) {
+        columns.text = item.Name.value_or("");
+        return columns;
+    }
     if (item.IsHeading()) {
         const auto indent =
             static_cast<std::size_t>(std::clamp(item.Level, 0, TIndicatorObj::MaxLevel));
@@ -150,7 +162,7 @@ std::string FormatItemText(const TIndicatorObj& item, const TDisplayModes& modes
 }
 
 std::string FormatItemName(const TIndicatorObj& item, TNameDisplay nameMode) {
-    if (item.IsState() || item.IsHeading()) return item.Name.value_or("");
+    if (item.Kind != ikTaxon) return item.Name.value_or("");
     return TaxonName(item, nameMode, true);
 }
 

@@ -10,8 +10,9 @@
 // time its line is formatted, so a score or a mode change needs only a repaint.
 
 // A heading is a line of text between the entries of a list (a group's title or a
-// separator); it stands for no taxon or state, and its Index is -1.
-enum TIndicatorKind : std::uint8_t { ikTaxon = 0, ikState = 1, ikHeading = 2 };
+// separator); it stands for no taxon or state, and its Index is -1. A character is an index
+// button asked as one question (the Best list); its Index is the button's number.
+enum TIndicatorKind : std::uint8_t { ikTaxon = 0, ikState = 1, ikHeading = 2, ikCharacter = 3 };
 
 // The taxon name shown in lists and captions.
 enum TNameDisplay { ndScientific = 0, ndCommon = 1, ndBoth = 2 };
@@ -57,6 +58,7 @@ public:
 
     bool IsState() const { return Kind == ikState; }
     bool IsHeading() const { return Kind == ikHeading; }
+    bool IsCharacter() const { return Kind == ikCharacter; }
     bool HasReference() const { return ImageName.has_value() || NotesName.has_value(); }
 };
 
@@ -66,6 +68,8 @@ std::unique_ptr<TIndicatorObj> MakeIndicator(std::uint8_t kind, int index, int l
 
 // A heading line with the given text (key bytes).
 std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level = 0);
+// A character line for index button `button`, its whole line `text` (key bytes).
+std::unique_ptr<TIndicatorObj> MakeCharacter(int button, const std::string& text);
 
 // The line of the item and its caption name, from given modes and counts (bytes of the key,
 // Windows-1252).

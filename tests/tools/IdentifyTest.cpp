@@ -39,12 +39,12 @@ TEST_F(IdentifyTest, OrGroupScriptPrintsTheEngineAfterEveryOperation) {
         RunKivokey({"identify", Key()}, "or\npresent 1\nabsent 3\nor\npresent 1\nclear 3\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
-        R"({"op": "or", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {}, "history": [], "messages": [], "best": [[1, 2, 2], [2, 1, 3], [3, 2, 3]]})",
-        R"({"op": "present 1", "match_count": 2, "matching": [1, 2], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3}, "history": [1], "messages": [], "best": []})",
-        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]]})",
-        R"({"op": "or", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]]})",
-        R"({"op": "present 1", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]]})",
-        R"({"op": "clear 3", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": false, "scores": {}, "history": [1, 3], "messages": [], "best": [[1, 2, 2], [2, 1, 3], [3, 2, 3]]})",
+        R"({"op": "or", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {}, "history": [], "messages": [], "best": [[1, 2, 2], [2, 1, 3], [3, 2, 3]], "best_characters": []})",
+        R"({"op": "present 1", "match_count": 2, "matching": [1, 2], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3}, "history": [1], "messages": [], "best": [], "best_characters": []})",
+        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 0], "or_mode": true, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]], "best_characters": []})",
+        R"({"op": "or", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]], "best_characters": []})",
+        R"({"op": "present 1", "match_count": 3, "matching": [1, 2, 3], "mismatches": [0, 0, 0, 1], "or_mode": false, "scores": {"1": 3, "3": 4}, "history": [1, 3], "messages": [], "best": [[2, 1, 2]], "best_characters": []})",
+        R"({"op": "clear 3", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [0, 0, 0, 0], "or_mode": false, "scores": {}, "history": [1, 3], "messages": [], "best": [[1, 2, 2], [2, 1, 3], [3, 2, 3]], "best_characters": []})",
         R"({"differentiating": [2, 1, 3], "taxa_by_mismatch": [1, 2, 3, 4]})",
     };
     EXPECT_EQ(Lines(run.out), expected);
@@ -80,7 +80,8 @@ TEST_F(IdentifyTest, HistoryReplayGoesThroughTheCoordinationLineByLine) {
     EXPECT_EQ(
         lines[1],
         R"({"op": "history walk.his", "match_count": 0, "matching": [], "mismatches": [1, 1, 2, 1], "or_mode": false, "scores": {"1": 1, "2": 2, "3": 1}, "history": [3, 2, 1], "messages": [")" +
-            dir_.file("walk.his") + R"(: Invalid numeric input"], "best": []})");
+            dir_.file("walk.his") +
+            R"(: Invalid numeric input"], "best": [], "best_characters": []})");
 }
 
 TEST_F(IdentifyTest, ScriptFaultsAndUnopenableKeysExitWithTwo) {
@@ -97,7 +98,7 @@ TEST_F(IdentifyTest, ScriptFaultsAndUnopenableKeysExitWithTwo) {
     // scored; the derived lists then meet the same file error, which ends the run.
     EXPECT_NE(
         shortData.out.find(
-            R"("scores": {}, "history": [], "messages": ["oak.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO key file"], "best": []})"),
+            R"("scores": {}, "history": [], "messages": ["oak.dat: The file is shorter than the key needs: it is cut short, or it is not a KIVO key file"], "best": [], "best_characters": []})"),
         std::string::npos)
         << shortData.out;
     EXPECT_EQ(shortData.status, 2);
@@ -154,10 +155,10 @@ TEST_F(IdentifyTest, ToleranceLetsTaxaWithThatManyMismatchesMatchAndFeedsBest) {
         RunKivokey({"identify", Key()}, "present 2\ntolerance 1\nabsent 3\ntolerance 0\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
-        R"({"op": "present 2", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": []})",
-        R"({"op": "tolerance 1", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": [[1, 3, 2], [3, 2, 3]]})",
-        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": [[1, 3, 1]]})",
-        R"({"op": "tolerance 0", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": []})",
+        R"({"op": "present 2", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": [], "best_characters": []})",
+        R"({"op": "tolerance 1", "match_count": 4, "matching": [1, 2, 3, 4], "mismatches": [1, 1, 0, 1], "or_mode": false, "scores": {"2": 1}, "history": [2], "messages": [], "best": [[1, 3, 2], [3, 2, 3]], "best_characters": []})",
+        R"({"op": "absent 3", "match_count": 3, "matching": [1, 2, 3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": [[1, 3, 1]], "best_characters": []})",
+        R"({"op": "tolerance 0", "match_count": 1, "matching": [3], "mismatches": [1, 1, 0, 2], "or_mode": false, "scores": {"2": 1, "3": 2}, "history": [2, 3], "messages": [], "best": [], "best_characters": []})",
         R"({"differentiating": [], "taxa_by_mismatch": [3, 1, 2, 4]})",
     };
     EXPECT_EQ(Lines(run.out), expected);
@@ -168,4 +169,20 @@ TEST_F(IdentifyTest, ToleranceLetsTaxaWithThatManyMismatchesMatchAndFeedsBest) {
         EXPECT_EQ(refused.err,
                   std::string("kivokey identify: line 1 is not an operation: ") + bad + "\n");
     }
+}
+
+TEST_F(IdentifyTest, BestCharactersRankTheIndexButtonsByTheTaxaExpectedLeft) {
+    const std::string key = Key();
+    testkeys::WriteFile(dir_.file("oak.ind"), "2 20 2\nOne\n2\nA\n1 2\nB\n2 3\nTwo\n1\nAll\n1 3\n");
+    KivokeyRun run = RunKivokey({"identify", key}, "clear 1\npresent 1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    // B: taxa 1 and 2 have neither state and share 1/2 each: E = (2 + 2 x 2) / 4. A: taxon 4
+    // shares: E = (2.5 x 2 + 1.5 x 1) / 4. All: one state each: E = (2 x 2 + 1 + 2) / 4.
+    EXPECT_NE(lines[0].find(R"("best_characters": [[2, 1.5], [1, 1.625], [3, 1.75]]})"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find(R"("best_characters": [[2, 0]]})"), std::string::npos)
+        << "state 1 present answers A and All; either answer to B leaves none: " << lines[1];
 }

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -126,6 +127,24 @@ std::string BestList() {
     return out + "]";
 }
 
+// The characters of the index for Best as [[button, expected left], ...], buttons from 1 in
+// the index file's order; empty for a key without an index, or where the data cannot be read.
+std::string BestCharacterList() {
+    std::vector<BestStates::CharacterOutcome> best;
+    try {
+        best = BestStates::ListBestCharacters();
+    } catch (const keyformat::FileError&) {
+    }
+    std::string out = "[";
+    for (const BestStates::CharacterOutcome& c : best) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.10g", c.expected);
+        out +=
+            (out.size() > 1 ? ", [" : "[") + std::to_string(c.button + 1) + ", " + expected + "]";
+    }
+    return out + "]";
+}
+
 std::string StateLine(const std::string& line, const HeadlessHistory& history,
                       const std::vector<std::string>& messages) {
     std::vector<int> matching, mismatches;
@@ -149,6 +168,7 @@ std::string StateLine(const std::string& line, const HeadlessHistory& history,
         .Raw("history", JsonIntArray(FromOne(history.states())))
         .Raw("messages", JsonStringArray(messages))
         .Raw("best", BestList())
+        .Raw("best_characters", BestCharacterList())
         .str();
 }
 

@@ -11,6 +11,7 @@
 #include "kivowin/ui/FCCompare.h"
 #include "kivowin/ui/FCDescribe.h"
 #include "kivowin/ui/FCScore.h"
+#include "kivowin/ui/FCSubset.h"
 #include "kivowin/ui/FTMatch.h"
 #include "kivowin/ui/FTMiss.h"
 #include "kivowin/ui/IdentificationTools.h"
@@ -84,6 +85,45 @@ TEST_F(IdentificationToolsWindowTest, BestFollowsEveryScoringChange) {
     Manage::ScoreAndRefresh(1, Util::srClear);
     Manage::ScoreAndRefresh(0, Util::srClear);
     EXPECT_EQ(best.KivoListBox->Count(), 4);
+}
+
+TEST_F(IdentificationToolsWindowTest, BestListsIndexButtonsAsCharactersThatOpenTheirSubset) {
+    // "Pair" (s1, s2): Abies has both, Pinus neither; each state then leaves 2 of 4: E = 2.0,
+    // equal to s1's and s2's, which come first. "Cone" (s3, s6) leaves 3: E = 3.0.
+    testkeys::WriteFile(dir_.file("oak.ind"), "1 20 2\nTrees\n2\nPair\n1 2\nCone\n-2 3 3 6 6\n");
+    OpenKey(FourTaxa());
+    auto& best = *Make<TCharBest>();
+    EXPECT_EQ(Entries(*best.KivoListBox),
+              (std::vector<Entry>{{0, "   s1   " + Yes(2, 2)},
+                                  {1, "   s2   " + Yes(2, 2)},
+                                  {0, "Pair (2 states) \xB7 about 2.0 left"},
+                                  {2, "   s3   " + Yes(3, 2)},
+                                  {5, "   s6   " + Yes(3, 2)},
+                                  {1, "Cone (2 states) \xB7 about 3.0 left"}}));
+    TCharSubset* subset = nullptr;
+    Manage::RegisterWindowKind(Manage::WindowKind::CharSubset, [&subset] {
+        subset = Make<TCharSubset>();
+        return subset;
+    });
+    best.KivoListBox->SelectPosition(2);
+    best.PresentButton->click();
+    for (int s = 0; s < Util::StateCount(); ++s)
+        EXPECT_EQ(Util::ScoreCode(s), Util::scNone) << "a character row is no state to score";
+    best.KivoListBox->setFocus();
+    QTest::keyClick(best.KivoListBox, Qt::Key_Return);
+    ASSERT_NE(subset, nullptr) << "Enter opens the button's Subset window";
+    EXPECT_EQ(subset->windowTitle(), "Trees:  Pair");
+    EXPECT_EQ(subset->KivoListBox->Count(), 2) << "the user answers by picking the state";
+
+    Manage::ScoreAndRefresh(0, Util::srPresent);  // s1 present answers Pair
+    for (int p = 0; p < best.KivoListBox->Count(); ++p)
+        EXPECT_FALSE(best.KivoListBox->Item(p)->IsCharacter() &&
+                     best.KivoListBox->Item(p)->Index == 0)
+            << "an answered character is not asked again";
+    Manage::ScoreAndRefresh(0, Util::srClear);
+    subset->CloseWindow();
+    FlushClosedWindows();
+    Manage::UnregisterAllWindowKinds();
 }
 
 TEST_F(IdentificationToolsWindowTest, MatchingTaxaShowTheMismatchesTheToleranceLetsThrough) {

@@ -1,0 +1,149 @@
+#include <string>
+#include <vector>
+
+#include "keyformat/IndexFile.h"
+#include "kivowin/engine/BestStates.h"
+#include "tests/kivowin/engine/EngineFixture.h"
+
+using namespace Util;
+using BestStates::CharacterOutcome;
+using BestStates::Row;
+using testkeys::TinyKey;
+
+namespace {
+
+// Four taxa. Button 0 "Family" (s0 to s2) gives each taxon one state; button 1 (s3 to s5) has
+// a taxon with s3 both, two with none of its states shown (unknown or absent throughout); button
+// 2 overlaps both (s1, s2, then s2 again and s3), so taxon 1 has two of its states.
+TinyKey SixStates() {
+    TinyKey key = testkeys::UniformKey(4, 6);
+    key.rows = {"+---", "-+--", "--++", "+*?-", "????", "----"};
+    return key;
+}
+
+keyformat::IndexDefinition ThreeButtons() {
+    return keyformat::ParseIndex(
+        {"1 22 2", "Characters", "3", "Family", "1 3", "Other", "4 6", "Overlap", "-2 2 3 3 4"}, 6);
+}
+
+struct Request {
+    int state;
+    TScoreRequest request;
+};
+
+}  // namespace
+
+TEST_F(EngineTest, BestCharactersAskEachButtonAsOneQuestion) {
+    const struct {
+        const char* name;
+        int tolerance;
+        std::vector<Request> requests;
+        std::vector<CharacterOutcome> best;
+    } cases[] = {
+        // Family: f = 1, 1, 2 and L = 1, 1, 2: E = 6/4. Overlap: taxon 1 shares 1/2 between s1
+        // and s3: E = (0.5 + 4 + 4.5) / 4. Other: the two taxa without a state share 1/3 each.
+        {"taxa with one, several or none of the states",
+         0,
+         {},
+         {{0, 3, 1.5}, {2, 3, 2.25}, {1, 3, 8.0 / 3}}},
+        {"a state scored absent leaves the others",
+         0,
+         {{0, srAbsent}},
+         {{0, 2, 5.0 / 3}, {1, 3, 16.0 / 9}, {2, 3, 5.5 / 3}}},
+        {"a state scored present answers every button that has it",
+         0,
+         {{2, srPresent}},
+         {{1, 3, 1.0}}},
+        {"every taxon with slack", 1, {}, {}},
+        {"no matching taxon", 0, {{0, srPresent}, {1, srPresent}}, {}},
+        {"one state left is no question",
+         0,
+         {{0, srAbsent}, {1, srAbsent}, {3, srAbsent}, {4, srAbsent}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        Open(SixStates());
+        id_.SetTolerance(c.tolerance);
+        for (const Request& r : c.requests) id_.SelectState(r.state, r.request);
+        EXPECT_EQ(BestStates::ListBestCharacters(id_, ThreeButtons()), c.best) << c.name;
+        Close();
+    }
+    Open(SixStates());
+    EXPECT_TRUE(BestStates::ListBestCharacters(id_, keyformat::IndexDefinition()).empty())
+        << "a key without an index ranks states only";
+}
+
+TEST_F(EngineTest, BestRanksStatesAndCharactersTogetherStatesFirstOnATie) {
+    Open(SixStates());
+    const std::vector<Row> rows = BestStates::RankTogether(
+        BestStates::ListBest(id_), BestStates::ListBestCharacters(id_, ThreeButtons()), 4);
+    std::vector<std::string> order;
+    for (const Row& row : rows)
+        order.push_back((row.character ? "b" : "s") + std::to_string(row.number));
+    EXPECT_EQ(order, (std::vector<std::string>{"b0", "s2", "b2", "s0", "s1", "b1", "s3"}));
+
+    // Two taxa, two states, two buttons over both: every row expects 1 left.
+    TinyKey pair = testkeys::UniformKey(2, 2);
+    pair.rows = {"+-", "-+"};
+    Open(pair, "pair");
+    const keyformat::IndexDefinition twice =
+        keyformat::ParseIndex({"1 22 2", "G", "2", "Y", "1 2", "X", "1 2"}, 2);
+    const std::vector<Row> tied = BestStates::RankTogether(
+        BestStates::ListBest(id_), BestStates::ListBestCharacters(id_, twice), 2);
+    order.clear();
+    for (const Row& row : tied)
+        order.push_back((row.character ? "b" : "s") + std::to_string(row.number));
+    EXPECT_EQ(order, (std::vector<std::string>{"s0", "s1", "b0", "b1"}));
+}
+
+namespace {
+
+// Sixteen taxa: "Family" has eight states, two taxa to each; "Size" two, one taxon of each
+// family to each.
+TinyKey Families() {
+    TinyKey key = testkeys::UniformKey(16, 10, '-');
+    for (int t = 0; t < 16; ++t) {
+        key.rows[static_cast<std::size_t>(t / 2)][static_cast<std::size_t>(t)] = '+';
+        key.rows[static_cast<std::size_t>(8 + t % 2)][static_cast<std::size_t>(t)] = '+';
+    }
+    return key;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, BestWithCharactersNeedsFewerAnswersToNameATaxon) {
+    const keyformat::IndexDefinition index =
+        keyformat::ParseIndex({"1 22 2", "Characters", "2", "Family", "1 8", "Size", "9 10"}, 10);
+    const int target = 15;  // the last family's second taxon
+    // Follows the top row of Best, answering as the target taxon would, until one taxon is left.
+    const auto answers = [&](bool characters) {
+        Open(Families());
+        int count = 0;
+        while (id_.MatchCount() > 1 && count < 20) {
+            const std::vector<Row> rows =
+                BestStates::RankTogether(BestStates::ListBest(id_),
+                                         characters ? BestStates::ListBestCharacters(id_, index)
+                                                    : std::vector<CharacterOutcome>{},
+                                         id_.MatchCount());
+            if (rows.empty()) break;
+            int state = rows[0].number;
+            if (rows[0].character) {
+                const keyformat::IndexRange range =
+                    index.entries[static_cast<std::size_t>(state)].ranges[0];
+                for (int s = range.first; s <= range.last; ++s)
+                    if (key_.GetCell(s, target) == ccPresent) state = s;
+                id_.SelectState(state, srPresent);
+            } else {
+                id_.SelectState(state,
+                                key_.GetCell(state, target) == ccPresent ? srPresent : srAbsent);
+            }
+            ++count;
+        }
+        EXPECT_EQ(id_.MatchCount(), 1);
+        EXPECT_TRUE(id_.Matching(target));
+        Close();
+        return count;
+    };
+    EXPECT_EQ(answers(false), 8) << "Size first, then one family at a time";
+    EXPECT_EQ(answers(true), 2) << "which family, then which size";
+}
