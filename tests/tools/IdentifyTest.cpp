@@ -111,20 +111,26 @@ TEST_F(IdentifyTest, CompareAndDescribePrintTheTaxonViewsWithNumbersFromOne) {
     const std::string key = Key();
     KivokeyRun compare = RunKivokey({"compare", key, "2", "4"});
     ASSERT_EQ(compare.status, 0) << compare.err;
-    EXPECT_EQ(compare.out,
-              R"({"taxa": [2, 4], "differing": [[1, "+", "-"], [3, "-", "+"]], "one_unknown": []})"
-              "\n");
+    EXPECT_EQ(
+        compare.out,
+        R"({"taxa": [2, 4], "differing": [[1, "State 1", "+", "-"], [3, "State 3", "-", "+"]], "one_unknown": []})"
+        "\n");
+    KivokeyRun named = RunKivokey({"compare", key, "taxon 2", "TAXON 4"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, compare.out) << "a taxon's name in any letter case names it";
     KivokeyRun plain = RunKivokey({"describe", key, "3"});
     ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(plain.out, R"({"taxon": 3, "groups": [{"heading": "", "states": [[2, "+"]]}]})"
-                         "\n");
+    EXPECT_EQ(plain.out,
+              R"({"taxon": 3, "groups": [{"heading": "", "states": [[2, "State 2", "+"]]}]})"
+              "\n");
     // With an index file the states come under its headings.
     testkeys::WriteFile(dir_.file("oak.ind"), "1 20 2\nAll\n2\nFirst\n1 1\nOthers\n2 3\n");
     KivokeyRun headed = RunKivokey({"describe", key, "4"});
     ASSERT_EQ(headed.status, 0) << headed.err;
-    EXPECT_EQ(headed.out,
-              R"({"taxon": 4, "groups": [{"heading": "All:  Others", "states": [[3, "+"]]}]})"
-              "\n");
+    EXPECT_EQ(
+        headed.out,
+        R"({"taxon": 4, "groups": [{"heading": "All:  Others", "states": [[3, "State 3", "+"]]}]})"
+        "\n");
 }
 
 TEST_F(IdentifyTest, CompareAndDescribeRefuseTaxaTheKeyDoesNotHave) {
@@ -133,11 +139,15 @@ TEST_F(IdentifyTest, CompareAndDescribeRefuseTaxaTheKeyDoesNotHave) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"compare", key, "1", "5"}, "kivokey compare: the key has no taxon 5 (1 to 4)\n"},
-        {{"compare", key, "0", "1"}, "kivokey compare: the key has no taxon 0 (1 to 4)\n"},
-        {{"compare", key, "1"}, "kivokey compare: KEY and two taxon numbers are needed\n"},
-        {{"describe", key, "x"}, "kivokey describe: the key has no taxon x (1 to 4)\n"},
-        {{"describe", key}, "kivokey describe: KEY and a taxon number are needed\n"},
+        {{"compare", key, "1", "5"},
+         "kivokey compare: the key has no taxon 5 (1 to 4, or a taxon's name)\n"},
+        {{"compare", key, "0", "1"},
+         "kivokey compare: the key has no taxon 0 (1 to 4, or a taxon's name)\n"},
+        {{"compare", key, "1"},
+         "kivokey compare: KEY and two taxa (numbers or names) are needed\n"},
+        {{"describe", key, "x"},
+         "kivokey describe: the key has no taxon x (1 to 4, or a taxon's name)\n"},
+        {{"describe", key}, "kivokey describe: KEY and a taxon (number or name) are needed\n"},
     };
     for (const auto& c : cases) {
         KivokeyRun run = RunKivokey(c.args);
@@ -145,6 +155,16 @@ TEST_F(IdentifyTest, CompareAndDescribeRefuseTaxaTheKeyDoesNotHave) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
+    testkeys::TinyKey twins = FourTaxa();
+    twins.taxa[3] = "Taxon 2/Twin";
+    const std::string twinKey = testkeys::WriteTinyKey(dir_, "twins", twins);
+    KivokeyRun several = RunKivokey({"describe", twinKey, "Taxon 2"});
+    EXPECT_EQ(several.status, 2);
+    EXPECT_EQ(several.err,
+              "kivokey describe: several taxa are named Taxon 2 (2, 4); give the number\n");
+    KivokeyRun common = RunKivokey({"describe", twinKey, "twin"});
+    EXPECT_EQ(common.status, 0) << common.err;
+    EXPECT_NE(common.out.find(R"("taxon": 4)"), std::string::npos) << "by its common name";
     KivokeyRun missing = RunKivokey({"describe", dir_.file("none.des"), "1"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("Not found:"), std::string::npos) << missing.err;
@@ -162,13 +182,31 @@ TEST_F(IdentifyTest, ToleranceLetsTaxaWithThatManyMismatchesMatchAndFeedsBest) {
         R"({"differentiating": [], "taxa_by_mismatch": [3, 1, 2, 4]})",
     };
     EXPECT_EQ(Lines(run.out), expected);
-    for (const char* bad :
-         {"tolerance 10", "tolerance -1", "tolerance", "tolerance 1 2", "tolerance one"}) {
-        KivokeyRun refused = RunKivokey({"identify", Key()}, std::string(bad) + "\n");
-        EXPECT_EQ(refused.status, 2) << bad;
-        EXPECT_EQ(refused.err,
-                  std::string("kivokey identify: line 1 is not an operation: ") + bad + "\n");
+    const struct {
+        const char* line;
+        const char* err;
+    } refusals[] = {
+        {"tolerance 10", "line 1: tolerance must be 0 to 9"},
+        {"tolerance -1", "line 1: tolerance must be 0 to 9"},
+        {"tolerance", "line 1 is not an operation: tolerance"},
+        {"tolerance 1 2", "line 1 is not an operation: tolerance 1 2"},
+        {"tolerance one", "line 1 is not an operation: tolerance one"},
+    };
+    for (const auto& c : refusals) {
+        KivokeyRun refused = RunKivokey({"identify", Key()}, std::string(c.line) + "\n");
+        EXPECT_EQ(refused.status, 2) << c.line;
+        EXPECT_EQ(refused.err, std::string("kivokey identify: ") + c.err + "\n");
     }
+    KivokeyRun beyond = RunKivokey({"identify", Key()}, "present 4\nabsent 9\n");
+    EXPECT_EQ(beyond.status, 0) << beyond.err;
+    EXPECT_NE(
+        beyond.out.find(
+            R"x("scores": {}, "history": [], "messages": ["the key has no state 4 (1 to 3)"])x"),
+        std::string::npos)
+        << beyond.out;
+    EXPECT_NE(beyond.out.find(R"x("messages": ["the key has no state 9 (1 to 3)"])x"),
+              std::string::npos)
+        << beyond.out;
 }
 
 TEST_F(IdentifyTest, BestCharactersRankTheIndexButtonsByTheTaxaExpectedLeft) {

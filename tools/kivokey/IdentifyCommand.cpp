@@ -27,6 +27,16 @@ struct Operation {
     std::string file;
 };
 
+// What is wrong with a line that names an operation, or "" (it is not one, or it is sound).
+std::string OperationFault(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb, extra;
+    long long number = 0;
+    if (!(words >> verb) || verb != "tolerance" || !(words >> number) || (words >> extra))
+        return "";
+    return number < 0 || number > 9 ? "tolerance must be 0 to 9" : "";
+}
+
 bool ParseOperation(const std::string& line, Operation& op) {
     std::istringstream words(line);
     std::string extra;
@@ -70,6 +80,13 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
             messages.emplace_back(Manage::kOrScoredStateMessage);
     };
     const int state = StateOf(op.number);
+    const bool numbered = op.verb == "present" || op.verb == "absent" || op.verb == "cycle" ||
+                          op.verb == "clear" || op.verb == "delete";
+    if (numbered && op.number > Util::StateCount()) {
+        messages.push_back("the key has no state " + std::to_string(op.number) + " (1 to " +
+                           std::to_string(Util::StateCount()) + ")");
+        return;
+    }
     if (op.verb == "present")
         score(state, Util::srPresent);
     else if (op.verb == "absent")
@@ -230,8 +247,9 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         Operation op;
         if (!ParseOperation(line, op)) {
-            io.err << "kivokey identify: line " << number << " is not an operation: " << line
-                   << "\n";
+            const std::string fault = OperationFault(line);
+            io.err << "kivokey identify: line " << number
+                   << (fault.empty() ? " is not an operation: " + line : ": " + fault) << "\n";
             return 2;
         }
         io.out << StateLine(line, history, Run(op, history, scriptFolder)) << "\n";

@@ -1,7 +1,9 @@
 #include <ostream>
 
+#include "keyformat/Text.h"
 #include "kivowin/engine/TaxonViews.h"
 #include "kivowin/engine/Util.h"
+#include "platform/Win1252.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
 #include "tools/kivokey/WinKey.h"
@@ -11,13 +13,37 @@ namespace kivokey {
 
 namespace {
 
-// A taxon number from 1 as typed; 0 when it is not one of the key's taxa.
-int TaxonNumber(const std::string& text) {
-    if (text.empty() || text.size() > 6 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    const int number = std::stoi(text);
-    return number >= 1 && number <= Util::TaxonCount() ? number : 0;
+// The taxa whose scientific or common name is `text` (UTF-8 as typed), letter case aside;
+// numbers from 1.
+std::vector<int> TaxaNamed(const std::string& text) {
+    std::vector<int> taxa;
+    const std::optional<std::string> name = platform::Utf8ToWin1252(text);
+    if (!name || name->empty()) return taxa;
+    const std::string wanted = keyformat::AsciiLower(*name);
+    for (int t = 0; t < Util::TaxonCount(); ++t) {
+        const keyformat::TaxonParts parts = keyformat::SplitTaxonText(Util::ReadTaxonText(t));
+        if (keyformat::AsciiLower(parts.scientific) == wanted ||
+            (parts.hasCommon && keyformat::AsciiLower(parts.common) == wanted))
+            taxa.push_back(t + 1);
+    }
+    return taxa;
+}
+
+// The taxa a word names: its number from 1, else the taxa of that name (none, one or several).
+std::vector<int> TaxaOf(const std::string& text) {
+    if (!text.empty() && text.size() <= 6 &&
+        text.find_first_not_of("0123456789") == std::string::npos) {
+        const int number = std::stoi(text);
+        if (number >= 1 && number <= Util::TaxonCount()) return {number};
+        return {};
+    }
+    return TaxaNamed(text);
+}
+
+std::string JoinNumbers(const std::vector<int>& numbers) {
+    std::string out;
+    for (int n : numbers) out += (out.empty() ? "" : ", ") + std::to_string(n);
+    return out;
 }
 
 std::string Cell(Util::TCellCode cell) {
@@ -27,7 +53,8 @@ std::string Cell(Util::TCellCode cell) {
 std::string Rows(const std::vector<TaxonViews::StateCells>& rows, bool both) {
     std::string out = "[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        out += (i ? ", [" : "[") + std::to_string(rows[i].state + 1) + ", " + Cell(rows[i].first);
+        out += (i ? ", [" : "[") + std::to_string(rows[i].state + 1) + ", " +
+               JsonString(Util::ReadStateText(rows[i].state)) + ", " + Cell(rows[i].first);
         if (both) out += ", " + Cell(rows[i].second);
         out += "]";
     }
@@ -39,20 +66,26 @@ int OpenWithTaxa(const std::string& command, const std::vector<std::string>& arg
                  std::vector<int>& numbers, Streams io) {
     if (args.size() != taxa + 1) {
         io.err << "kivokey " << command << ": KEY and "
-               << (taxa == 1 ? "a taxon number" : "two taxon numbers") << " are needed\n";
+               << (taxa == 1 ? "a taxon (number or name)" : "two taxa (numbers or names)")
+               << " are needed\n";
         return 2;
     }
     WinKeyOpening opening = OpenWinKey(args[0]);
     if (!opening.opened) return io.err << "kivokey: " << opening.message << "\n", 2;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const int number = TaxonNumber(args[i]);
-        if (number == 0) {
-            io.err << "kivokey " << command << ": the key has no taxon " << args[i] << " (1 to "
-                   << Util::TaxonCount() << ")\n";
+        const std::vector<int> named = TaxaOf(args[i]);
+        if (named.size() != 1) {
+            io.err << "kivokey " << command << ": ";
+            if (named.empty())
+                io.err << "the key has no taxon " << args[i] << " (1 to " << Util::TaxonCount()
+                       << ", or a taxon's name)\n";
+            else
+                io.err << "several taxa are named " << args[i] << " (" << JoinNumbers(named)
+                       << "); give the number\n";
             CloseWinKey();
             return 2;
         }
-        numbers.push_back(number);
+        numbers.push_back(named[0]);
     }
     return 0;
 }
