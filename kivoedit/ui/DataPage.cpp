@@ -85,7 +85,7 @@ int AfterMove(int place, int from, int to) {
 }  // namespace
 
 DataPage::DataPage(kivoedit::KeyDocument* document, int nameColumnWidth, QWidget* parent)
-    : QWidget(parent), document_(document), nameColumnWidth_(nameColumnWidth) {
+    : EditorPage(parent), document_(document), nameColumnWidth_(nameColumnWidth) {
     BuildControls();
     ConnectControls();
     taxa_.edit = EditTax;
@@ -555,4 +555,32 @@ void DataPage::ItemsRemoved(KeySide which, int first, int count) {
 void DataPage::ItemMoved(KeySide which, int from, int to) {
     Side& side = SideOf(which);
     side.bound = AfterMove(side.bound, from, to);
+}
+
+bool DataPage::Offers(EditCommand) const {
+    return true;
+}
+
+void DataPage::AfterHistoryStep(bool shown) {
+    if (shown && KeyIsOpen()) Refresh();
+}
+
+void DataPage::CopyToClipboard(bool withNames) {
+    if (KeyIsOpen()) Copy(withNames);
+}
+
+void DataPage::PasteFromClipboard(const QString& text) {
+    if (KeyIsOpen()) PasteBlock(text);
+}
+
+void DataPage::FillSelection(char code) {
+    Fill(code);
+}
+
+bool DataPage::FindItem(const std::string& query, bool forward, bool typed) {
+    return Find(query, forward, typed);
+}
+
+void DataPage::FocusMainView() {
+    DataGrid->setFocus();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/EditorPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ class TfrmOneMoment;
 // both under the mouse, blocks of cells copied, pasted, deleted and filled, and the
 // rearrangement that gives the grid the lists' order when it is shown. The grid follows the
 // document; every edit goes to the document as a command.
-class DataPage : public QWidget, private kivoedit::KeyDocumentObserver {
+class DataPage : public EditorPage, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
@@ -48,9 +49,19 @@ public:
     void Reset();
     void EnableEditing();
     // The page shown (the grid rearranged when it needs it and focused) or left.
-    void PageShown(bool shown);
+    void PageShown(bool shown) override;
     // After an undo or redo while the page is shown: the grid in list order, the boxes bound.
     void Refresh();
+
+    // The Edit menu on the page: blocks of cells copied with or without their names, pasted
+    // and filled; find of a taxon or state.
+    bool Offers(EditCommand command) const override;
+    void AfterHistoryStep(bool shown) override;
+    void CopyToClipboard(bool withNames) override;
+    void PasteFromClipboard(const QString& text) override;
+    void FillSelection(char code) override;
+    bool FindItem(const std::string& query, bool forward, bool typed) override;
+    void FocusMainView() override;
 
     // 1: the current cell moves along the taxon after a code; 2: down the state; 3: stays.
     void SetEntryMode(int mode) { entryMode_ = mode; }
@@ -97,9 +108,6 @@ public:
     // makes its row current, a state its column. False when none.
     void FindOpened() { lastFound_ = -1; }
     bool Find(const std::string& query, bool forward, bool typed);
-
-signals:
-    void Notice(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,6 +21,7 @@
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/ui/DataPage.h"
 #include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/EditorPage.h"
 #include "kivoedit/ui/EditorSettings.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FCopyright.h"
@@ -111,10 +112,10 @@ void TfrmKivoEditMain::BuildPages() {
     for (KeyTreePage* page : {TaxPage, ChrPage}) {
         page->KeyIsOpen = [this] { return KeyIsOpen(); };
         page->NameFolder = [this] { return NameFolder(); };
-        connect(page, &KeyTreePage::Notice, this, &TfrmKivoEditMain::ShowNotice);
     }
     DataPage->KeyIsOpen = [this] { return KeyIsOpen(); };
-    connect(DataPage, &DataPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
+    for (EditorPage* page : AllPages())
+        connect(page, &EditorPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
     PageControl->addTab(TitlePage, "Title");
     PageControl->addTab(TaxPage, "Taxa");
     PageControl->addTab(ChrPage, "Character states");
@@ -309,24 +310,28 @@ void TfrmKivoEditMain::SetCaption() {
                                : QString("KIVO Edit"));
 }
 
+std::vector<EditorPage*> TfrmKivoEditMain::AllPages() const {
+    return {TitlePage, TaxPage, ChrPage, DataPage, IndexPage};
+}
+
+EditorPage* TfrmKivoEditMain::ShownPage() const {
+    return qobject_cast<EditorPage*>(PageControl->currentWidget());
+}
+
 void TfrmKivoEditMain::PageControlChange() {
-    QWidget* page = PageControl->currentWidget();
-    TaxPage->PageShown(page == TaxPage);
-    ChrPage->PageShown(page == ChrPage);
-    DataPage->PageShown(page == DataPage);
+    const EditorPage* shown = ShownPage();
+    for (EditorPage* page : AllPages()) page->PageShown(page == shown);
     UpdatePageActions();
 }
 
-// The Edit menu offers what the page shown does: Fill and Copy with names work on the grid,
-// Find on the grid and the two lists, and Find... also on the Index page.
+// The Edit menu offers what the page shown does.
 void TfrmKivoEditMain::UpdatePageActions() {
-    QWidget* page = PageControl->currentWidget();
-    const bool grid = page == DataPage;
-    EditFill->setEnabled(grid);
-    EditCopyWithNames->setEnabled(grid);
-    const bool findable = grid || page == TaxPage || page == ChrPage;
-    EditFind->setEnabled(findable || page == IndexPage);  // the Index page's own Find box
-    for (QAction* find : {EditFindNext, EditFindPrevious}) find->setEnabled(findable);
+    const EditorPage* page = ShownPage();
+    EditFill->setEnabled(page->Offers(EditCommand::Fill));
+    EditCopyWithNames->setEnabled(page->Offers(EditCommand::CopyWithNames));
+    EditFind->setEnabled(page->Offers(EditCommand::Find));
+    for (QAction* find : {EditFindNext, EditFindPrevious})
+        find->setEnabled(page->Offers(EditCommand::FindAgain));
 }
 
 void TfrmKivoEditMain::UpdateDataEntryMode() {

@@ -24,6 +24,7 @@ class FindBar;
 class QTabWidget;
 class QTimer;
 class DataPage;
+class EditorPage;
 class IndexPage;
 class KeyTreePage;
 class TitlePage;
@@ -145,7 +146,6 @@ private:
     void BuildClipboardActions(QMenu* edit);
     void BuildFindActions(QMenu* edit);
     void UpdatePageActions();
-    bool NameBoxLeavesClipboardToList(QLineEdit* box, bool copying);
     void BuildPages();
     QWidget* BuildCentralWidget();
 
@@ -192,8 +192,9 @@ private:
 
     void ConvertOpenKeyToSliks();
     void BuildMoveToAction(QMenu* edit);
-    // The Taxa or Character states page when it is shown with a key open; none otherwise.
-    KeyTreePage* ShownTreePage();
+    // The pages in the order of their tabs, and the one shown.
+    std::vector<EditorPage*> AllPages() const;
+    EditorPage* ShownPage() const;
     bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 
     // Components: the pages, the dialogs and the menus' actions.

@@ -11,10 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "kivoedit/ui/DataPage.h"
+#include "kivoedit/ui/EditorPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
-#include "kivoedit/ui/KeyTreePage.h"
-#include "kivoedit/ui/TitlePage.h"
 
 namespace {
 
@@ -47,58 +45,30 @@ void TfrmKivoEditMain::BuildClipboardActions(QMenu* edit) {
     ChooseFillValue = [this] { return AskFillValue(this); };
 }
 
-// A list's name box in edit mode holds the focus while an item is chosen; Copy with nothing
-// marked in it and Paste of lines act on the list's names, as they do outside edit mode.
-bool TfrmKivoEditMain::NameBoxLeavesClipboardToList(QLineEdit* box, bool copying) {
-    KeyTreePage* tree = ShownTreePage();
-    if (!tree || box != tree->Edit || !KeyIsOpen()) return false;
-    if (copying) return !box->hasSelectedText();
-    // Names copied from a list end each with a line break; text from a box has none.
-    const QString text = QGuiApplication::clipboard()->text();
-    return text.contains('\n') || text.contains('\r');
-}
-
+// A focused text box takes Copy and Paste itself, unless the page takes them from it.
 void TfrmKivoEditMain::EditCopyClick(bool withNames) {
-    QWidget* page = PageControl->currentWidget();
+    EditorPage* page = ShownPage();
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (box && !NameBoxLeavesClipboardToList(box, true)) {
+    if (box && !page->TakesClipboardFrom(box, true)) {
         if (!withNames) box->copy();
         return;
     }
-    if (QApplication::focusWidget() == TitlePage->Memo || page == TitlePage) {
-        if (!withNames) TitlePage->Memo->copy();
-        return;
-    }
-    if (!KeyIsOpen()) return;
-    if (page == DataPage) {
-        DataPage->Copy(withNames);
-    } else if (KeyTreePage* tree = ShownTreePage()) {
-        tree->CopyNames();
-    }
+    page->CopyToClipboard(withNames);
 }
 
 void TfrmKivoEditMain::EditPasteClick() {
-    QWidget* page = PageControl->currentWidget();
+    EditorPage* page = ShownPage();
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (box && !NameBoxLeavesClipboardToList(box, false)) {
+    if (box && !page->TakesClipboardFrom(box, false)) {
         box->paste();
         return;
     }
-    if (QApplication::focusWidget() == TitlePage->Memo || page == TitlePage) {
-        TitlePage->Memo->paste();
-        return;
-    }
-    if (!KeyIsOpen()) return;
-    const QString text = QGuiApplication::clipboard()->text();
-    if (page == DataPage) {
-        DataPage->PasteBlock(text);
-    } else if (KeyTreePage* tree = ShownTreePage()) {
-        tree->PasteNames(text);
-    }
+    page->PasteFromClipboard(QGuiApplication::clipboard()->text());
 }
 
 void TfrmKivoEditMain::EditFillClick() {
-    if (!KeyIsOpen() || PageControl->currentWidget() != DataPage || !ChooseFillValue) return;
+    EditorPage* page = ShownPage();
+    if (!KeyIsOpen() || !page->Offers(EditCommand::Fill) || !ChooseFillValue) return;
     const std::optional<char> value = ChooseFillValue();
-    if (value) DataPage->Fill(*value);
+    if (value) page->FillSelection(*value);
 }

@@ -3,9 +3,8 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "kivoedit/ui/DataPage.h"
+#include "kivoedit/ui/EditorPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
-#include "kivoedit/ui/KeyTreePage.h"
 
 void TfrmKivoEditMain::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu("&Edit");
@@ -51,7 +50,6 @@ void TfrmKivoEditMain::EditRedoClick() {
 }
 
 void TfrmKivoEditMain::AfterHistoryStep() {
-    TaxPage->Rebind();
-    ChrPage->Rebind();
-    if (PageControl->currentWidget() == DataPage && KeyIsOpen()) DataPage->Refresh();
+    const EditorPage* shown = ShownPage();
+    for (EditorPage* page : AllPages()) page->AfterHistoryStep(page == shown);
 }

@@ -8,11 +8,9 @@
 #include <QVBoxLayout>
 
 #include "kivoedit/ui/DataPage.h"
+#include "kivoedit/ui/EditorPage.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "kivoedit/ui/FindBar.h"
-#include "kivoedit/ui/IndexPage.h"
-#include "kivoedit/ui/KeyTree.h"
-#include "kivoedit/ui/KeyTreePage.h"
 #include "kivoedit/ui/TextCodec.h"
 #include "platform/qt/QtText.h"
 
@@ -26,12 +24,7 @@ QWidget* TfrmKivoEditMain::BuildCentralWidget() {
     layout->addWidget(FindBar);
     connect(FindBar, &::FindBar::FindRequested, this,
             [this](bool forward, bool typed) { FindNext(forward, typed); });
-    connect(FindBar, &::FindBar::Closed, this, [this] {
-        QWidget* page = PageControl->currentWidget();
-        if (page == DataPage) DataPage->DataGrid->setFocus();
-        if (page == TaxPage) TaxPage->Tree->setFocus();
-        if (page == ChrPage) ChrPage->Tree->setFocus();
-    });
+    connect(FindBar, &::FindBar::Closed, this, [this] { ShownPage()->FocusMainView(); });
     return central;
 }
 
@@ -54,13 +47,9 @@ void TfrmKivoEditMain::BuildFindActions(QMenu* edit) {
 }
 
 void TfrmKivoEditMain::EditFindClick() {
-    QWidget* page = PageControl->currentWidget();
-    if (page == IndexPage) {
-        IndexPage->EditFind->setFocus();
-        IndexPage->EditFind->selectAll();
-        return;
-    }
-    if (!KeyIsOpen() || (page != TaxPage && page != ChrPage && page != DataPage)) return;
+    EditorPage* page = ShownPage();
+    if (page->FocusOwnFindBox()) return;
+    if (!KeyIsOpen() || !page->Offers(EditCommand::FindAgain)) return;
     DataPage->FindOpened();  // the grid looks from its current row
     FindBar->Open();
 }
@@ -68,12 +57,8 @@ void TfrmKivoEditMain::EditFindClick() {
 // Typing looks from the current item on, so that it stays while it still matches; F3 and
 // Return look from the next one.
 void TfrmKivoEditMain::FindNext(bool forward, bool typed) {
-    QWidget* page = PageControl->currentWidget();
-    if (!KeyIsOpen() || FindBar->isHidden()) return;
+    EditorPage* page = ShownPage();
+    if (!KeyIsOpen() || FindBar->isHidden() || !page->Offers(EditCommand::FindAgain)) return;
     const std::string query = platform::FromQString(FindBar->Text()).value_or(std::string());
-    if (KeyTreePage* tree = ShownTreePage()) {
-        FindBar->ShowFound(tree->Find(query, forward, typed));
-    } else if (page == DataPage) {
-        FindBar->ShowFound(DataPage->Find(query, forward, typed));
-    }
+    FindBar->ShowFound(page->FindItem(query, forward, typed));
 }

@@ -45,7 +45,7 @@ QPushButton* PushButton(const char* caption, QWidget* parent) {
 }  // namespace
 
 IndexPage::IndexPage(kivoedit::KeyDocument& document, QWidget* parent)
-    : QWidget(parent), FDocument(document) {
+    : EditorPage(parent), FDocument(document) {
     BuildControls();
     FDocument.AddObserver(this);
     Refresh();
@@ -558,4 +558,14 @@ bool IndexPage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool IndexPage::Offers(EditCommand command) const {
+    return command == EditCommand::Find;
+}
+
+bool IndexPage::FocusOwnFindBox() {
+    EditFind->setFocus();
+    EditFind->selectAll();
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include "kivoedit/model/CharacterIndex.h"
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/EditorPage.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,7 @@ class IndexStatesModel;
 // its text, picture reference and ranges of states, typed ("12-18, 40") or checked in the list
 // of all states. States in no button are listed below. Every change goes to the document as
 // one undo step; the page follows the document.
-class IndexPage : public QWidget, private kivoedit::KeyDocumentObserver {
+class IndexPage : public EditorPage, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
@@ -35,6 +36,10 @@ public:
     int CurrentGroup() const { return FGroup; }
     int CurrentButton() const { return FButton; }
     void Choose(int group, int button);
+
+    // Find... on the page: its own find box takes the focus.
+    bool Offers(EditCommand command) const override;
+    bool FocusOwnFindBox() override;
 
     // The page's commands, public so that the tests drive them as the controls do.
     void NewIndexClick();

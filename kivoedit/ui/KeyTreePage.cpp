@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ QString NameMeaningText(const kivoedit::TaxonNameMeaning& meaning) {
 }  // namespace
 
 KeyTreePage::KeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side, QWidget* parent)
-    : QWidget(parent),
+    : EditorPage(parent),
       document_(document),
       side_(side),
       overLengthMessage_(kivoedit::OverLengthMessage(side)) {
@@ -498,5 +499,53 @@ bool KeyTreePage::MoveSelectedTo(int number) {
     Tree->setCurrentItem(selected);
     Tree->scrollToItem(selected);
     TreeChange(selected);
+    return true;
+}
+
+bool KeyTreePage::Offers(EditCommand command) const {
+    return command == EditCommand::Find || command == EditCommand::FindAgain;
+}
+
+void KeyTreePage::AfterHistoryStep(bool) {
+    Rebind();
+}
+
+void KeyTreePage::CopyToClipboard(bool) {
+    if (KeyIsOpen()) CopyNames();
+}
+
+void KeyTreePage::PasteFromClipboard(const QString& text) {
+    if (KeyIsOpen()) PasteNames(text);
+}
+
+// The name box in edit mode holds the focus while an item is chosen; Copy with nothing marked
+// in it and Paste of lines act on the list's names, as they do outside edit mode.
+bool KeyTreePage::TakesClipboardFrom(QLineEdit* box, bool copying) const {
+    if (box != Edit || !KeyIsOpen()) return false;
+    if (copying) return !box->hasSelectedText();
+    // Names copied from a list end each with a line break; text from a box has none.
+    const QString text = QGuiApplication::clipboard()->text();
+    return text.contains('\n') || text.contains('\r');
+}
+
+bool KeyTreePage::FindItem(const std::string& query, bool forward, bool typed) {
+    return Find(query, forward, typed);
+}
+
+void KeyTreePage::FocusMainView() {
+    Tree->setFocus();
+}
+
+bool KeyTreePage::AskMoveTo() {
+    QTreeWidgetItem* selected = SelectedItem();
+    if (!selected) return false;
+    const int count = document_->Count(side_);
+    const int at = selected->parent()->indexOfChild(selected);
+    bool chosen = false;
+    const int number = QInputDialog::getInt(
+        window(), "Move to",
+        QString("Move \u201C%1\u201D to number (1 to %2):").arg(selected->text(0)).arg(count),
+        at + 1, 1, count, 1, &chosen);
+    if (chosen) MoveSelectedTo(number);
     return true;
 }

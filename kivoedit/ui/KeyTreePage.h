@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/EditorPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,7 @@ class KeyTree;
 // which the selected item is renamed in the edit box, New and Delete, and reordering by drag and
 // drop, Ctrl+Up and Ctrl+Down or Move to. The tree follows the document; every edit goes to the
 // document as a command. Each item's node data is its number at the last arrangement.
-class KeyTreePage : public QWidget, private kivoedit::KeyDocumentObserver {
+class KeyTreePage : public EditorPage, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
@@ -46,7 +47,7 @@ public:
     void Reset();
     void EnableEditing();
     // The page shown or left: the edit box binds to the selected item or lets go of it.
-    void PageShown(bool shown);
+    void PageShown(bool shown) override;
     // After an undo or redo: the edit box shows the selected item again.
     void Rebind();
 
@@ -72,11 +73,18 @@ public:
     // The selected item (not the root), or nothing.
     QTreeWidgetItem* SelectedItem() const;
     // Moves the selected item to place `number` (from 1); false when nothing moved.
-    bool MoveSelectedTo(int number);
+    bool MoveSelectedTo(int number) override;
 
-signals:
-    // A notice for the window's status line (a typed name cut at the most a name holds).
-    void Notice(const QString& text);
+    // The Edit menu on the page: names copied and pasted as lines (also from the name box in
+    // edit mode), find, move to. A notice tells of a typed name cut at the most a name holds.
+    bool Offers(EditCommand command) const override;
+    void AfterHistoryStep(bool shown) override;
+    void CopyToClipboard(bool withNames) override;
+    void PasteFromClipboard(const QString& text) override;
+    bool TakesClipboardFrom(QLineEdit* box, bool copying) const override;
+    bool FindItem(const std::string& query, bool forward, bool typed) override;
+    void FocusMainView() override;
+    bool AskMoveTo() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,7 +11,7 @@
 #include "platform/qt/QtText.h"
 
 TitlePage::TitlePage(kivoedit::KeyDocument* document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+    : EditorPage(parent), document_(document) {
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -58,4 +58,12 @@ void TitlePage::TitleChanged() {
     lastText_ = text;
     QSignalBlocker quiet(Memo);
     Memo->setPlainText(text);
+}
+
+void TitlePage::CopyToClipboard(bool withNames) {
+    if (!withNames) Memo->copy();
+}
+
+void TitlePage::PasteFromClipboard(const QString&) {
+    Memo->paste();
 }

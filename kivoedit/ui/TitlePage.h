@@ -4,13 +4,14 @@
 #include <QWidget>
 
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/ui/EditorPage.h"
 
 class QPlainTextEdit;
 
 // The Title page: the key's title lines in a memo. Typing goes to the document as its title
 // text (a character with no Windows-1252 byte is refused and the text stays as it was); the
 // memo follows the document after an open, an undo or a redo.
-class TitlePage : public QWidget, private kivoedit::KeyDocumentObserver {
+class TitlePage : public EditorPage, private kivoedit::KeyDocumentObserver {
     Q_OBJECT
 
 public:
@@ -18,6 +19,10 @@ public:
     ~TitlePage() override;
 
     QPlainTextEdit* Memo;
+
+    // Copy and paste of the memo's text.
+    void CopyToClipboard(bool withNames) override;
+    void PasteFromClipboard(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
