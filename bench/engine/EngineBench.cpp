@@ -1,7 +1,9 @@
 // Figures of the identification core at KivoWin's limit (1200 x 1200) and on a small key.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "kivowin/engine/BestStates.h"
@@ -80,6 +82,30 @@ void ListBest(benchmark::State& state) {
     }
 }
 
+// Best with every button of an index of 200 (6 states each) asked as a character, after a
+// change, as the Best window lists them together.
+void ListBestWithCharacters(benchmark::State& state) {
+    OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const int states = Util::StateCount();
+    const int perButton = std::max(2, states / 200);
+    std::vector<std::string> lines = {"1 20 2", "Characters", ""};
+    int buttons = 0;
+    for (int first = 1; first + perButton - 1 <= states && buttons < 200; first += perButton) {
+        lines.push_back("Button " + std::to_string(++buttons));
+        lines.push_back(std::to_string(first) + " " + std::to_string(first + perButton - 1));
+    }
+    lines[2] = std::to_string(buttons);
+    const keyformat::IndexDefinition index = keyformat::ParseIndex(lines, states);
+    Util::Identification& id = Util::ProgramIdentification();
+    for (auto _ : state) {
+        Util::SelectState(1, Util::srCycle);
+        const auto best = BestStates::ListBest(id);
+        const auto characters = BestStates::ListBestCharacters(id, index);
+        benchmark::DoNotOptimize(BestStates::RankTogether(best, characters, id.MatchCount()));
+    }
+    state.counters["buttons"] = static_cast<double>(index.entries.size());
+}
+
 void ListTaxaByMismatch(benchmark::State& state) {
     OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     ScoreSome();
@@ -103,6 +129,7 @@ BENCHMARK(OneScoreChange)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AllStateMatchCountsAfterAChange)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListDifferentiating)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListBest)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListBestWithCharacters)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListTaxaByMismatch)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListMismatchedStates)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 

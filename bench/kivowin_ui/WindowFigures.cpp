@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
     spec.taxa = Util::MaxItems;
     spec.states = Util::MaxItems;
     spec.withIndex = true;
+    spec.statesPerButton = 6;  // 200 buttons: Best asks each as a character
     keygen::GenerateKey(root + "/", "bench", spec);
 
     {

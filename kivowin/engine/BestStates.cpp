@@ -166,12 +166,21 @@ struct CharacterWork {
 };
 
 // The expected number of matching taxa left by answering the button with one of its states;
-// negative when no answer can remove a taxon.
+// negative when no answer can remove a taxon, or when every matching taxon has all its states
+// absent (a character none of them has is not one to ask: every answer would remove them all,
+// which would rank it first).
 double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
                     const std::vector<int>& states, const Taxa& taxa, int m) {
     const std::size_t words = bits.Words();
     const std::uint64_t* matching = taxa.matching.data();
     std::fill(work.shown.begin(), work.shown.end(), 0);
+    bool answerable = false;  // some matching taxon is not absent throughout
+    for (int s : states) {
+        const std::uint64_t* absent = bits.Absent(store, s);
+        for (std::size_t w = 0; w < words && !answerable; ++w)
+            answerable = (matching[w] & ~absent[w]) != 0;
+    }
+    if (!answerable) return -1;
     for (int s : states) {
         const std::uint64_t* shown = bits.Shown(store, s);
         for (std::size_t w = 0; w < words; ++w) work.shown[w] |= shown[w] & matching[w];

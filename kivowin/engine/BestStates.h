@@ -48,8 +48,9 @@ struct CharacterOutcome {
 // with each of its k states present or both alike (1/k each), a taxon with none of them with
 // any of the button's states alike; f(s) sums those shares. L(s) is the matching taxa left if
 // s is scored present (cell not absent, or fewer mismatches than the tolerance). The expected
-// number left is E = sum of f(s) L(s) / M; listed when below M, ascending by it (values closer
-// than 1e-9 x M equal, then in button order).
+// number left is E = sum of f(s) L(s) / M; listed when below M and some matching taxon has
+// not all its states absent, ascending by E (values closer than 1e-9 x M equal, then in button
+// order).
 std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
                                                  const keyformat::IndexDefinition& index);
 // On the program's identification and its key's index (none without an index file).

@@ -1,5 +1,6 @@
 #include "tools/keygen/KeyGenerator.h"
 
+#include <algorithm>
 #include <random>
 
 #include "keyformat/KeyWriter.h"
@@ -30,8 +31,7 @@ keyformat::KeyContent MakeKeyContent(const KeySpec& spec, std::string& cells) {
 }
 
 namespace {
-std::string IndexText(int states) {
-    const int perButton = 10;
+std::string IndexText(int states, int perButton) {
     const int buttons = (states + perButton - 1) / perButton;
     const int groups = (buttons + 19) / 20;
     std::string text = std::to_string(groups) + " 20 2\n";
@@ -56,7 +56,7 @@ void GenerateKey(const std::string& folder, const std::string& name, const KeySp
     keyformat::WriteKeySet(folder, name, key, spec.longNames);
     if (spec.withIndex) {
         std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-        keyformat::WriteWholeFile(base + name + ".ind", IndexText(spec.states));
+        keyformat::WriteWholeFile(base + name + ".ind", IndexText(spec.states, std::max(1, spec.statesPerButton)));
     }
 }
 

@@ -82,12 +82,13 @@ TEST_F(EngineTest, BestRanksStatesAndCharactersTogetherStatesFirstOnATie) {
         order.push_back((row.character ? "b" : "s") + std::to_string(row.number));
     EXPECT_EQ(order, (std::vector<std::string>{"b0", "s2", "b2", "s0", "s1", "b1", "s3"}));
 
-    // Two taxa, two states, two buttons over both: every row expects 1 left.
-    TinyKey pair = testkeys::UniformKey(2, 2);
-    pair.rows = {"+-", "-+"};
+    // Two taxa, two buttons over s0 and s1: every row expects 1 left. "Leaf" (s2, s3) is absent
+    // throughout in both taxa: no one can answer it, so it is not asked (its E would be 0).
+    TinyKey pair = testkeys::UniformKey(2, 4);
+    pair.rows = {"+-", "-+", "--", "--"};
     Open(pair, "pair");
     const keyformat::IndexDefinition twice =
-        keyformat::ParseIndex({"1 22 2", "G", "2", "Y", "1 2", "X", "1 2"}, 2);
+        keyformat::ParseIndex({"1 22 2", "G", "3", "Y", "1 2", "X", "1 2", "Leaf", "3 4"}, 4);
     const std::vector<Row> tied = BestStates::RankTogether(
         BestStates::ListBest(id_), BestStates::ListBestCharacters(id_, twice), 2);
     order.clear();
