@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "kivowin/engine/BestStates.h"
 #include "kivowin/engine/Derived.h"

@@ -221,6 +221,6 @@ TEST_F(IdentifyTest, BestCharactersRankTheIndexButtonsByTheTaxaExpectedLeft) {
     EXPECT_NE(lines[0].find(R"("best_characters": [[2, 1.5], [1, 1.625], [3, 1.75]]})"),
               std::string::npos)
         << lines[0];
-    EXPECT_NE(lines[1].find(R"("best_characters": [[2, 0]]})"), std::string::npos)
-        << "state 1 present answers A and All; either answer to B leaves none: " << lines[1];
+    EXPECT_NE(lines[1].find(R"("best_characters": []})"), std::string::npos)
+        << "state 1 present answers A and All; taxa 1 and 2 lack both states of B: " << lines[1];
 }

@@ -56,7 +56,8 @@ void GenerateKey(const std::string& folder, const std::string& name, const KeySp
     keyformat::WriteKeySet(folder, name, key, spec.longNames);
     if (spec.withIndex) {
         std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-        keyformat::WriteWholeFile(base + name + ".ind", IndexText(spec.states, std::max(1, spec.statesPerButton)));
+        keyformat::WriteWholeFile(base + name + ".ind",
+                                  IndexText(spec.states, std::max(1, spec.statesPerButton)));
     }
 }
 

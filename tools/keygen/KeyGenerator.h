@@ -12,7 +12,7 @@ struct KeySpec {
     int states = 10;
     bool longNames = true;  // the editor's layout; false writes 40-byte taxon records
     std::uint32_t seed = 1;
-    bool withIndex = false;  // also write an index file grouping the states
+    bool withIndex = false;    // also write an index file grouping the states
     int statesPerButton = 10;  // in that index: 10 makes 120 buttons of 1200 states, 6 makes 200
 };
 
