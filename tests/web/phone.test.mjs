@@ -67,6 +67,23 @@ describe("the web key on a phone", () => {
     assert.deepEqual(page.errors, []);
   });
 
+  it("back from a taxon's page, shows lists that already hold the answers given there", async () => {
+    const page = await openPage(browser, url, phone);
+    await page.click("#start");
+    await page.locator("#ranked button[data-taxon]").first().click();   // not from the list read below
+    await page.evaluate(() => kivoKey.answer(7, "yes"));   // behind the page: the lists wait
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    // Read in the same task as the click: before any frame could bring a list up to date.
+    const shown = await page.evaluate(() => {
+      document.getElementById("back").click();
+      const row = document.querySelector("#matching .row");
+      return [Number(row.getAttribute("aria-setsize")), Number(row.querySelector("button").dataset.taxon) + 1];
+    });
+    const expected = identify(sample, ["present 7"])[0].matching;
+    assert.deepEqual(shown, [expected.length, expected[0]]);
+    assert.deepEqual(page.errors, []);
+  });
+
   it("loaded again on a taxon page, shows that page with the answers", async () => {
     const page = await openPage(browser, url, phone);
     await page.click("#start");

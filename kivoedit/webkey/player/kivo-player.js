@@ -632,6 +632,9 @@
     $("jump").hidden = name !== "key";
     document.body.dataset.view = name;
     if (name !== "key") return;
+    // Lists left behind a taxon's page or the title page may have missed answers given from the
+    // bar meanwhile: the key never shows them out of date, not even for a frame.
+    for (const list of windowedLists.values()) list.fresh();
     updateListsSoon();
     drawChunksInView($("states"));
     if (!$("found").hidden) drawChunksInView($("found-states"));
