@@ -60,7 +60,8 @@ describe("the page scores as kivokey identify does", () => {
           return steps.map((s) => {
             if (s.tolerance !== undefined) kivoKey.tolerance(s.tolerance);
             else kivoKey.answer(s.state, s.answer);
-            return { matching: kivoKey.matching(), mismatches: kivoKey.mismatches(), best: kivoKey.best() };
+            return { matching: kivoKey.matching(), mismatches: kivoKey.mismatches(), best: kivoKey.best(),
+                     characters: kivoKey.bestCharacters() };
           });
         }, steps);
         steps.forEach((step, i) => {
@@ -68,7 +69,11 @@ describe("the page scores as kivokey identify does", () => {
           assert.deepEqual(got[i].mismatches, expected[i].mismatches, where);
           assert.deepEqual(got[i].matching, expected[i].matching, where);
           assert.deepEqual(got[i].best, expected[i].best, where);
+          const characters = expected[i].best_characters;
+          assert.deepEqual(got[i].characters.map((c) => c[0]), characters.map((c) => c[0]), where);
+          got[i].characters.forEach((c, j) => assert.ok(Math.abs(c[1] - characters[j][1]) < 1e-6, where));
         });
+        if (k.extra.includes("--index")) assert.ok(got.some((g) => g.characters.length > 0), "characters asked");
       }
       assert.deepEqual(page.errors, []);
     });

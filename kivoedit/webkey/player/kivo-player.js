@@ -1192,6 +1192,7 @@
     matching: () => matchingTaxa().map((t) => t + 1),
     mismatches: () => Array.from(mismatches),
     best: () => bestStates(matchingTaxa()).map((b) => [b.state + 1, b.yes, b.no]),
+    bestCharacters: () => scoring.bestCharacters(matchingTaxa()).map((c) => [c.button + 1, c.expected]),
     reset() {
       reset();
       flushSession();

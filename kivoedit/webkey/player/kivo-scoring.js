@@ -151,12 +151,92 @@
       return items;
     }
 
+    // The index buttons asked as one question each, as KivoWin's Best window asks them: a button
+    // none of whose states is answered yes, with its unanswered states (each once, in range
+    // order; at least two). Over the M matching taxa a taxon answers with each of its k states
+    // present or both alike (1/k each), one with none of them with any state alike; f(s) sums
+    // those shares, L(s) counts the taxa left if s is answered yes (not absent, or fewer
+    // mismatches than the tolerance). E = sum f(s) L(s) / M, listed below M unless every
+    // matching taxon lacks all the states; ascending by E, values within 1e-9 M in index order.
+    // Buttons are numbered from 0 in the index's order across its groups.
+    function bestCharacters(matching) {
+      const m = matching.length;
+      if (m === 0 || !data.index) return [];
+      const inMatch = new Uint32Array(W), stays = new Uint32Array(W);
+      for (const t of matching) {
+        inMatch[t >>> 5] |= 1 << (t & 31);
+        if (mismatches[t] < tolerance) stays[t >>> 5] |= 1 << (t & 31);
+      }
+      const shownCount = new Uint16Array(T);
+      const shownOf = (s, w) => (presentBits[s * W + w] | bothBits[s * W + w]) & inMatch[w];
+      const eachTaxon = (bits, w, visit) => {
+        for (; bits !== 0; bits &= bits - 1) visit((w << 5) + 31 - Math.clz32(bits & -bits));
+      };
+      const items = [];
+      let number = 0;
+      for (const [, buttons] of data.index) {
+        for (const [, , ranges] of buttons) {
+          const button = number++;
+          const states = [], seen = new Set();
+          let answered = false;
+          for (const [first, last] of ranges) {
+            for (let s = first; s <= last && s < S; s++) {
+              if (score[s] === YES) answered = true;
+              if (score[s] !== NONE || seen.has(s)) continue;
+              seen.add(s);
+              states.push(s);
+            }
+          }
+          if (answered || states.length < 2) continue;
+          let answerable = false;
+          for (const s of states) {
+            for (let w = 0; w < W && !answerable; w++) answerable = (inMatch[w] & ~absentBits[s * W + w]) !== 0;
+          }
+          if (!answerable) continue;
+          let withNone = m;
+          const union = new Uint32Array(W);
+          for (const s of states) {
+            for (let w = 0; w < W; w++) {
+              const bits = shownOf(s, w);
+              union[w] |= bits;
+              eachTaxon(bits, w, (t) => shownCount[t]++);
+            }
+          }
+          for (let w = 0; w < W; w++) withNone -= bitCount(union[w]);
+          const even = withNone / states.length;
+          let sum = 0, removes = false;
+          for (const s of states) {
+            let f = even, left = m;
+            for (let w = 0; w < W; w++) {
+              eachTaxon(shownOf(s, w), w, (t) => { f += 1 / shownCount[t]; });
+              left -= bitCount(absentBits[s * W + w] & inMatch[w] & ~stays[w]);
+            }
+            if (left < m && f > 0) removes = true;
+            sum += f * left;
+          }
+          for (let w = 0; w < W; w++) eachTaxon(union[w], w, (t) => { shownCount[t] = 0; });
+          if (removes) items.push({ button, states: states.length, expected: sum / m });
+        }
+      }
+      items.sort((x, y) => x.expected - y.expected);
+      const near = 1e-9 * m;
+      for (let first = 0; first < items.length;) {
+        let end = first + 1;
+        while (end < items.length && items[end].expected - items[first].expected < near) end++;
+        const run = items.slice(first, end).sort((x, y) => x.button - y.button);
+        items.splice(first, run.length, ...run);
+        first = end;
+      }
+      return items;
+    }
+
     readCells();
     return {
       taxa: T, states: S, score, mismatches,
       get tolerance() { return tolerance; },
       set tolerance(n) { tolerance = n; },
       cellOf, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates,
+      bestCharacters,
     };
   }
 
