@@ -112,7 +112,6 @@ public:
     void EditMoveToClick();
     bool MoveSelectedItemTo(int number);
     KeyCheckWindow* CheckWindow() const { return FCheckWindow; }
-    std::vector<kivoedit::KeyProblem> CheckOpenKey() const;
     void GoToProblem(const kivoedit::KeyProblem& problem);
     // Import opens the result as a new, unsaved key, with a report window when something was
     // skipped or ignored; export writes the open key's matrix as a spreadsheet.
@@ -195,7 +194,6 @@ private:
     // The pages in the order of their tabs, and the one shown.
     std::vector<EditorPage*> AllPages() const;
     EditorPage* ShownPage() const;
-    bool IndexAsItStands(keyformat::IndexDefinition& index) const;
 
     // Components: the pages, the dialogs and the menus' actions.
     QTabWidget* PageControl;

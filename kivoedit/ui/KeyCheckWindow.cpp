@@ -45,8 +45,9 @@ private:
     std::vector<kivoedit::KeyProblem> problems_;
 };
 
-KeyCheckWindow::KeyCheckWindow(QWidget* parent)
+KeyCheckWindow::KeyCheckWindow(Check check, QWidget* parent)
     : QDialog(parent),
+      check_(std::move(check)),
       model_(new KeyProblemModel(this)),
       list_(new QTreeView(this)),
       summary_(new QLabel(this)) {
@@ -62,7 +63,7 @@ KeyCheckWindow::KeyCheckWindow(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* again = buttons->addButton(tr("Check &again"), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
-    connect(again, &QPushButton::clicked, this, &KeyCheckWindow::checkAgainRequested);
+    connect(again, &QPushButton::clicked, this, &KeyCheckWindow::checkAgain);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
@@ -81,6 +82,10 @@ void KeyCheckWindow::showProblems(std::vector<kivoedit::KeyProblem> problems) {
                          tr(" Double-click a row to go to its place."));
     list_->resizeColumnToContents(0);
     if (count > 0) list_->setCurrentIndex(model_->index(0, 0));
+}
+
+void KeyCheckWindow::checkAgain() {
+    if (check_) showProblems(check_());
 }
 
 const std::vector<kivoedit::KeyProblem>& KeyCheckWindow::problems() const {

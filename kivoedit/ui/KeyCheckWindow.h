@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "kivoedit/model/KeyCheck.h"
@@ -9,14 +10,19 @@ class QLabel;
 class QTreeView;
 class KeyProblemModel;
 
-// The key check's list: what an author should fix before publishing, one row a problem. A
-// double-click (or Enter) on a row asks the main window to go to its taxon, state or cell;
-// "Check again" asks for a fresh list after the author has mended some.
+// The key check's list: what an author should fix before publishing, one row a problem. The
+// window runs the check it is given, when asked and on "Check again" after the author has
+// mended some. A double-click (or Enter) on a row asks the main window to go to its taxon,
+// state or cell.
 class KeyCheckWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit KeyCheckWindow(QWidget* parent = nullptr);
+    using Check = std::function<std::vector<kivoedit::KeyProblem>()>;
+    explicit KeyCheckWindow(Check check = {}, QWidget* parent = nullptr);
+
+    // Runs the check and lists what it found.
+    void checkAgain();
 
     void showProblems(std::vector<kivoedit::KeyProblem> problems);
     const std::vector<kivoedit::KeyProblem>& problems() const;
@@ -27,9 +33,9 @@ public:
 
 signals:
     void problemActivated(const kivoedit::KeyProblem& problem);
-    void checkAgainRequested();
 
 private:
+    Check check_;
     KeyProblemModel* model_;
     QTreeView* list_;
     QLabel* summary_;

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "kivoedit/model/KeyDocumentCheck.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
@@ -60,7 +61,7 @@ TEST_F(KeyCheckWindowTest, ListsTheOpenKeysProblemsWithItsUnsavedEdits) {
     // Mended and checked again, the list follows.
     window().Document().SetCell(1, 1, "+");
     window().Document().SetItemText(kivoedit::KeySide::Taxa, 2, "Abies nordmanniana");
-    emit window().CheckWindow()->checkAgainRequested();
+    window().CheckWindow()->checkAgain();
     EXPECT_EQ(window().CheckWindow()->problems().size(), 1u);  // the pair stays
 }
 
@@ -99,7 +100,8 @@ TEST_F(KeyCheckWindowTest, TheIndexIsCheckedAsItFollowsTheStates) {
 
     auto indexLines = [this] {
         std::vector<std::string> lines;
-        for (const kivoedit::KeyProblem& p : window().CheckOpenKey()) {
+        for (const kivoedit::KeyProblem& p : kivoedit::CheckKeyDocument(
+                 window().Document(), window().KeyFolder(), window().KeyBaseName())) {
             if (p.kind == "index") lines.push_back(p.message);
         }
         return lines;
