@@ -20,8 +20,10 @@ long long ExpectedLeftTimesTwoM(int present, int absent, int unsure, int yes, in
 struct Counts {
     int present = 0;
     int absent = 0;
+    int shown = 0;             // present or both
     int presentWithSlack = 0;  // of those, the taxa that stay whatever the answer
     int absentWithSlack = 0;
+    int shownWithSlack = 0;
 };
 
 // The "+", "-" and "+" or "*" cells of each state as bit sets over the taxa, read from the record
@@ -58,15 +60,18 @@ public:
         if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
         const std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
         const std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
+        const std::uint64_t* either = &shown_[static_cast<std::size_t>(state) * words_];
         Counts c;
         for (std::size_t w = 0; w < words_; ++w) {
             c.present += __builtin_popcountll(plus[w] & matching[w]);
             c.absent += __builtin_popcountll(minus[w] & matching[w]);
+            c.shown += __builtin_popcountll(either[w] & matching[w]);
         }
         if (slack == nullptr) return c;
         for (std::size_t w = 0; w < words_; ++w) {
             c.presentWithSlack += __builtin_popcountll(plus[w] & slack[w]);
             c.absentWithSlack += __builtin_popcountll(minus[w] & slack[w]);
+            c.shownWithSlack += __builtin_popcountll(either[w] & slack[w]);
         }
         return c;
     }
@@ -104,6 +109,7 @@ struct Taxa {
     std::vector<std::uint64_t> matching;
     std::vector<std::uint64_t> slack;
     bool anySlack = false;
+    int slackCount = 0;
 };
 
 Taxa MatchingTaxa(const Util::Identification& id, std::size_t words) {
@@ -118,6 +124,7 @@ Taxa MatchingTaxa(const Util::Identification& id, std::size_t words) {
         if (tolerance > 0 && id.MatchMismatchCount(t) < tolerance) {
             taxa.slack[static_cast<std::size_t>(t) / 64] |= bit;
             taxa.anySlack = true;
+            ++taxa.slackCount;
         }
     }
     return taxa;
@@ -170,7 +177,8 @@ struct CharacterWork {
 // absent (a character none of them has is not one to ask: every answer would remove them all,
 // which would rank it first).
 double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
-                    const std::vector<int>& states, const Taxa& taxa, int m) {
+                    const std::vector<int>& states, const Taxa& taxa, int m,
+                    bool unknownsMismatch) {
     const std::size_t words = bits.Words();
     const std::uint64_t* matching = taxa.matching.data();
     std::fill(work.shown.begin(), work.shown.end(), 0);
@@ -196,9 +204,17 @@ double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
         ForEachTaxon(bits.Shown(store, s), matching, words,
                      [&](int t) { answered += work.share[work.shownStates[t]]; });
         int left = m;  // L(s): absent taxa go, unless they have mismatches to spare
-        const std::uint64_t* absent = bits.Absent(store, s);
-        for (std::size_t w = 0; w < words; ++w)
-            left -= __builtin_popcountll(absent[w] & matching[w] & ~taxa.slack[w]);
+        if (unknownsMismatch) {
+            // Unknown ones go too: only those with it present or both stay.
+            const std::uint64_t* shown = bits.Shown(store, s);
+            left = 0;
+            for (std::size_t w = 0; w < words; ++w)
+                left += __builtin_popcountll(matching[w] & (shown[w] | taxa.slack[w]));
+        } else {
+            const std::uint64_t* absent = bits.Absent(store, s);
+            for (std::size_t w = 0; w < words; ++w)
+                left -= __builtin_popcountll(absent[w] & matching[w] & ~taxa.slack[w]);
+        }
         removes = removes || (left < m && answered > 0);
         sum += answered * left;
     }
@@ -240,10 +256,20 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
         if (id.ScoreCode(s) != Util::scNone) continue;
         const Counts c = bits.Count(store, s, taxa.matching.data(), slack);
         const int unsure = m - c.present - c.absent;
-        const int yes = c.present + unsure + c.absentWithSlack;
-        const int no = c.absent + unsure + c.presentWithSlack;
+        int yes = c.present + unsure + c.absentWithSlack;
+        int no = c.absent + unsure + c.presentWithSlack;
+        if (id.UnknownsMismatch()) {
+            // An unknown cell is removed by either answer, unless the taxon has a mismatch
+            // to spare; only "*" stays either way.
+            const int both = c.shown - c.present;
+            const int unknownWithSlack = taxa.slackCount - c.shownWithSlack - c.absentWithSlack;
+            yes = c.present + both + c.absentWithSlack + unknownWithSlack;
+            no = c.absent + both + c.presentWithSlack + unknownWithSlack;
+        }
         const long long key = ExpectedLeftTimesTwoM(c.present, c.absent, unsure, yes, no);
         if (key >= all) continue;
+        // With unknowns as mismatches, an answer that would leave no taxon tells nothing.
+        if (id.UnknownsMismatch() && (yes == 0 || no == 0)) continue;
         list.push_back({s, yes, no, static_cast<double>(key) / (2.0 * m)});
         keys.push_back(key);
     }
@@ -279,7 +305,8 @@ std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
     for (const keyformat::IndexEntry& entry : index.entries) {
         const std::vector<int> states = CharacterStates(id, entry);
         if (states.size() < 2) continue;
-        const double expected = ExpectedLeft(work, bits, store, states, taxa, m);
+        const double expected =
+            ExpectedLeft(work, bits, store, states, taxa, m, id.UnknownsMismatch());
         if (expected < 0) continue;
         list.push_back({entry.number, static_cast<int>(states.size()), expected});
     }

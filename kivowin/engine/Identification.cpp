@@ -35,7 +35,12 @@ void Identification::AddConflicts(TCellCode conflict, int step, const CellRow& r
     const int n = store_.TaxonCount();
     const TCellCode* __restrict cells = row.data();
     int* __restrict mismatches = mismatches_.data();
-    for (int t = 0; t < n; ++t) mismatches[t] += step * (cells[t] == conflict);
+    if (unknownsMismatch_) {
+        for (int t = 0; t < n; ++t)
+            mismatches[t] += step * ((cells[t] == conflict) | (cells[t] == ccUnknown));
+    } else {
+        for (int t = 0; t < n; ++t) mismatches[t] += step * (cells[t] == conflict);
+    }
     bool* __restrict matching = matching_.data();
     const int tolerance = tolerance_;
     int count = 0;
@@ -84,7 +89,7 @@ void Identification::Rescore() {
         if (code != scPresent && code != scAbsent) continue;
         ReadStateRow(s, row);
         const TCellCode conflict = ConflictingCell(code);
-        for (int t = 0; t < taxonCount; ++t) mismatches[t] += row[t] == conflict;
+        for (int t = 0; t < taxonCount; ++t) mismatches[t] += Conflicts(row[t], conflict);
     }
     matchCount_ = taxonCount;
     for (int t = 0; t < taxonCount; ++t) {
@@ -168,7 +173,7 @@ void Identification::ScoreOrState(int s, TScoreRequest request) {
     scoreCode_[s] = static_cast<std::uint8_t>(code);
     const TCellCode conflict = ConflictingCell(code);
     for (int t = 0; t < store_.TaxonCount(); ++t) {
-        if (row[t] != conflict) openGroup_->TaxonOk[t] = true;
+        if (!Conflicts(row[t], conflict)) openGroup_->TaxonOk[t] = true;
     }
     openGroup_->StateScore[s] = static_cast<std::uint8_t>(code);
     orHasStates_ = true;
@@ -225,7 +230,7 @@ int Identification::MatchMismatchCount(int taxon) const {
 bool Identification::StateConflicts(int taxon, int state) {
     const int code = scoreCode_[state];
     if (code != scPresent && code != scAbsent) return false;
-    return store_.GetCell(state, taxon) == ConflictingCell(code);
+    return Conflicts(store_.GetCell(state, taxon), ConflictingCell(code));
 }
 
 int Identification::StateMatchCount(int state) {
@@ -239,8 +244,17 @@ int Identification::StateMatchCount(int state) {
     if (cached != -2) return cached;
     const int code = scoreCode_[state];
     if (code == scAbsent || code == scOrPresent || code == scOrAbsent) return cached = -1;
-    // Counted on the record bytes: a cell is ccAbsent exactly when its byte is "-".
     int count = 0;
+    if (unknownsMismatch_) {
+        // Only a "+" or "*" cell leaves the taxon when the state is scored present.
+        for (int t = 0; t < taxonCount; ++t) {
+            if (!withinTolerance_[t]) continue;
+            const TCellCode cell = store_.GetCell(state, t);
+            count += cell == ccPresent || cell == ccBoth;
+        }
+        return cached = count;
+    }
+    // Counted on the record bytes: a cell is ccAbsent exactly when its byte is "-".
     for (int t = 0; t < taxonCount; t += keyformat::kTaxaPerRecord) {
         const char* record = store_.DataRecordFor(state, t);
         const std::uint8_t* free = withinTolerance_.data() + t;
@@ -266,6 +280,59 @@ void Identification::SetTolerance(int tolerance) {
         CountOrMatches();
     } else {
         MatchWithinTolerance();
+    }
+}
+
+void Identification::RecountGroup(OrGroup& group) {
+    group.TaxonOk.fill(false);
+    CellRow row;
+    for (int s = 0; s < store_.StateCount(); ++s) {
+        const int code = group.StateScore[s];
+        if (code == 0) continue;
+        ReadStateRow(s, row);
+        const TCellCode conflict = ConflictingCell(code);
+        for (int t = 0; t < store_.TaxonCount(); ++t) {
+            if (!Conflicts(row[t], conflict)) group.TaxonOk[t] = true;
+        }
+    }
+}
+
+void Identification::SetUnknownsMismatch(bool on) {
+    if (on == unknownsMismatch_) return;
+    if (!store_.KeyOpen()) {
+        unknownsMismatch_ = on;
+        countsDirty_ = true;
+        return;
+    }
+    // Worked out on copies first, so that a file error changes nothing.
+    const bool was = unknownsMismatch_;
+    const auto mismatches = mismatches_;
+    const auto matching = matching_;
+    const int matchCount = matchCount_;
+    std::vector<std::array<bool, MaxItems>> groupsOk;
+    for (const auto& group : closedGroups_) groupsOk.push_back(group->TaxonOk);
+    const std::array<bool, MaxItems> openOk =
+        openGroup_ ? openGroup_->TaxonOk : std::array<bool, MaxItems>{};
+    unknownsMismatch_ = on;
+    try {
+        for (auto& group : closedGroups_) RecountGroup(*group);
+        if (openGroup_) RecountGroup(*openGroup_);
+        Rescore();
+    } catch (...) {
+        unknownsMismatch_ = was;
+        mismatches_ = mismatches;
+        matching_ = matching;
+        matchCount_ = matchCount;
+        std::size_t i = 0;
+        for (auto& group : closedGroups_) group->TaxonOk = groupsOk[i++];
+        if (openGroup_) openGroup_->TaxonOk = openOk;
+        throw;
+    }
+    countsDirty_ = true;
+    if (orMode_ && orHasStates_) {
+        CountOrMatches();
+    } else {
+        CountMatches();
     }
 }
 

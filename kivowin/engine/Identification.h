@@ -71,6 +71,13 @@ public:
     // Clamped to 0 .. kMaxTolerance; the matching taxa and the counts follow at once.
     void SetTolerance(int tolerance);
 
+    // Whether an unknown cell of a scored state counts as a mismatch, as a cell that
+    // contradicts the score does (off by default: an unknown cell never removes a taxon). The
+    // scores, the Or groups and the counts follow at once; a file error leaves everything as
+    // it was and propagates.
+    bool UnknownsMismatch() const { return unknownsMismatch_; }
+    void SetUnknownsMismatch(bool on);
+
 private:
     struct OrGroup;
     using CellRow = std::array<TCellCode, MaxItems>;
@@ -87,6 +94,11 @@ private:
     void CountOrMatches();
     void MatchWithinTolerance();
     void ScoreOrState(int s, TScoreRequest request);
+    bool Conflicts(TCellCode cell, TCellCode conflict) const {
+        return cell == conflict || (unknownsMismatch_ && cell == ccUnknown);
+    }
+    // The taxa the group's states leave, from its scores.
+    void RecountGroup(OrGroup& group);
 
     KeyStore& store_;
     std::array<std::uint8_t, MaxItems> scoreCode_{};
@@ -101,6 +113,7 @@ private:
     std::array<std::uint8_t, MaxItems> withinTolerance_{};  // taken when the counts are forgotten
     bool countsDirty_ = true;
     int tolerance_ = 0;
+    bool unknownsMismatch_ = false;
 };
 
 }  // namespace Util

@@ -293,8 +293,12 @@ std::string MatchCountText() {
     const int count = Util::MatchCount();
     std::string text = std::to_string(count) + (count == 1 ? " Taxon Matches" : " Taxa Match");
     const int tolerance = Util::Tolerance();
-    if (tolerance == 1) text += " (1 error allowed)";
-    if (tolerance > 1) text += " (" + std::to_string(tolerance) + " errors allowed)";
+    std::string notes;
+    if (tolerance == 1) notes = "1 error allowed";
+    if (tolerance > 1) notes = std::to_string(tolerance) + " errors allowed";
+    if (Util::UnknownsMismatch())
+        notes += std::string(notes.empty() ? "" : ", ") + "unknown = mismatch";
+    if (!notes.empty()) text += " (" + notes + ")";
     return text;
 }
 
@@ -379,6 +383,22 @@ int Tolerance() {
 
 void SetTolerance(int tolerance) {
     Util::SetTolerance(tolerance);
+    if (frame != nullptr) frame->UpdateModeChecks();
+    internal::SettingsChanged();
+    if (Util::KeyOpen()) {
+        RefreshAfterScore();
+    } else {
+        UpdateMatchCount();
+    }
+}
+
+bool UnknownsMismatch() {
+    return Util::UnknownsMismatch();
+}
+
+void SetUnknownsMismatch(bool on) {
+    Util::SetUnknownsMismatch(on);
+    if (frame != nullptr) frame->UpdateModeChecks();
     internal::SettingsChanged();
     if (Util::KeyOpen()) {
         RefreshAfterScore();

@@ -164,7 +164,8 @@ Util::ScoreOutcome Score(int state, Util::TScoreRequest request);
 void RefreshAfterScore();
 void UpdateMatchCount();
 // "" with no key open, else "N Taxa Match" / "1 Taxon Matches", followed by " (N errors
-// allowed)" / " (1 error allowed)" while the tolerance is not 0.
+// allowed)" / " (1 error allowed)" while the tolerance is not 0, and by " (unknown =
+// mismatch)" while unknowns count as mismatches (both in one bracket when both hold).
 std::string MatchCountText();
 void ResetKey();
 void ToggleOr();
@@ -188,6 +189,11 @@ void SetNameMode(TNameMode mode);  // RepaintTaxonLists
 int Tolerance();
 // Sets it (clamped to 0 .. 9); the count and every open list follow as after a score.
 void SetTolerance(int tolerance);
+// Whether an unknown cell of a scored state counts as a mismatch (the Mode menu's "Unknown
+// counts as a mismatch"), off by default and kept in the settings; the count and every open
+// list follow as after a score.
+bool UnknownsMismatch();
+void SetUnknownsMismatch(bool on);
 // Whether the size guards ask (the Mode menu's "Ask before long lists"); kept in the settings.
 bool AskBeforeLongLists();
 void SetAskBeforeLongLists(bool ask);

@@ -38,6 +38,7 @@ constexpr Setting kCountMode{"Modes", "CountMode", "0"};
 constexpr Setting kNameMode{"Modes", "NameMode", ""};
 constexpr Setting kTolerance{"Modes", "Tolerance", "0"};
 constexpr Setting kAskBeforeLongLists{"Modes", "AskBeforeLongLists", "1"};
+constexpr Setting kUnknownsMismatch{"Modes", "UnknownsMismatch", "0"};
 constexpr const char* kHistorySection = "History";
 
 constexpr const char* kNameModeTexts[] = {"ScientificNames", "CommonNames", "BothNames"};
@@ -123,6 +124,7 @@ void LoadSettings() {
         const std::string tolerance = Read(kTolerance);
         const bool valid = tolerance.size() == 1 && tolerance[0] >= '0' && tolerance[0] <= '9';
         Util::SetTolerance(valid ? tolerance[0] - '0' : 0);
+        Util::SetUnknownsMismatch(ReadBool(kUnknownsMismatch));
         settingsLoaded = true;
     }
     if (frame() != nullptr) {
@@ -147,6 +149,7 @@ void SaveSettings() {
     Write(kNameMode, kNameModeTexts[NameMode()]);
     Write(kTolerance, std::to_string(Util::Tolerance()));
     Write(kAskBeforeLongLists, AskBeforeLongLists() ? "1" : "0");
+    Write(kUnknownsMismatch, UnknownsMismatch() ? "1" : "0");
     settings->Commit();
 }
 

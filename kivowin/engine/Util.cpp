@@ -152,6 +152,12 @@ int Tolerance() {
 void SetTolerance(int tolerance) {
     ProgramIdentification().SetTolerance(tolerance);
 }
+bool UnknownsMismatch() {
+    return ProgramIdentification().UnknownsMismatch();
+}
+void SetUnknownsMismatch(bool on) {
+    ProgramIdentification().SetUnknownsMismatch(on);
+}
 bool StateConflicts(int taxon, int state) {
     return ProgramIdentification().StateConflicts(taxon, state);
 }

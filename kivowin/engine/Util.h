@@ -68,5 +68,7 @@ bool StateConflicts(int taxon, int state);
 int StateMatchCount(int state);
 int Tolerance();
 void SetTolerance(int tolerance);
+bool UnknownsMismatch();
+void SetUnknownsMismatch(bool on);
 
 }  // namespace Util

@@ -110,8 +110,10 @@ QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& cap
     item->setObjectName(name);
     if (!shortcut.isEmpty()) item->setShortcut(shortcut);
     if (handler != nullptr) {
-        connect(item, &QAction::triggered, this,
-                [this, handler] { platform::RunCommand([this, handler] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this, [this, handler] {
+            platform::RunCommand([this, handler] { (this->*handler)(); });
+            RestoreListFocus();
+        });
     }
     return item;
 }
@@ -231,6 +233,12 @@ void TMainForm::BuildMenus() {
     AddItem(mode, "Numbertoggle1", "Show &numbers", Qt::Key_F9, &TMainForm::Numbertoggle1Click)
         ->setCheckable(true);
     AddItem(mode, "Tolerance1", "&Tolerance...", {}, &TMainForm::Tolerance1Click);
+    QAction* unknowns =
+        AddItem(mode, "UnknownsMismatch1", "&Unknown counts as a mismatch", {}, nullptr);
+    unknowns->setCheckable(true);
+    connect(unknowns, &QAction::triggered, this, [](bool checked) {
+        platform::RunCommand([checked] { Manage::SetUnknownsMismatch(checked); });
+    });
     QMenu* names = mode->addMenu("&Taxon names");
     names->setObjectName("Taxonnames1");
     const struct {
@@ -283,8 +291,10 @@ QPushButton* TMainForm::AddButton(const QString& name, const QString& caption, c
     small.setBold(true);
     button->setFont(small);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { platform::RunCommand([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        platform::RunCommand([this, handler] { (this->*handler)(); });
+        RestoreListFocus();
+    });
     return button;
 }
 
@@ -328,6 +338,14 @@ QAction* TMainForm::action(const QString& name) const {
 
 QPushButton* TMainForm::button(const QString& name) const {
     return findChild<QPushButton*>(name);
+}
+
+// After a command (a dialog may have closed, the lists may have been rebuilt) the keys go to
+// the active child window's list again, unless the focus is already inside a child window.
+void TMainForm::RestoreListFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (FMdiArea->isAncestorOf(focus) || focus->window() != this)) return;
+    if (QMdiSubWindow* active = FMdiArea->activeSubWindow()) active->setFocus();
 }
 
 // ---- Form events -------------------------------------------------------------------------
@@ -413,6 +431,12 @@ void TMainForm::UpdateModeChecks() {
     action("Commononly1")->setChecked(Manage::NameMode() == Manage::nmCommon);
     action("Bothnames1")->setChecked(Manage::NameMode() == Manage::nmBoth);
     action("AskBeforeLongLists1")->setChecked(Manage::AskBeforeLongLists());
+    action("UnknownsMismatch1")->setChecked(Manage::UnknownsMismatch());
+    // The tolerance in force shows in its item: "Tolerance (2)...".
+    const int tolerance = Manage::Tolerance();
+    action("Tolerance1")
+        ->setText(tolerance == 0 ? QString("&Tolerance...")
+                                 : QString("&Tolerance (%1)...").arg(tolerance));
 }
 
 bool TMainForm::ShowTitlePage() {

@@ -92,6 +92,7 @@ private:
     QPushButton* AddButton(const QString& name, const QString& caption, const QString& hint,
                            int left, int top, void (TMainForm::*handler)());
     void FormResize();
+    void RestoreListFocus();
     void ArrangeScoreWith(Manage::WindowKind lower);
     void PlaceWindow(Manage::WindowKind kind, int left, int top, int width, int height);
 

@@ -224,3 +224,28 @@ TEST_F(IdentifyTest, BestCharactersRankTheIndexButtonsByTheTaxaExpectedLeft) {
     EXPECT_NE(lines[1].find(R"("best_characters": []})"), std::string::npos)
         << "state 1 present answers A and All; taxa 1 and 2 lack both states of B: " << lines[1];
 }
+
+namespace {
+
+TEST_F(IdentifyTest, UnknownsMismatchMakesAnUnknownCellOfAScoredStateAMismatch) {
+    // s3 is "--?+": present, it leaves taxa 3 (unknown) and 4; with unknowns as mismatches, 4.
+    KivokeyRun run =
+        RunKivokey({"identify", Key()}, "present 3\nunknowns-mismatch on\nunknowns-mismatch off\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    const char* const expected[] = {
+        R"("match_count": 2, "matching": [3, 4], "mismatches": [1, 1, 0, 0])",
+        R"("match_count": 1, "matching": [4], "mismatches": [1, 1, 1, 0])",
+        R"("match_count": 2, "matching": [3, 4], "mismatches": [1, 1, 0, 0])",
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+    for (const char* bad :
+         {"unknowns-mismatch", "unknowns-mismatch yes", "unknowns-mismatch on 1"}) {
+        KivokeyRun refused = RunKivokey({"identify", Key()}, std::string(bad) + "\n");
+        EXPECT_EQ(refused.status, 2) << bad;
+    }
+}
+
+}  // namespace

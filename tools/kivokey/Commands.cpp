@@ -18,6 +18,8 @@ const char* const kUsage =
     "                               present N | absent N | cycle N | clear N | or | reset |\n"
     "                               history FILE.HIS | delete N     (N from 1; 0 = no selection)\n"
     "                               tolerance N      (scoring errors allowed, 0 to 9; 0 at start)\n"
+    "                               unknowns-mismatch on|off  (an unknown cell of a scored\n"
+    "                               state counts as a mismatch; off at start)\n"
     "                             each line also gives \"best\", the states worth scoring next,\n"
     "                             as [[state, left if present, left if absent], ...], and\n"
     "                             \"best_characters\", the index's buttons asked as one question,\n"

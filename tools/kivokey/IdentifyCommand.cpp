@@ -49,6 +49,13 @@ bool ParseOperation(const std::string& line, Operation& op) {
         op.number = tolerance;
         return true;
     }
+    if (op.verb == "unknowns-mismatch") {
+        std::string value;
+        if (!(words >> value) || (value != "on" && value != "off") || (words >> extra))
+            return false;
+        op.number = value == "on" ? 1 : 0;
+        return true;
+    }
     if (op.verb == "history") {
         std::getline(words >> std::ws, op.file);
         while (!op.file.empty() && (op.file.back() == ' ' || op.file.back() == '\r'))
@@ -101,6 +108,8 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
         Manage::ResetKey();
     else if (op.verb == "tolerance")
         Manage::SetTolerance(op.number);
+    else if (op.verb == "unknowns-mismatch")
+        Manage::SetUnknownsMismatch(op.number == 1);
     else if (op.verb == "delete")
         history.Delete(state);
     else if (op.verb == "history") {

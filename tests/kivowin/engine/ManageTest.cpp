@@ -627,7 +627,9 @@ TEST_F(ManageTest, ToleranceRefreshesTheCountAndTheListsAndNamesItselfInTheCount
     EXPECT_EQ(Manage::MatchCountText(), "3 Taxa Match (1 error allowed)");
     EXPECT_EQ(Only(log_, "Match."), Log{"Match.LoadList"});
     EXPECT_EQ(Only(log_, "Diff."), Log{"Diff.LoadList"});
-    EXPECT_EQ(Only(log_, "Frame."), Log{"Frame.MatchCount 3 Taxa Match (1 error allowed)"});
+    EXPECT_EQ(Only(log_, "Frame."),
+              (Log{"Frame.UpdateModeChecks", "Frame.MatchCount 3 Taxa Match (1 error allowed)"}))
+        << "the Mode menu shows the new tolerance";
     Manage::SetTolerance(2);
     EXPECT_EQ(Manage::MatchCountText(), "3 Taxa Match (2 errors allowed)");
     Manage::ScoreAndRefresh(1, Util::srAbsent);  // "++-": mismatches 1, 2, 1
@@ -720,6 +722,9 @@ TEST_F(ManageTest, SettingsAreWrittenWhenTheyChange) {
          [] { Manage::SetNameMode(Manage::nmCommon); },
          {{"Modes/NameMode", "CommonNames"}}},
         {"tolerance", [] { Manage::SetTolerance(2); }, {{"Modes/Tolerance", "2"}}},
+        {"unknownsMismatch",
+         [] { Manage::SetUnknownsMismatch(true); },
+         {{"Modes/UnknownsMismatch", "1"}}},
         {"askBeforeLongLists",
          [] { Manage::SetAskBeforeLongLists(false); },
          {{"Modes/AskBeforeLongLists", "0"}}},

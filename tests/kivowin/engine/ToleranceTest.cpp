@@ -134,3 +134,63 @@ TEST_F(EngineTest, ToleranceOnlyMovesTheLineBetweenMatchingAndNotOverRandomScori
         }
     }
 }
+
+// "Unknown counts as a mismatch": an unknown cell of a scored state removes the taxon as a
+// contradicting cell does, in plain scores, Or groups, under a tolerance, in the state counts
+// and in Best; turned on during an identification it gives what scoring with it on gives.
+TEST_F(EngineTest, UnknownsAsMismatchesFollowScoringToleranceAndBest) {
+    TinyKey key = testkeys::UniformKey(4, 3);
+    key.rows = {"+?-*", "??+-", "+-?+"};
+    Open(key);
+    struct Score {
+        int state;
+        TScoreRequest request;
+    };
+    const struct {
+        const char* name;
+        bool unknownsMismatch;
+        int tolerance;
+        bool orGroup;  // the scores in one Or group
+        std::vector<Score> scores;
+        std::vector<int> matching;
+    } cases[] = {
+        {"offUnknownStays", false, 0, false, {{0, srPresent}}, {0, 1, 3}},
+        {"onUnknownGoes", true, 0, false, {{0, srPresent}}, {0, 3}},
+        {"onAbsentToo", true, 0, false, {{0, srAbsent}}, {2, 3}},
+        {"offTolerance", false, 1, false, {{0, srPresent}, {1, srPresent}}, {0, 1, 2, 3}},
+        {"onTolerance", true, 1, false, {{0, srPresent}, {1, srPresent}}, {0, 2, 3}},
+        {"offOrGroup", false, 0, true, {{1, srPresent}, {2, srPresent}}, {0, 1, 2, 3}},
+        {"onOrGroup", true, 0, true, {{1, srPresent}, {2, srPresent}}, {0, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        for (const bool setFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (setFirst ? " set first" : " set afterwards"));
+            id_.ResetScores();
+            id_.SetUnknownsMismatch(setFirst && c.unknownsMismatch);
+            id_.SetTolerance(c.tolerance);
+            if (c.orGroup) id_.BeginOr();
+            for (const Score& s : c.scores) id_.SelectState(s.state, s.request);
+            id_.SetUnknownsMismatch(c.unknownsMismatch);
+            EXPECT_EQ(MatchingTaxa(id_), c.matching) << "while the scores are open";
+            if (c.orGroup) id_.EndOr();
+            EXPECT_EQ(MatchingTaxa(id_), c.matching);
+            EXPECT_EQ(id_.MatchCount(), static_cast<int>(c.matching.size()));
+        }
+    }
+
+    id_.ResetScores();
+    id_.SetTolerance(0);
+    id_.SetUnknownsMismatch(false);
+    EXPECT_EQ(id_.StateMatchCount(0), 3) << "off: every taxon without \"-\"";
+    EXPECT_EQ(BestStates::ListBest(id_),
+              (std::vector<BestStates::Outcome>{{2, 3, 2}, {0, 3, 3}, {1, 3, 3}}));
+    id_.SetUnknownsMismatch(true);
+    EXPECT_EQ(id_.StateMatchCount(0), 2) << "on: only \"+\" and \"*\" stay when it is present";
+    EXPECT_EQ(BestStates::ListBest(id_),
+              (std::vector<BestStates::Outcome>{{1, 1, 1}, {2, 2, 1}, {0, 2, 2}}))
+        << "an unknown cell is left by neither answer";
+    id_.SetTolerance(1);
+    EXPECT_EQ(BestStates::ListBest(id_), std::vector<BestStates::Outcome>{})
+        << "with a mismatch to spare every taxon stays";
+    id_.SetUnknownsMismatch(false);
+}

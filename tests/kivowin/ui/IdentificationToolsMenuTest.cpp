@@ -2,9 +2,15 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 
+#include "kivowin/engine/Util.h"
+#include "kivowin/ui/ChildWindows.h"
 #include "kivowin/ui/IdentificationTools.h"
+#include "kivowin/ui/ListForm.h"
 #include "tests/kivowin/ui/MainFormFixture.h"
 
 namespace {
@@ -62,6 +68,9 @@ TEST_F(MainFormTest, ToleranceFromTheModeMenuShowsInTheCountAndSurvivesARestart)
     EXPECT_EQ(shownValue, 0) << "the dialog starts at the present setting";
     EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa Match (2 errors allowed)");
 
+    EXPECT_EQ(form_->action("Tolerance1")->text(), "&Tolerance (2)...")
+        << "the Mode menu shows the tolerance in force";
+
     form_->close();  // writes the settings
     form_.reset();
     Util::SetTolerance(0);  // a new run starts at the default until the settings are read
@@ -69,6 +78,60 @@ TEST_F(MainFormTest, ToleranceFromTheModeMenuShowsInTheCountAndSurvivesARestart)
     form_->show();
     EXPECT_EQ(Manage::Tolerance(), 2);
     EXPECT_EQ(settings_.values.at("Modes/Tolerance"), "2");
+}
+
+// The keys go to the active window's list again after a command's dialog has closed or after
+// Reset, wherever the focus was left.
+TEST_F(MainFormTest, TheActiveListHasTheKeysAgainAfterADialogOrAReset) {
+    RegisterChildWindows(form_.get());
+    OpenThroughMenu(WriteKey("oak"));
+    form_->button("ScoreButton")->click();
+    auto* score = dynamic_cast<TListForm*>(Manage::Window(Manage::WindowKind::CharScore));
+    ASSERT_NE(score, nullptr);
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } cases[] = {
+        {"resetButton", [this] { form_->button("ResetButton")->click(); }},
+        {"resetItem", [this] { form_->action("Reset1")->trigger(); }},
+        {"toleranceDialog",
+         [this] {
+             idtools::SetDialogHook([](QDialog&) { return int(QDialog::Rejected); });
+             form_->action("Tolerance1")->trigger();
+             idtools::SetDialogHook(nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_->menuBar()->setFocus();  // as a menu or a closed dialog leaves it
+        ASSERT_FALSE(score->KivoListBox->hasFocus());
+        c.command();
+        EXPECT_TRUE(score->KivoListBox->hasFocus());
+    }
+}
+
+// "Unknown counts as a mismatch": a checked item of the Mode menu, shown in the count and
+// kept in the settings.
+TEST_F(MainFormTest, UnknownsAsMismatchesFromTheModeMenu) {
+    OpenThroughMenu(WriteKey("oak"));
+    QAction* item = form_->action("UnknownsMismatch1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&Unknown counts as a mismatch");
+    EXPECT_TRUE(form_->findChild<QMenu*>("Mode1")->actions().contains(item));
+    EXPECT_FALSE(item->isChecked()) << "off by default";
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(Manage::UnknownsMismatch());
+    EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa Match (unknown = mismatch)");
+    EXPECT_EQ(settings_.values.at("Modes/UnknownsMismatch"), "1") << "written at once";
+    Manage::SetTolerance(1);
+    EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa Match (1 error allowed, unknown = mismatch)");
+    Manage::SetTolerance(0);
+    item->trigger();
+    EXPECT_FALSE(Manage::UnknownsMismatch());
+    EXPECT_EQ(settings_.values.at("Modes/UnknownsMismatch"), "0");
 }
 
 }  // namespace
