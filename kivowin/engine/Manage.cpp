@@ -38,6 +38,7 @@ struct Modes {
     bool countMode = false;
     TNameMode nameMode = nmScientific;
     bool askBeforeLongLists = true;
+    bool desktopColours = false;
 };
 Modes modes;
 
@@ -407,6 +408,16 @@ void SetUnknownsMismatch(bool on) {
     }
 }
 
+bool DesktopColours() {
+    return modes.desktopColours;
+}
+
+void SetDesktopColours(bool on) {
+    modes.desktopColours = on;
+    if (frame != nullptr) frame->UpdateModeChecks();
+    internal::SettingsChanged();
+}
+
 bool AskBeforeLongLists() {
     return modes.askBeforeLongLists;
 }
@@ -430,8 +441,9 @@ Frame* CurrentFrame() {
     return frame;
 }
 
-void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists) {
-    modes = Modes{numberMode, countMode, nameMode, askBeforeLongLists};
+void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists,
+              bool desktopColours) {
+    modes = Modes{numberMode, countMode, nameMode, askBeforeLongLists, desktopColours};
 }
 
 void ResetModes() {

@@ -194,6 +194,10 @@ void SetTolerance(int tolerance);
 // list follow as after a score.
 bool UnknownsMismatch();
 void SetUnknownsMismatch(bool on);
+// Whether the frame takes the desktop's colours (the Mode menu's "Desktop colours") in place of
+// the older program's; off by default, kept in the settings.
+bool DesktopColours();
+void SetDesktopColours(bool on);
 // Whether the size guards ask (the Mode menu's "Ask before long lists"); kept in the settings.
 bool AskBeforeLongLists();
 void SetAskBeforeLongLists(bool ask);

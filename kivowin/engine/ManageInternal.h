@@ -8,7 +8,8 @@ namespace Manage::internal {
 Frame* CurrentFrame();
 SettingsStore* CurrentSettings();
 // Sets the modes as read from the settings, without repainting.
-void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists);
+void SetModes(bool numberMode, bool countMode, TNameMode nameMode, bool askBeforeLongLists,
+              bool desktopColours);
 void ResetWindowState();
 void ResetModes();
 // Writes the settings at once when they have been read from the store this run (so a crash

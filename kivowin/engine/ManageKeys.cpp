@@ -39,6 +39,7 @@ constexpr Setting kNameMode{"Modes", "NameMode", ""};
 constexpr Setting kTolerance{"Modes", "Tolerance", "0"};
 constexpr Setting kAskBeforeLongLists{"Modes", "AskBeforeLongLists", "1"};
 constexpr Setting kUnknownsMismatch{"Modes", "UnknownsMismatch", "0"};
+constexpr Setting kDesktopColours{"Modes", "DesktopColours", "0"};
 constexpr const char* kHistorySection = "History";
 
 constexpr const char* kNameModeTexts[] = {"ScientificNames", "CommonNames", "BothNames"};
@@ -119,7 +120,7 @@ void LoadSettings() {
             if (nameText == kNameModeTexts[mode]) nameMode = static_cast<TNameMode>(mode);
         }
         internal::SetModes(ReadBool(kNumberMode), ReadBool(kCountMode), nameMode,
-                           ReadBool(kAskBeforeLongLists));
+                           ReadBool(kAskBeforeLongLists), ReadBool(kDesktopColours));
         // Anything but a whole number from 0 to 9 reads as 0.
         const std::string tolerance = Read(kTolerance);
         const bool valid = tolerance.size() == 1 && tolerance[0] >= '0' && tolerance[0] <= '9';
@@ -150,6 +151,7 @@ void SaveSettings() {
     Write(kTolerance, std::to_string(Util::Tolerance()));
     Write(kAskBeforeLongLists, AskBeforeLongLists() ? "1" : "0");
     Write(kUnknownsMismatch, UnknownsMismatch() ? "1" : "0");
+    Write(kDesktopColours, DesktopColours() ? "1" : "0");
     settings->Commit();
 }
 

@@ -22,19 +22,16 @@ TCharIndex::TCharIndex() : TChildForm(Manage::WindowKind::CharIndex) {
     Body = new QWidget(this);
     Body->setFont(formstyle::SystemFont(13));
     Body->setAutoFillBackground(true);
-    QPalette palette = Body->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 0));  // olive
-    Body->setPalette(palette);
     FormCreate();
     // The columns scroll when the client area is smaller than they are (a small screen, a
     // large scale); the window is never larger than the columns.
     auto* columns = new QScrollArea(this);
     columns->setObjectName("IndexColumns");
     columns->setFrameShape(QFrame::NoFrame);
-    columns->setPalette(palette);
     columns->setBackgroundRole(QPalette::Window);
     columns->setWidget(Body);
     setWidget(columns);
+    ApplyColours();
     resize(Body->size());  // the frame is added once the window is shown in one
 }
 
@@ -54,6 +51,15 @@ void TCharIndex::showEvent(QShowEvent* event) {
     const int left = std::max(0, std::min(x(), area.width() - fitted.width()));
     const int top = std::max(0, std::min(y(), area.height() - fitted.height()));
     setGeometry(QRect(QPoint(left, top), fitted));
+}
+
+void TCharIndex::ApplyColours() {
+    const formstyle::FrameColours colours = formstyle::CurrentFrameColours();
+    QPalette palette = Body->palette();
+    palette.setColor(QPalette::Window, colours.index);
+    palette.setColor(QPalette::WindowText, colours.indexText);
+    Body->setPalette(palette);
+    if (widget() != nullptr) widget()->setPalette(palette);
 }
 
 void TCharIndex::FormCreate() {

@@ -26,6 +26,8 @@ public:
     QWidget* Body = nullptr;
 
     const std::vector<QLabel*>& Labels() const { return labels_; }
+    // The background and captions in the colours the Mode menu says (formstyle).
+    void ApplyColours();
     const std::vector<TKivoIndexButton*>& Buttons() const { return buttons_; }
 
 protected:

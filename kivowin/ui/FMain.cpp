@@ -19,7 +19,9 @@
 
 #include "kivowin/ui/ChildWindows.h"
 #include "kivowin/ui/FAbout.h"
+#include "kivowin/ui/FCIndex.h"
 #include "kivowin/ui/FTitle.h"
+#include "kivowin/ui/FormStyle.h"
 #include "kivowin/ui/IdentificationTools.h"
 #include "kivowin/ui/WindowArrangement.h"
 #include "platform/Dialogs.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr int kTopPanelHeight = 45;
 constexpr int kCountWidth = 130;
 
+const char* const kCloseAllQuestion = "Close all windows?  The scores stay as they are.";
 const char* const kHelpMessage = "Apologies!  I have not yet completed the help files.";
 // The user guide's chapter on identifying, as the HTML help names it.
 const char* const kKivoWinHelpChapter = "identifying-a-plant-step-by-step";
@@ -63,12 +66,8 @@ TMainForm::TMainForm() : HelpPage(platform::HelpPagePath(QString::fromUtf8(KIVOW
     FTopPanel->setObjectName("TopPanel");
     FTopPanel->setFixedHeight(kTopPanelHeight);
     FTopPanel->setAutoFillBackground(true);
-    QPalette green = FTopPanel->palette();
-    green.setColor(QPalette::Window, QColor(0, 128, 0));
-    FTopPanel->setPalette(green);
     FMdiArea = new QMdiArea(FClient);
     FMdiArea->setObjectName("ClientWindows");
-    FMdiArea->setBackground(QColor(0, 0, 128));
     // The child windows never widen the frame: without a minimum of its own the area would ask
     // for the least size of its largest child.
     FMdiArea->setMinimumSize(1, 1);
@@ -83,6 +82,7 @@ TMainForm::TMainForm() : HelpPage(platform::HelpPagePath(QString::fromUtf8(KIVOW
 
     Manage::SetFrame(this);
     RegisterChildWindows(this);
+    ApplyColours();
     UpdateKeyControls();
     FormResize();
 }
@@ -169,6 +169,8 @@ void TMainForm::BuildMenus() {
             &TMainForm::Scorewithhistory1Click);
     AddItem(desktop, "Cascadewindows1", "&Cascade windows", {}, &TMainForm::Cascadewindows1Click);
     AddItem(desktop, "Tilewindows1", "&Tile windows", {}, &TMainForm::Tilewindows1Click);
+    // Apart from Tile, so that it is not chosen by a slip.
+    desktop->addSeparator();
     AddItem(desktop, "Closeallwindows1", "Close all &windows", {},
             &TMainForm::Closeallwindows1Click);
     // The window menu: the open child windows follow the six items, the active one checked.
@@ -257,6 +259,11 @@ void TMainForm::BuildMenus() {
     }
     action("Scientificonly1")->setChecked(true);
     mode->addSeparator();
+    QAction* colours = AddItem(mode, "DesktopColours1", "&Desktop colours", {}, nullptr);
+    colours->setCheckable(true);
+    connect(colours, &QAction::triggered, this, [](bool checked) {
+        platform::RunCommand([checked] { Manage::SetDesktopColours(checked); });
+    });
     QAction* ask = AddItem(mode, "AskBeforeLongLists1", "&Ask before long lists", {}, nullptr);
     ask->setCheckable(true);
     ask->setChecked(true);
@@ -324,10 +331,6 @@ void TMainForm::BuildButtonBar() {
     FMatchingCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FMatchingCount->setLineWidth(2);
     FMatchingCount->setAutoFillBackground(true);
-    QPalette aqua = FMatchingCount->palette();
-    aqua.setColor(QPalette::Window, QColor(0, 255, 255));
-    aqua.setColor(QPalette::WindowText, Qt::black);
-    FMatchingCount->setPalette(aqua);
     FMatchingCount->setToolTip("The number of taxa that match the selected states");
     FMatchingCount->hide();
 }
@@ -346,6 +349,21 @@ void TMainForm::RestoreListFocus() {
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && (FMdiArea->isAncestorOf(focus) || focus->window() != this)) return;
     if (QMdiSubWindow* active = FMdiArea->activeSubWindow()) active->setFocus();
+}
+
+// The colours of the bar, the count, the background and an open index, as the Mode menu says.
+void TMainForm::ApplyColours() {
+    const formstyle::FrameColours colours = formstyle::CurrentFrameColours();
+    QPalette bar = FTopPanel->palette();
+    bar.setColor(QPalette::Window, colours.bar);
+    FTopPanel->setPalette(bar);
+    QPalette count = FMatchingCount->palette();
+    count.setColor(QPalette::Window, colours.count);
+    count.setColor(QPalette::WindowText, colours.countText);
+    FMatchingCount->setPalette(count);
+    FMdiArea->setBackground(colours.background);
+    if (auto* index = dynamic_cast<TCharIndex*>(Manage::Window(Manage::WindowKind::CharIndex)))
+        index->ApplyColours();
 }
 
 // ---- Form events -------------------------------------------------------------------------
@@ -432,6 +450,8 @@ void TMainForm::UpdateModeChecks() {
     action("Bothnames1")->setChecked(Manage::NameMode() == Manage::nmBoth);
     action("AskBeforeLongLists1")->setChecked(Manage::AskBeforeLongLists());
     action("UnknownsMismatch1")->setChecked(Manage::UnknownsMismatch());
+    action("DesktopColours1")->setChecked(Manage::DesktopColours());
+    ApplyColours();
     // The tolerance in force shows in its item: "Tolerance (2)...".
     const int tolerance = Manage::Tolerance();
     action("Tolerance1")
@@ -566,7 +586,12 @@ void TMainForm::Cascadewindows1Click() {
 void TMainForm::Tilewindows1Click() {
     TileSubWindowsHorizontally(FMdiArea);
 }
+// Asks first: the windows and their places would otherwise be lost by a slip of the mouse.
 void TMainForm::Closeallwindows1Click() {
+    if (FMdiArea->subWindowList().isEmpty()) return;
+    if (platform::ShowMessage(platform::MessageKind::Confirmation, kCloseAllQuestion,
+                              platform::MessageButtons::YesNo) != platform::Answer::Yes)
+        return;
     Manage::CloseAllWindows();
 }
 

@@ -93,6 +93,7 @@ private:
                            int left, int top, void (TMainForm::*handler)());
     void FormResize();
     void RestoreListFocus();
+    void ApplyColours();
     void ArrangeScoreWith(Manage::WindowKind lower);
     void PlaceWindow(Manage::WindowKind kind, int left, int top, int width, int height);
 

@@ -1,4 +1,8 @@
 #include "kivowin/ui/FormStyle.h"
+#include "kivowin/engine/Manage.h"
+
+#include <QApplication>
+#include <QPalette>
 
 #include <QMdiSubWindow>
 #include <QPalette>
@@ -12,6 +16,17 @@
 #include "platform/Win1252.h"
 
 namespace formstyle {
+
+FrameColours CurrentFrameColours() {
+    if (!Manage::DesktopColours()) {
+        return {QColor(0, 128, 0), QColor(0, 255, 255), Qt::black,
+                QColor(0, 0, 128), QColor(128, 128, 0), Qt::black};
+    }
+    const QPalette desktop = QApplication::palette();
+    return {desktop.color(QPalette::Window),        desktop.color(QPalette::Base),
+            desktop.color(QPalette::Text),          desktop.color(QPalette::Dark),
+            desktop.color(QPalette::AlternateBase), desktop.color(QPalette::Text)};
+}
 
 QFont SystemFont(int pixelHeight) {
     QFont font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -33,6 +34,14 @@ QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const
 void ShowFileError(const std::string& fileName, const std::string& description);
 // Runs `read`; a FileError it throws is shown so, and the answer is false.
 bool ReadOrShowFileError(const std::function<void()>& read);
+
+// The colours of the frame and the index: the older program's (a green bar, an aqua count,
+// a navy background, an olive index, black text), or with the Mode menu's "Desktop colours"
+// the desktop palette's, light or dark, so that text keeps the desktop's contrast.
+struct FrameColours {
+    QColor bar, count, countText, background, index, indexText;
+};
+FrameColours CurrentFrameColours();
 
 // The content of a child window, of its design size.
 QWidget* MakeBody(QMdiSubWindow* form, QSize designSize);

@@ -349,6 +349,15 @@ TEST_F(MainFormTest, ClosingAChildWindowUnregistersIt) {
     SubWindow(WindowKind::CharScore)->close();
     EXPECT_FALSE(Manage::IsOpen(WindowKind::CharScore));
     form_->button("MatchButton")->click();
+    // Close all windows asks first; No keeps them.
+    dialogs_.QueueAnswer(platform::Answer::No);
+    form_->action("Closeallwindows1")->trigger();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Confirmation);
+    EXPECT_EQ(dialogs_.shown()[0].text, "Close all windows?  The scores stay as they are.");
+    EXPECT_EQ(dialogs_.shown()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_TRUE(Manage::IsOpen(WindowKind::TaxMatch));
+    dialogs_.QueueAnswer(platform::Answer::Yes);
     form_->action("Closeallwindows1")->trigger();
     EXPECT_FALSE(Manage::IsOpen(WindowKind::TaxMatch));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -359,6 +368,36 @@ TEST_F(MainFormTest, ClosingAChildWindowUnregistersIt) {
 
 namespace {
 
+// "Desktop colours": the older program's colours by default, the desktop's (light or dark)
+// when chosen, kept in the settings.
+TEST_F(MainFormTest, DesktopColoursTakeTheDesktopPaletteForTheFrame) {
+    QAction* item = form_->action("DesktopColours1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&Desktop colours");
+    auto* bar = form_->findChild<QWidget*>("TopPanel");
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 128, 0)) << "green by default";
+    EXPECT_EQ(form_->mdiArea()->background().color(), QColor(0, 0, 128));
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Dark, QColor(10, 10, 10));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    item->trigger();
+    EXPECT_TRUE(Manage::DesktopColours());
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(40, 40, 40));
+    EXPECT_EQ(form_->matchingCount()->palette().color(QPalette::Window), QColor(20, 20, 20));
+    EXPECT_EQ(form_->matchingCount()->palette().color(QPalette::WindowText), QColor(230, 230, 230))
+        << "the count keeps the desktop's contrast";
+    EXPECT_EQ(form_->mdiArea()->background().color(), QColor(10, 10, 10));
+    EXPECT_EQ(settings_.values.at("Modes/DesktopColours"), "1");
+    item->trigger();
+    QApplication::setPalette(before);
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(form_->matchingCount()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
 TEST_F(MainFormTest, DesktopMenuListsTheOpenWindowsWithTheActiveOneChecked) {
     form_->button("MatchButton")->click();
     form_->button("ScoreButton")->click();
@@ -366,7 +405,8 @@ TEST_F(MainFormTest, DesktopMenuListsTheOpenWindowsWithTheActiveOneChecked) {
     emit desktop->aboutToShow();
     QStringList listed;
     QString checked;
-    for (QAction* item : desktop->actions().mid(6)) {
+    // Six items and the line before "Close all windows", then the windows.
+    for (QAction* item : desktop->actions().mid(7)) {
         if (item->isSeparator()) continue;
         listed << item->text();
         if (item->isChecked()) checked = item->text();
