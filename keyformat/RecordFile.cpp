@@ -70,8 +70,9 @@ void RecordFile::Open(const std::string& path, int recordSize, long long records
 
     const long long size = static_cast<long long>(info.st_size);
     const long long fit = static_cast<long long>(kReadLimit) / recordSize;
+    const long long most = static_cast<long long>(kNeededReadLimit) / recordSize;
     const long long wanted =
-        std::min({size / recordSize, fit, recordsNeeded < 0 ? fit : recordsNeeded});
+        std::min({size / recordSize, recordsNeeded < 0 ? fit : std::min(recordsNeeded, most)});
     bytes_ = ReadPrefix(file.fd, path, static_cast<std::size_t>(wanted * recordSize));
     path_ = path;
     recordSize_ = recordSize;

@@ -15,8 +15,12 @@ namespace keyformat {
 // gone when the file was read) raises FileError as a short read of the file would.
 class RecordFile {
 public:
-    // The most bytes read in from one file; a key's largest file is 4 MB.
+    // The most bytes read in from a file of which as many records as fit are asked for; a
+    // key's largest text file is under 1 MB.
     static constexpr std::size_t kReadLimit = 8u * 1024 * 1024;
+    // The most bytes read in from a file of which a number of records is asked for: the
+    // largest key's data file (10,000 states of 10,000 taxa, 250 records each) is 100 MB.
+    static constexpr std::size_t kNeededReadLimit = 100u * 1000 * 1000;
     // Passed as `recordsNeeded`: as many records as the read limit allows.
     static constexpr long long kAsManyAsFit = -1;
 
@@ -27,8 +31,9 @@ public:
     RecordFile& operator=(RecordFile&& other) noexcept;
     ~RecordFile() = default;
 
-    // Opens the file and reads in its first `recordsNeeded` records (at most kReadLimit
-    // bytes); raises FileError (name and system description) on failure, a directory among them.
+    // Opens the file and reads in its first `recordsNeeded` records (at most kNeededReadLimit
+    // bytes, or kReadLimit for kAsManyAsFit); raises FileError (name and system description) on
+    // failure, a directory among them.
     void Open(const std::string& path, int recordSize, long long recordsNeeded = kAsManyAsFit);
     void Close();
 

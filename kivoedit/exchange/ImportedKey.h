@@ -17,7 +17,7 @@ namespace kivoedit {
 // A key read from another format, ready to be written or opened: texts in Windows-1252, and
 // what the import skipped or ignored, one line each.
 struct ImportedKey {
-    static constexpr int MaxItems = 2000;       // the editor's most taxa and most states
+    static constexpr int MaxItems = 10000;      // the editor's most taxa and most states
     static constexpr std::size_t MaxText = 80;  // the longest taxon or state text a key holds
 
     std::vector<std::string> titleLines;

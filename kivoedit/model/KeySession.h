@@ -66,7 +66,7 @@ public:
     // The path of a new key that has no files yet.
     static const char* const kUnnamedPath;
     // KivoWin refuses a key with more taxa or states.
-    static constexpr int kKivoWinMostItems = 1200;
+    static constexpr int kKivoWinMostItems = 10000;
 
     KeySession();
     ~KeySession() override;

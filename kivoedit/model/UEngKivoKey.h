@@ -20,7 +20,7 @@ using TKeyFiles = std::bitset<5>;
 // never writes a key file. Messages go through platform::Dialogs.
 class TEngKivoKey {
 public:
-    static constexpr int MaxItems = 2000;  // most taxa and most states (2000 itself allowed)
+    static constexpr int MaxItems = 10000;  // most taxa and most states (10,000 itself allowed)
 
     TEngKivoKey() = default;
     ~TEngKivoKey();

@@ -6,8 +6,11 @@
 namespace Util {
 
 struct Identification::OrGroup {
-    std::array<bool, MaxItems> TaxonOk{};
-    std::array<std::uint8_t, MaxItems> StateScore{};
+    OrGroup(int taxonCount, int stateCount)
+        : TaxonOk(static_cast<std::size_t>(taxonCount)),
+          StateScore(static_cast<std::size_t>(stateCount)) {}
+    std::vector<std::uint8_t> TaxonOk;
+    std::vector<std::uint8_t> StateScore;
 };
 
 namespace {
@@ -19,12 +22,25 @@ TCellCode ConflictingCell(int code) {
 
 }  // namespace
 
-Identification::Identification(KeyStore& store) : store_(store) {}
+Identification::Identification(KeyStore& store) : store_(store) {
+    FitTables();
+}
+
+void Identification::FitTables() {
+    const auto taxa = static_cast<std::size_t>(store_.TaxonCount());
+    const auto states = static_cast<std::size_t>(store_.StateCount());
+    scoreCode_.assign(states, scNone);
+    stateCounts_.assign(states, -2);
+    mismatches_.assign(taxa, 0);
+    matching_.assign(taxa, 1);
+    withinTolerance_.assign(taxa, 1);
+}
 
 Identification::~Identification() = default;
 
 // The cells of one state for every taxon, in taxon order: one record read per 40 taxa.
 void Identification::ReadStateRow(int state, CellRow& row) {
+    row.resize(static_cast<std::size_t>(store_.TaxonCount()));
     store_.ReadStateCells(state, row.data());
 }
 
@@ -41,7 +57,7 @@ void Identification::AddConflicts(TCellCode conflict, int step, const CellRow& r
     } else {
         for (int t = 0; t < n; ++t) mismatches[t] += step * (cells[t] == conflict);
     }
-    bool* __restrict matching = matching_.data();
+    std::uint8_t* __restrict matching = matching_.data();
     const int tolerance = tolerance_;
     int count = 0;
     for (int t = 0; t < n; ++t) {
@@ -65,8 +81,8 @@ void Identification::RemoveScore(int s, const CellRow& row) {
 }
 
 void Identification::CountMatches() {
-    matchCount_ = static_cast<int>(
-        std::count(matching_.begin(), matching_.begin() + store_.TaxonCount(), true));
+    matchCount_ =
+        static_cast<int>(std::count(matching_.begin(), matching_.begin() + store_.TaxonCount(), 1));
 }
 
 void Identification::ApplyOrGroup(const OrGroup& group) {
@@ -103,7 +119,7 @@ void Identification::DissolveOrGroup(int s) {
     auto group = std::find_if(closedGroups_.begin(), closedGroups_.end(),
                               [s](const auto& g) { return g->StateScore[s] != 0; });
     if (group == closedGroups_.end()) return;
-    const std::array<std::uint8_t, MaxItems> savedScores = scoreCode_;
+    const std::vector<std::uint8_t> savedScores = scoreCode_;
     std::unique_ptr<OrGroup> dissolved = std::move(*group);
     auto position = closedGroups_.erase(group);
     for (int u = 0; u < store_.StateCount(); ++u) {
@@ -180,8 +196,16 @@ void Identification::ScoreOrState(int s, TScoreRequest request) {
     CountOrMatches();
 }
 
+void Identification::FitTablesToTheKey() {
+    if (scoreCode_.size() == static_cast<std::size_t>(store_.StateCount()) &&
+        mismatches_.size() == static_cast<std::size_t>(store_.TaxonCount()))
+        return;
+    ResetScores();
+}
+
 ScoreOutcome Identification::SelectState(int state, TScoreRequest request) {
     if (state < 0 || state >= store_.StateCount()) return ScoreOutcome::OutOfRange;
+    FitTablesToTheKey();
     if (orMode_ && scoreCode_[state] != scNone) return ScoreOutcome::RefusedOrIsOpen;
     if (orMode_) {
         ScoreOrState(state, request);
@@ -193,8 +217,9 @@ ScoreOutcome Identification::SelectState(int state, TScoreRequest request) {
 
 void Identification::BeginOr() {
     if (orMode_) return;
+    FitTablesToTheKey();
     orMode_ = true;
-    openGroup_ = std::make_unique<OrGroup>();
+    openGroup_ = std::make_unique<OrGroup>(store_.TaxonCount(), store_.StateCount());
 }
 
 void Identification::EndOr() {
@@ -211,9 +236,7 @@ void Identification::EndOr() {
 }
 
 void Identification::ResetScores() {
-    std::fill_n(scoreCode_.begin(), store_.StateCount(), scNone);
-    std::fill_n(mismatches_.begin(), store_.TaxonCount(), 0);
-    std::fill_n(matching_.begin(), store_.TaxonCount(), true);
+    FitTables();
     matchCount_ = store_.TaxonCount();
     countsDirty_ = true;
     openGroup_.reset();
@@ -224,16 +247,17 @@ void Identification::ResetScores() {
 
 int Identification::MatchMismatchCount(int taxon) const {
     const bool failsOpenGroup = orMode_ && orHasStates_ && !openGroup_->TaxonOk[taxon];
-    return mismatches_[taxon] + (failsOpenGroup ? 1 : 0);
+    return MismatchCount(taxon) + (failsOpenGroup ? 1 : 0);
 }
 
 bool Identification::StateConflicts(int taxon, int state) {
-    const int code = scoreCode_[state];
+    const int code = ScoreCode(state);
     if (code != scPresent && code != scAbsent) return false;
     return Conflicts(store_.GetCell(state, taxon), ConflictingCell(code));
 }
 
 int Identification::StateMatchCount(int state) {
+    FitTablesToTheKey();
     const int taxonCount = store_.TaxonCount();
     if (countsDirty_) {
         std::fill_n(stateCounts_.begin(), store_.StateCount(), -2);
@@ -275,6 +299,7 @@ void Identification::MatchWithinTolerance() {
 
 void Identification::SetTolerance(int tolerance) {
     tolerance_ = std::clamp(tolerance, 0, kMaxTolerance);
+    FitTablesToTheKey();
     countsDirty_ = true;
     if (orMode_ && orHasStates_) {
         CountOrMatches();
@@ -284,7 +309,7 @@ void Identification::SetTolerance(int tolerance) {
 }
 
 void Identification::RecountGroup(OrGroup& group) {
-    group.TaxonOk.fill(false);
+    std::fill(group.TaxonOk.begin(), group.TaxonOk.end(), 0);
     CellRow row;
     for (int s = 0; s < store_.StateCount(); ++s) {
         const int code = group.StateScore[s];
@@ -309,10 +334,10 @@ void Identification::SetUnknownsMismatch(bool on) {
     const auto mismatches = mismatches_;
     const auto matching = matching_;
     const int matchCount = matchCount_;
-    std::vector<std::array<bool, MaxItems>> groupsOk;
+    std::vector<std::vector<std::uint8_t>> groupsOk;
     for (const auto& group : closedGroups_) groupsOk.push_back(group->TaxonOk);
-    const std::array<bool, MaxItems> openOk =
-        openGroup_ ? openGroup_->TaxonOk : std::array<bool, MaxItems>{};
+    const std::vector<std::uint8_t> openOk =
+        openGroup_ ? openGroup_->TaxonOk : std::vector<std::uint8_t>{};
     unknownsMismatch_ = on;
     try {
         for (auto& group : closedGroups_) RecountGroup(*group);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "kivowin/engine/KeyStore.h"
 
@@ -50,11 +50,24 @@ public:
     void EndOr();
     void ResetScores();
 
-    TScoreCode ScoreCode(int state) const { return static_cast<TScoreCode>(scoreCode_[state]); }
-    bool Matching(int taxon) const { return matching_[taxon]; }
+    // Before the tables have been sized for the store's key (ResetScores, or the first request
+    // on it) a state reads as not scored and a taxon as matching without mismatches.
+    TScoreCode ScoreCode(int state) const {
+        return state < static_cast<int>(scoreCode_.size())
+                   ? static_cast<TScoreCode>(scoreCode_[static_cast<std::size_t>(state)])
+                   : scNone;
+    }
+    bool Matching(int taxon) const {
+        return taxon >= static_cast<int>(matching_.size()) ||
+               matching_[static_cast<std::size_t>(taxon)] != 0;
+    }
     int MatchCount() const { return matchCount_; }
     bool OrMode() const { return orMode_; }
-    int MismatchCount(int taxon) const { return mismatches_[taxon]; }
+    int MismatchCount(int taxon) const {
+        return taxon < static_cast<int>(mismatches_.size())
+                   ? mismatches_[static_cast<std::size_t>(taxon)]
+                   : 0;
+    }
     // The mismatches the match counts for the taxon: its own, and one more for an open Or
     // group with states that fails it.
     int MatchMismatchCount(int taxon) const;
@@ -80,8 +93,12 @@ public:
 
 private:
     struct OrGroup;
-    using CellRow = std::array<TCellCode, MaxItems>;
+    using CellRow = std::vector<TCellCode>;
 
+    // Sizes every table for the store's key: they grow with the key, not with MaxItems.
+    void FitTables();
+    // Starts afresh (ResetScores) when the store holds a key of other sizes than the tables.
+    void FitTablesToTheKey();
     void ReadStateRow(int state, CellRow& row);
     void AddConflicts(TCellCode conflict, int step, const CellRow& row);
     void AddScore(int s, int code, const CellRow& row);
@@ -101,16 +118,16 @@ private:
     void RecountGroup(OrGroup& group);
 
     KeyStore& store_;
-    std::array<std::uint8_t, MaxItems> scoreCode_{};
-    std::array<int, MaxItems> mismatches_{};
-    std::array<bool, MaxItems> matching_{};
+    std::vector<std::uint8_t> scoreCode_;
+    std::vector<int> mismatches_;
+    std::vector<std::uint8_t> matching_;
     int matchCount_ = 0;
     bool orMode_ = false;
     std::unique_ptr<OrGroup> openGroup_;
     bool orHasStates_ = false;
     std::list<std::unique_ptr<OrGroup>> closedGroups_;  // newest first
-    std::array<int, MaxItems> stateCounts_{};
-    std::array<std::uint8_t, MaxItems> withinTolerance_{};  // taken when the counts are forgotten
+    std::vector<int> stateCounts_;
+    std::vector<std::uint8_t> withinTolerance_;  // taken when the counts are forgotten
     bool countsDirty_ = true;
     int tolerance_ = 0;
     bool unknownsMismatch_ = false;

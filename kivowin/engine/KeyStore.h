@@ -10,7 +10,7 @@
 
 namespace Util {
 
-constexpr int MaxItems = 1200;  // most taxa and most states a key may have (1200 allowed)
+constexpr int MaxItems = 10000;  // most taxa and most states a key may have (10,000 allowed)
 constexpr int MaxFileNameLength = 100;
 
 using keyformat::TCellCode;

@@ -150,6 +150,10 @@ TEST(RecordFileTest, ReadsInOnlyTheRecordsAskedForAndCountsTheWholeFile) {
         {"none: only the size", 400, 0, 10, 0},
         {"huge file, as many as fit", huge, RecordFile::kAsManyAsFit, huge / 40, fit},
         {"huge file, a few", huge, 7, huge / 40, 7},
+        // The data file of the largest key: every record it needs, far past `fit`.
+        {"largest key's data", 100LL * 1000 * 1000, 2500000, 2500000, 2500000},
+        {"past the largest key's data", huge, huge / 40, huge / 40,
+         static_cast<long long>(RecordFile::kNeededReadLimit) / 40},
     };
     for (const auto& c : cases) {
         const std::string path = dir.file("case.dat");

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "keyformat/KeyFiles.h"
 #include "keyformat/KeyWriter.h"
 
 namespace testkeys {
@@ -52,6 +53,38 @@ std::string WriteTinyKey(const TempDir& dir, const std::string& name, const Tiny
     content.cell = keyformat::CellsFromRows(key.rows);
     keyformat::WriteKeySet(dir.path(), name, content, key.longNames);
     return dir.file(name + ".des");
+}
+
+std::string WriteLargeKey(const TempDir& dir, const std::string& name, int taxa, int states,
+                          char fill) {
+    TinyKey names = UniformKey(taxa, 0);
+    for (int s = 0; s < states; ++s) names.states.push_back("State " + std::to_string(s + 1));
+    WriteFile(dir.file(name + ".des"), keyformat::BuildTitleFile(names.title));
+    WriteFile(dir.file(name + ".tax"), keyformat::BuildTaxonFile(names.taxa));
+    WriteFile(dir.file(name + ".chr"), keyformat::BuildStateFile(names.states));
+    const std::string data = dir.file(name + ".dat");
+    const long long stateBytes =
+        static_cast<long long>(keyformat::RecordsPerState(taxa)) * keyformat::kDataRecordSize;
+    if (fill == '\0') {
+        WriteFile(data, "");
+        if (::truncate(data.c_str(), stateBytes * states) != 0)
+            throw std::runtime_error("cannot size " + data);
+    } else {
+        std::ofstream out(data, std::ios::binary | std::ios::trunc);
+        const std::string row(static_cast<std::size_t>(stateBytes), fill);
+        for (int s = 0; s < states; ++s) out.write(row.data(), stateBytes);
+        if (!out) throw std::runtime_error("cannot write " + data);
+    }
+    return dir.file(name + ".des");
+}
+
+void PatchCell(const std::string& dataPath, int taxa, int state, int taxon, char code) {
+    const keyformat::CellPosition at =
+        keyformat::CellPositionOf(state, taxon, keyformat::RecordsPerState(taxa));
+    std::fstream file(dataPath, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(at.record * keyformat::kDataRecordSize + at.offset);
+    file.put(code);
+    if (!file) throw std::runtime_error("cannot patch " + dataPath);
 }
 
 TinyKey UniformKey(int taxa, int states, char fill) {

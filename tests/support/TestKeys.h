@@ -37,6 +37,14 @@ std::string WriteTinyKey(const TempDir& dir, const std::string& name, const Tiny
 // A key of `taxa` x `states` with generated texts, every cell `fill`.
 TinyKey UniformKey(int taxa, int states, char fill = '+');
 
+// Writes a key of `taxa` x `states` as WriteTinyKey does, quickly at any size: every cell is
+// `fill`, and for '\0' the data file is left sparse (a NUL byte reads as unknown) so that it
+// takes no disk. Returns the path of the title file.
+std::string WriteLargeKey(const TempDir& dir, const std::string& name, int taxa, int states,
+                          char fill);
+// Sets the byte of cell (state, taxon) in the data file of a key of `taxa` taxa.
+void PatchCell(const std::string& dataPath, int taxa, int state, int taxon, char code);
+
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 long long FileSize(const std::string& path);

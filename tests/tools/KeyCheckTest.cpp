@@ -291,7 +291,7 @@ TEST_F(KeyCheckTest, TitleFileTheEditorRefusesIsAProblemAndInfoSaysSo) {
             EXPECT_EQ(check.out,
                       "size: oak.des: File too large; KivoEdit and the exports refuse it (a "
                       "title file holds at most 256 KB)\n1 problems found\n");
-            EXPECT_NE(info.out.find("KivoEdit (at most 2000): refuses it (oak.des: File too "
+            EXPECT_NE(info.out.find("KivoEdit (at most 10000): refuses it (oak.des: File too "
                                     "large)\n"),
                       std::string::npos)
                 << info.out;
@@ -300,7 +300,7 @@ TEST_F(KeyCheckTest, TitleFileTheEditorRefusesIsAProblemAndInfoSaysSo) {
                       std::string::npos);
         } else {
             EXPECT_EQ(check.out, "no problems found\n");
-            EXPECT_NE(info.out.find("KivoEdit (at most 2000): opens it\n"), std::string::npos)
+            EXPECT_NE(info.out.find("KivoEdit (at most 10000): opens it\n"), std::string::npos)
                 << info.out;
         }
     }

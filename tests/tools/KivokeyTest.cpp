@@ -23,9 +23,17 @@ TEST_F(KivokeyTest, InfoTellsCountsLayoutIndexAndLimits) {
         {41, 5, false, true,
          R"({"key": "k", "taxa": 41, "states": 5, "taxon_layout": "short-name", "records_per_state": 2, "index": true, "kivowin_admits": true, "kivoedit_admits": true})"},
         {1201, 2, true, false,
-         R"({"key": "k", "taxa": 1201, "states": 2, "taxon_layout": "long-name", "records_per_state": 31, "index": false, "kivowin_admits": false, "kivoedit_admits": true})"},
+         R"({"key": "k", "taxa": 1201, "states": 2, "taxon_layout": "long-name", "records_per_state": 31, "index": false, "kivowin_admits": true, "kivoedit_admits": true})"},
         {5, 2001, true, false,
-         R"({"key": "k", "taxa": 5, "states": 2001, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": false, "kivoedit_admits": false})"},
+         R"({"key": "k", "taxa": 5, "states": 2001, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": true, "kivoedit_admits": true})"},
+        {10000, 2, true, false,
+         R"({"key": "k", "taxa": 10000, "states": 2, "taxon_layout": "long-name", "records_per_state": 250, "index": false, "kivowin_admits": true, "kivoedit_admits": true})"},
+        {2, 10000, true, false,
+         R"({"key": "k", "taxa": 2, "states": 10000, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": true, "kivoedit_admits": true})"},
+        {10001, 2, true, false,
+         R"({"key": "k", "taxa": 10001, "states": 2, "taxon_layout": "long-name", "records_per_state": 251, "index": false, "kivowin_admits": false, "kivoedit_admits": false})"},
+        {5, 10001, true, false,
+         R"({"key": "k", "taxa": 5, "states": 10001, "taxon_layout": "long-name", "records_per_state": 1, "index": false, "kivowin_admits": false, "kivoedit_admits": false})"},
     };
     for (const auto& c : cases) {
         TempDir keys;
@@ -48,7 +56,7 @@ TEST_F(KivokeyTest, InfoInTextNamesTheIndexFile) {
     KivokeyRun run = RunKivokey({"info", dir_.file("oak.des")});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("index file: oak.IND\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KivoWin (at most 1200): opens it\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KivoWin (at most 10000): opens it\n"), std::string::npos) << run.out;
 }
 
 TEST_F(KivokeyTest, UsageAndFileErrorsExitWithTwoAndOneLine) {

@@ -12,7 +12,7 @@ const char* const kUsage =
     "KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).\n"
     "\n"
     "  info KEY [--json]          taxa, states, taxon layout, records per state, index,\n"
-    "                             and whether KivoWin (1200) and KivoEdit (2000) open the key\n"
+    "                             and whether KivoWin (10000) and KivoEdit (10000) open the key\n"
     "  identify KEY [SCRIPT]      replay a scoring script (file or standard input) through the\n"
     "                             engine; one JSON line after every operation:\n"
     "                               present N | absent N | cycle N | clear N | or | reset |\n"

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "keyformat/FileError.h"
+#include "kivoedit/model/UEngKivoKey.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 #include "tools/kivokey/Commands.h"
@@ -11,7 +12,7 @@
 namespace kivokey {
 
 namespace {
-constexpr int kEditorLimit = 2000;
+constexpr int kEditorLimit = kivoedit::TEngKivoKey::MaxItems;
 }
 
 int RunInfo(const std::vector<std::string>& args, Streams io) {

@@ -283,28 +283,29 @@ TEST(DeltaImport, TitlePageIsShowTextAndConversionLine) {
 
 TEST(DeltaImport, ItemsOverTheEditorsLimitAreSkippedAndReported) {
     std::string items = "*ITEM DESCRIPTIONS\n";
-    for (int i = 1; i <= 2003; ++i) items += "# Taxon " + std::to_string(i) + "/ 1,1\n";
+    for (int i = 1; i <= 10003; ++i) items += "# Taxon " + std::to_string(i) + "/ 1,1\n";
     const auto key =
         Import("*NUMBER OF CHARACTERS 1\n", "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n", items);
-    EXPECT_EQ(key.taxa.size(), 2000u);
-    EXPECT_EQ(key.taxa.back(), "Taxon 2000");
-    EXPECT_EQ(Cells(key, 1999, 0, 2), "+-");
-    EXPECT_TRUE(Reported(key, "items 2001 to 2003: over the editor's limit of 2000 taxa; skipped"))
+    EXPECT_EQ(key.taxa.size(), 10000u);
+    EXPECT_EQ(key.taxa.back(), "Taxon 10000");
+    EXPECT_EQ(Cells(key, 9999, 0, 2), "+-");
+    EXPECT_TRUE(
+        Reported(key, "items 10001 to 10003: over the editor's limit of 10000 taxa; skipped"))
         << ReportText(key);
 }
 
 TEST(DeltaImport, CharactersOverTheEditorsStateLimitAreSkippedAndReported) {
-    // 1001 characters of two states: the 1001st would make 2002 states.
+    // 5001 characters of two states: the 5001st would make 10002 states.
     std::string chars = "*CHARACTER LIST\n";
-    for (int c = 1; c <= 1001; ++c)
+    for (int c = 1; c <= 5001; ++c)
         chars += "#" + std::to_string(c) + ". c" + std::to_string(c) + "/ 1. x/ 2. y/\n";
     const auto key =
-        Import("*NUMBER OF CHARACTERS 1001\n", chars, "*ITEM DESCRIPTIONS\n# Poa/ 1000,2 1001,1\n");
-    EXPECT_EQ(key.states.size(), 2000u);
-    EXPECT_EQ(key.states.back(), "c1000: y");
-    EXPECT_EQ(Cells(key, 0, 1998, 2), "-+");
+        Import("*NUMBER OF CHARACTERS 5001\n", chars, "*ITEM DESCRIPTIONS\n# Poa/ 5000,2 5001,1\n");
+    EXPECT_EQ(key.states.size(), 10000u);
+    EXPECT_EQ(key.states.back(), "c5000: y");
+    EXPECT_EQ(Cells(key, 0, 9998, 2), "-+");
     EXPECT_TRUE(
-        Reported(key, "character 1001 \"c1001\": over the editor's limit of 2000 states; skipped"))
+        Reported(key, "character 5001 \"c5001\": over the editor's limit of 10000 states; skipped"))
         << ReportText(key);
 }
 

@@ -159,22 +159,22 @@ INSTANTIATE_TEST_SUITE_P(Spreadsheet, SpreadsheetBadFieldTest, ::testing::Values
 
 TEST(Spreadsheet, TaxaOverTheEditorsLimitAreRefused) {
     std::string table = "T,a\n";
-    for (int t = 1; t <= 2001; ++t) table += "Taxon " + std::to_string(t) + ",+\n";
+    for (int t = 1; t <= 10001; ++t) table += "Taxon " + std::to_string(t) + ",+\n";
     try {
         ReadSpreadsheet(table);
         FAIL() << "no error";
     } catch (const SpreadsheetError& error) {
-        EXPECT_EQ(error.row(), 2002);
-        EXPECT_NE(std::string(error.what()).find("more than 2000 taxa"), std::string::npos);
+        EXPECT_EQ(error.row(), 10002);
+        EXPECT_NE(std::string(error.what()).find("more than 10000 taxa"), std::string::npos);
     }
 }
 
 TEST(Spreadsheet, StatesOverTheEditorsLimitAreRefused) {
     std::string table = "T";
-    for (int s = 1; s <= 2001; ++s) table += ",s" + std::to_string(s);
+    for (int s = 1; s <= 10001; ++s) table += ",s" + std::to_string(s);
     EXPECT_THROW(ReadSpreadsheet(table + "\nPoa,+\n"), SpreadsheetError);
     EXPECT_EQ(ReadSpreadsheet(table.substr(0, table.rfind(',')) + "\nPoa,+\n").states.size(),
-              2000u);
+              10000u);
 }
 
 // A row of a million separators (a spreadsheet's empty columns) is read without holding a field

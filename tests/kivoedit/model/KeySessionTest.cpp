@@ -161,26 +161,26 @@ const SessionCase kCases[] = {
      "saved", "oak.des", false},
     {"AKeyOverTheEditorsLimitIsAskedForAndNotWritten", NoFiles,
      [](KeySession& session, const testkeys::TempDir& dir) {
-         session.New(2001, 1);
+         session.New(10001, 1);
          return Named(session.SaveAs(dir.file("big.des")).status) + WrittenIfThere(dir, "big.des");
      },
      "over the editor's limit", "", true},
     {"AKeyOverTheEditorsLimitIsWrittenOnceAgreed", NoFiles,
      [](KeySession& session, const testkeys::TempDir& dir) {
-         session.New(2001, 1);
+         session.New(10001, 1);
          SaveConsent agreed;
          agreed.overEditorLimit = true;
          return Named(session.SaveAs(dir.file("big.des"), agreed).status);
      },
      "saved", "big.des", false},
-    {"KivoWinsLimitIsToldOnceThenTheKeySaves", NoFiles,
+    {"AKeyAtBothProgramsLimitSavesWithoutANotice", NoFiles,
      [](KeySession& session, const testkeys::TempDir& dir) {
-         session.New(1201, 1);
+         session.New(10000, 1);
          const std::string first = Named(session.SaveAs(dir.file("big.des")).status);
          const std::string second = Named(session.SaveAs(dir.file("big.des")).status);
          return first + ", then " + second;
      },
-     "over KivoWin's limit, then saved", "big.des", false},
+     "saved, then saved", "big.des", false},
     {"AnIndexOverTheLimitsIsAskedForThenCut",
      [](const testkeys::TempDir& dir) {
          return testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 16));

@@ -149,7 +149,7 @@ TEST_F(EngKivoKeyTest, ATriedOpenShowsNothingAndKeepsTheRefusalForItsCaller) {
     testkeys::WriteTinyKey(dir, "oak", tiny);
     std::filesystem::remove(dir.file("oak.dat"));
     TempDir large;
-    testkeys::WriteTinyKey(large, "big", testkeys::UniformKey(2001, 1));
+    testkeys::WriteTinyKey(large, "big", testkeys::UniformKey(10001, 1));
     const struct {
         const char* name;
         std::string path;
@@ -181,16 +181,20 @@ TEST_F(EngKivoKeyTest, ATriedOpenShowsNothingAndKeepsTheRefusalForItsCaller) {
     EXPECT_EQ(key.Refusal(), "") << "an open that goes through leaves no refusal behind";
 }
 
-TEST_F(EngKivoKeyTest, LimitOfTwoThousandTaxaAndStates) {
+TEST_F(EngKivoKeyTest, LimitOfTenThousandTaxaAndStates) {
     struct Case {
         int taxa, states;
         bool opens;
     };
-    const Case cases[] = {{2000, 1, true}, {2001, 1, false}, {1, 2000, true}, {1, 2001, false}};
+    const Case cases[] = {{2001, 2001, true},
+                          {10000, 1, true},
+                          {10001, 1, false},
+                          {1, 10000, true},
+                          {1, 10001, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.taxa) + " x " + std::to_string(c.states));
         TempDir folder;
-        testkeys::WriteTinyKey(folder, "big", testkeys::UniformKey(c.taxa, c.states));
+        testkeys::WriteLargeKey(folder, "big", c.taxa, c.states, '+');
         dialogs.Clear();
         TEngKivoKey key;
         EXPECT_EQ(key.OpenKey(folder.file("big.des")), c.opens);

@@ -286,9 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadKeyCase{"EmptyTaxonFile",
                    [](testkeys::TempDir& d) { testkeys::WriteFile(d.file("oak.tax"), ""); },
                    "KIVO key 'oak" + kCouldNotOpenTail},
-        BadKeyCase{"MoreThan2000Taxa",
+        BadKeyCase{"MoreThan10000Taxa",
                    [](testkeys::TempDir& d) {
-                       testkeys::WriteTinyKey(d, "oak", testkeys::UniformKey(2001, 1));
+                       testkeys::WriteTinyKey(d, "oak", testkeys::UniformKey(10001, 1));
                    },
                    "is too large for this copy of KIVO"}),
     [](const auto& info) { return std::string(info.param.name); });

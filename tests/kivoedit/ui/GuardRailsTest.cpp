@@ -124,27 +124,21 @@ TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
     }
 }
 
-// Over 1200 taxa KivoWin refuses a key: said once per key. Over 2000 nobody can open it again:
+// Both programs open keys of up to 10,000 taxa and states, so a key within that saves without
+// a word (the old limits of 1200 and 2000 among them). Over it nobody can open the key again:
 // asked before each save, and No goes back without writing anything.
 TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
-    NewKey(1201, 1);
-    dialogs.Clear();
-    dialogs.QueueSaveFile(dir.file("big.des"));
-    ASSERT_TRUE(window().DoFileCommand(fcSaveAs));
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(
-        dialogs.shown()[0].text,
-        "This key has 1201 taxa and 1 character states. KivoWin opens keys of at most 1200 taxa "
-        "and 1200 character states and will refuse this one; KivoEdit opens it.");
-    EXPECT_EQ(testkeys::FileSize(dir.file("big.tax")),
-              (1201 + 1) * 80);  // the long-name header record, then the taxa
-    dialogs.Clear();
-    window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Abies alba");
-    ASSERT_TRUE(window().DoFileCommand(fcSave));
-    EXPECT_TRUE(dialogs.shown().empty());  // once per key
+    for (const int taxa : {1201, 2001, 10000}) {
+        NewKey(taxa, 1);
+        dialogs.Clear();
+        dialogs.QueueSaveFile(dir.file("big.des"));
+        ASSERT_TRUE(window().DoFileCommand(fcSaveAs)) << taxa;
+        EXPECT_TRUE(dialogs.shown().empty()) << taxa;
+        EXPECT_EQ(testkeys::FileSize(dir.file("big.tax")),
+                  (taxa + 1) * 80);  // the long-name header record, then the taxa
+    }
 
-    NewKey(2000, 1);
+    NewKey(10000, 1);
     window().Document().InsertItem(kivoedit::KeySide::Taxa, 0);
     dialogs.Clear();
     dialogs.QueueAnswer(platform::Answer::No);
@@ -154,8 +148,8 @@ TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
     EXPECT_NE(
-        dialogs.shown()[0].text.find("This key has 2001 taxa and 1 character states. KivoEdit and "
-                                     "KivoWin open keys of at most 2000 taxa"),
+        dialogs.shown()[0].text.find("This key has 10001 taxa and 1 character states. KivoEdit "
+                                     "and KivoWin open keys of at most 10000 taxa"),
         std::string::npos);
     EXPECT_TRUE(window().Modified());
 
@@ -163,7 +157,7 @@ TEST_F(GuardRailsTest, SavingAKeyOverTheLimitsSaysSo) {
     dialogs.QueueAnswer(platform::Answer::Yes);
     dialogs.QueueSaveFile(dir.file("huge.des"));
     EXPECT_TRUE(window().DoFileCommand(fcSaveAs));
-    EXPECT_EQ(testkeys::FileSize(dir.file("huge.tax")), (2001 + 1) * 80);
+    EXPECT_EQ(testkeys::FileSize(dir.file("huge.tax")), (10001 + 1) * 80);
 }
 
 // A separator typed into a taxon's name shows at once what the programs will read: the parts,

@@ -156,7 +156,7 @@ TEST_F(EngineTest, IndexFileNameStaysOnlyWhenTheFileExists) {
     EXPECT_TRUE(platform::FileExists(key_.PathOf(key_.IndexFileName())));
 }
 
-TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
+TEST_F(EngineTest, CapacityAdmits10000AndRefuses10001BeforeAnyTableIsTouched) {
     Open(UniformKey(4, 3, '-'));
     id_.SelectState(0, srPresent);
     ASSERT_EQ(id_.MatchCount(), 0);
@@ -165,13 +165,13 @@ TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
     const struct {
         int taxa, states;
         OpenResult result;
-    } cases[] = {{1200, 1200, OpenResult::Opened},
-                 {1201, 3, OpenResult::TooLarge},
-                 {3, 1201, OpenResult::TooLarge},
-                 {1201, 1201, OpenResult::TooLarge}};
+    } cases[] = {{1201, 1201, OpenResult::Opened},  // over the old limit
+                 {10000, 3, OpenResult::Opened},      {3, 10000, OpenResult::Opened},
+                 {10001, 3, OpenResult::TooLarge},    {3, 10001, OpenResult::TooLarge},
+                 {10001, 10001, OpenResult::TooLarge}};
     for (const auto& c : cases) {
         testkeys::TempDir keys;
-        std::string path = testkeys::WriteTinyKey(keys, "big", UniformKey(c.taxa, c.states, '?'));
+        std::string path = testkeys::WriteLargeKey(keys, "big", c.taxa, c.states, '\0');
         EXPECT_EQ(OpenPath(path), c.result) << c.taxa << " x " << c.states;
         if (c.result == OpenResult::TooLarge) {
             // The engine still holds the last key's scores, and the files are closed.
@@ -185,6 +185,24 @@ TEST_F(EngineTest, CapacityAdmits1200AndRefuses1201BeforeAnyTableIsTouched) {
     }
     EXPECT_EQ(kTooLargeMessage, std::string("The KIVO key you wish to access is too large for this "
                                             "copy of KIVO.  The key cannot be opened."));
+}
+
+// The largest key: its cells are read in whole and score like any other key's.
+TEST_F(EngineTest, TheLargestKeyOpensAndScoresItsLastCells) {
+    testkeys::TempDir keys;
+    const std::string path = testkeys::WriteLargeKey(keys, "big", MaxItems, MaxItems, '-');
+    testkeys::PatchCell(keys.file("big.dat"), MaxItems, MaxItems - 1, MaxItems - 1, '+');
+    ASSERT_EQ(OpenPath(path), OpenResult::Opened);
+    id_.ResetScores();
+    EXPECT_EQ(key_.TaxonCount(), MaxItems);
+    EXPECT_EQ(key_.StateCount(), MaxItems);
+    id_.SelectState(MaxItems - 1, srPresent);
+    EXPECT_EQ(id_.MatchCount(), 1);
+    EXPECT_TRUE(id_.Matching(MaxItems - 1));
+    EXPECT_EQ(id_.MismatchCount(0), 1);
+    id_.SelectState(0, srAbsent);
+    EXPECT_EQ(id_.MatchCount(), 1);
+    EXPECT_EQ(id_.StateMatchCount(MaxItems - 1), 1);
 }
 
 TEST_F(EngineTest, KeyFilesCutShortUnderAnOpenKeyScoreAsBefore) {
@@ -235,13 +253,13 @@ TEST(TooLargeMessageTest, NamesTheSizesOverTheLimitAndTheLimit) {
     const struct {
         int taxa, states;
         const char* sizes;
-    } cases[] = {{12, 1264, "1,264 character states"},
-                 {1201, 3, "1,201 taxa"},
+    } cases[] = {{12, 10001, "10,001 character states"},
+                 {10001, 3, "10,001 taxa"},
                  {25000, 1000000, "25,000 taxa and 1,000,000 character states"}};
     for (const auto& c : cases) {
         EXPECT_EQ(TooLargeMessage(c.taxa, c.states),
                   std::string(kTooLargeMessage) + "  (" + c.sizes +
-                      "; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 states.)");
+                      "; this copy of KIVO opens keys of up to 10,000 taxa and 10,000 states.)");
     }
 }
 

@@ -396,11 +396,11 @@ TEST_F(ManageTest, EveryFailedOpenShowsItsMessageAndLeavesNoKeyOpen) {
          true,
          false},
         {"tooLarge",
-         [this] { return WriteKey("big", testkeys::UniformKey(1201, 1)); },
+         [this] { return WriteKey("big", testkeys::UniformKey(10001, 1)); },
          true,
          {{MessageKind::Error,
            std::string(Util::kTooLargeMessage) +
-               "  (1,201 taxa; this copy of KIVO opens keys of up to 1,200 taxa and 1,200 "
+               "  (10,001 taxa; this copy of KIVO opens keys of up to 10,000 taxa and 10,000 "
                "states.)",
            platform::MessageButtons::Ok}},
          true,

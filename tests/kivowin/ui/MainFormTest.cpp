@@ -119,11 +119,11 @@ TEST_F(MainFormTest, EveryFailedOpenShowsItsMessageThroughTheOpenCommand) {
          "subdirectory " +
              dir_.folder() + ".  Not found:  oak.CHR."},
         {"tooLarge",
-         [this] { return testkeys::WriteTinyKey(dir_, "big", testkeys::UniformKey(3, 1201)); },
+         [this] { return testkeys::WriteTinyKey(dir_, "big", testkeys::UniformKey(3, 10001)); },
          true, MessageKind::Error,
          "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
-         "opened.  (1,201 character states; this copy of KIVO opens keys of up to 1,200 taxa and "
-         "1,200 states.)"},
+         "opened.  (10,001 character states; this copy of KIVO opens keys of up to 10,000 taxa "
+         "and 10,000 states.)"},
         {"titleDeclined", [this] { return WriteKey("ash"); }, false, MessageKind::Information, ""},
         {"emptyTaxonFile",
          [this] {
