@@ -1,6 +1,7 @@
-// Figures of KivoEdit's model at its limit (2000 x 2000) and on a small key: opening a key and
-// reading everything the editor loads, saving a key, checking it, converting it to SLIKS, and
-// pasting a block of spreadsheet text over the whole matrix and undoing it.
+// Figures of KivoEdit's model at 2000 x 2000 and on a small key: opening a key and reading
+// everything the editor loads, saving a key, checking it, converting it to SLIKS, and pasting a
+// block of spreadsheet text over the whole matrix and undoing it; the opening, saving and
+// checking also at the editor's limit of 10,000 x 10,000.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -172,11 +173,16 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({2000, 2000})->Args({35, 100})->ArgNames({"taxa", "states"});
 }
 
+// The key-wide figures also at the editor's limit of 10,000 x 10,000.
+void SizesToTheLimit(benchmark::internal::Benchmark* b) {
+    b->Args({2000, 2000})->Args({10000, 10000})->Args({35, 100})->ArgNames({"taxa", "states"});
+}
+
 }  // namespace
 
-BENCHMARK(OpenAndReadAllCells)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckKey)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndReadAllCells)->Apply(SizesToTheLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteKey)->Apply(SizesToTheLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckKey)->Apply(SizesToTheLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckKeyWithCompanions)
     ->Args({2000, 2000})
     ->ArgNames({"taxa", "states"})

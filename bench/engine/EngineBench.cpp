@@ -1,4 +1,5 @@
-// Figures of the identification core at KivoWin's limit (1200 x 1200) and on a small key.
+// Figures of the identification core at 1200 x 1200, 5,000 x 5,000 and KivoWin's limit of
+// 10,000 x 10,000, and on a small key.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,7 +120,11 @@ void ListMismatchedStates(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Args({1200, 1200})->Args({35, 100})->ArgNames({"taxa", "states"});
+    b->Args({1200, 1200})
+        ->Args({5000, 5000})
+        ->Args({10000, 10000})
+        ->Args({35, 100})
+        ->ArgNames({"taxa", "states"});
 }
 
 }  // namespace

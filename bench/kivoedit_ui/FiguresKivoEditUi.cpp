@@ -1,8 +1,9 @@
-// Figures of the editor's window at its limit (2000 taxa x 2000 states), driving the real
-// window on the offscreen platform: opening a key until the Data page's grid is painted,
-// rearranging the grid after a drag, saving, and the peak memory of the process; the same
-// figures on the sample key; then ten pastes of a whole 2000 x 2000 block, the peak memory after
-// them, and the undo of a paste.
+// Figures of the editor's window at 2000 taxa x 2000 states (its old limit) and at its limit of
+// 10,000 x 10,000, driving the real window on the offscreen platform: opening a key until the
+// Data page's grid is painted, rearranging the grid after a drag, saving, and the peak memory of
+// the process; the same figures on the sample key; then ten pastes of a block (the whole key at
+// 2000, 1000 x 1000 cells at 10,000), the peak memory after them, and the undo of a paste. The
+// peak memory only grows, so the sizes are measured from the smallest up.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,8 +30,8 @@
 
 namespace {
 
-constexpr int kSize = 2000;
 constexpr int kRuns = 5;
+constexpr int kLargestRuns = 3;
 
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -51,6 +52,14 @@ void Paint(QWidget* window) {
 
 void Report(const char* name, double value, const char* unit) {
     std::printf("bench: %s %.4g %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+void ReportPeakMemory(const std::string& label) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report(("kivoedit_peak_memory_" + label).c_str(), static_cast<double>(usage.ru_maxrss) / 1024.0,
+           "MB");
 }
 
 // Moves the last state before the first one, as a drag on the Character states page does.
@@ -70,11 +79,11 @@ void DragLastStateToTheFront(TfrmKivoEditMain& window) {
 }
 
 // Open until the grid is painted, a drag and the rearrangement it needs, and a save, each
-// kRuns times on the key at `path`; prints the medians under `label`.
+// `runs` times on the key at `path`; prints the medians under `label`.
 bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const std::string& path,
-             const std::string& label) {
+             const std::string& label, int runs = kRuns) {
     std::vector<double> open, rearrange, save;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         open.push_back(Seconds([&] {
             dialogs.QueueOpenFile(path);
             window.DoFileCommand(fcOpen);
@@ -114,14 +123,14 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
     return true;
 }
 
-// Spreadsheet text of a whole kSize x kSize block; `shift` turns the symbols so that each paste
-// changes every cell.
-QString SpreadsheetText(int shift) {
+// Spreadsheet text of a block of `size` x `size` cells; `shift` turns the symbols so that each
+// paste changes every cell.
+QString SpreadsheetText(int size, int shift) {
     static const char symbols[] = {'+', '-', '*', '?'};
     std::string text;
-    text.reserve(static_cast<std::size_t>(kSize) * kSize * 2);
-    for (int t = 0; t < kSize; ++t) {
-        for (int s = 0; s < kSize; ++s) {
+    text.reserve(static_cast<std::size_t>(size) * size * 2);
+    for (int t = 0; t < size; ++t) {
+        for (int s = 0; s < size; ++s) {
             if (s > 0) text += '\t';
             text += symbols[(t + s + shift) % 4];
         }
@@ -133,14 +142,14 @@ QString SpreadsheetText(int shift) {
 // Ten pastes of a whole block through the clipboard at the first cell, each one undo step,
 // until the grid is painted; then the peak memory, and the undo of a paste.
 bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
-                   const std::string& path) {
+                   const std::string& path, int block, const std::string& label) {
     dialogs.QueueOpenFile(path);
     window.DoFileCommand(fcOpen);
     window.pages().control->setCurrentWidget(window.pages().data);
     Paint(&window);
     std::vector<double> paste, undo;
     for (int run = 0; run < 10; ++run) {
-        QGuiApplication::clipboard()->setText(SpreadsheetText(run));
+        QGuiApplication::clipboard()->setText(SpreadsheetText(block, run));
         window.pages().data->SetGridCurrent(1, 0);
         paste.push_back(Seconds([&] {
             window.EditPasteClick();
@@ -154,7 +163,7 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
     QGuiApplication::clipboard()->clear();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    Report("kivoedit_peak_memory_after_ten_pastes_2000x2000",
+    Report(("kivoedit_peak_memory_after_ten_pastes_" + label).c_str(),
            static_cast<double>(usage.ru_maxrss) / 1024.0, "MB");
     for (int run = 0; run < kRuns; ++run) {
         undo.push_back(Seconds([&] {
@@ -162,8 +171,8 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
             Paint(&window);
         }));
     }
-    Report("kivoedit_paste_2000x2000", Median(paste), "s");
-    Report("kivoedit_undo_paste_2000x2000", Median(undo), "s");
+    Report(("kivoedit_paste_" + label).c_str(), Median(paste), "s");
+    Report(("kivoedit_undo_paste_" + label).c_str(), Median(undo), "s");
     dialogs.QueueAnswer(platform::Answer::No);
     window.DoFileCommand(fcClose);
     return true;
@@ -176,10 +185,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     std::string folder = (std::filesystem::temp_directory_path() / "kivo-uibench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) return 1;
-    keygen::KeySpec spec;
-    spec.taxa = kSize;
-    spec.states = kSize;
-    keygen::GenerateKey(folder, "big", spec);
+    for (const int size : {2000, 10000}) {
+        keygen::KeySpec spec;
+        spec.taxa = size;
+        spec.states = size;
+        keygen::GenerateKey(folder, "big" + std::to_string(size), spec);
+    }
     // The sample key is measured on a copy, since each run saves it.
     for (const char* extension : {".DES", ".TAX", ".CHR", ".DAT"}) {
         std::filesystem::copy_file(std::string(KIVO_SAMPLES_DIR) + "/TREES" + extension,
@@ -193,15 +204,19 @@ int main(int argc, char** argv) {
     window->show();
     window->timerAboutBoxTimer();
     QApplication::processEvents();
-    const bool measured = Measure(*window, dialogs, folder + "/TREES.DES", "sample") &&
-                          Measure(*window, dialogs, folder + "/big.des", "2000x2000");
+    const std::string big2000 = folder + "/big2000.des", big10000 = folder + "/big10000.des";
+    bool measured = Measure(*window, dialogs, folder + "/TREES.DES", "sample") &&
+                    Measure(*window, dialogs, big2000, "2000x2000");
     bool pasted = false;
     if (measured) {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        Report("kivoedit_peak_memory_2000x2000", static_cast<double>(usage.ru_maxrss) / 1024.0,
-               "MB");
-        pasted = MeasurePastes(*window, dialogs, folder + "/big.des");
+        ReportPeakMemory("2000x2000");
+        pasted = MeasurePastes(*window, dialogs, big2000, 2000, "2000x2000");
+    }
+    if (pasted) {
+        measured = Measure(*window, dialogs, big10000, "10000x10000", kLargestRuns);
+        if (measured) ReportPeakMemory("10000x10000");
+        pasted =
+            measured && MeasurePastes(*window, dialogs, big10000, 1000, "1000x1000_in_10000x10000");
     }
     owned.reset();
     std::error_code ignored;

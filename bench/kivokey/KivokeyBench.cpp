@@ -1,4 +1,5 @@
-// Figures of kivokey on a key at KivoWin's limit (1200 x 1200), run in-process.
+// Figures of kivokey on a key of 1200 x 1200, and its check at the limit of 10,000 x 10,000,
+// run in-process.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,9 +11,13 @@
 
 namespace {
 
-std::string Folder() {
+keygen::GeneratedKeys& Keys() {
     static keygen::GeneratedKeys keys;
-    return keys.Folder(1200, 1200);
+    return keys;
+}
+
+std::string Folder() {
+    return Keys().Folder(1200, 1200);
 }
 
 int Kivokey(const std::vector<std::string>& args, const std::string& input = "") {
@@ -23,6 +28,11 @@ int Kivokey(const std::vector<std::string>& args, const std::string& input = "")
 
 void CheckKey(benchmark::State& state) {
     const std::string key = Folder() + "bench.des";
+    for (auto _ : state) benchmark::DoNotOptimize(Kivokey({"check", key, "--json"}));
+}
+
+void CheckLargestKey(benchmark::State& state) {
+    const std::string key = Keys().Folder(10000, 10000) + "bench.des";
     for (auto _ : state) benchmark::DoNotOptimize(Kivokey({"check", key, "--json"}));
 }
 
@@ -54,6 +64,9 @@ BENCHMARK(Identify200)
     ->Name("kivokey_identify_200_operations/taxa:1200/states:1200")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckKey)->Name("kivokey_check/taxa:1200/states:1200")->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLargestKey)
+    ->Name("kivokey_check/taxa:10000/states:10000")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,7 +1,7 @@
-// Figures of the KivoWin list windows at the program's limit (1200 taxa x 1200 states) and on
-// the sample key, driven on the offscreen platform in the real main window. Each figure is the
-// median (and for scoring the 99th percentile) of repeated runs, printed as
-// "bench: NAME VALUE UNIT".
+// Figures of the KivoWin list windows at 1200 taxa x 1200 states (the old limit), at 5,000 and
+// at the program's limit of 10,000 (fewer runs there), and on the sample key, driven on the
+// offscreen platform in the real main window. Each figure is the median (and for scoring the 99th
+// percentile) of repeated runs, printed as "bench: NAME VALUE UNIT".
 #include <unistd.h>
 
 #include <QApplication>
@@ -102,9 +102,10 @@ double ReloadAfterChanges(TCharStateForm* form, int states) {
     return reload.median;
 }
 
-// Figures for one key: `tag` names it in the figures.
-void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag,
-                bool windowsOnly) {
+// Figures for one key: `tag` names it in the figures. `requests` scoring requests are timed
+// with the windows open (fewer on the largest keys keep the run short).
+void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag, bool windowsOnly,
+                int requests = 200) {
     // Opening the key until the Score window is shown and painted.
     const Figures open = Measure(windowsOnly ? 10 : 5, [&](int) {
         Manage::CloseAllWindows();
@@ -163,7 +164,7 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
                             WindowKind::TaxMatch, WindowKind::TaxMismatch})
         openWindows += Manage::IsOpen(kind);
     if (openWindows != 8) std::fprintf(stderr, "only %d list windows are open\n", openWindows);
-    const Figures request = Measure(200, [&](int i) {
+    const Figures request = Measure(requests, [&](int i) {
         Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
         Paint();
     });
@@ -174,7 +175,7 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
     Manage::ShowCharBest();
     if (!Manage::IsOpen(WindowKind::CharBest))
         std::fprintf(stderr, "the Best window is not open\n");
-    const Figures withBest = Measure(200, [&](int i) {
+    const Figures withBest = Measure(requests, [&](int i) {
         Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
         Paint();
     });
@@ -198,12 +199,19 @@ int main(int argc, char** argv) {
     if (::mkdtemp(root.data()) == nullptr) return 1;
     IniSettings settings(root + "/KIVOWIN.INI");
     Manage::SetSettingsStore(&settings);
-    keygen::KeySpec spec;
-    spec.taxa = Util::MaxItems;
-    spec.states = Util::MaxItems;
-    spec.withIndex = true;
-    spec.statesPerButton = 6;  // 200 buttons: Best asks each as a character
-    keygen::GenerateKey(root + "/", "bench", spec);
+    const struct {
+        int size;
+        int requests;
+    } sizes[] = {{1200, 200}, {5000, 100}, {Util::MaxItems, 60}};
+    for (const auto& size : sizes) {
+        keygen::KeySpec spec;
+        spec.taxa = size.size;
+        spec.states = size.size;
+        spec.withIndex = true;
+        spec.statesPerButton =
+            (size.size + 199) / 200;  // 200 buttons: Best asks each as a character
+        keygen::GenerateKey(root + "/", "bench" + std::to_string(size.size), spec);
+    }
 
     {
         TMainForm main;
@@ -211,7 +219,10 @@ int main(int argc, char** argv) {
         main.resize(1280, 1000);
         main.show();
         Paint();
-        KeyFigures(main, root + "/bench.des", "1200", false);
+        for (const auto& size : sizes) {
+            const std::string tag = std::to_string(size.size);
+            KeyFigures(main, root + "/bench" + tag + ".des", tag, false, size.requests);
+        }
 #ifdef KIVO_SAMPLE_KEY
         KeyFigures(main, KIVO_SAMPLE_KEY, "sample", true);
 #endif
