@@ -336,7 +336,7 @@ TEST_F(ManageTest, ARefusedKeyLeavesTheOpenKeyAsItWas) {
     } cases[] = {
         {"folderMissing", "/no/such/folder/OAK.DES", false},
         {"filesMissing", dir_.file("elm.des"), false},
-        {"tooLarge", WriteKey("big", testkeys::UniformKey(1201, 1)), true},
+        {"tooLarge", WriteKey("big", testkeys::UniformKey(10001, 1)), true},
     };
     Manage::OpenKey(oak);
     Manage::ScoreAndRefresh(0, Util::srPresent);
