@@ -256,14 +256,27 @@ bool Identification::StateConflicts(int taxon, int state) {
     return Conflicts(store_.GetCell(state, taxon), ConflictingCell(code));
 }
 
+// The taxa within the tolerance, as bytes and as a bit set, for the counts until the next change.
+void Identification::TakeWithinTolerance() {
+    const int taxonCount = store_.TaxonCount();
+    std::fill_n(stateCounts_.begin(), store_.StateCount(), -2);
+    withinBits_.assign((static_cast<std::size_t>(taxonCount) + 63) / 64, 0);
+    int count = 0;
+    for (int t = 0; t < taxonCount; ++t) {
+        const bool within = mismatches_[t] <= tolerance_;
+        withinTolerance_[t] = within;
+        withinBits_[static_cast<std::size_t>(t) / 64] |= static_cast<std::uint64_t>(within)
+                                                         << (t % 64);
+        count += within;
+    }
+    withinCount_ = count;
+    countsDirty_ = false;
+}
+
 int Identification::StateMatchCount(int state) {
     FitTablesToTheKey();
     const int taxonCount = store_.TaxonCount();
-    if (countsDirty_) {
-        std::fill_n(stateCounts_.begin(), store_.StateCount(), -2);
-        for (int t = 0; t < taxonCount; ++t) withinTolerance_[t] = mismatches_[t] <= tolerance_;
-        countsDirty_ = false;
-    }
+    if (countsDirty_) TakeWithinTolerance();
     int& cached = stateCounts_[state];
     if (cached != -2) return cached;
     const int code = scoreCode_[state];
@@ -277,6 +290,11 @@ int Identification::StateMatchCount(int state) {
             count += cell == ccPresent || cell == ccBoth;
         }
         return cached = count;
+    }
+    const CellPlanes& planes = store_.Planes();
+    if (planes.Holds(state) && planes.Words() == withinBits_.size()) {
+        const int absent = CountBoth(withinBits_.data(), planes.Absent(state), planes.Words());
+        return cached = withinCount_ - absent;
     }
     // Counted on the record bytes: a cell is ccAbsent exactly when its byte is "-".
     for (int t = 0; t < taxonCount; t += keyformat::kTaxaPerRecord) {

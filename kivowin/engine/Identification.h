@@ -99,6 +99,7 @@ private:
     void FitTables();
     // Starts afresh (ResetScores) when the store holds a key of other sizes than the tables.
     void FitTablesToTheKey();
+    void TakeWithinTolerance();
     void ReadStateRow(int state, CellRow& row);
     void AddConflicts(TCellCode conflict, int step, const CellRow& row);
     void AddScore(int s, int code, const CellRow& row);
@@ -128,6 +129,8 @@ private:
     std::list<std::unique_ptr<OrGroup>> closedGroups_;  // newest first
     std::vector<int> stateCounts_;
     std::vector<std::uint8_t> withinTolerance_;  // taken when the counts are forgotten
+    std::vector<std::uint64_t> withinBits_;      // the same as a bit set over the taxa
+    int withinCount_ = 0;
     bool countsDirty_ = true;
     int tolerance_ = 0;
     bool unknownsMismatch_ = false;

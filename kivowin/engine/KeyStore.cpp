@@ -171,6 +171,8 @@ std::uint64_t NextGeneration() {
 
 OpenResult KeyStore::OpenKeyFiles() {
     index_ = keyformat::IndexDefinition();
+    planes_.Clear();
+    planesBuilt_ = false;
     indexKept_ = false;
     try {
         OpenTaxonFile(taxonFile_);
@@ -197,6 +199,8 @@ OpenResult KeyStore::OpenKeyFiles() {
 void KeyStore::CloseKeyFiles() {
     generation_ = NextGeneration();
     reader_.Close();
+    planes_.Clear();
+    planesBuilt_ = false;
     index_ = keyformat::IndexDefinition();
     indexKept_ = false;
 }

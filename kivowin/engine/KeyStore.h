@@ -7,6 +7,7 @@
 #include "keyformat/IndexFile.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyReader.h"
+#include "kivowin/engine/CellPlanes.h"
 
 namespace Util {
 
@@ -101,6 +102,15 @@ public:
     void ResetCellCache() { reader_.ResetCellCache(); }
     // The key's record files as they were read in.
     const keyformat::KeyReader& Reader() const { return reader_; }
+    // The key's "+" and "-" cells as bit sets, made from the data read in when first asked for
+    // after the key's files were opened, so that an opening that lists no counts costs no more.
+    const CellPlanes& Planes() {
+        if (!planesBuilt_) {
+            planes_.Build(reader_);
+            planesBuilt_ = true;
+        }
+        return planes_;
+    }
 
     bool KeyOpen() const { return keyOpen_; }
     void SetKeyOpen(bool open) { keyOpen_ = open; }
@@ -146,6 +156,8 @@ private:
     int stateCount_ = 0;
     int recordsPerState_ = 1;
     keyformat::KeyReader reader_;
+    CellPlanes planes_;
+    bool planesBuilt_ = false;
     std::uint64_t generation_ = 0;
     keyformat::IndexDefinition index_;
     bool indexKept_ = false;

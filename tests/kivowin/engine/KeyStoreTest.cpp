@@ -395,3 +395,28 @@ TEST_F(EngineTest, TheKeptIndexBelongsToTheOpenKeyOnly) {
         }
     }
 }
+
+// The counts come from the cells as bit sets: across a word of 64 taxa and a record of 40, with
+// every code and a tolerance, each count equals the one read cell by cell.
+TEST_F(EngineTest, StateMatchCountsFromTheBitSetsEqualThoseReadCellByCell) {
+    const char codes[] = {'+', '-', '*', '?', ' ', 'x'};
+    for (const int taxa : {1, 63, 64, 65, 130}) {
+        TinyKey key = UniformKey(taxa, 9);
+        for (int s = 0; s < 9; ++s)
+            for (int t = 0; t < taxa; ++t) key.rows[s][t] = codes[(s * 7 + t * 3 + t / 5) % 6];
+        Open(key);
+        id_.SelectState(0, srPresent);
+        id_.SelectState(1, srAbsent);
+        for (const int tolerance : {0, 1}) {
+            id_.SetTolerance(tolerance);
+            for (int s = 2; s < 9; ++s) {
+                int expected = 0;
+                for (int t = 0; t < taxa; ++t)
+                    expected += id_.MismatchCount(t) <= tolerance && key_.GetCell(s, t) != ccAbsent;
+                EXPECT_EQ(id_.StateMatchCount(s), expected)
+                    << taxa << " taxa, state " << s << ", tolerance " << tolerance;
+            }
+        }
+        Close();
+    }
+}
