@@ -1,7 +1,6 @@
 #include "kivowin/ui/ChildForm.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QStyle>
@@ -13,7 +12,6 @@
 #include "kivowin/ui/KivoList.h"
 #include "kivowin/ui/KivoListDelegate.h"
 #include "kivowin/ui/WindowArrangement.h"
-#include "platform/qt/QtText.h"
 
 TChildForm::TChildForm(Manage::WindowKind kind) : kind_(kind) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -151,14 +149,10 @@ QSize TChildForm::ListContentSize(const QWidget* bar, const TKivoListBox* list) 
     for (const QWidget* button : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         widest = std::max(widest, button->geometry().right() + 1);
     const int lines = std::min(list->Count(), kMostLines);
-    QFont bold = list->font();
-    bold.setBold(true);  // the widest a line is drawn
-    const QFontMetrics metrics(bold);
     const int columns = KivoListDelegate::ColumnsFor(list->font(), 2, 0, Manage::CountMode()).text;
     for (int i = 0; i < list->Count() && i < 2000; ++i) {
         const TIndicatorObj* item = list->Item(i);
-        const QString text = platform::ToQString(ItemColumns(*item).text);
-        widest = std::max(widest, columns + metrics.horizontalAdvance(text) + 8);
+        widest = std::max(widest, columns + list->BoldTextWidth(ItemColumns(*item).text) + 8);
     }
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int frame = 2 * list->frameWidth();

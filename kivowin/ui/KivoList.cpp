@@ -1,10 +1,12 @@
 #include "kivowin/ui/KivoList.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "kivowin/ui/KivoListDelegate.h"
 #include "kivowin/ui/KivoListModel.h"
+#include "platform/qt/QtText.h"
 
 TKivoListBox::TKivoListBox(QWidget* owner) : QListView(owner), model_(new KivoListModel(this)) {
     setModel(model_);
@@ -104,7 +106,20 @@ void TKivoListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TKivoListBox::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
-    if (event->type() == QEvent::FontChange) UpdateEntryHeight();
+    if (event->type() == QEvent::FontChange) {
+        boldWidths_.clear();
+        UpdateEntryHeight();
+    }
+}
+
+int TKivoListBox::BoldTextWidth(const std::string& text) const {
+    const auto known = boldWidths_.find(text);
+    if (known != boldWidths_.end()) return known->second;
+    QFont bold = font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(platform::ToQString(text));
+    boldWidths_.emplace(text, width);
+    return width;
 }
 
 void TKivoListBox::UpdateEntryHeight() {

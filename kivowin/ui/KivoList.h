@@ -2,6 +2,8 @@
 
 #include <QListView>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "kivowin/ui/Indic.h"
 
@@ -36,6 +38,10 @@ public:
     // The line of an entry as it is drawn now.
     std::string LineAt(int position) const;
     int EntryHeight() const;
+    // The width of a line's text in the list's bold font (the widest a line is drawn). Each
+    // text is measured once: a list window that sizes to its lines after every refill then
+    // costs a lookup a line, not a text layout.
+    int BoldTextWidth(const std::string& text) const;
     KivoListModel* Model() const { return model_; }
 
 signals:
@@ -54,4 +60,5 @@ private:
 
     KivoListModel* model_;
     bool keyboardMove_ = false;  // a key press is moving the selection
+    mutable std::unordered_map<std::string, int> boldWidths_;  // emptied when the font changes
 };

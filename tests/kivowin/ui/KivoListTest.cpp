@@ -44,6 +44,17 @@ TEST_F(KivoListTest, SelectionAndEntryHeights) {
     EXPECT_EQ(list.EntryHeight(), 21);
 }
 
+// The widths a list window sizes itself by are measured once a text, and again in a new font.
+TEST_F(KivoListTest, BoldTextWidthsFollowTheFont) {
+    TKivoListBox list;
+    list.setFont(formstyle::SystemFont(13));
+    const int small = list.BoldTextWidth("Cones hanging");
+    EXPECT_GT(small, list.BoldTextWidth("Cones"));
+    EXPECT_EQ(list.BoldTextWidth("Cones hanging"), small);
+    list.setFont(formstyle::SystemFont(26));
+    EXPECT_GT(list.BoldTextWidth("Cones hanging"), small) << "a larger font, a wider text";
+}
+
 TEST_F(KivoListTest, KeyboardMovesAndEnterActsAsDoubleClick) {
     TKivoListBox list;
     Fill(list);
