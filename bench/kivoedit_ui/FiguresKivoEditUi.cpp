@@ -178,6 +178,14 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
     return true;
 }
 
+// The key "bigN" of size x size in `folder`.
+void GenerateSquareKey(const std::string& folder, int size) {
+    keygen::KeySpec spec;
+    spec.taxa = size;
+    spec.states = size;
+    keygen::GenerateKey(folder, "big" + std::to_string(size), spec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,12 +193,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     std::string folder = (std::filesystem::temp_directory_path() / "kivo-uibench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) return 1;
-    for (const int size : {2000, 10000}) {
-        keygen::KeySpec spec;
-        spec.taxa = size;
-        spec.states = size;
-        keygen::GenerateKey(folder, "big" + std::to_string(size), spec);
-    }
+    GenerateSquareKey(folder, 2000);
     // The sample key is measured on a copy, since each run saves it.
     for (const char* extension : {".DES", ".TAX", ".CHR", ".DAT"}) {
         std::filesystem::copy_file(std::string(KIVO_SAMPLES_DIR) + "/TREES" + extension,
@@ -213,6 +216,7 @@ int main(int argc, char** argv) {
         pasted = MeasurePastes(*window, dialogs, big2000, 2000, "2000x2000");
     }
     if (pasted) {
+        GenerateSquareKey(folder, 10000);  // after the smaller key's peak memory is taken
         measured = Measure(*window, dialogs, big10000, "10000x10000", kLargestRuns);
         if (measured) ReportPeakMemory("10000x10000");
         pasted =
