@@ -13,7 +13,7 @@
   let scale = 1, x = 0, y = 0;      // the picture's zoom and shift, in screen pixels
   const pointers = new Map();       // pointer id -> its last place
   let gesture = null;               // the start of a pinch or a drag
-  let lastTap = 0, lastPointer = "";
+  let lastTap = -Infinity, lastPointer = "";   // the time of a first tap (none: -Infinity)
 
   function build() {
     box = document.createElement("div");
@@ -132,7 +132,7 @@
       // Two taps within a third of a second: zoom in, or out again.
       if (event.timeStamp - lastTap < 300) {
         zoomAt(scale > 1 ? 1 : 2.5, event.clientX, event.clientY);
-        lastTap = 0;
+        lastTap = -Infinity;
       } else {
         lastTap = event.timeStamp;
       }
@@ -171,7 +171,7 @@
     }
     // A sideways swipe of an unzoomed picture turns to the next or the previous one.
     const dx = start ? event.clientX - start.x : 0, dy = start ? event.clientY - start.y : 0;
-    if (Math.hypot(dx, dy) > 10 || (gesture && gesture.b)) lastTap = 0;   // a move is no tap
+    if (Math.hypot(dx, dy) > 10 || (gesture && gesture.b)) lastTap = -Infinity;   // a move is no tap
     if (start && scale === 1 && gesture.scale === 1 && !gesture.b) {
       if (Math.abs(dx) > SWIPE && Math.abs(dx) > 2 * Math.abs(dy)) turn(dx < 0 ? 1 : -1);
     }
