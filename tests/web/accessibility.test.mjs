@@ -3,7 +3,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
-import { axeSource, identify, launch, makeWebKey, openPage, samples, tempFolder } from "./support.mjs";
+import { readFileSync } from "node:fs";
+import { axeSource, bestShown, identify, keyIndex, launch, makeWebKey, openPage, samples, tempFolder } from "./support.mjs";
 
 const sample = join(samples, "TREES.DES");
 
@@ -88,7 +89,9 @@ describe("accessibility of the page", () => {
                sizes: [...new Set(rows.map((r) => r.getAttribute("aria-setsize")))],
                places: rows.map((r) => Number(r.getAttribute("aria-posinset"))) };
     }));
-    const api = await page.evaluate(() => [kivoKey.matching().length, kivoKey.best().length, kivoKey.mismatches().length]);
+    // The Best list holds its states and its index buttons asked as characters.
+    const api = await page.evaluate(() => [kivoKey.matching().length, kivoKey.best().length + kivoKey.bestCharacters().length,
+                                           kivoKey.mismatches().length]);
     lists.forEach((list, i) => {
       assert.ok(["LI", "listitem"].includes(list.role) && ["UL", "OL", "list"].includes(list.listRole), JSON.stringify(list));
       assert.deepEqual(list.sizes, [String(api[i])], list.id);
@@ -104,26 +107,38 @@ describe("accessibility of the page", () => {
     const focus = () => page.evaluate(() => {
       const button = document.activeElement;
       const row = button.closest("#best .row");
-      return row && { state: Number(row.dataset.state) + 1, place: row.getAttribute("aria-posinset"),
-                      answer: button.dataset.answer, name: button.getAttribute("aria-label"),
+      return row && { id: row.dataset.state !== undefined ? Number(row.dataset.state) + 1 : "c" + (Number(row.dataset.character) + 1),
+                      place: row.getAttribute("aria-posinset"), answer: button.dataset.answer, name: button.getAttribute("aria-label"),
                       said: document.getElementById("announce").textContent };
     });
-    const states = identify(sample, ["reset"])[0];
-    const text = (s) => page.evaluate((s) => document.querySelector(`#states .state[data-state="${s - 1}"] .text`).textContent, s);
-    // Y on the third row, then Enter on the No button of the row the focus went to.
-    await page.focus("#best .row:first-child button[data-answer=no]");
-    await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("ArrowDown");
-    const third = states.best[2][0];
+    const texts = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
+    const index = keyIndex(sample);
+    const shown = (lines) => bestShown(identify(sample, lines).at(-1), index, texts);
+    // The Best list opens with index buttons asked as characters: their rows have one button.
+    const atStart = shown(["reset"]);
+    assert.equal(typeof atStart[0][0], "string", "a character first");
+    // From the first state's row, Y on the row two below it (a state), then Enter on the button
+    // of the row the focus went to.
+    const first = atStart.findIndex(([id]) => typeof id === "number");
+    let target = first + 2;
+    while (typeof atStart[target][0] !== "number") target++;
+    await page.locator("#best .row:first-child button:not([hidden])").focus();
+    for (let i = 0; i < target; i++) await page.keyboard.press("ArrowDown");
+    assert.equal((await focus()).id, atStart[target][0]);
+    const answered = atStart[target][0];
     await page.keyboard.press("y");
-    const afterYes = identify(sample, ["present " + third])[0];
-    const first = afterYes.best[0][0];
-    assert.deepEqual(await focus(), { state: first, place: "1", answer: "no", name: "No: " + (await text(first)),
-                                      said: (await text(third)) + ": yes. Best states from the top: " + (await text(first)) + "." });
-    await page.keyboard.press("Enter");
-    const afterNo = identify(sample, ["present " + third, "absent " + first])[1];
-    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), afterNo.matching);
-    assert.equal((await focus()).state, afterNo.best[0][0]);
+    const afterYes = shown(["present " + answered]);
+    const top = afterYes[0];
+    const want = { id: top[0], place: "1", said: texts[answered - 1] + ": yes. Best states from the top: " + top[1] + "." };
+    const got = await focus();
+    assert.deepEqual({ id: got.id, place: got.place, said: got.said }, want);
+    assert.ok(got.name.endsWith(typeof top[0] === "number" ? ": " + top[1] : ": " + index.groups.flatMap((g) => g.buttons)[Number(top[0].slice(1)) - 1].text),
+              got.name);
+    if (typeof top[0] === "number") {
+      await page.keyboard.press("Enter");
+      const afterNo = identify(sample, ["present " + answered, "absent " + top[0]])[1];
+      assert.deepEqual(await page.evaluate(() => kivoKey.matching()), afterNo.matching);
+    }
     assert.deepEqual(page.errors, []);
   });
 

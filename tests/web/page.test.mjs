@@ -5,7 +5,8 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join } from "node:path";
-import { identify, launch, listed, makeWebKey, openPage, samples, tempFolder, writeKey } from "./support.mjs";
+import { bestRowShown, bestShown, identify, keyIndex, launch, listed, makeWebKey, openPage, samples, tempFolder,
+         writeKey } from "./support.mjs";
 
 const sample = join(samples, "TREES.DES");
 const shownMatching = async (page) => (await listed(page, "matching")).map((r) => r.taxon);
@@ -103,17 +104,19 @@ describe("the web key of the sample key", () => {
     await page.click("#start");
     await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
     const expected = identify(sample, ["present 7", "absent 18"])[1];
-    const bestRows = async () => (await listed(page, "best")).map((r) => [r.state, r.text, r.outcome]);
+    const bestRows = async () => (await listed(page, "best")).map(bestRowShown);
     const states = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
-    const asShown = (best) => best.map(([s, y, n]) => [s, states[s - 1], `yes ${y} \u00b7 no ${n}`]);
-    assert.deepEqual(await bestRows(), asShown(expected.best));
+    const index = keyIndex(sample);
+    assert.ok(expected.best_characters.length > 0, "the sample key's index buttons are asked too");
+    assert.deepEqual(await bestRows(), bestShown(expected, index, states));
     // Before any answer every state is in the list: only the rows near the view are in the
     // page, the others are reached by scrolling.
-    const all = identify(sample, ["reset"])[0].best;
+    const reset = identify(sample, ["reset"])[0];
+    const all = reset.best;
     await page.evaluate(() => kivoKey.reset());
     const inPage = await page.$$eval("#best .row", (r) => r.length);
     assert.ok(inPage > 0 && inPage < all.length / 2, `${inPage} of ${all.length} rows in the page`);
-    assert.deepEqual(await bestRows(), asShown(all));
+    assert.deepEqual(await bestRows(), bestShown(reset, index, states));
     await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(18, "no"); });
     // A Best row answers its state.
     await page.click(`#best .row[data-state="${expected.best[0][0] - 1}"] button[data-answer=no]`);
@@ -122,6 +125,27 @@ describe("the web key of the sample key", () => {
     const ranked = (await listed(page, "ranked")).map((r) => r.taxon - 1);
     const byMismatches = next.mismatches.map((m, t) => [m, t]).sort((a, b) => a[0] - b[0] || a[1] - b[1]);
     assert.deepEqual(ranked, byMismatches.map(([, t]) => t));
+  });
+
+  it("opens a character's states in the index from its Best row, by click or Enter", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    const index = keyIndex(sample).groups.flatMap((group) => group.buttons);
+    const opened = () => page.evaluate(() => {
+      const summary = document.activeElement;
+      return { text: summary.textContent, open: summary.parentElement.open, groupOpen: summary.parentElement.parentElement.closest("details").open };
+    });
+    const row = page.locator("#best .row[data-character]").first();
+    const b = Number(await row.getAttribute("data-character"));
+    assert.equal(await row.locator("[data-answer]:visible").count(), 0, "no Yes or No on a character's row");
+    await row.locator("button[data-character]").click();
+    assert.deepEqual(await opened(), { text: index[b].text, open: true, groupOpen: true });
+    await page.evaluate(() => document.querySelectorAll("#states details").forEach((d) => (d.open = false)));
+    await row.locator("button[data-character]").focus();
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await opened(), { text: index[b].text, open: true, groupOpen: true });
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching().length), 38, "opening answers nothing");
+    assert.deepEqual(page.errors, []);
   });
 
   it("moves through a long list from the keyboard beyond the rows in the page", async () => {
@@ -153,15 +177,19 @@ describe("the web key of the sample key", () => {
     assert.deepEqual(await focused(), { list: "matching", taxon: 37, place: 38, inView: true });
     for (let i = 0; i < 37; i++) await page.keyboard.press("ArrowUp");
     assert.deepEqual(await focused(), { list: "matching", taxon: 0, place: 1, inView: true });
-    // Best: the same from a state's row, and Y answers the state of the focused row.
-    await page.focus("#best .row:first-child button[data-answer=no]");
-    for (let i = 0; i < 25; i++) await page.keyboard.press("ArrowDown");
+    // Best: the same through its states and characters, and Y answers the state of the focused
+    // row.
+    const states = readFileSync(join(samples, "TREES.CHR"), "latin1").match(/.{80}/gs).map((s) => s.trimEnd());
+    const shown = bestShown(identify(sample, ["reset"])[0], keyIndex(sample), states);
+    let to = 25;
+    while (typeof shown[to][0] !== "number") to++;
+    await page.focus("#best .row:first-child button:not([hidden])");
+    for (let i = 0; i < to; i++) await page.keyboard.press("ArrowDown");
     const state = await page.evaluate(() => [Number(document.activeElement.closest(".row").dataset.state) + 1,
-        document.activeElement.dataset.answer, document.activeElement.closest(".row").getAttribute("aria-posinset")]);
-    const all = identify(sample, ["reset"])[0].best;
-    assert.deepEqual(state, [all[25][0], "no", "26"]);
+        document.activeElement.closest(".row").getAttribute("aria-posinset")]);
+    assert.deepEqual(state, [shown[to][0], String(to + 1)]);
     await page.keyboard.press("y");
-    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), identify(sample, ["present " + all[25][0]])[0].matching);
+    assert.deepEqual(await page.evaluate(() => kivoKey.matching()), identify(sample, ["present " + shown[to][0]])[0].matching);
     assert.deepEqual(page.errors, []);
   });
 

@@ -60,6 +60,11 @@ export function identify(key, lines) {
   return out.toString().trim().split("\n").slice(0, lines.length).map((l) => JSON.parse(l));
 }
 
+// The key's index as `kivokey index KEY --json` gives it.
+export function keyIndex(key) {
+  return JSON.parse(execFileSync(kivokey, ["index", key, "--json"]).toString());
+}
+
 export function supportsTolerance(key) {
   try {
     identify(key, ["tolerance 1"]);
@@ -93,7 +98,7 @@ export async function openPage(browser, url, options = {}) {
 
 // Every row of one of the long lists (matching, ranked, best), read by scrolling it from top to
 // bottom: the page holds only the rows near the view. Each row as { place, size, taxon, state,
-// text, outcome, misses } (taxa and states from 1); fails when a place is never shown or a row
+// character, text, outcome, misses } (taxa, states and index buttons from 1); fails when a place is never shown or a row
 // says another size.
 export async function listed(page, id) {
   const rows = await page.evaluate(async (id) => {
@@ -111,6 +116,7 @@ export async function listed(page, id) {
         seen.set(place, { place, size: Number(row.getAttribute("aria-setsize")),
                           taxon: button ? Number(button.dataset.taxon) + 1 : undefined,
                           state: row.dataset.state === undefined ? undefined : Number(row.dataset.state) + 1,
+                          character: row.dataset.character === undefined ? undefined : Number(row.dataset.character) + 1,
                           text: text(row, ".text") ?? text(row, ".name"), outcome: text(row, ".outcome"),
                           misses: text(row, ".misses") });
       }
@@ -163,3 +169,36 @@ export async function serve(root, port = 0) {
     }),
   };
 }
+
+// The Best list as the page should show it after one line of `kivokey identify`: its states
+// and its index buttons asked as characters, in one order by the taxa expected to be left
+// (values closer than 1e-9 M equal, states first), each as [id, text, outcome] with id the
+// state's number or "c" and the button's. `index` is `kivokey index KEY --json`, `states` the
+// state texts; at tolerance 0 a state's P, A and U follow from its Y and N.
+export function bestShown(line, index, states) {
+  const m = line.match_count;
+  const rows = line.best.map(([s, y, n]) => {
+    const u = y + n - m, p = y - u, a = n - u;
+    return { expected: ((2 * p + u) * y + (2 * a + u) * n) / (2 * m), row: [s, states[s - 1], `yes ${y} \u00b7 no ${n}`] };
+  });
+  const buttons = index.groups.flatMap((group) => group.buttons);
+  const scored = new Set(Object.keys(line.scores).map(Number));
+  const characters = line.best_characters.map(([b, expected]) => {
+    const own = new Set();
+    for (const [first, last] of buttons[b - 1].ranges) {
+      for (let s = first; s <= last && s <= states.length; s++) if (!scored.has(s)) own.add(s);
+    }
+    return { expected, row: ["c" + b, `${buttons[b - 1].text} (${own.size} states)`, `about ${expected.toFixed(1)} left`] };
+  });
+  const shown = [];
+  let c = 0;
+  for (const state of rows) {
+    while (c < characters.length && characters[c].expected < state.expected - 1e-9 * m) shown.push(characters[c++].row);
+    shown.push(state.row);
+  }
+  while (c < characters.length) shown.push(characters[c++].row);
+  return shown;
+}
+
+// A row of `listed` as bestShown gives it.
+export const bestRowShown = (r) => [r.state ?? "c" + r.character, r.text, r.outcome];

@@ -11,7 +11,7 @@
   const scoring = usable ? window.kivoScoring.create(data) : null;
   const T = usable ? scoring.taxa : 0;
   const S = usable ? scoring.states : 0;
-  const { score, mismatches, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates, cellOf } =
+  const { score, mismatches, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates, bestCharacters, cellOf } =
       scoring || {};
   const ANSWERS = { clear: NONE, yes: YES, no: NO };
   const FOUND_MOST = 200;                            // found states shown at once
@@ -175,6 +175,10 @@
     }));
   }
 
+  // The index buttons' <details> in the index's order across its groups, as the Best list
+  // numbers its characters.
+  const indexButtonDetails = [];
+
   // The states under the index's groups and buttons; states that no button names come last.
   function buildIndexedStates(fragment) {
     const named = new Uint8Array(S);
@@ -183,6 +187,7 @@
       group.append(element("summary", "", caption));
       for (const [text, picture, ranges] of buttons) {
         const button = element("details", "button");
+        indexButtonDetails.push(button);
         const summary = element("summary", "", text);
         if (picture) summary.prepend(thumbnail(picture));
         button.append(summary);
@@ -441,7 +446,7 @@
       }
       const row = this.pool[i % this.pool.length];
       row.scrollIntoView({ block: "nearest" });
-      const buttons = row.querySelectorAll("button");
+      const buttons = row.querySelectorAll("button:not([hidden])");
       const target = buttons[Math.min(column, buttons.length - 1)];
       const current = this.container.querySelector("button[tabindex='0']");
       if (current && current !== target) current.tabIndex = -1;
@@ -473,10 +478,12 @@
     const taxonKey = (t) => t;
     matchingList = new WindowedList($("matching"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
     rankedList = new WindowedList($("ranked"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
-    bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, (b) => b.state, S, 49);
+    const buttons = data.index ? data.index.reduce((n, [, group]) => n + group.length, 0) : 0;
+    const bestKey = (b) => (b.character === undefined ? b.state : S + b.character);
+    bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, bestKey, S + buttons, 49);
     matchingList.source = () => currentMatching;
     rankedList.source = rankedTaxa;
-    bestList.source = () => bestStates(currentMatching);
+    bestList.source = () => bestItems(currentMatching);
     for (const list of [matchingList, rankedList, bestList]) windowedLists.set(list.container, list);
     // Near: within a screen's height of the view.
     const near = new IntersectionObserver((entries) => {
@@ -529,24 +536,88 @@
     shownCount = count;
   }
 
+  // The Best list: the states and the index buttons asked as whole characters, in one order by
+  // the number of taxa expected to be left (2M E for a state is its key); values closer than
+  // 1e-9 M count as equal, and then the states come first, as in KivoWin's Best window.
+  function bestItems(matching) {
+    const states = bestStates(matching);
+    const characters = bestCharacters(matching);
+    if (characters.length === 0) return states;
+    const m = matching.length, near = 1e-9 * m;
+    const items = [];
+    let c = 0;
+    for (const item of states) {
+      const expected = item.key / (2 * m);
+      while (c < characters.length && characters[c].expected < expected - near) items.push(characterItem(characters[c++]));
+      items.push(item);
+    }
+    while (c < characters.length) items.push(characterItem(characters[c++]));
+    return items;
+  }
+
+  function characterItem({ button, states, expected }) {
+    return { character: button, states, expected };
+  }
+
+  // "Needle form (11 states)", as KivoWin's Best window names a character.
+  function characterText({ character, states }) {
+    return buttonTexts()[character] + " (" + states + " states)";
+  }
+
+  let buttonTextList = null;
+  function buttonTexts() {
+    if (!buttonTextList) buttonTextList = (data.index || []).flatMap(([, buttons]) => buttons.map(([text]) => text));
+    return buttonTextList;
+  }
+
+  // A Best row: a state's text, its figures and Yes and No; or a character's name, the taxa
+  // expected to be left and a button that opens its states in the index.
   function bestRow() {
     const row = element("div", "row best-state");
     row.setAttribute("role", "listitem");
     const text = element("span", "text");
     text.id = "best-text-" + ++rowSerial;
     row.setAttribute("aria-labelledby", text.id);
-    row.append(text, element("span", "outcome"), answerButton("Yes", YES), answerButton("No", NO));
+    const open = element("button", "answer show-states", "States");
+    open.type = "button";
+    open.tabIndex = -1;
+    open.dataset.character = "";
+    open.hidden = true;
+    row.append(text, element("span", "outcome"), answerButton("Yes", YES), answerButton("No", NO), open);
     return row;
   }
 
-  function fillBestRow(row, { state }) {
-    row.dataset.state = String(state);
-    setText(row.firstChild, data.states[state]);
-    nameAnswerButtons(row, state);
+  function fillBestRow(row, item) {
+    const asked = item.character !== undefined;
+    for (const button of row.querySelectorAll("[data-answer]")) button.hidden = asked;
+    row.lastChild.hidden = !asked;
+    if (asked) {
+      delete row.dataset.state;
+      row.dataset.character = String(item.character);
+      setText(row.firstChild, characterText(item));
+      row.lastChild.setAttribute("aria-label", "States: " + buttonTexts()[item.character]);
+      return;
+    }
+    delete row.dataset.character;
+    row.dataset.state = String(item.state);
+    setText(row.firstChild, data.states[item.state]);
+    nameAnswerButtons(row, item.state);
   }
 
-  function showOutcome(row, { yes, no }) {
-    setText(row.children[1], "yes " + yes + " \u00b7 no " + no);
+  function showOutcome(row, item) {
+    setText(row.children[1], item.character === undefined ? "yes " + item.yes + " \u00b7 no " + item.no
+                                                          : "about " + item.expected.toFixed(1) + " left");
+  }
+
+  // A character's row opens its index button (and the button's group) in the states list, so
+  // that the user answers it by picking the state.
+  function openCharacterStates(character) {
+    const button = indexButtonDetails[character];
+    if (!button) return;
+    for (let d = button; d; d = d.parentElement && d.parentElement.closest("details")) d.open = true;
+    const summary = button.querySelector("summary");
+    summary.scrollIntoView({ block: "start" });
+    summary.focus({ preventScroll: true });
   }
 
   function refresh() {
@@ -990,7 +1061,7 @@
   // state it names, not whichever state took the old place.
   function answerInRow(row, value, fromKeyboard) {
     const s = Number(row.dataset.state);
-    const column = Array.prototype.indexOf.call(row.querySelectorAll("button"), document.activeElement);
+    const column = Array.prototype.indexOf.call(row.querySelectorAll("button:not([hidden])"), document.activeElement);
     if (!answer(s, value)) return;
     if (!fromKeyboard || !row.closest("#best") || column < 0) return;
     bestList.fresh();
@@ -1001,7 +1072,8 @@
       return;
     }
     bestList.focusPlace(0, column);
-    announce(said + "Best states from the top: " + data.states[bestList.items[0].state] + ".");
+    const top = bestList.items[0];
+    announce(said + "Best states from the top: " + (top.character === undefined ? data.states[top.state] : characterText(top)) + ".");
   }
 
   function announce(text) {
@@ -1048,14 +1120,14 @@
     if (current) current.tabIndex = -1;
     for (const row of list.querySelectorAll(".row")) {
       if (!rowShown(row)) continue;
-      row.querySelector("button").tabIndex = 0;
+      row.querySelector("button:not([hidden])").tabIndex = 0;
       return;
     }
   }
 
   function moveFocus(list, from, rowStep, columnStep) {
     const row = from.closest(".row");
-    const buttons = Array.from(row.querySelectorAll("button"));
+    const buttons = Array.from(row.querySelectorAll("button:not([hidden])"));
     let target = null;
     const windowed = windowedLists.get(list);
     if (windowed && rowStep !== 0) {
@@ -1068,7 +1140,7 @@
       const rows = rowsOf(list);
       const next = rows[rows.indexOf(row) + rowStep];
       if (next) {
-        const nextButtons = next.querySelectorAll("button");
+        const nextButtons = next.querySelectorAll("button:not([hidden])");
         target = nextButtons[Math.min(buttons.indexOf(from), nextButtons.length - 1)];
       }
     }
@@ -1127,6 +1199,8 @@
       } else if (button.dataset.answer) {
         // A click from the keyboard (Enter, Space, a screen reader's activation) has no pointer.
         answerInRow(button.closest("[data-state]"), ANSWERS[button.dataset.answer], event.detail === 0);
+      } else if ("character" in button.dataset) {
+        openCharacterStates(Number(button.closest(".row").dataset.character));
       } else if (button.dataset.jump) {
         const heading = $(button.dataset.jump);
         heading.closest("section").scrollIntoView({ block: "start" });
