@@ -47,6 +47,7 @@ void CellPlanes::Build(const keyformat::KeyReader& reader) {
     const int taxa = reader.TaxonCount();
     const int perState = reader.RecordsPerState();
     words_ = (static_cast<std::size_t>(std::max(taxa, 0)) + 63) / 64;
+    if (words_ == 0 || perState <= 0) return;  // a key without taxa holds no cells
     const long long loaded = reader.Data().loadedRecords();
     heldStates_ = static_cast<int>(std::min<long long>(reader.StateCount(), loaded / perState));
     present_.assign(static_cast<std::size_t>(heldStates_) * words_, 0);
