@@ -20,4 +20,7 @@ std::optional<unsigned char> UnicodeToWin1252(char32_t codePoint);
 std::string Win1252ToUtf8(const std::string& bytes);
 std::optional<std::string> Utf8ToWin1252(const std::string& utf8);
 
+// Appends a code point to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace platform

@@ -33,24 +33,6 @@ std::string Trimmed(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-void AppendUtf8(char32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // A UTF-16 text after its byte order mark, in UTF-8. A lone surrogate or a last odd byte
 // becomes U+FFFD, which no key text can hold, so that its field is refused where it stands.
 std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
@@ -71,9 +53,9 @@ std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = 0xFFFD;
         }
-        AppendUtf8(code, out);
+        platform::AppendUtf8(out, code);
     }
-    if (i < bytes.size()) AppendUtf8(0xFFFD, out);
+    if (i < bytes.size()) platform::AppendUtf8(out, 0xFFFD);
     return out;
 }
 

@@ -382,8 +382,11 @@ int Tolerance() {
     return Util::Tolerance();
 }
 
-void SetTolerance(int tolerance) {
-    Util::SetTolerance(tolerance);
+namespace {
+
+// After a change of what counts as a match (the tolerance, unknowns as mismatches): the menu,
+// the settings, and every list or the count.
+void MatchRuleChanged() {
     if (frame != nullptr) frame->UpdateModeChecks();
     internal::SettingsChanged();
     if (Util::KeyOpen()) {
@@ -391,6 +394,13 @@ void SetTolerance(int tolerance) {
     } else {
         UpdateMatchCount();
     }
+}
+
+}  // namespace
+
+void SetTolerance(int tolerance) {
+    Util::SetTolerance(tolerance);
+    MatchRuleChanged();
 }
 
 bool UnknownsMismatch() {
@@ -399,13 +409,7 @@ bool UnknownsMismatch() {
 
 void SetUnknownsMismatch(bool on) {
     Util::SetUnknownsMismatch(on);
-    if (frame != nullptr) frame->UpdateModeChecks();
-    internal::SettingsChanged();
-    if (Util::KeyOpen()) {
-        RefreshAfterScore();
-    } else {
-        UpdateMatchCount();
-    }
+    MatchRuleChanged();
 }
 
 bool DesktopColours() {
