@@ -22,6 +22,9 @@ std::string Extension(KeyFileKind kind, ExtensionCase letterCase) {
         case KeyFileKind::Index:
             upper = ".IND";
             break;
+        case KeyFileKind::Numeric:
+            upper = ".NUM";
+            break;
     }
     return letterCase == ExtensionCase::Lower ? AsciiLower(upper) : std::string(upper);
 }

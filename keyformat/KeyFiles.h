@@ -6,7 +6,8 @@
 // The key file set: names, record sizes, the data matrix layout and the code bytes.
 namespace keyformat {
 
-enum class KeyFileKind { Title, Taxon, State, Data, Index };
+// Numeric: the numeric characters (see NumericFile.h), which only KIVO's programs read.
+enum class KeyFileKind { Title, Taxon, State, Data, Index, Numeric };
 
 constexpr int kTaxaPerRecord = 40;  // data cells per data record
 constexpr int kDataRecordSize = 40;
