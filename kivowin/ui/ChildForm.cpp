@@ -77,6 +77,15 @@ void TChildForm::CloseWindow() {
     // close unregisters it.
 }
 
+std::vector<QRect> TChildForm::OthersInFrame() const {
+    std::vector<QRect> others;
+    if (frame_.isNull()) return others;
+    for (QMdiSubWindow* w : frame_->mdiArea()->subWindowList()) {
+        if (w != this && w->isVisible() && !w->isMinimized()) others.push_back(w->geometry());
+    }
+    return others;
+}
+
 QSize TChildForm::DefaultSize() const {
     if (frame_.isNull()) return {400, 300};
     const QSize area = frame_->mdiArea()->viewport()->size();
@@ -91,7 +100,7 @@ void TChildForm::ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize s
     }
     if (placement == ChildPlacement::BesideSource) {
         source_ = frame->mdiArea()->activeSubWindow();
-        placement = ChildPlacement::Cascade;  // until its content is known
+        placement = ChildPlacement::Free;  // until its content is known
     } else if (kind_ == Manage::WindowKind::TaxMatch && Util::KeyOpen() &&
                Util::MatchCount() == 1) {
         // The one remaining taxon, shown by the refresh after a score: beside the list that
@@ -105,15 +114,10 @@ void TChildForm::ShowInFrame(TMainForm* frame, ChildPlacement placement, QSize s
                       std::max(0, (client.height() - s.height()) / 2));
     };
     switch (placement) {
-        case ChildPlacement::BesideSource:  // cascaded until its content is known
-        case ChildPlacement::Cascade: {
+        case ChildPlacement::BesideSource:  // placed as the others until its content is known
+        case ChildPlacement::Free: {
             const QSize s = DefaultSize();
-            SetOwnGeometry(QRect(frame->NextCascadePlace(s), s));
-            break;
-        }
-        case ChildPlacement::TopLeft: {
-            const QSize s = DefaultSize();
-            SetOwnGeometry(QRect(0, 0, s.width(), s.height()));
+            SetOwnGeometry(QRect(PlaceCoveringLeast(AreaSize(), OthersInFrame(), s), s));
             break;
         }
         case ChildPlacement::Centred: {

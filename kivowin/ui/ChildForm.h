@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSize>
+#include <vector>
 
 #include "kivowin/engine/Manage.h"
 
@@ -11,12 +12,11 @@ class TMainForm;
 
 // Where a child window opens when a command creates it.
 enum class ChildPlacement {
-    Cascade,  // the next place of the cascade, in the default size (state windows)
-    TopLeft,  // the top-left corner of the client area, in the default size (taxon windows)
-    Centred,  // centred on the main window's whole client area, in the given size
+    Free,                // in the default size, where it covers the least of the open windows
+    Centred,             // centred on the main window's whole client area, in the given size
     CentredAtLeftWidth,  // centred, then moved so that its left edge is at LeftWidth (image)
     BesideSource         // beside the window it was opened from, once its list is known (subset,
-                         // mismatched states); as Cascade when no window is active. The Matching
+                         // mismatched states); as Free when no window is active. The Matching
                          // Taxa window opened for one remaining taxon goes beside the active window
                          // the same way.
 };
@@ -46,6 +46,8 @@ public:
 
     // The size of a new child window in the frame it is shown in.
     QSize DefaultSize() const;
+    // Where the frame's other shown windows are, for placing this one.
+    std::vector<QRect> OthersInFrame() const;
 
     // For a form opened BesideSource: the first call places it beside the window it came
     // from, as large as `content` (the size its content needs) and the frame's room allow.

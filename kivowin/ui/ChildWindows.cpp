@@ -37,18 +37,18 @@ void Register(TMainForm* frame, Manage::WindowKind kind, ChildPlacement placemen
 // of that kind opens.
 void RegisterChildWindows(TMainForm* frame) {
     using Manage::WindowKind;
-    Register<TCharScore>(frame, WindowKind::CharScore, ChildPlacement::Cascade);
-    Register<TCharActive>(frame, WindowKind::CharActive, ChildPlacement::Cascade);
-    Register<TCharHistory>(frame, WindowKind::CharHistory, ChildPlacement::Cascade);
-    Register<TCharDiff>(frame, WindowKind::CharDiff, ChildPlacement::Cascade);
+    Register<TCharScore>(frame, WindowKind::CharScore, ChildPlacement::Free);
+    Register<TCharActive>(frame, WindowKind::CharActive, ChildPlacement::Free);
+    Register<TCharHistory>(frame, WindowKind::CharHistory, ChildPlacement::Free);
+    Register<TCharDiff>(frame, WindowKind::CharDiff, ChildPlacement::Free);
     Register<TCharSubset>(frame, WindowKind::CharSubset, ChildPlacement::BesideSource);
     Register<TCharMiss>(frame, WindowKind::CharMiss, ChildPlacement::BesideSource);
     Register<TCharIndex>(frame, WindowKind::CharIndex, ChildPlacement::Centred);
-    Register<TTaxMatch>(frame, WindowKind::TaxMatch, ChildPlacement::TopLeft);
-    Register<TTaxMismatch>(frame, WindowKind::TaxMismatch, ChildPlacement::TopLeft);
+    Register<TTaxMatch>(frame, WindowKind::TaxMatch, ChildPlacement::Free);
+    Register<TTaxMismatch>(frame, WindowKind::TaxMismatch, ChildPlacement::Free);
     Register<TImageForm>(frame, WindowKind::ImageForm, ChildPlacement::CentredAtLeftWidth);
     Register<TTextForm>(frame, WindowKind::TextForm, ChildPlacement::Centred);
-    Register<TCharBest>(frame, WindowKind::CharBest, ChildPlacement::Cascade);
-    Register<TCharCompare>(frame, WindowKind::CharCompare, ChildPlacement::Cascade);
-    Register<TCharDescribe>(frame, WindowKind::CharDescribe, ChildPlacement::Cascade);
+    Register<TCharBest>(frame, WindowKind::CharBest, ChildPlacement::Free);
+    Register<TCharCompare>(frame, WindowKind::CharCompare, ChildPlacement::Free);
+    Register<TCharDescribe>(frame, WindowKind::CharDescribe, ChildPlacement::Free);
 }

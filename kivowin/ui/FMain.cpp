@@ -93,17 +93,6 @@ TMainForm::~TMainForm() {
     Manage::SetFrame(nullptr);
 }
 
-QPoint TMainForm::NextCascadePlace(QSize size) {
-    constexpr int kCascadeStep = 24;
-    const QSize area = FMdiArea->viewport()->size();
-    int offset = kCascadeStep * FCascadeIndex++;
-    if (offset + size.height() > area.height() || offset + size.width() > area.width()) {
-        FCascadeIndex = 1;
-        offset = 0;
-    }
-    return {offset, offset};
-}
-
 QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption,
                             const QKeySequence& shortcut, void (TMainForm::*handler)()) {
     QAction* item = menu->addAction(caption);

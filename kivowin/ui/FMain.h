@@ -49,9 +49,6 @@ public:
     QWidget* clientArea() const { return FClient; }
     const LayoutValues& layout() const { return FLayout; }
     int LeftWidth() const { return FLayout.leftWidth; }
-    // Where the next child window of the cascade opens, for a window of `size`: a step further
-    // down and right than the last, back at the corner when it would leave the client area.
-    QPoint NextCascadePlace(QSize size);
 
     // Manage::Frame
     void SetCaption(const std::string& caption) override;
@@ -139,6 +136,5 @@ private:
     std::array<QAction*, Manage::kRecentKeyCount> FKeyHistory{};
     LayoutValues FLayout;
     bool FSettingsLoaded = false;
-    int FCascadeIndex = 0;  // the step of the next cascaded child window
     std::function<bool()> FTitlePageHook;
 };

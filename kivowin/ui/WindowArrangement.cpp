@@ -10,46 +10,55 @@ int Clamp(int value, int low, int high) {
     return std::max(low, std::min(value, high));
 }
 
-// The height each window gets: fixed windows their own, the others an equal share of what
-// the fixed ones leave, never under their least height.
-std::vector<int> TileHeights(int areaHeight, const std::vector<ArrangedWindow>& windows) {
-    int fixedTotal = 0;
-    int sizeable = 0;
-    for (const ArrangedWindow& w : windows) {
-        if (w.fixedSize) {
-            fixedTotal += w.size.height();
+// The heights of one column's windows: fixed windows their own, the others an equal share of
+// what the fixed ones leave, never under their least height; a window whose most height is
+// under its share takes that, and the others share what it leaves.
+std::vector<int> ColumnHeights(int areaHeight, const std::vector<ArrangedWindow>& windows) {
+    std::vector<int> heights(windows.size(), -1);  // -1: still to be shared
+    int rest = areaHeight;
+    int sharing = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i].fixedSize) {
+            heights[i] = windows[i].size.height();
+            rest -= heights[i];
         } else {
-            ++sizeable;
+            ++sharing;
         }
     }
-    const int rest = std::max(0, areaHeight - fixedTotal);
-    const int share = sizeable > 0 ? rest / sizeable : 0;
-    std::vector<int> heights;
-    int left = sizeable;
-    for (const ArrangedWindow& w : windows) {
-        if (w.fixedSize) {
-            heights.push_back(w.size.height());
-            continue;
+    for (bool capped = true; capped && sharing > 0;) {
+        capped = false;
+        const int share = std::max(0, rest) / sharing;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (heights[i] < 0 && windows[i].mostHeight < share) {
+                heights[i] = windows[i].mostHeight;
+                rest -= heights[i];
+                --sharing;
+                capped = true;
+            }
         }
-        // The last sizeable window takes what the division leaves over.
-        const int h = --left == 0 ? rest - share * (sizeable - 1) : share;
-        heights.push_back(std::max(h, w.minimum.height()));
+    }
+    rest = std::max(0, rest);
+    const int share = sharing > 0 ? rest / sharing : 0;
+    int left = sharing;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (heights[i] >= 0) continue;
+        // The last sharing window takes what the division leaves over.
+        const int h = --left == 0 ? rest - share * (sharing - 1) : share;
+        heights[i] = std::max(h, windows[i].minimum.height());
     }
     return heights;
 }
 
-}  // namespace
-
-std::vector<QRect> TileHorizontally(QSize area, const std::vector<ArrangedWindow>& windows) {
-    std::vector<QRect> places;
-    if (windows.empty()) return places;
-    const std::vector<int> heights = TileHeights(area.height(), windows);
+// One column of the tile, from `left` and `width` wide, its windows one above the other.
+void TileColumn(QSize area, int left, int width, const std::vector<ArrangedWindow>& windows,
+                std::vector<QRect>& places) {
+    const std::vector<int> heights = ColumnHeights(area.height(), windows);
     int total = 0;
     for (int h : heights) total += h;
     int above = 0;  // the heights of the windows above this one
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const int h = std::min(heights[i], area.height());
-        // Too many windows for the area: the windows overlap evenly and the last ends at the
+        // Windows that need more than the column: they overlap evenly and the last ends at the
         // bottom edge.
         int top = above;
         if (total > area.height() && total > h) {
@@ -57,11 +66,88 @@ std::vector<QRect> TileHorizontally(QSize area, const std::vector<ArrangedWindow
                 static_cast<int>(static_cast<long long>(above) * (area.height() - h) / (total - h));
         }
         top = Clamp(top, 0, std::max(0, area.height() - h));
-        const int width = windows[i].fixedSize ? windows[i].size.width() : area.width();
-        places.emplace_back(0, top, width, h);
+        const ArrangedWindow& w = windows[i];
+        const int wide = w.fixedSize ? w.size.width()
+                                     : std::min(area.width(), std::max(width, w.minimum.width()));
+        places.emplace_back(Clamp(left, 0, std::max(0, area.width() - wide)), top, wide, h);
         above += heights[i];
     }
+}
+
+// How many windows each column of the tile holds, left to right.
+std::vector<int> ColumnCounts(int count) {
+    if (count <= 3) return {count};
+    int columns = 1;
+    while ((columns + 1) * (columns + 1) <= count) ++columns;
+    std::vector<int> counts(static_cast<std::size_t>(columns), count / columns);
+    for (int extra = count % columns, c = columns - 1; extra > 0; --extra, --c) {
+        ++counts[static_cast<std::size_t>(c)];
+    }
+    return counts;
+}
+
+// How much of `place` the `open` windows cover, each counted on its own.
+long long Covered(const QRect& place, const std::vector<QRect>& open) {
+    long long covered = 0;
+    for (const QRect& other : open) {
+        const QRect both = place.intersected(other);
+        if (!both.isEmpty()) covered += static_cast<long long>(both.width()) * both.height();
+    }
+    return covered;
+}
+
+// The starts to try for a window of `extent` along an area of `areaExtent`: the area's two ends
+// and both sides of each open window (`lows` its starts, `highs` its ends), kept inside.
+std::vector<int> CandidateStarts(int areaExtent, int extent, const std::vector<int>& lows,
+                                 const std::vector<int>& highs) {
+    const int last = std::max(0, areaExtent - extent);
+    std::vector<int> starts{0, last};
+    for (int low : lows) starts.push_back(Clamp(low - extent, 0, last));
+    for (int high : highs) starts.push_back(Clamp(high, 0, last));
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
+}
+
+}  // namespace
+
+std::vector<QRect> TileHorizontally(QSize area, const std::vector<ArrangedWindow>& windows) {
+    std::vector<QRect> places;
+    if (windows.empty()) return places;
+    const std::vector<int> counts = ColumnCounts(static_cast<int>(windows.size()));
+    const int columns = static_cast<int>(counts.size());
+    auto next = windows.begin();
+    for (int c = 0; c < columns; ++c) {
+        // Rounded so that the columns together span the width exactly.
+        const int left = area.width() * c / columns;
+        const int width = area.width() * (c + 1) / columns - left;
+        const auto end = next + counts[static_cast<std::size_t>(c)];
+        TileColumn(area, left, width, std::vector<ArrangedWindow>(next, end), places);
+        next = end;
+    }
     return places;
+}
+
+QPoint PlaceCoveringLeast(QSize area, const std::vector<QRect>& open, QSize size) {
+    std::vector<int> lefts, rights, tops, bottoms;
+    for (const QRect& r : open) {
+        lefts.push_back(r.x());
+        rights.push_back(r.x() + r.width());
+        tops.push_back(r.y());
+        bottoms.push_back(r.y() + r.height());
+    }
+    QPoint best(0, 0);
+    long long least = -1;
+    for (int y : CandidateStarts(area.height(), size.height(), tops, bottoms)) {
+        for (int x : CandidateStarts(area.width(), size.width(), lefts, rights)) {
+            const long long covered = Covered(QRect(QPoint(x, y), size), open);
+            if (least < 0 || covered < least) {
+                least = covered;
+                best = QPoint(x, y);
+            }
+        }
+    }
+    return best;
 }
 
 std::vector<QRect> Cascade(QSize area, const std::vector<ArrangedWindow>& windows, int step) {
@@ -144,7 +230,7 @@ void Apply(QMdiArea* area,
     for (QMdiSubWindow* w : windows) {
         if (w->isMaximized()) w->showNormal();
         seen.push_back({w->size(), w->minimumSizeHint().expandedTo(w->minimumSize()),
-                        w->minimumSize() == w->maximumSize()});
+                        w->minimumSize() == w->maximumSize(), w->maximumHeight()});
     }
     const std::vector<QRect> places = arrange(area->viewport()->size(), seen);
     for (std::size_t i = 0; i < windows.size(); ++i) windows[i]->setGeometry(places[i]);

@@ -17,7 +17,7 @@ void MainFormTest::RegisterProbeWindows() {
         const auto kind = static_cast<Manage::WindowKind>(k);
         Manage::RegisterWindowKind(kind, [this, kind] {
             auto* form = new ProbeForm(kind);
-            form->ShowInFrame(form_.get(), ChildPlacement::Cascade);
+            form->ShowInFrame(form_.get(), ChildPlacement::Free);
             return form;
         });
     }

@@ -502,24 +502,29 @@ TEST_F(MainFormTest, OpenDialogStartsInTheDocumentsFolderUntilAKeyFolderIsKnown)
 
 namespace {
 
-TEST_F(MainFormTest, EachMainWindowCascadesItsOwnChildWindowsFromTheCorner) {
+TEST_F(MainFormTest, NewWindowsOpenWhereTheyCoverTheLeastOfTheOpenOnes) {
     const auto openThree = [this] {
         Manage::ShowCharScore();
         Manage::ShowCharActive();
         Manage::ShowCharHistory();
-        std::vector<QPoint> places;
+        std::vector<QRect> places;
         for (WindowKind kind :
              {WindowKind::CharScore, WindowKind::CharActive, WindowKind::CharHistory})
-            places.push_back(SubWindow(kind)->pos());
+            places.push_back(SubWindow(kind)->geometry());
         return places;
     };
-    const std::vector<QPoint> steps = {{0, 0}, {24, 24}, {48, 48}};
     SetClientSize(1000, 700);
-    EXPECT_EQ(openThree(), steps);
+    const QSize area = form_->mdiArea()->viewport()->size();
+    std::vector<QRect> places = openThree();
+    const QSize size = places[0].size();
+    const QPoint farCorner(area.width() - size.width(), area.height() - size.height());
+    EXPECT_EQ(places[0].topLeft(), QPoint(0, 0));
+    EXPECT_EQ(places[1].topLeft(), farCorner) << "the second as far from the first as it can";
+    EXPECT_EQ(places[2].topLeft(), QPoint(farCorner.x(), 0)) << "the third in the next corner";
+
     Manage::CloseAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(openThree()[0], QPoint(72, 72)) << "the cascade goes on in the same frame";
-
+    EXPECT_EQ(openThree(), places) << "the frame keeps no place of the windows it closed";
     Manage::CloseAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form_.reset();
@@ -527,7 +532,7 @@ TEST_F(MainFormTest, EachMainWindowCascadesItsOwnChildWindowsFromTheCorner) {
     RegisterProbeWindows();  // the new main window registered its own windows
     form_->show();
     SetClientSize(1000, 700);
-    EXPECT_EQ(openThree(), steps) << "a new main window starts its own cascade";
+    EXPECT_EQ(openThree(), places) << "nor does a new main window";
 }
 
 }  // namespace

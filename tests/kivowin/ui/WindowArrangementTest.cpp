@@ -53,6 +53,10 @@ TEST(WindowArrangementTest, TileStacksTheWindowsFullWidthAndFixedOnesKeepTheirSi
          {1000, 600},
          {Sizeable(), Fixed(700, 150), Sizeable()},
          {{0, 0, 1000, 225}, {0, 225, 700, 150}, {0, 375, 1000, 225}}},
+        {"aShortWindowLeavesItsRestToTheOthers",
+         {1000, 600},
+         {Sizeable(), {QSize(400, 100), QSize(200, 60), false, 120}, Sizeable()},
+         {{0, 0, 1000, 240}, {0, 240, 1000, 120}, {0, 360, 1000, 240}}},
         {"indexWiderThanTheAreaStaysAtTheLeft",
          {600, 400},
          {Fixed(900, 100), Sizeable()},
@@ -64,17 +68,84 @@ TEST(WindowArrangementTest, TileStacksTheWindowsFullWidthAndFixedOnesKeepTheirSi
     }
 }
 
-TEST(WindowArrangementTest, TileOfMoreWindowsThanFitOverlapsThemInsideTheArea) {
+// The area that the places leave uncovered, and whether any two of them overlap.
+long long Uncovered(QSize area, const std::vector<QRect>& places) {
+    long long covered = 0;
+    for (const QRect& p : places) covered += static_cast<long long>(p.width()) * p.height();
+    return static_cast<long long>(area.width()) * area.height() - covered;
+}
+bool AnyOverlap(const std::vector<QRect>& places) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            if (places[i].intersects(places[j])) return true;
+        }
+    }
+    return false;
+}
+
+TEST(WindowArrangementTest, TileOfFourOrMoreFillsTheAreaInColumns) {
+    const struct {
+        int count;
+        std::vector<int> columnTops;  // the tops of each window, column by column
+        int columnWidth;
+    } cases[] = {
+        {4, {0, 300, 0, 300}, 500},
+        {5, {0, 300, 0, 200, 400}, 500},
+        {6, {0, 200, 400, 0, 200, 400}, 500},
+        {9, {0, 200, 400, 0, 200, 400, 0, 200, 400}, 333},
+        {11, {0, 200, 400, 0, 150, 300, 450, 0, 150, 300, 450}, 333},
+    };
     const QSize area(1000, 600);
-    const std::vector<ArrangedWindow> windows(11, Sizeable(80));
-    const std::vector<QRect> places = TileHorizontally(area, windows);
-    ASSERT_EQ(places.size(), 11u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::vector<QRect> places =
+            TileHorizontally(area, std::vector<ArrangedWindow>(c.count, Sizeable()));
+        ASSERT_EQ(places.size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(Uncovered(area, places), 0) << "together they fill the area";
+        EXPECT_FALSE(AnyOverlap(places));
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].top(), c.columnTops[i]) << i;
+            EXPECT_GE(places[i].width(), c.columnWidth) << i;
+        }
+        EXPECT_EQ(places.back().right(), area.width() - 1) << "the last column reaches the edge";
+    }
+}
+
+TEST(WindowArrangementTest, TileOfWindowsTallerThanTheirShareOverlapsThemInsideTheArea) {
+    const QSize area(1000, 600);
+    const std::vector<QRect> places =
+        TileHorizontally(area, std::vector<ArrangedWindow>(5, Sizeable(250)));
+    ASSERT_EQ(places.size(), 5u);
     ExpectInside(places, area);
-    EXPECT_EQ(places.front().top(), 0);
-    EXPECT_EQ(places.back().bottom(), area.height() - 1);
-    for (std::size_t i = 1; i < places.size(); ++i) {
-        EXPECT_EQ(places[i].height(), 80);
-        EXPECT_GT(places[i].top(), places[i - 1].top()) << "each lower than the one before";
+    EXPECT_EQ(places[0], QRect(0, 0, 500, 300)) << "the column of two fits";
+    EXPECT_EQ(places[1], QRect(0, 300, 500, 300));
+    for (std::size_t i = 2; i < 5; ++i) {
+        EXPECT_EQ(places[i].height(), 250) << i;
+        EXPECT_EQ(places[i].left(), 500) << i;
+    }
+    EXPECT_GT(places[3].top(), places[2].top());
+    EXPECT_GT(places[4].top(), places[3].top());
+    EXPECT_EQ(places[4].bottom(), area.height() - 1) << "the last ends at the bottom edge";
+}
+
+TEST(WindowArrangementTest, ANewWindowGoesWhereItCoversTheLeastOfTheOpenOnes) {
+    const struct {
+        const char* name;
+        std::vector<QRect> open;
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {"noneOpenTheCorner", {}, {400, 300}, {0, 0}},
+        {"besideTheFirst", {{0, 0, 400, 300}}, {400, 300}, {400, 0}},
+        {"underWhenTheTopRowIsFull", {{0, 0, 500, 300}, {500, 0, 500, 300}}, {400, 300}, {0, 300}},
+        {"theFreeGap", {{0, 0, 300, 600}, {700, 0, 300, 600}}, {400, 300}, {300, 0}},
+        {"leastOverlapWhenNothingIsFree", {{0, 0, 666, 466}}, {666, 466}, {334, 134}},
+        {"tooLargeForTheArea", {{0, 0, 100, 100}}, {1200, 900}, {0, 0}},
+    };
+    const QSize area(1000, 600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlaceCoveringLeast(area, c.open, c.size), c.expected);
     }
 }
 
@@ -164,9 +235,16 @@ TEST_F(WindowArrangementInFrameTest, TileAndCascadeKeepEveryWindowInsideAFrameTh
                 if (std::string(item) == "Cascadewindows1") {
                     EXPECT_GE(window->width(), area.width() * 2 / 3);
                     EXPECT_GE(window->height(), area.height() * 2 / 3);
-                } else {
-                    EXPECT_EQ(window->width(), area.width()) << "tiled one above the other";
                 }
+            }
+            if (std::string(item) == "Tilewindows1") {
+                std::vector<QRect> places;
+                for (QMdiSubWindow* window : form_->mdiArea()->subWindowList())
+                    places.push_back(window->geometry());
+                EXPECT_FALSE(AnyOverlap(places)) << "tiled side by side";
+                EXPECT_LT(Uncovered(area.size(), places) * 10,
+                          static_cast<long long>(area.width()) * area.height())
+                    << "and they fill nine tenths of the frame or more";
             }
         }
         Manage::CloseKey();
