@@ -14,7 +14,7 @@ constexpr char kGridSection[] = "Grid";
 constexpr char kNameColumnKey[] = "NameColumnWidth";
 
 platform::IniFile SettingsFile() {
-    platform::IniFile file(platform::FolderOf(platform::KivoSettingsPath()) + "KIVOEDIT.INI");
+    platform::IniFile file(SettingsPath());
     try {
         file.Load();
     } catch (const keyformat::FileError&) {
@@ -24,6 +24,10 @@ platform::IniFile SettingsFile() {
 }
 
 }  // namespace
+
+std::string SettingsPath() {
+    return platform::FolderOf(platform::KivoSettingsPath()) + "KIVOEDIT.INI";
+}
 
 int ReadNameColumnWidth(int fallback) {
     const std::string value = SettingsFile().Read(kGridSection, kNameColumnKey);

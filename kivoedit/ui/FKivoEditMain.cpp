@@ -35,6 +35,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/qt/HelpPage.h"
+#include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
 
 #ifndef KIVOEDIT_HELP_FILE
@@ -217,6 +218,8 @@ void TfrmKivoEditMain::BuildMenus() {
     tools->setObjectName("MenuTools");
     MenuCheckKey = add(tools, "MenuCheckKey", "&Check key", [this] { MenuCheckKeyClick(); });
     MenuCheckKey->setShortcut(Qt::Key_F9);
+    tools->addSeparator();
+    tools->addMenu(new platform::LanguageMenu(kivoedit::SettingsPath(), tools));
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");

@@ -4,17 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "kivoedit/ui/EditorSettings.h"
 #include "kivoedit/ui/FKivoEditMain.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/KivoApplication.h"
+#include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
 
 int main(int argc, char** argv) {
     platform::KivoApplication application(argc, argv);
+    platform::InstallChosenLanguage(kivoedit::SettingsPath());
     const std::optional<std::string> key = platform::KeyFromCommandLine(
         "KIVO Edit: write identification keys: taxa, character states and the data matrix.",
         "The key to open for editing: its title file (NAME.DES).");

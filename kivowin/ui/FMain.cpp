@@ -27,7 +27,9 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/Files.h"
+#include "platform/IniFile.h"
 #include "platform/qt/HelpPage.h"
+#include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtText.h"
 
@@ -259,6 +261,8 @@ void TMainForm::BuildMenus() {
     connect(ask, &QAction::triggered, this, [](bool checked) {
         platform::RunCommand([checked] { Manage::SetAskBeforeLongLists(checked); });
     });
+    mode->addSeparator();
+    mode->addMenu(new platform::LanguageMenu(platform::KivoSettingsPath(), mode));
 
     QMenu* web = bar->addMenu("&Web");
     web->setObjectName("Web1");

@@ -8,15 +8,18 @@
 #include "kivowin/ui/FMain.h"
 #include "kivowin/ui/FSplash.h"
 #include "platform/ErrorBox.h"
+#include "platform/IniFile.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/KivoApplication.h"
+#include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtShell.h"
 
 int main(int argc, char** argv) {
     platform::KivoApplication application(argc, argv);
+    platform::InstallChosenLanguage(platform::KivoSettingsPath());
     const std::string key =
         platform::KeyFromCommandLine(
             "KIVO: identify a plant by scoring the character states of a specimen.",

@@ -95,6 +95,8 @@ TEST(DebianPackage, HoldsTheProgramsUnderUsrAndDeclaresTheirLibraries) {
     EXPECT_TRUE(contents.output.contains("./usr/share/mime/packages/io.github.kivo_key.xml\n"));
     EXPECT_TRUE(contents.output.contains("./usr/share/applications/mimeapps.list\n"));
     EXPECT_TRUE(depends.output.contains("libc6")) << depends.output.toStdString();
+    // Qt's own translations, for the standard buttons and dialogs in the chosen language.
+    EXPECT_TRUE(DependsOn(depends.output, "qt6-translations-l10n")) << depends.output.toStdString();
     // Every library a program links comes from a package that Depends names, so that
     // installing the package pulls it in.
     for (const Program& program : Programs()) {
