@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 #include "keyformat/FileError.h"
 #include "keyformat/KeyWriter.h"
@@ -35,20 +36,48 @@ bool NumberOf(const std::string& line, long long& number) {
            number <= INT_MAX;
 }
 
+// The measure line's answer: the token after its number, if any. False when it cannot be read.
+bool ReadAnswer(const std::string& line, std::optional<MeasureAnswer::Answer>& answer) {
+    std::size_t start = line.find_first_not_of(" \t", 1);
+    start = line.find_first_of(" \t", start);  // past the number
+    if (start != std::string::npos) start = line.find_first_not_of(" \t", start);
+    if (start == std::string::npos) {
+        answer.reset();
+        return true;
+    }
+    const std::size_t end = line.find_first_of(" \t", start);
+    const MeasureAnswer::Reading reading =
+        MeasureAnswer::Read(std::string_view(line).substr(
+                                start, end == std::string::npos ? std::string::npos : end - start),
+                            false);
+    if (!reading.ok()) return false;
+    answer = reading.answer;
+    return true;
+}
+
 }  // namespace
 
-Contents Parse(const std::string& text, int stateCount) {
+Contents Parse(const std::string& text, int stateCount, int numericCount) {
     Contents contents;
     const std::vector<std::string> lines = keyformat::SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
         long long number = 0;
-        if (!NumberOf(line, number)) {
+        const bool readable = NumberOf(line, number);
+        // A measure line of a character the key has; others are skipped as any other mark.
+        const bool measure = readable && line[0] == '=' && number >= 1 && number <= numericCount;
+        std::optional<MeasureAnswer::Answer> answer;
+        if (!readable || (measure && !ReadAnswer(line, answer))) {
             contents.failed = true;
             contents.error = kInvalidNumber;
             contents.errorLine = static_cast<int>(i) + 1;
             break;
+        }
+        if (measure) {
+            contents.lines.push_back(
+                {Mark::Measure, static_cast<int>(number) - 1, static_cast<int>(i) + 1, answer});
+            continue;
         }
         if (number < 1 || number > stateCount) continue;
         const int state = static_cast<int>(number) - 1;
@@ -70,35 +99,46 @@ Contents Parse(const std::string& text, int stateCount) {
     return contents;
 }
 
-Contents Read(const std::string& path, int stateCount) {
-    return Parse(keyformat::ReadTextFile(platform::ResolveCase(path), kMaxHistoryBytes),
-                 stateCount);
+Contents Read(const std::string& path, int stateCount, int numericCount) {
+    return Parse(keyformat::ReadTextFile(platform::ResolveCase(path), kMaxHistoryBytes), stateCount,
+                 numericCount);
 }
 
-std::optional<keyformat::FileError> Load(
-    const std::string& path, const std::function<void(int state)>& addIndic,
-    const std::function<void(int state, Util::TScoreRequest request)>& score) {
+std::optional<keyformat::FileError> Load(const std::string& path, const Replay& replay,
+                                         int numericCount) {
     Contents contents;
     try {
-        contents = Read(path, Util::StateCount());
+        contents = Read(path, Util::StateCount(), numericCount);
     } catch (const keyformat::FileError& error) {
         return error;
     }
     for (const Line& line : contents.lines) {
         switch (line.mark) {
             case Mark::List:
-                addIndic(line.state);
+                replay.addIndic(line.state);
                 break;
             case Mark::Present:
-                score(line.state, Util::srPresent);
+                replay.score(line.state, Util::srPresent);
                 break;
             case Mark::Absent:
-                score(line.state, Util::srAbsent);
+                replay.score(line.state, Util::srAbsent);
+                break;
+            case Mark::Measure:
+                if (line.answer && replay.measure)
+                    replay.measure(line.state, *line.answer);
+                else if (!line.answer && replay.listMeasure)
+                    replay.listMeasure(line.state);
                 break;
         }
     }
     if (contents.failed) return keyformat::FileError(path, contents.error);
     return std::nullopt;
+}
+
+std::optional<keyformat::FileError> Load(
+    const std::string& path, const std::function<void(int state)>& addIndic,
+    const std::function<void(int state, Util::TScoreRequest request)>& score) {
+    return Load(path, Replay{addIndic, score, nullptr, nullptr}, 0);
 }
 
 std::string Format(const Util::Identification& id, const std::vector<int>& states) {
@@ -108,6 +148,22 @@ std::string Format(const Util::Identification& id, const std::vector<int>& state
         const char mark = code == Util::scPresent ? '+' : code == Util::scAbsent ? '-' : ' ';
         text += mark;
         text += std::to_string(state + 1) + "\r\n";
+    }
+    return text;
+}
+
+std::string Format(const Util::Identification& id, const std::vector<Entry>& entries,
+                   const AnswerOf& answerOf) {
+    std::string text;
+    for (const Entry& entry : entries) {
+        if (!entry.measure) {
+            text += Format(id, {entry.index});
+            continue;
+        }
+        text += "=" + std::to_string(entry.index + 1);
+        if (const std::optional<MeasureAnswer::Answer> answer = answerOf(entry.index))
+            text += " " + MeasureAnswer::Text(*answer);
+        text += "\r\n";
     }
     return text;
 }

@@ -930,3 +930,20 @@ TEST_F(ManageTest, TheIdentificationToolWindowsFollowScoringAndTheKey) {
 }
 
 }  // namespace
+
+TEST_F(ManageTest, AHistoryLoadReplaysMeasuresInFileOrder) {
+    ASSERT_TRUE(Manage::TryOpenKey(WriteKey("oak")).opened);
+    testkeys::WriteFile(dir_.file("trail.his"), "+1\n=2 3-4\n=1\n-2\n");
+    std::vector<std::string> calls;
+    HistoryFile::Replay replay;
+    replay.addIndic = [&calls](int s) { calls.push_back("list " + std::to_string(s)); };
+    replay.score = [&calls](int s, Util::TScoreRequest r) {
+        calls.push_back((r == Util::srPresent ? "+" : "-") + std::to_string(s));
+    };
+    replay.listMeasure = [&calls](int c) { calls.push_back("list measure " + std::to_string(c)); };
+    replay.measure = [&calls](int c, const MeasureAnswer::Answer& a) {
+        calls.push_back("measure " + std::to_string(c) + " " + MeasureAnswer::Text(a));
+    };
+    EXPECT_FALSE(HistoryFile::Load(dir_.file("trail.his"), replay, 2).has_value());
+    EXPECT_EQ(calls, (std::vector<std::string>{"+0", "measure 1 3-4", "list measure 0", "-1"}));
+}
