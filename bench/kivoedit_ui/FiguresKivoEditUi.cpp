@@ -7,10 +7,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -152,7 +154,7 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
         QGuiApplication::clipboard()->setText(SpreadsheetText(block, run));
         window.pages().data->SetGridCurrent(1, 0);
         paste.push_back(Seconds([&] {
-            window.EditPasteClick();
+            window.action("EditPaste")->trigger();
             Paint(&window);
         }));
     }
@@ -167,7 +169,7 @@ bool MeasurePastes(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs,
            static_cast<double>(usage.ru_maxrss) / 1024.0, "MB");
     for (int run = 0; run < kRuns; ++run) {
         undo.push_back(Seconds([&] {
-            window.EditUndoClick();
+            window.action("EditUndo")->trigger();
             Paint(&window);
         }));
     }
@@ -205,7 +207,7 @@ int main(int argc, char** argv) {
     TfrmKivoEditMain* window = owned.get();
     window->resize(750, 550);
     window->show();
-    window->timerAboutBoxTimer();
+    QMetaObject::invokeMethod(window->findChild<QTimer*>("timerAboutBox"), "timeout");
     QApplication::processEvents();
     const std::string big2000 = folder + "/big2000.des", big10000 = folder + "/big10000.des";
     bool measured = Measure(*window, dialogs, folder + "/TREES.DES", "sample") &&

@@ -106,7 +106,7 @@ public:
 
     // Find: the next (or previous) taxon or state whose text holds every word of `query`; a taxon
     // makes its row current, a state its column. False when none.
-    void FindOpened() { lastFound_ = -1; }
+    void FindBarOpened() override { lastFound_ = -1; }
     bool Find(const std::string& query, bool forward, bool typed);
 
 protected:

@@ -23,6 +23,8 @@ bool EditorPage::FocusOwnFindBox() {
     return false;
 }
 
+void EditorPage::FindBarOpened() {}
+
 bool EditorPage::FindItem(const std::string&, bool, bool) {
     return false;
 }

@@ -40,6 +40,9 @@ public:
 
     // Find...: true when the page has a find box of its own, which then takes the focus.
     virtual bool FocusOwnFindBox();
+    // The find bar has opened, on this page or another: a page that finds from its last match
+    // looks from its current item again.
+    virtual void FindBarOpened();
     // The next (or previous) match of `query` shown; false when none.
     virtual bool FindItem(const std::string& query, bool forward, bool typed);
     // The page's main view takes the focus (the find bar has closed).

@@ -2,38 +2,35 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "keyformat/FileError.h"
-#include "kivoedit/model/KeyDocumentFiles.h"
-#include "kivoedit/model/SaveFileSystem.h"
-#include "kivoedit/model/SliksExport.h"
-#include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/model/KeyDocumentCheck.h"
 #include "kivoedit/ui/DataPage.h"
-#include "kivoedit/ui/EditorConstants.h"
+#include "kivoedit/ui/DocumentController.h"
+#include "kivoedit/ui/EditCommands.h"
 #include "kivoedit/ui/EditorPage.h"
+#include "kivoedit/ui/EditorPages.h"
 #include "kivoedit/ui/EditorSettings.h"
+#include "kivoedit/ui/ExchangeCommands.h"
 #include "kivoedit/ui/FAbout.h"
 #include "kivoedit/ui/FCopyright.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
 #include "kivoedit/ui/FOneMoment.h"
-#include "kivoedit/ui/IndexPage.h"
-#include "kivoedit/ui/KeyTreePage.h"
-#include "kivoedit/ui/TaxonHeaderView.h"
-#include "kivoedit/ui/TextCodec.h"
-#include "kivoedit/ui/TitlePage.h"
+#include "kivoedit/ui/FindBar.h"
+#include "kivoedit/ui/FindCommands.h"
+#include "kivoedit/ui/KeyCheckWindow.h"
+#include "kivoedit/ui/MenuCommand.h"
+#include "kivoedit/ui/PublishCommands.h"
 #include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/qt/HelpPage.h"
 #include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
@@ -56,20 +53,26 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     small.setPointSize(8);
     setFont(small);
 
-    BuildPages();
+    FPages = std::make_unique<EditorPages>(*FSession, this);
+    for (EditorPage* page : FPages->All())
+        connect(page, &EditorPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
     setCentralWidget(BuildCentralWidget());
     AboutBox = new TfrmAboutBox(this);
     CopyrightBox = new TfrmCopyright(this);
     NewKeyDialog = new TfrmNewKeyDialog(this);
     OneMoment = new TfrmOneMoment(this);
-    DataPage->ProgressWindow = OneMoment;
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    FPages->Data()->ProgressWindow = OneMoment;
 
+    FDocuments = std::make_unique<DocumentController>(*FSession, *FPages, NewKeyDialog);
+    connect(FDocuments.get(), &DocumentController::KeyChanged, this, [this] { SetCaption(); });
+    FEdit = std::make_unique<EditCommands>(*FSession, *FPages, *FFind, this);
+    FExchange = std::make_unique<ExchangeCommands>(*FDocuments, *FPages, this);
+    FPublish = std::make_unique<PublishCommands>(*FDocuments);
+    connect(FPages->Control(), &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     BuildMenus();
-    UpdatePageActions();
-    Document().AddObserver(this);
+    FEdit->UpdatePageActions();
     // The grid is put in list order before a save with its progress shown.
-    FSession->SetRearranger([this] { DataPage->Rearrange(); });
+    FSession->SetRearranger([this] { FPages->Data()->Rearrange(); });
 
     OpenHelpFile = [](const QString& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -88,40 +91,26 @@ TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
 }
 
 TfrmKivoEditMain::~TfrmKivoEditMain() {
-    // The pages follow the document, which goes before the window's children do; no page
-    // change is handled while they go.
-    Document().RemoveObserver(this);
-    disconnect(PageControl, nullptr, this, nullptr);
-    delete IndexPage;
-    delete DataPage;
-    delete ChrPage;
-    delete TaxPage;
-    delete TitlePage;
+    // The rooms and the pages follow the document, which goes before the window's children do;
+    // no page change is handled while they go.
+    disconnect(FPages->Control(), nullptr, this, nullptr);
+    FPublish.reset();
+    FExchange.reset();
+    FEdit.reset();
+    FDocuments.reset();
+    FFind.reset();
+    FPages.reset();
 }
 
-void TfrmKivoEditMain::BuildPages() {
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName("PageControl");
-    TitlePage = new ::TitlePage(&Document());
-    TaxPage = new KeyTreePage(&Document(), kivoedit::KeySide::Taxa);
-    ChrPage = new KeyTreePage(&Document(), kivoedit::KeySide::States);
-    const int nameColumnWidth =
-        std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
-                   TaxonHeaderView::kMinimumWidth, TaxonHeaderView::kMaximumWidth);
-    DataPage = new ::DataPage(&Document(), nameColumnWidth);
-    IndexPage = new ::IndexPage(Document());
-    for (KeyTreePage* page : {TaxPage, ChrPage}) {
-        page->KeyIsOpen = [this] { return KeyIsOpen(); };
-        page->NameFolder = [this] { return NameFolder(); };
-    }
-    DataPage->KeyIsOpen = [this] { return KeyIsOpen(); };
-    for (EditorPage* page : AllPages())
-        connect(page, &EditorPage::Notice, this, &TfrmKivoEditMain::ShowNotice);
-    PageControl->addTab(TitlePage, "Title");
-    PageControl->addTab(TaxPage, "Taxa");
-    PageControl->addTab(ChrPage, "Character states");
-    PageControl->addTab(DataPage, "Data");
-    PageControl->addTab(IndexPage, "Index");
+QWidget* TfrmKivoEditMain::BuildCentralWidget() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FPages->Control(), 1);
+    FFind = std::make_unique<FindCommands>(*FSession, *FPages, central);
+    layout->addWidget(FFind->Bar());
+    return central;
 }
 
 void TfrmKivoEditMain::ShowNotice(const QString& text) {
@@ -129,21 +118,25 @@ void TfrmKivoEditMain::ShowNotice(const QString& text) {
     if (statusBar()->currentMessage() != text) statusBar()->showMessage(text, kNoticeMilliseconds);
 }
 
-std::string TfrmKivoEditMain::NameFolder() const {
-    if (!KeyIsOpen() || KeyIsUnnamed()) return std::string();
-    return KeyFolder().empty() ? std::string("./") : KeyFolder();
-}
-
 TfrmKivoEditMain::Pages TfrmKivoEditMain::pages() const {
-    return {PageControl, TitlePage, TaxPage, ChrPage, DataPage, IndexPage};
+    return {FPages->Control(), FPages->Title(), FPages->Taxa(),
+            FPages->States(),  FPages->Data(),  FPages->Index()};
 }
 
 QAction* TfrmKivoEditMain::action(const QString& name) const {
     return menuBar()->findChild<QAction*>(name);
 }
 
+bool TfrmKivoEditMain::MoveSelectedItemTo(int number) {
+    return KeyIsOpen() && FPages->Shown()->MoveSelectedTo(number);
+}
+
+ImportReportWindow* TfrmKivoEditMain::ImportReport() const {
+    return FExchange->Report();
+}
+
 void TfrmKivoEditMain::SetFillValueChooser(std::function<std::optional<char>()> choose) {
-    ChooseFillValue = std::move(choose);
+    FEdit->SetFillValueChooser(std::move(choose));
 }
 
 void TfrmKivoEditMain::SetHelpFileOpener(std::function<void(const QString& path)> open) {
@@ -155,40 +148,43 @@ void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {
 }
 
 void TfrmKivoEditMain::BuildMenus() {
+    BuildFileMenu();
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    FEdit->AddMenuTo(edit);
+    BuildDataEntryMenu();
+    QMenu* sliks = menuBar()->addMenu("&SLIKS");
+    sliks->setObjectName("MenuSLIKS");
+    AddMenuCommand(sliks, "MenuConvertSliks", "&Convert to SLIKS", this,
+                   [this] { FPublish->ConvertToSliks(); });
+    BuildToolsAndHelpMenus();
+}
+
+void TfrmKivoEditMain::BuildFileMenu() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
-    auto add = [this](QMenu* menu, const char* name, const char* caption,
-                      const std::function<void()>& action) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, this, [this, action] { RunGuarded(action); });
-        return item;
+    auto command = [this, file](const char* name, const char* caption, std::function<void()> run) {
+        return AddMenuCommand(file, name, caption, this, std::move(run));
     };
-    MenuNew = add(file, "MenuNew", "&New", [this] { DoFileCommand(fcNew); });
-    MenuOpenkey = add(file, "MenuOpenkey", "&Open", [this] { DoFileCommand(fcOpen); });
-    Savekey1 = add(file, "Savekey1", "&Save", [this] { DoFileCommand(fcSave); });
-    SaveAs1 = add(file, "SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
-    MenuCloseKey = add(file, "MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
-    MenuExportWebKey =
-        add(file, "MenuExportWebKey", "Export &web key...", [this] { MenuExportWebKeyClick(); });
+    command("MenuNew", "&New", [this] { DoFileCommand(fcNew); })->setShortcut(QKeySequence::New);
+    QAction* open = command("MenuOpenkey", "&Open", [this] { DoFileCommand(fcOpen); });
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = command("Savekey1", "&Save", [this] { DoFileCommand(fcSave); });
+    save->setShortcut(QKeySequence::Save);
+    command("SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
+    command("MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
+    command("MenuExportWebKey", "Export &web key...", [this] { FPublish->ExportWebKey(); });
     file->addSeparator()->setObjectName("N2");
-    MenuImportDelta =
-        add(file, "MenuImportDelta", "&Import DELTA...", [this] { MenuImportDeltaClick(); });
-    MenuImportSpreadsheet = add(file, "MenuImportSpreadsheet", "&Import spreadsheet...",
-                                [this] { MenuImportSpreadsheetClick(); });
-    MenuExportSpreadsheet = add(file, "MenuExportSpreadsheet", "&Export spreadsheet...",
-                                [this] { MenuExportSpreadsheetClick(); });
+    command("MenuImportDelta", "&Import DELTA...", [this] { FExchange->ImportDelta(); });
+    command("MenuImportSpreadsheet", "&Import spreadsheet...",
+            [this] { FExchange->ImportSpreadsheet(); });
+    command("MenuExportSpreadsheet", "&Export spreadsheet...",
+            [this] { FExchange->ExportSpreadsheet(); });
     file->addSeparator()->setObjectName("N1");
-    MenuExit = add(file, "MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
-    MenuNew->setShortcut(QKeySequence::New);
-    MenuOpenkey->setShortcut(QKeySequence::Open);
-    Savekey1->setShortcut(QKeySequence::Save);
-    BuildEditMenu();
-    if (auto* edit = menuBar()->findChild<QMenu*>("Edit1")) {
-        edit->addSeparator();
-        BuildMoveToAction(edit);
-    }
+    command("MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
+}
 
+void TfrmKivoEditMain::BuildDataEntryMenu() {
     QMenu* entry = menuBar()->addMenu("&Data entry");
     entry->setObjectName("Dataentry");
     auto* group = new QActionGroup(this);
@@ -206,44 +202,32 @@ void TfrmKivoEditMain::BuildMenus() {
     };
     MenuBytaxon = radio("MenuBytaxon", "By &taxon");
     MenuBycharacterstate = radio("MenuBycharacterstate", "By &character state");
-    MenuIndividually = radio("MenuIndividually", "&Individually");
+    radio("MenuIndividually", "&Individually");
     MenuBytaxon->setChecked(true);
+}
 
-    QMenu* sliks = menuBar()->addMenu("&SLIKS");
-    sliks->setObjectName("MenuSLIKS");
-    MenuConvertSliks =
-        add(sliks, "MenuConvertSliks", "&Convert to SLIKS", [this] { MenuConvertSliksClick(); });
-
+void TfrmKivoEditMain::BuildToolsAndHelpMenus() {
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("MenuTools");
-    MenuCheckKey = add(tools, "MenuCheckKey", "&Check key", [this] { MenuCheckKeyClick(); });
-    MenuCheckKey->setShortcut(Qt::Key_F9);
+    QAction* check =
+        AddMenuCommand(tools, "MenuCheckKey", "&Check key", this, [this] { MenuCheckKeyClick(); });
+    check->setShortcut(Qt::Key_F9);
     tools->addSeparator();
     tools->addMenu(new platform::LanguageMenu(kivoedit::SettingsPath(), tools));
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
-    MenuSubHelp = add(help, "MenuSubHelp", "&Help", [this] { MenuSubHelpClick(); });
-    MenuSubHelp->setShortcut(QKeySequence::HelpContents);
+    QAction* contents =
+        AddMenuCommand(help, "MenuSubHelp", "&Help", this, [this] { MenuSubHelpClick(); });
+    contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator()->setObjectName("N2");
-    Copyright1 = add(help, "Copyright1", "&Copyright...", [this] { Copyright1Click(); });
-    MenuAbout = add(help, "MenuAbout", "&About...", [this] { MenuAboutClick(); });
-}
-
-// Errors of the file operations reach the user in an error box; the window stays usable.
-void TfrmKivoEditMain::RunGuarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const keyformat::FileError& error) {
-        platform::ShowMessage(platform::MessageKind::Error, error.what());
-    } catch (const std::exception& error) {
-        platform::ShowMessage(platform::MessageKind::Error, error.what());
-    }
+    AddMenuCommand(help, "Copyright1", "&Copyright...", this, [this] { Copyright1Click(); });
+    AddMenuCommand(help, "MenuAbout", "&About...", this, [this] { MenuAboutClick(); });
 }
 
 void TfrmKivoEditMain::OpenKeyFile(const std::string& path) {
     try {
-        if (QueryCloseKey()) OpenKeyDocument(path);
+        if (FDocuments->QueryCloseKey()) FDocuments->OpenKey(path);
     } catch (const keyformat::FileError& error) {
         platform::ShowMessage(platform::MessageKind::Error, error.what());
     }
@@ -253,24 +237,25 @@ bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
     try {
         switch (command) {
             case fcReset:
-                ResetEditorState();
+                FDocuments->ResetPages();
+                UpdateDataEntryMode();
                 return true;
             case fcNew:
-                if (QueryCloseKey()) NewKeyDocument();
+                if (FDocuments->QueryCloseKey()) FDocuments->NewKey();
                 return true;
             case fcOpen:
-                if (QueryCloseKey()) OpenKeyDocument();
+                if (FDocuments->QueryCloseKey()) FDocuments->OpenKey();
                 return true;
             case fcSave:
-                SaveKey();
+                FDocuments->SaveKey();
                 return true;
             case fcSaveAs:
-                SaveKeyAs();
+                FDocuments->SaveKeyAs();
                 return true;
             case fcClose:
-                return QueryCloseKey();
+                return FDocuments->QueryCloseKey();
             case fcExit:
-                if (QueryCloseKey()) close();
+                if (FDocuments->QueryCloseKey()) close();
                 return true;
         }
     } catch (const keyformat::FileError& error) {
@@ -280,121 +265,37 @@ bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
     return false;
 }
 
-std::string TfrmKivoEditMain::KeyFolder() const {
-    return FSession->Folder();
-}
-
-bool TfrmKivoEditMain::KeyIsUnnamed() const {
-    return FSession->IsUnnamed();
-}
-
-std::string TfrmKivoEditMain::KeyBaseName() const {
-    return FSession->BaseName();
-}
-
-std::string TfrmKivoEditMain::KeyFileNamed(const std::string& extension) const {
-    return FSession->FileNamed(extension);
-}
-std::string TfrmKivoEditMain::DesFileName() const {
-    return KeyFileNamed(".des");
-}
-std::string TfrmKivoEditMain::TaxFileName() const {
-    return KeyFileNamed(".tax");
-}
-std::string TfrmKivoEditMain::ChrFileName() const {
-    return KeyFileNamed(".chr");
-}
-std::string TfrmKivoEditMain::DatFileName() const {
-    return KeyFileNamed(".dat");
-}
-
 void TfrmKivoEditMain::SetCaption() {
     setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + platform::ToQString(KeyBaseName())
                                : QString("KIVO Edit"));
 }
 
-std::vector<EditorPage*> TfrmKivoEditMain::AllPages() const {
-    return {TitlePage, TaxPage, ChrPage, DataPage, IndexPage};
-}
-
-EditorPage* TfrmKivoEditMain::ShownPage() const {
-    return qobject_cast<EditorPage*>(PageControl->currentWidget());
-}
-
 void TfrmKivoEditMain::PageControlChange() {
-    const EditorPage* shown = ShownPage();
-    for (EditorPage* page : AllPages()) page->PageShown(page == shown);
-    UpdatePageActions();
-}
-
-// The Edit menu offers what the page shown does.
-void TfrmKivoEditMain::UpdatePageActions() {
-    const EditorPage* page = ShownPage();
-    EditFill->setEnabled(page->Offers(EditCommand::Fill));
-    EditCopyWithNames->setEnabled(page->Offers(EditCommand::CopyWithNames));
-    EditFind->setEnabled(page->Offers(EditCommand::Find));
-    for (QAction* find : {EditFindNext, EditFindPrevious})
-        find->setEnabled(page->Offers(EditCommand::FindAgain));
+    FPages->ShowChange();
+    FEdit->UpdatePageActions();
 }
 
 void TfrmKivoEditMain::UpdateDataEntryMode() {
-    DataPage->SetEntryMode(MenuBytaxon->isChecked()            ? 1
-                           : MenuBycharacterstate->isChecked() ? 2
-                                                               : 3);
+    FPages->Data()->SetEntryMode(MenuBytaxon->isChecked()            ? 1
+                                 : MenuBycharacterstate->isChecked() ? 2
+                                                                     : 3);
 }
 
-namespace {
-
-// What the export wrote, and what the page needs beside it to run.
-std::string SliksCompletedMessage(const std::string& name, const std::string& folder) {
-    return "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
-           "HTML file \"" +
-           name + ".html\" and a javascript file \"" + name +
-           ".js\".\n\nThese files are located in " + folder +
-           ".\n\nThe page runs in a web browser together with the SLIKS program's main script, "
-           "\"SLIKS-mainscript.js\", which is not part of KIVO: copy it from SLIKS into the same "
-           "folder before you open " +
-           name + ".html.";
-}
-
-}  // namespace
-
-// With a key open, the export converts it as it stands in the editor, once it is saved; with
-// none, it converts a key chosen on disk.
-void TfrmKivoEditMain::MenuConvertSliksClick() {
-    if (KeyIsOpen()) {
-        ConvertOpenKeyToSliks();
-        return;
+void TfrmKivoEditMain::MenuCheckKeyClick() {
+    if (!KeyIsOpen()) return;
+    if (!FCheckWindow) {
+        FCheckWindow = new KeyCheckWindow(
+            [this] { return kivoedit::CheckKeyDocument(Document(), KeyFolder(), KeyBaseName()); },
+            this);
+        connect(FCheckWindow, &KeyCheckWindow::problemActivated, this,
+                [this](const kivoedit::KeyProblem& problem) {
+                    if (KeyIsOpen()) FPages->GoTo(problem);
+                });
     }
-    auto chosen = ChooseKeyFile();
-    if (!chosen) return;
-    // A reader of its own: the window stays without a key.
-    kivoedit::TEngKivoKey key;
-    if (key.OpenKey(*chosen)) {
-        const std::string folder = platform::FolderOf(*chosen);
-        key.ExportSliks(folder);
-        platform::ShowMessage(platform::MessageKind::Information,
-                              SliksCompletedMessage(key.KeyName(), folder));
-    } else if (!key.RefusalShown()) {
-        platform::ShowMessage(platform::MessageKind::Error, CouldNotOpen(key.KeyName()));
-    }
-}
-
-void TfrmKivoEditMain::ConvertOpenKeyToSliks() {
-    if (Modified()) {
-        const std::string question =
-            "The " + KeyBaseName() +
-            " key has changes that are not saved.  Save it before converting "
-            "it to SLIKS?";
-        if (platform::ShowMessage(platform::MessageKind::Confirmation, question,
-                                  platform::MessageButtons::YesNo) != platform::Answer::Yes)
-            return;
-        if (!SaveKey() || Modified()) return;
-    }
-    kivoedit::WriteSliksFiles(KeyFolder(), kivoedit::SliksSourceOf(Document(), KeyBaseName()),
-                              kivoedit::Today());
-    platform::ShowMessage(platform::MessageKind::Information,
-                          SliksCompletedMessage(KeyBaseName(), KeyFolder()));
+    FCheckWindow->checkAgain();
+    FCheckWindow->show();
+    FCheckWindow->raise();
+    FCheckWindow->activateWindow();
 }
 
 QString TfrmKivoEditMain::HelpFilePath() {

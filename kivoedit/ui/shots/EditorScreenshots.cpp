@@ -1,6 +1,7 @@
 // Opens a key in the editor and saves a picture of the screen for each page, for the user
 // guide. Run it on an X display (./kivo edit-screenshots starts one under Xvfb).
 //   kivoedit-screenshots KEY.DES OUTPUT_FOLDER
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     TfrmKivoEditMain* window = owned.get();
     window->move(60, 40);
     window->show();
-    window->timerAboutBoxTimer();
+    QMetaObject::invokeMethod(window->findChild<QTimer*>("timerAboutBox"), "timeout");
     dialogs.QueueOpenFile(std::string(argv[1]));
     window->DoFileCommand(fcOpen);
     if (!window->KeyIsOpen()) {
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
     window->pages().control->setCurrentWidget(window->pages().data);
     QGuiApplication::clipboard()->setText("+\t-\t*\n-\t+\t?\n+\t+\t-\n");
     window->pages().data->SetGridCurrent(3, 2);
-    window->EditPasteClick();
+    window->action("EditPaste")->trigger();
     window->pages().data->DataGrid->setFocus();
     ok = Shoot(*window, out + "kivoedit-paste.png") && ok;
     if (auto* edit = window->menuBar()->findChild<QMenu*>("Edit1")) {
@@ -113,11 +115,11 @@ int main(int argc, char** argv) {
         ok = Shoot(*window, out + "kivoedit-undo.png") && ok;
         edit->hide();
     }
-    window->EditUndoClick();
+    window->action("EditUndo")->trigger();
 
     // Find on the Taxa page: every typed word, in any order.
     window->pages().control->setCurrentWidget(window->pages().taxa);
-    window->EditFindClick();
+    window->action("EditFind")->trigger();
     window->findChild<FindBar*>()->Edit()->setText("pine sw");
     ok = Shoot(*window, out + "kivoedit-find.png") && ok;
     window->findChild<FindBar*>()->hide();
@@ -126,19 +128,19 @@ int main(int argc, char** argv) {
     kivoedit::KeyDocument& document = window->Document();
     document.SetItemText(kivoedit::KeySide::Taxa, 4, document.TaxonText(1));
     document.SetCell(2, 3, "");
-    window->MenuCheckKeyClick();
+    window->action("MenuCheckKey")->trigger();
     window->CheckWindow()->move(window->x() + 60, window->y() + 160);
     ok = Shoot(*window->CheckWindow(), out + "kivoedit-check.png") && ok;
     window->CheckWindow()->close();
 
-    window->MenuAboutClick();
+    window->action("MenuAbout")->trigger();
     ok = Shoot(*window, out + "kivoedit-about.png") && ok;
 
     // A DELTA data set with faults: the import report beside the new key. The sample key,
     // changed above, is not saved.
     dialogs.QueueAnswer(platform::Answer::No);
     dialogs.QueueOpenFolder(std::string(KIVO_DELTA_EXAMPLE));
-    window->MenuImportDeltaClick();
+    window->action("MenuImportDelta")->trigger();
     if (window->ImportReport()) {
         window->ImportReport()->move(window->x() + 120, window->y() + 220);
         ok = Shoot(*window->ImportReport(), out + "kivoedit-import-report.png") && ok;

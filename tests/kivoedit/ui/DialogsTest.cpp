@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -114,11 +115,11 @@ TEST_F(SmallFormsTest, StartUpTimerClosesTheAboutBoxOnce) {
     EXPECT_EQ(window().findChild<QTimer*>("timerAboutBox")->interval(), 3000);
     window().show();
     EXPECT_TRUE(window().findChild<TfrmAboutBox*>()->isVisible());
-    window().timerAboutBoxTimer();
+    QMetaObject::invokeMethod(window().findChild<QTimer*>("timerAboutBox"), "timeout");
     EXPECT_FALSE(window().findChild<TfrmAboutBox*>()->isVisible());
     EXPECT_FALSE(window().findChild<QTimer*>("timerAboutBox")->isActive());
 
-    window().MenuAboutClick();
+    window().action("MenuAbout")->trigger();
     EXPECT_TRUE(window().findChild<TfrmAboutBox*>()->isVisible());
     EXPECT_FALSE(window().findChild<TfrmAboutBox*>()->KivoIcon->pixmap().isNull());
     window().findChild<TfrmAboutBox*>()->OKButton->click();
@@ -135,7 +136,7 @@ TEST_F(SmallFormsTest, OneMomentWindowCannotBeClosedByTheUser) {
 }
 
 TEST_F(SmallFormsTest, NoticeShowsNoTextCursor) {
-    window().Copyright1Click();
+    window().action("Copyright1")->trigger();
     ASSERT_TRUE(window().findChild<TfrmCopyright*>()->isVisible());
     EXPECT_EQ(TfrmCopyright::NoticeLines().size(), 20u);
     QTest::mouseClick(window().findChild<TfrmCopyright*>()->Memo1->viewport(), Qt::LeftButton);

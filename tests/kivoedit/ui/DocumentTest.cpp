@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -420,7 +421,7 @@ TEST_F(DocumentTest, SliksConversionOfTheOpenKeyAsksToSaveItFirst) {
     window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus cerris/Turkey oak");
     dialogs.Clear();
     dialogs.QueueAnswer(platform::Answer::No);
-    window().MenuConvertSliksClick();
+    window().action("MenuConvertSliks")->trigger();
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"The oak key has changes that are not saved.  "
                                        "Save it before converting it to SLIKS?"});
@@ -429,7 +430,7 @@ TEST_F(DocumentTest, SliksConversionOfTheOpenKeyAsksToSaveItFirst) {
 
     dialogs.Clear();
     dialogs.QueueAnswer(platform::Answer::Yes);
-    window().MenuConvertSliksClick();
+    window().action("MenuConvertSliks")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[1].text, SliksCompleted("oak", dir.folder()));
     EXPECT_FALSE(window().Modified());
@@ -439,13 +440,13 @@ TEST_F(DocumentTest, SliksConversionOfTheOpenKeyAsksToSaveItFirst) {
 
     window().DoFileCommand(fcClose);
     dialogs.QueueOpenFile(dir.file("oak.des"));
-    window().MenuConvertSliksClick();
+    window().action("MenuConvertSliks")->trigger();
     EXPECT_EQ(ReadFile(dir.file("oak.js")), fromEditor);
 }
 
 TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
     dialogs.QueueOpenFile(dir.file("missing.des"));
-    window().MenuConvertSliksClick();
+    window().action("MenuConvertSliks")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1u);  // the engine's own: which files are missing
     EXPECT_NE(dialogs.shown()[0].text.find("Not found:  "), std::string::npos);
     EXPECT_FALSE(window().KeyIsOpen());
@@ -455,7 +456,7 @@ TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
 
     const std::string path = testkeys::WriteTinyKey(dir, "oak.big", Oaks());
     dialogs.QueueOpenFile(path);
-    window().MenuConvertSliksClick();
+    window().action("MenuConvertSliks")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, SliksCompleted("oak.big", dir.folder()));
     EXPECT_GT(FileSize(dir.file("oak.big.js")), 0);
@@ -466,7 +467,7 @@ TEST_F(DocumentTest, SliksConversionAfterAFailedOne) {
 TEST_F(DocumentTest, HelpOpensTheConfiguredHelpPage) {
     QString opened;
     window().SetHelpFileOpener([&opened](const QString& path) { opened = path; });
-    window().MenuSubHelpClick();
+    window().action("MenuSubHelp")->trigger();
     EXPECT_TRUE(opened.endsWith("/help/index.html")) << opened.toStdString();
 }
 
@@ -478,14 +479,14 @@ TEST_F(DocumentTest, WebKeyExportOfTheOpenKeyAsksToSaveItFirst) {
     window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus cerris/Turkey oak");
     dialogs.Clear();
     dialogs.QueueAnswer(platform::Answer::No);
-    window().MenuExportWebKeyClick();
+    window().action("MenuExportWebKey")->trigger();
     EXPECT_TRUE(dialogs.fileRequests().empty());
     EXPECT_TRUE(window().Modified());
 
     dialogs.Clear();
     dialogs.QueueAnswer(platform::Answer::Yes);
     dialogs.QueueSaveFile(dir.file("site/index.html"));
-    window().MenuExportWebKeyClick();
+    window().action("MenuExportWebKey")->trigger();
     EXPECT_FALSE(window().Modified());
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].initialPath, dir.folder() + "oak-web/index.html");
@@ -498,7 +499,7 @@ TEST_F(DocumentTest, WebKeyExportOfTheOpenKeyAsksToSaveItFirst) {
 
     dialogs.Clear();
     dialogs.QueueSaveFile(std::nullopt);  // cancelled: nothing more
-    window().MenuExportWebKeyClick();
+    window().action("MenuExportWebKey")->trigger();
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -508,7 +509,7 @@ TEST_F(DocumentTest, WebKeyExportOfAKeyChosenOnDisk) {
     window().DoFileCommand(fcClose);
     dialogs.Clear();
     dialogs.QueueOpenFile(dir.file("missing.des"));
-    window().MenuExportWebKeyClick();
+    window().action("MenuExportWebKey")->trigger();
     EXPECT_EQ(dialogs.fileRequests().size(), 1u);  // the open dialog only
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Error);
@@ -516,7 +517,7 @@ TEST_F(DocumentTest, WebKeyExportOfAKeyChosenOnDisk) {
     dialogs.Clear();
     dialogs.QueueOpenFile(dir.file("oak.des"));
     dialogs.QueueSaveFile(dir.file("out/index.html"));
-    window().MenuExportWebKeyClick();
+    window().action("MenuExportWebKey")->trigger();
     ASSERT_EQ(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[1].initialPath, dir.folder() + "oak-web/index.html");
     EXPECT_GT(FileSize(dir.file("out/key-data.js")), 100);
@@ -535,7 +536,7 @@ TEST_F(DocumentTest, WebKeyExportAsksBeforeReplacingAFolderOfOtherFiles) {
         dialogs.Clear();
         dialogs.QueueSaveFile(dir.file("site/index.html"));
         dialogs.QueueAnswer(answer);
-        window().MenuExportWebKeyClick();
+        window().action("MenuExportWebKey")->trigger();
         ASSERT_GE(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].kind, platform::MessageKind::Confirmation);
         EXPECT_EQ(dialogs.shown()[0].text,
@@ -554,4 +555,20 @@ TEST_F(DocumentTest, WebKeyExportAsksBeforeReplacingAFolderOfOtherFiles) {
                   "or a web site.\n\nLeft out of it:\nQuercus cerris: notes file \"QUCE.TXT\" is "
                   "missing; left out\n");
     EXPECT_EQ(ReadFile(dir.file("site/mine.txt")), "the author's");
+}
+
+// A new key is exported under the name Save As gives it before the export.
+TEST_F(DocumentTest, WebKeyExportOfANewKeyUsesTheNameItIsSavedUnder) {
+    NewKey(2, 3);
+    window().Document().SetItemText(kivoedit::KeySide::Taxa, 0, "Quercus robur");
+    dialogs.Clear();
+    dialogs.QueueAnswer(platform::Answer::Yes);
+    dialogs.QueueSaveFile(dir.file("fresh.des"));
+    dialogs.QueueSaveFile(dir.file("site/index.html"));
+    window().action("MenuExportWebKey")->trigger();
+    EXPECT_FALSE(window().Modified());
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests()[1].initialPath, dir.folder() + "fresh-web/index.html");
+    EXPECT_NE(ReadFile(dir.file("site/key-data.js")).find("Quercus robur"), std::string::npos);
+    EXPECT_EQ(dialogs.shown().back().kind, platform::MessageKind::Information);
 }

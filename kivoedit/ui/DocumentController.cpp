@@ -1,38 +1,32 @@
-// The main window's file commands on the key session: new, open, save, save as, close, each
-// outcome shown as a message box.
+#include "kivoedit/ui/DocumentController.h"
+
 #include <QTabWidget>
 
 #include "keyformat/FileError.h"
 #include "kivoedit/ui/DataPage.h"
-#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/EditorPages.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
-#include "kivoedit/ui/KeyTreePage.h"
-#include "kivoedit/ui/TitlePage.h"
 #include "platform/Dialogs.h"
 
-void TfrmKivoEditMain::ResetEditorState() {
-    PageControl->hide();
-    {
-        QSignalBlocker quiet(PageControl);
-        PageControl->setCurrentWidget(TitlePage);
-    }
-    UpdateDataEntryMode();
-    DataPage->Reset();
-    TaxPage->Reset();
-    ChrPage->Reset();
+DocumentController::DocumentController(kivoedit::KeySession& session, EditorPages& pages,
+                                       TfrmNewKeyDialog* newKeyDialog)
+    : session_(session), pages_(pages), newKeyDialog_(newKeyDialog) {}
+
+void DocumentController::ResetPages() {
+    pages_.Reset();
 }
 
-void TfrmKivoEditMain::CloseKeyDocument() {
-    PageControl->hide();
-    FSession->Close();
-    ResetEditorState();
-    SetCaption();
+void DocumentController::CloseKeyDocument() {
+    pages_.Control()->hide();
+    session_.Close();
+    ResetPages();
+    emit KeyChanged();
 }
 
-bool TfrmKivoEditMain::QueryCloseKey() {
-    if (KeyIsOpen() && Modified()) {
+bool DocumentController::QueryCloseKey() {
+    if (session_.IsOpen() && session_.Document().Modified()) {
         switch (platform::ShowMessage(platform::MessageKind::Confirmation,
-                                      "Save changes to the " + KeyBaseName() + " key?",
+                                      "Save changes to the " + session_.BaseName() + " key?",
                                       platform::MessageButtons::YesNoCancel)) {
             case platform::Answer::Yes: {
                 const bool saved = SaveKey();
@@ -50,31 +44,22 @@ bool TfrmKivoEditMain::QueryCloseKey() {
     return true;
 }
 
-void TfrmKivoEditMain::EnableEditing() {
-    TaxPage->EnableEditing();
-    ChrPage->EnableEditing();
-    DataPage->EnableEditing();
+void DocumentController::NewKey() {
+    if (newKeyDialog_->exec() != QDialog::Accepted) return;
+    session_.New(newKeyDialog_->NumTaxa, newKeyDialog_->NumChars);
+    emit KeyChanged();
+    pages_.Data()->SetGridCurrent(pages_.Data()->GridCol(), pages_.Data()->GridRow());
+    pages_.ShowKey();
 }
 
-void TfrmKivoEditMain::NewKeyDocument() {
-    if (NewKeyDialog->exec() != QDialog::Accepted) return;
-    FSession->New(NewKeyDialog->NumTaxa, NewKeyDialog->NumChars);
-    SetCaption();
-    DataPage->SetGridCurrent(DataPage->GridCol(), DataPage->GridRow());
-    EnableEditing();
-    PageControl->show();
+void DocumentController::OpenImported(const std::function<void(kivoedit::KeyDocument&)>& fill) {
+    session_.NewFilledBy(fill);
+    emit KeyChanged();
+    pages_.Data()->SetGridCurrent(1, 0);
+    pages_.ShowKey();
 }
 
-void TfrmKivoEditMain::OpenImportedDocument(
-    const std::function<void(kivoedit::KeyDocument&)>& fill) {
-    FSession->NewFilledBy(fill);
-    SetCaption();
-    DataPage->SetGridCurrent(1, 0);
-    EnableEditing();
-    PageControl->show();
-}
-
-std::optional<std::string> TfrmKivoEditMain::ChooseKeyFile() {
+std::optional<std::string> DocumentController::ChooseKeyFile() {
     platform::FileDialogRequest request;
     request.title = "Open KIVO key";
     request.filter = "KIVO keys (*.des)";
@@ -82,27 +67,26 @@ std::optional<std::string> TfrmKivoEditMain::ChooseKeyFile() {
     return platform::CurrentDialogs().OpenFile(request);
 }
 
-void TfrmKivoEditMain::OpenKeyDocument() {
-    if (auto chosen = ChooseKeyFile()) OpenKeyDocument(*chosen);
+void DocumentController::OpenKey() {
+    if (auto chosen = ChooseKeyFile()) OpenKey(*chosen);
 }
 
-void TfrmKivoEditMain::OpenKeyDocument(const std::string& path) {
+void DocumentController::OpenKey(const std::string& path) {
     using Status = kivoedit::OpenOutcome::Status;
-    const kivoedit::OpenOutcome outcome = FSession->Open(path);
+    const kivoedit::OpenOutcome outcome = session_.Open(path);
     if (!outcome.KeyOpened()) {
         ShowNotOpened(outcome);
         // No half-loaded key stays in the window.
         if (outcome.status == Status::LoadFailed) CloseKeyDocument();
         return;
     }
-    EnableEditing();
-    PageControl->show();
-    SetCaption();
+    pages_.ShowKey();
+    emit KeyChanged();
     if (outcome.status == Status::IndexWarning)
         platform::ShowMessage(platform::MessageKind::Warning, outcome.text);
 }
 
-void TfrmKivoEditMain::ShowNotOpened(const kivoedit::OpenOutcome& outcome) {
+void DocumentController::ShowNotOpened(const kivoedit::OpenOutcome& outcome) {
     if (outcome.status == kivoedit::OpenOutcome::Status::LoadFailed) {
         platform::ShowMessage(platform::MessageKind::Error, std::string(outcome.loadError->what()) +
                                                                 "\n\nThe key could not be loaded.");
@@ -113,22 +97,29 @@ void TfrmKivoEditMain::ShowNotOpened(const kivoedit::OpenOutcome& outcome) {
                           !outcome.text.empty() ? outcome.text : CouldNotOpen(outcome.keyName));
 }
 
-std::string TfrmKivoEditMain::CouldNotOpen(const std::string& keyName) {
+std::string DocumentController::CouldNotOpen(const std::string& keyName) {
     return "KIVO key '" + keyName +
            "' could not be opened.  Please check that the four main files (.des, .tax, .chr, "
            "and .dat) are present in the same folder.";
 }
 
-bool TfrmKivoEditMain::SaveKey() {
-    if (!KeyIsOpen()) return true;
-    if (FSession->IsUnnamed()) return SaveKeyAs();
+bool DocumentController::SaveKey() {
+    if (!session_.IsOpen()) return true;
+    if (session_.IsUnnamed()) return SaveKeyAs();
     kivoedit::SaveConsent consent;
     if (!AgreeBeforeSave(consent)) return false;
     return WriteOwnFiles(consent);
 }
 
-bool TfrmKivoEditMain::WriteOwnFiles(kivoedit::SaveConsent consent) {
-    const kivoedit::SaveOutcome outcome = Saved([&] { return FSession->Save(consent); });
+bool DocumentController::SavedBefore(const std::string& question) {
+    if (platform::ShowMessage(platform::MessageKind::Confirmation, question,
+                              platform::MessageButtons::YesNo) != platform::Answer::Yes)
+        return false;
+    return SaveKey() && !session_.Document().Modified();
+}
+
+bool DocumentController::WriteOwnFiles(kivoedit::SaveConsent consent) {
+    const kivoedit::SaveOutcome outcome = Saved([&] { return session_.Save(consent); });
     if (outcome.status != kivoedit::SaveOutcome::Status::ChangedOnDisk) return true;
     const platform::Answer answer =
         platform::ShowMessage(platform::MessageKind::Warning,
@@ -140,14 +131,14 @@ bool TfrmKivoEditMain::WriteOwnFiles(kivoedit::SaveConsent consent) {
     if (answer == platform::Answer::No) return SaveKeyAs();
     if (answer != platform::Answer::Yes) return false;
     consent.overwriteChanged = true;
-    Saved([&] { return FSession->Save(consent); });
+    Saved([&] { return session_.Save(consent); });
     return true;
 }
 
-bool TfrmKivoEditMain::AgreeBeforeSave(kivoedit::SaveConsent& consent) {
+bool DocumentController::AgreeBeforeSave(kivoedit::SaveConsent& consent) {
     using Status = kivoedit::SaveOutcome::Status;
     while (true) {
-        const kivoedit::SaveOutcome check = FSession->CheckBeforeSave(consent);
+        const kivoedit::SaveOutcome check = session_.CheckBeforeSave(consent);
         switch (check.status) {
             case Status::OverEditorLimit:
                 if (platform::ShowMessage(platform::MessageKind::Confirmation, check.text,
@@ -170,23 +161,24 @@ bool TfrmKivoEditMain::AgreeBeforeSave(kivoedit::SaveConsent& consent) {
     }
 }
 
-bool TfrmKivoEditMain::SaveKeyAs() {
-    if (!KeyIsOpen()) return true;
+bool DocumentController::SaveKeyAs() {
+    if (!session_.IsOpen()) return true;
     kivoedit::SaveConsent consent;
     if (!AgreeBeforeSave(consent)) return false;
     platform::FileDialogRequest request;
     request.title = "Save As";
     request.filter = "KIVO keys (*.des)";
     request.defaultSuffix = "des";
-    request.initialPath = FSession->IsUnnamed() ? std::string() : KeyPath();
+    request.initialPath = session_.IsUnnamed() ? std::string() : session_.Path();
     auto chosen = platform::CurrentDialogs().SaveFile(request);
     if (!chosen) return false;
-    Saved([&] { return FSession->SaveAs(*chosen, consent); });
-    SetCaption();
+    Saved([&] { return session_.SaveAs(*chosen, consent); });
+    emit KeyChanged();
     return true;
 }
 
-kivoedit::SaveOutcome TfrmKivoEditMain::Saved(const std::function<kivoedit::SaveOutcome()>& save) {
+kivoedit::SaveOutcome DocumentController::Saved(
+    const std::function<kivoedit::SaveOutcome()>& save) {
     try {
         return save();
     } catch (const keyformat::FileError& error) {

@@ -1,26 +1,31 @@
-// The File menu's import and export: DELTA data sets and spreadsheets.
-#include "keyformat/FileError.h"
+#include "kivoedit/ui/ExchangeCommands.h"
+
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/ui/DataPage.h"
-#include "kivoedit/ui/FKivoEditMain.h"
+#include "kivoedit/ui/DocumentController.h"
+#include "kivoedit/ui/EditorPages.h"
 #include "kivoedit/ui/ImportReportWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
+ExchangeCommands::ExchangeCommands(DocumentController& documents, EditorPages& pages,
+                                   QWidget* window)
+    : documents_(documents), pages_(pages), window_(window) {}
+
 // The key has been read whole before the open key is asked to close, so a failed import leaves
 // the open key as it was.
-void TfrmKivoEditMain::ShowImportedKey(const kivoedit::ImportedKey& key,
+void ExchangeCommands::ShowImportedKey(const kivoedit::ImportedKey& key,
                                        const std::string& source) {
-    if (!QueryCloseKey()) return;
-    OpenImportedDocument([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
+    if (!documents_.QueryCloseKey()) return;
+    documents_.OpenImported([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
     if (key.report.empty() && key.indexNote.empty()) return;
-    if (!FImportReport) FImportReport = new ImportReportWindow(this);
-    FImportReport->showReport(source, key.report, key.indexNote, key.ReportedThings());
+    if (!report_) report_ = new ImportReportWindow(window_);
+    report_->showReport(source, key.report, key.indexNote, key.ReportedThings());
 }
 
-void TfrmKivoEditMain::MenuImportDeltaClick() {
+void ExchangeCommands::ImportDelta() {
     platform::FileDialogRequest request;
     request.title = "Import DELTA";
     const auto folder = platform::CurrentDialogs().OpenFolder(request);
@@ -29,7 +34,7 @@ void TfrmKivoEditMain::MenuImportDeltaClick() {
                     "DELTA data set " + platform::NameOf(*folder));
 }
 
-void TfrmKivoEditMain::MenuImportSpreadsheetClick() {
+void ExchangeCommands::ImportSpreadsheet() {
     platform::FileDialogRequest request;
     request.title = "Import spreadsheet";
     request.filter = "Spreadsheet tables (*.csv *.tsv *.txt)";
@@ -38,16 +43,17 @@ void TfrmKivoEditMain::MenuImportSpreadsheetClick() {
     ShowImportedKey(kivoedit::ReadSpreadsheetFile(*file), "Spreadsheet " + platform::NameOf(*file));
 }
 
-void TfrmKivoEditMain::MenuExportSpreadsheetClick() {
-    if (!KeyIsOpen()) return;
+void ExchangeCommands::ExportSpreadsheet() {
+    const kivoedit::KeySession& session = documents_.Session();
+    if (!session.IsOpen()) return;
     platform::FileDialogRequest request;
     request.title = "Export spreadsheet";
     request.filter = "Spreadsheet tables (*.csv)";
     request.defaultSuffix = "csv";
     // A saved key's table is offered beside it, under its name.
-    if (!KeyIsUnnamed()) request.initialPath = KeyFileNamed(".csv");
+    if (!session.IsUnnamed()) request.initialPath = session.FileNamed(".csv");
     const auto file = platform::CurrentDialogs().SaveFile(request);
     if (!file) return;
-    if (DataPage->NeedsRearranging()) DataPage->Rearrange();
-    kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(Document()));
+    if (pages_.Data()->NeedsRearranging()) pages_.Data()->Rearrange();
+    kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(session.Document()));
 }
