@@ -151,6 +151,8 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
         Manage::ShowCharBest();
         Print("kivowin_ui_best_reload_" + tag,
               ReloadAfterChanges(Find<TCharBest>(Manage::WindowKind::CharBest), states));
+        // The eight list windows below, without Best (the figure after them adds it).
+        Manage::CloseAllWindows();
         Manage::ResetKey();
     }
 

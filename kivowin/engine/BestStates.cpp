@@ -26,81 +26,114 @@ struct Counts {
     int shownWithSlack = 0;
 };
 
-// The "+", "-" and "+" or "*" cells of each state as bit sets over the taxa, read from the record
-// bytes the first time a state is asked for and kept while the same key files stay open, so that a
-// list costs a few words a state instead of a pass over its cells.
+// The counts of one state's cells among the matching taxa and, unless `slack` is nullptr,
+// among those that stay whatever the answer. Built for the processor's popcount instruction
+// where it has one.
+[[gnu::target_clones("popcnt", "default")]] Counts CountCells(
+    const std::uint64_t* plus, const std::uint64_t* minus, const std::uint64_t* either,
+    const std::uint64_t* matching, const std::uint64_t* slack, std::size_t words) {
+    Counts c;
+    for (std::size_t w = 0; w < words; ++w) {
+        c.present += __builtin_popcountll(plus[w] & matching[w]);
+        c.absent += __builtin_popcountll(minus[w] & matching[w]);
+        c.shown += __builtin_popcountll(either[w] & matching[w]);
+    }
+    if (slack == nullptr) return c;
+    for (std::size_t w = 0; w < words; ++w) {
+        c.presentWithSlack += __builtin_popcountll(plus[w] & slack[w]);
+        c.absentWithSlack += __builtin_popcountll(minus[w] & slack[w]);
+        c.shownWithSlack += __builtin_popcountll(either[w] & slack[w]);
+    }
+    return c;
+}
+
+// The "+", "-" and "+" or "*" cells of each state as bit sets over the taxa: the key store's
+// cell planes, made once when the key's data is read in, and for a state the planes do not hold
+// (a data file shorter than the key) bits read from its records the first time it is asked for.
 class CellBits {
 public:
     void Follow(Util::KeyStore& store) {
+        planes_ = &store.Planes();
         if (generation_ == store.FilesGeneration() && generation_ != 0) return;
         generation_ = store.FilesGeneration();
         words_ = (static_cast<std::size_t>(store.TaxonCount()) + 63) / 64;
-        const std::size_t states = static_cast<std::size_t>(store.StateCount());
-        present_.assign(states * words_, 0);
-        absent_.assign(states * words_, 0);
-        shown_.assign(states * words_, 0);
-        read_.assign(states, false);
+        slots_.assign(static_cast<std::size_t>(store.StateCount()), kUnread);
+        // Room for every state the planes lack, so that reading one never moves the others.
+        std::size_t unheld = 0;
+        for (int s = 0; s < store.StateCount(); ++s) unheld += planes_->Holds(s) ? 0 : 1;
+        for (std::vector<std::uint64_t>* plane : {&present_, &absent_, &shown_}) {
+            plane->clear();
+            plane->reserve(unheld * words_);
+        }
     }
 
     std::size_t Words() const { return words_; }
 
-    // The taxa with the state absent, and those with it present or both.
+    // The taxa with the state present, absent, and present or both.
+    const std::uint64_t* Present(Util::KeyStore& store, int state) {
+        return planes_->Holds(state) ? planes_->Present(state) : Own(present_, store, state);
+    }
     const std::uint64_t* Absent(Util::KeyStore& store, int state) {
-        if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
-        return &absent_[static_cast<std::size_t>(state) * words_];
+        return planes_->Holds(state) ? planes_->Absent(state) : Own(absent_, store, state);
     }
     const std::uint64_t* Shown(Util::KeyStore& store, int state) {
-        if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
-        return &shown_[static_cast<std::size_t>(state) * words_];
+        return planes_->Holds(state) ? planes_->Shown(state) : Own(shown_, store, state);
     }
 
     // `slack` holds the matching taxa that stay whatever the answer, or is nullptr for none.
     Counts Count(Util::KeyStore& store, int state, const std::uint64_t* matching,
                  const std::uint64_t* slack) {
-        if (!read_[static_cast<std::size_t>(state)]) Read(store, state);
-        const std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
-        const std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
-        const std::uint64_t* either = &shown_[static_cast<std::size_t>(state) * words_];
-        Counts c;
-        for (std::size_t w = 0; w < words_; ++w) {
-            c.present += __builtin_popcountll(plus[w] & matching[w]);
-            c.absent += __builtin_popcountll(minus[w] & matching[w]);
-            c.shown += __builtin_popcountll(either[w] & matching[w]);
-        }
-        if (slack == nullptr) return c;
-        for (std::size_t w = 0; w < words_; ++w) {
-            c.presentWithSlack += __builtin_popcountll(plus[w] & slack[w]);
-            c.absentWithSlack += __builtin_popcountll(minus[w] & slack[w]);
-            c.shownWithSlack += __builtin_popcountll(either[w] & slack[w]);
-        }
-        return c;
+        const std::uint64_t* plus = Present(store, state);
+        const std::uint64_t* minus = Absent(store, state);
+        const std::uint64_t* either = Shown(store, state);
+        return CountCells(plus, minus, either, matching, slack, words_);
     }
 
 private:
-    void Read(Util::KeyStore& store, int state) {
-        std::uint64_t* plus = &present_[static_cast<std::size_t>(state) * words_];
-        std::uint64_t* minus = &absent_[static_cast<std::size_t>(state) * words_];
-        std::uint64_t* shown = &shown_[static_cast<std::size_t>(state) * words_];
-        const int taxa = store.TaxonCount();
-        for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
-            const char* record =
-                store.DataRecordFor(state, t);  // FileError leaves the state unread
-            const int n = std::min(taxa - t, keyformat::kTaxaPerRecord);
-            for (int u = 0; u < n; ++u) {
-                const std::uint64_t bit = std::uint64_t{1} << ((t + u) % 64);
-                if (record[u] == keyformat::kCodePresent) plus[(t + u) / 64] |= bit;
-                if (record[u] == keyformat::kCodeAbsent) minus[(t + u) / 64] |= bit;
-                if (record[u] == keyformat::kCodePresent || record[u] == keyformat::kCodeBoth)
-                    shown[(t + u) / 64] |= bit;
-            }
-        }
-        read_[static_cast<std::size_t>(state)] = true;
+    static constexpr int kUnread = -1;
+
+    // The bits of a state the planes do not hold, from `plane` of the states read so far.
+    const std::uint64_t* Own(std::vector<std::uint64_t>& plane, Util::KeyStore& store, int state) {
+        int& slot = slots_[static_cast<std::size_t>(state)];
+        if (slot == kUnread) slot = Read(store, state);
+        return &plane[static_cast<std::size_t>(slot) * words_];
     }
 
+    // Reads the state's cells from its records into new rows of the three planes; a FileError
+    // leaves the state unread.
+    int Read(Util::KeyStore& store, int state) {
+        const std::size_t row = present_.size();
+        present_.resize(row + words_, 0);
+        absent_.resize(row + words_, 0);
+        shown_.resize(row + words_, 0);
+        const int taxa = store.TaxonCount();
+        try {
+            for (int t = 0; t < taxa; t += keyformat::kTaxaPerRecord) {
+                const char* record = store.DataRecordFor(state, t);
+                const int n = std::min(taxa - t, keyformat::kTaxaPerRecord);
+                for (int u = 0; u < n; ++u) {
+                    const std::size_t w = row + static_cast<std::size_t>(t + u) / 64;
+                    const std::uint64_t bit = std::uint64_t{1} << ((t + u) % 64);
+                    if (record[u] == keyformat::kCodePresent) present_[w] |= bit;
+                    if (record[u] == keyformat::kCodeAbsent) absent_[w] |= bit;
+                    if (record[u] == keyformat::kCodePresent || record[u] == keyformat::kCodeBoth)
+                        shown_[w] |= bit;
+                }
+            }
+        } catch (...) {
+            present_.resize(row);
+            absent_.resize(row);
+            shown_.resize(row);
+            throw;
+        }
+        return static_cast<int>(row / std::max<std::size_t>(words_, 1));
+    }
+
+    const Util::CellPlanes* planes_ = nullptr;
     std::uint64_t generation_ = 0;
     std::size_t words_ = 0;
+    std::vector<int> slots_;  // per state: its row in the planes below, or kUnread
     std::vector<std::uint64_t> present_, absent_, shown_;
-    std::vector<bool> read_;
 };
 
 // The matching taxa as a bit set, and those of them with fewer mismatches than the tolerance
@@ -155,33 +188,73 @@ std::vector<int> CharacterStates(const Util::Identification& id,
     return states;
 }
 
-// Calls visit(t) for each taxon of the bit set.
-template <class Visit>
-void ForEachTaxon(const std::uint64_t* a, const std::uint64_t* b, std::size_t words,
-                  Visit&& visit) {
+// What the expected number left for one button is worked out from, kept across buttons.
+struct CharacterWork {
+    // For each matching taxon, how many of the button's states it shows, as bit-sliced
+    // counters: plane b (words at b x words) holds bit b of every taxon's count.
+    std::vector<std::uint64_t> counters;
+    std::vector<std::uint64_t> masks;  // for each count met, the taxa with exactly that count
+    std::vector<int> maskCounts;       // the count of each mask
+    std::vector<double> share;         // 1 / k, for k from 1
+};
+
+// Adds the taxa of `taxa` to the bit-sliced counters of `planes` planes.
+void AddToCounters(std::uint64_t* counters, int planes, std::size_t words,
+                   const std::uint64_t* taxa, const std::uint64_t* matching) {
     for (std::size_t w = 0; w < words; ++w) {
-        for (std::uint64_t bits = a[w] & b[w]; bits != 0; bits &= bits - 1)
-            visit(static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+        std::uint64_t carry = taxa[w] & matching[w];
+        for (int b = 0; b < planes && carry != 0; ++b) {
+            std::uint64_t& plane = counters[static_cast<std::size_t>(b) * words + w];
+            const std::uint64_t next = plane & carry;
+            plane ^= carry;
+            carry = next;
+        }
     }
 }
 
-// What the expected number left for one button is worked out from, kept across buttons.
-struct CharacterWork {
-    std::vector<int> shownStates;      // per taxon: the button's states it has present or both
-    std::vector<double> share;         // 1 / k, for k from 1
-    std::vector<std::uint64_t> shown;  // matching taxa with some state of the button
-};
+// Fills work.masks with one mask for each count from 1 to `most` that some matching taxon has.
+// Returns the number of matching taxa with a count of 1 or more.
+int CountMasks(CharacterWork& work, int planes, int most, std::size_t words,
+               const std::uint64_t* matching) {
+    work.masks.clear();
+    work.maskCounts.clear();
+    int withAny = 0;
+    for (int k = 1; k <= most; ++k) {
+        const std::size_t base = work.masks.size();
+        work.masks.resize(base + words);
+        int taxa = 0;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t exactly = matching[w];
+            for (int b = 0; b < planes; ++b) {
+                const std::uint64_t plane = work.counters[static_cast<std::size_t>(b) * words + w];
+                exactly &= ((k >> b) & 1) != 0 ? plane : ~plane;
+            }
+            work.masks[base + w] = exactly;
+            taxa += __builtin_popcountll(exactly);
+        }
+        if (taxa == 0) {
+            work.masks.resize(base);
+        } else {
+            work.maskCounts.push_back(k);
+            withAny += taxa;
+        }
+    }
+    return withAny;
+}
 
 // The expected number of matching taxa left by answering the button with one of its states;
 // negative when no answer can remove a taxon, or when every matching taxon has all its states
 // absent (a character none of them has is not one to ask: every answer would remove them all,
-// which would rank it first).
-double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
-                    const std::vector<int>& states, const Taxa& taxa, int m,
-                    bool unknownsMismatch) {
+// which would rank it first). A taxon showing k of the states answers each of them with 1/k;
+// the taxa are summed by their k, a popcount for each k, rather than one by one. Built for the
+// processor's popcount instruction where it has one.
+[[gnu::target_clones("popcnt", "default")]] double ExpectedLeft(CharacterWork& work, CellBits& bits,
+                                                                Util::KeyStore& store,
+                                                                const std::vector<int>& states,
+                                                                const Taxa& taxa, int m,
+                                                                bool unknownsMismatch) {
     const std::size_t words = bits.Words();
     const std::uint64_t* matching = taxa.matching.data();
-    std::fill(work.shown.begin(), work.shown.end(), 0);
     bool answerable = false;  // some matching taxon is not absent throughout
     for (int s : states) {
         const std::uint64_t* absent = bits.Absent(store, s);
@@ -189,24 +262,29 @@ double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
             answerable = (matching[w] & ~absent[w]) != 0;
     }
     if (!answerable) return -1;
-    for (int s : states) {
-        const std::uint64_t* shown = bits.Shown(store, s);
-        for (std::size_t w = 0; w < words; ++w) work.shown[w] |= shown[w] & matching[w];
-        ForEachTaxon(shown, matching, words, [&work](int t) { ++work.shownStates[t]; });
-    }
-    int withNone = m;
-    for (std::size_t w = 0; w < words; ++w) withNone -= __builtin_popcountll(work.shown[w]);
-    const double evenShare = static_cast<double>(withNone) / static_cast<double>(states.size());
+    const int most = static_cast<int>(states.size());
+    int planes = 1;
+    while ((1 << planes) <= most) ++planes;
+    work.counters.assign(static_cast<std::size_t>(planes) * words, 0);
+    for (int s : states)
+        AddToCounters(work.counters.data(), planes, words, bits.Shown(store, s), matching);
+    const int withNone = m - CountMasks(work, planes, most, words, matching);
+    const double evenShare = static_cast<double>(withNone) / static_cast<double>(most);
     double sum = 0;
     bool removes = false;
     for (int s : states) {
+        const std::uint64_t* shown = bits.Shown(store, s);
         double answered = evenShare;  // f(s): the taxa expected to answer s
-        ForEachTaxon(bits.Shown(store, s), matching, words,
-                     [&](int t) { answered += work.share[work.shownStates[t]]; });
+        for (std::size_t i = 0; i < work.maskCounts.size(); ++i) {
+            const std::uint64_t* exactly = &work.masks[i * words];
+            int n = 0;
+            for (std::size_t w = 0; w < words; ++w)
+                n += __builtin_popcountll(shown[w] & exactly[w]);
+            answered += work.share[static_cast<std::size_t>(work.maskCounts[i])] * n;
+        }
         int left = m;  // L(s): absent taxa go, unless they have mismatches to spare
         if (unknownsMismatch) {
             // Unknown ones go too: only those with it present or both stay.
-            const std::uint64_t* shown = bits.Shown(store, s);
             left = 0;
             for (std::size_t w = 0; w < words; ++w)
                 left += __builtin_popcountll(matching[w] & (shown[w] | taxa.slack[w]));
@@ -218,7 +296,6 @@ double ExpectedLeft(CharacterWork& work, CellBits& bits, Util::KeyStore& store,
         removes = removes || (left < m && answered > 0);
         sum += answered * left;
     }
-    ForEachTaxon(work.shown.data(), matching, words, [&work](int t) { work.shownStates[t] = 0; });
     return removes ? sum / m : -1;
 }
 
@@ -297,11 +374,9 @@ std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
     CellBits& bits = Bits(store);
     const Taxa taxa = MatchingTaxa(id, bits.Words());
     CharacterWork work;
-    work.shownStates.assign(static_cast<std::size_t>(store.TaxonCount()), 0);
     work.share.assign(static_cast<std::size_t>(store.StateCount()) + 1, 0.0);
     for (std::size_t k = 1; k < work.share.size(); ++k)
         work.share[k] = 1.0 / static_cast<double>(k);
-    work.shown.assign(bits.Words(), 0);
     for (const keyformat::IndexEntry& entry : index.entries) {
         const std::vector<int> states = CharacterStates(id, entry);
         if (states.size() < 2) continue;

@@ -12,6 +12,8 @@ void CellPlanes::Clear() {
     present_.shrink_to_fit();
     absent_.clear();
     absent_.shrink_to_fit();
+    shown_.clear();
+    shown_.shrink_to_fit();
 }
 
 namespace {
@@ -52,6 +54,7 @@ void CellPlanes::Build(const keyformat::KeyReader& reader) {
     heldStates_ = static_cast<int>(std::min<long long>(reader.StateCount(), loaded / perState));
     present_.assign(static_cast<std::size_t>(heldStates_) * words_, 0);
     absent_.assign(static_cast<std::size_t>(heldStates_) * words_, 0);
+    shown_.assign(static_cast<std::size_t>(heldStates_) * words_, 0);
     if (heldStates_ == 0) return;
     // The records of a state lie one after another, so the whole pass reads the file in order.
     const char* data = reader.Data().RecordData(0);
@@ -60,15 +63,20 @@ void CellPlanes::Build(const keyformat::KeyReader& reader) {
         const char* cells = data + static_cast<std::size_t>(s) * stateBytes;
         std::uint64_t* plus = &present_[static_cast<std::size_t>(s) * words_];
         std::uint64_t* minus = &absent_[static_cast<std::size_t>(s) * words_];
+        std::uint64_t* either = &shown_[static_cast<std::size_t>(s) * words_];
         for (int t = 0; t < taxa; t += 64) {
             const int n = std::min(64, taxa - t);
             plus[t / 64] = CellWord(cells + t, n, keyformat::kCodePresent);
             minus[t / 64] = CellWord(cells + t, n, keyformat::kCodeAbsent);
+            either[t / 64] = plus[t / 64] | CellWord(cells + t, n, keyformat::kCodeBoth);
         }
     }
 }
 
-int CountBoth(const std::uint64_t* a, const std::uint64_t* b, std::size_t words) {
+// Built for the processor's popcount instruction where it has one.
+[[gnu::target_clones("popcnt", "default")]] int CountBoth(const std::uint64_t* a,
+                                                          const std::uint64_t* b,
+                                                          std::size_t words) {
     int count = 0;
     for (std::size_t w = 0; w < words; ++w) count += __builtin_popcountll(a[w] & b[w]);
     return count;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -147,4 +149,78 @@ TEST_F(EngineTest, BestWithCharactersNeedsFewerAnswersToNameATaxon) {
     };
     EXPECT_EQ(answers(false), 8) << "Size first, then one family at a time";
     EXPECT_EQ(answers(true), 2) << "which family, then which size";
+}
+
+TEST_F(EngineTest, BestCharactersOnAScatteredKeyAgreeWithTheirDefinitionTaxonByTaxon) {
+    // 300 taxa, buttons of 2 to 40 states over scattered cells: a taxon shows up to 40 states
+    // of a button, so the counts of shown states take six bits. Every E is checked against
+    // the sums taken taxon by taxon, under tolerance 0 and 2.
+    constexpr int kTaxa = 300, kStates = 420;
+    TinyKey key = testkeys::UniformKey(kTaxa, kStates);
+    const char codes[] = "+-*?---";
+    std::mt19937 random(29);
+    for (std::string& row : key.rows)
+        for (char& cell : row) cell = codes[random() % 7];
+    Open(key);
+    std::vector<std::string> lines = {"1 22 2", "Characters", "20"};
+    std::vector<std::vector<int>> buttons;
+    for (int b = 0, first = 0; b < 20; ++b) {
+        const int size = 2 + b * 2;  // 2, 4, ... 40 states
+        lines.push_back("B" + std::to_string(b));
+        lines.push_back(std::to_string(first + 1) + " " + std::to_string(first + size));
+        buttons.emplace_back();
+        for (int s = first; s < first + size; ++s) buttons.back().push_back(s);
+        first += size;
+    }
+    const keyformat::IndexDefinition index = keyformat::ParseIndex(lines, kStates);
+    id_.SelectState(0, srPresent);
+    id_.SelectState(5, srAbsent);
+    for (const int tolerance : {0, 2}) {
+        id_.SetTolerance(tolerance);
+        const int m = id_.MatchCount();
+        ASSERT_GT(m, 20);
+        std::vector<CharacterOutcome> expected;
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            std::vector<int> states;
+            bool answered = false;
+            for (int s : buttons[b]) {
+                answered = answered || id_.ScoreCode(s) == scPresent;
+                if (id_.ScoreCode(s) == scNone) states.push_back(s);
+            }
+            if (answered || states.size() < 2) continue;
+            std::vector<int> shown(kTaxa, 0);
+            bool someNotAbsent = false;
+            for (int t = 0; t < kTaxa; ++t) {
+                if (!id_.Matching(t)) continue;
+                for (int s : states) {
+                    const TCellCode cell = key_.GetCell(s, t);
+                    shown[t] += cell == ccPresent || cell == ccBoth;
+                    someNotAbsent = someNotAbsent || cell != ccAbsent;
+                }
+            }
+            double sum = 0;
+            bool removes = false;
+            for (int s : states) {
+                double f = 0;
+                int left = 0;
+                for (int t = 0; t < kTaxa; ++t) {
+                    if (!id_.Matching(t)) continue;
+                    const TCellCode cell = key_.GetCell(s, t);
+                    if (shown[t] == 0) f += 1.0 / static_cast<double>(states.size());
+                    if (cell == ccPresent || cell == ccBoth) f += 1.0 / shown[t];
+                    left += cell != ccAbsent || id_.MismatchCount(t) < tolerance;
+                }
+                removes = removes || (left < m && f > 0);
+                sum += f * left;
+            }
+            if (someNotAbsent && removes)
+                expected.push_back({static_cast<int>(b), static_cast<int>(states.size()), sum / m});
+        }
+        std::vector<CharacterOutcome> got = BestStates::ListBestCharacters(id_, index);
+        ASSERT_FALSE(expected.empty()) << tolerance;
+        std::sort(got.begin(), got.end(), [](const CharacterOutcome& a, const CharacterOutcome& b) {
+            return a.button < b.button;
+        });
+        EXPECT_EQ(got, expected) << tolerance;
+    }
 }
