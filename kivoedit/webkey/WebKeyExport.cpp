@@ -195,27 +195,49 @@ void WriteTaxa(ScriptWriter& out, const WebKeySource& key) {
         ",\n");
 }
 
-// A cell's value in the packed rows: 0 unknown, 1 present, 2 absent, 3 both.
-int CellValue(char code) {
-    return code == '+' ? 1 : code == '-' ? 2 : code == '*' ? 3 : 0;
+// The bits of a cell in the two planes of a packed row: "+" present, "-" absent, "*" both,
+// any other byte unknown (in neither).
+bool InPresentPlane(char code) {
+    return code == '+' || code == '*';
+}
+bool InAbsentPlane(char code) {
+    return code == '-' || code == '*';
 }
 
-// Each state's cells packed three taxa to a character of the base64 alphabet: the first taxon
-// in the lowest two bits. A third of the bytes, so a third of the work to load.
-void WriteCells(ScriptWriter& out, const WebKeySource& key) {
+// The base64 digits of bytes, padded with "=" as the browser's atob reads them.
+void AppendBase64(std::string& out, const std::vector<unsigned char>& bytes) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        const unsigned value = (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) |
+                               (left > 2 ? bytes[i + 2] : 0);
+        out += digits[(value >> 18) & 63];
+        out += digits[(value >> 12) & 63];
+        out += left > 1 ? digits[(value >> 6) & 63] : '=';
+        out += left > 2 ? digits[value & 63] : '=';
+    }
+}
+
+// Each state's cells as two planes of a bit per taxon, the "present or both" plane and then the
+// "absent or both" plane, each of (taxa + 7) / 8 bytes with the first taxon in the lowest bit of
+// the first byte, in base64: two bits a cell, and the browser's own atob unpacks them.
+void WriteCells(ScriptWriter& out, const WebKeySource& key) {
     const std::size_t taxa = key.taxa.size();
+    const std::size_t plane = (taxa + 7) / 8;
+    std::vector<unsigned char> bytes(2 * plane);
     out.Array(
         key.cells,
-        [&out, taxa](const std::string& row) {
-            std::string packed = "\"";
-            for (std::size_t t = 0; t < taxa; t += 3) {
-                int value = 0;
-                for (std::size_t k = 0; k < 3 && t + k < taxa; ++k)
-                    value |= CellValue(t + k < row.size() ? row[t + k] : '?') << (2 * k);
-                packed += digits[value];
+        [&](const std::string& row) {
+            std::fill(bytes.begin(), bytes.end(), 0);
+            for (std::size_t t = 0; t < taxa && t < row.size(); ++t) {
+                const unsigned char bit = static_cast<unsigned char>(1U << (t % 8));
+                if (InPresentPlane(row[t])) bytes[t / 8] |= bit;
+                if (InAbsentPlane(row[t])) bytes[plane + t / 8] |= bit;
             }
-            out.Raw(packed + "\"");
+            std::string& text = out.str();
+            text += '"';
+            AppendBase64(text, bytes);
+            text += '"';
         },
         ",\n");
 }
@@ -502,9 +524,9 @@ std::string WebKeyFingerprint(const WebKeySource& key) {
 
 std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& companions) {
     ScriptWriter out;
-    out.str().reserve(64 + key.cells.size() * (key.taxa.size() + 4) +
+    out.str().reserve(64 + key.cells.size() * ((key.taxa.size() + 7) / 8 * 8 / 3 + 8) +
                       100 * (key.taxa.size() + key.states.size()));
-    out.Raw("window.kivoKeyData = {\n\"format\": 1,\n\"name\": ");
+    out.Raw("window.kivoKeyData = {\n\"format\": 2,\n\"name\": ");
     out.Text(key.keyName);
     out.Raw(",\n\"fingerprint\": \"" + WebKeyFingerprint(key) + "\",\n\"title\": ");
     out.Array(

@@ -7,7 +7,7 @@
 
   const data = window.kivoKeyData;
   const { NONE, YES, NO, PRESENT, BOTH } = window.kivoScoring || {};
-  const usable = Boolean(data && data.format === 1 && window.kivoScoring);
+  const usable = Boolean(data && data.format === 2 && window.kivoScoring);
   const scoring = usable ? window.kivoScoring.create(data) : null;
   const T = usable ? scoring.taxa : 0;
   const S = usable ? scoring.states : 0;
@@ -136,14 +136,18 @@
     }
   }
 
-  function buildStates() {
+  // Builds the states list a row at a time (each yield one row), for the loading's slices.
+  function* buildStates() {
     const container = $("states");
     for (let s = 0; s < S; s++) stateRows.push([]);
     const fragment = document.createDocumentFragment();
     if (!data.index) {
-      for (let s = 0; s < S; s++) addStateRow(fragment, s);
+      for (let s = 0; s < S; s++) {
+        addStateRow(fragment, s);
+        yield;
+      }
     } else {
-      buildIndexedStates(fragment);
+      yield* buildIndexedStates(fragment);
     }
     container.append(fragment);
     sizeChunks(container);
@@ -180,7 +184,7 @@
   const indexButtonDetails = [];
 
   // The states under the index's groups and buttons; states that no button names come last.
-  function buildIndexedStates(fragment) {
+  function* buildIndexedStates(fragment) {
     const named = new Uint8Array(S);
     for (const [caption, buttons] of data.index) {
       const group = element("details", "group");
@@ -195,6 +199,7 @@
           for (let s = first; s <= last && s < S; s++) {
             addStateRow(button, s);
             named[s] = 1;
+            yield;
           }
         }
         group.append(button);
@@ -204,7 +209,11 @@
     if (named.every((n) => n === 1)) return;
     const rest = element("details", "group");
     rest.append(element("summary", "", "Other states"));
-    for (let s = 0; s < S; s++) if (!named[s]) addStateRow(rest, s);
+    for (let s = 0; s < S; s++) {
+      if (named[s]) continue;
+      addStateRow(rest, s);
+      yield;
+    }
     fragment.append(rest);
   }
 
@@ -1295,18 +1304,70 @@
     else window.addEventListener("load", register, { once: true });
   }
 
+  // ---- loading in slices -------------------------------------------------------------------
+  // A large key takes a while to read and its states list to build: the work goes in slices of
+  // a few milliseconds between which the browser handles input and paints the progress bar, so
+  // the page never freezes.
+
+  const SLICE_MS = 12;
+  const PAINT_MS = 100;   // at least this often a frame, to show the progress
+
+  function nextTask() {
+    return new Promise((done) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = done;
+      channel.port2.postMessage(0);
+    });
+  }
+
+  // The cells of the states, a few states to a step.
+  function* readCells() {
+    for (let s = 0; s < S; s += 32) {
+      scoring.readCells(s, Math.min(S, s + 32));
+      yield;
+    }
+  }
+
+  // Runs the steps of each phase (a generator and its share of the bar) in slices.
+  async function runInSlices(phases) {
+    const bar = $("loading-progress");
+    let done = 0, painted = performance.now();
+    for (const { steps, count, share } of phases) {
+      let sliceStart = performance.now(), n = 0;
+      for (const _ of steps) {
+        n++;
+        const now = performance.now();
+        if (now - sliceStart < SLICE_MS) continue;
+        bar.value = done + share * (n / Math.max(count, 1));
+        if (now - painted >= PAINT_MS) {
+          await new Promise((frame) => requestAnimationFrame(frame));
+          painted = performance.now();
+        }
+        await nextTask();
+        sliceStart = performance.now();
+      }
+      done += share;
+    }
+    bar.value = 1;
+  }
+
   // ---- start --------------------------------------------------------------------------------
 
-  function start() {
-    $("kivo").hidden = false;
+  async function start() {
     if (!usable) {
+      $("loading").hidden = true;
+      $("kivo").hidden = false;
       showView("none");
       showNotice("The key's data (key-data.js) is missing or was made for another player.");
       return;
     }
+    $("loading-progress").max = 1;
+    await runInSlices([{ steps: readCells(), count: Math.ceil(S / 32), share: 0.75 },
+                       { steps: buildStates(), count: S, share: 0.25 }]);
+    $("loading").hidden = true;
+    $("kivo").hidden = false;
     buildTitle();
     buildTolerance();
-    buildStates();
     buildTaxa();
     const restored = restoreSession();
     $("tolerance").value = String(scoring.tolerance);

@@ -1,7 +1,7 @@
 // KIVO's web key: the scoring of a key as KivoWin scores it, apart from the page that shows it.
 // window.kivoScoring.create(data) takes the key of key-data.js and returns its scores: the
 // answers, each taxon's mismatches, the matching taxa, the taxa ranked by mismatches and the
-// Best list.
+// Best list, once readCells has read the states' cells.
 (() => {
   "use strict";
 
@@ -28,30 +28,39 @@
     const absentBits = new Uint32Array(S * W);
     const bothBits = new Uint32Array(S * W);
 
-    // The data holds each state's cells three taxa to a base64 character, the first taxon in
-    // the lowest two bits: 0 unknown, 1 present, 2 absent, 3 both.
-    function readCells() {
-      const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-      const masks = [new Uint8Array(128), new Uint8Array(128), new Uint8Array(128)];  // present, absent, both
-      for (let i = 0; i < 64; i++) {
-        for (let k = 0; k < 3; k++) {
-          const cell = (i >> (2 * k)) & 3;
-          if (cell !== 0) masks[cell - 1][digits.charCodeAt(i)] |= 1 << k;
-        }
-      }
-      const targets = [presentBits, absentBits, bothBits];
-      for (let s = 0; s < S; s++) {
-        const row = data.cells[s];
+    // The data holds each state's cells as two planes of a bit per taxon in base64, the "present
+    // or both" plane and then the "absent or both" plane, (T + 7) / 8 bytes each, the first taxon
+    // in the lowest bit. readCells(from, to) unpacks the states from..to-1, so that a page can
+    // read a large key a slice at a time; until then a state's taxa are all unknown.
+    const B = (T + 7) >>> 3;
+    const lastWordMask = T % 32 === 0 ? 0xffffffff : (1 << (T % 32)) - 1;
+    function readCells(from, to) {
+      for (let s = from; s < to; s++) {
+        const bytes = atob(data.cells[s]);
         const base = s * W;
-        for (let i = 0, t = 0; t < T; i++, t += 3) {
-          const c = row.charCodeAt(i);
-          const word = base + (t >>> 5), shift = t & 31;
-          for (let m = 0; m < 3; m++) {
-            const bits = masks[m][c];
-            if (bits === 0) continue;
-            targets[m][word] |= bits << shift;
-            if (shift > 29) targets[m][word + 1] |= bits >>> (32 - shift);
+        for (let w = 0; w < W; w++) {
+          const i = w << 2;
+          let x, y;
+          if (i + 4 <= B) {
+            x = bytes.charCodeAt(i) | bytes.charCodeAt(i + 1) << 8 | bytes.charCodeAt(i + 2) << 16 |
+                bytes.charCodeAt(i + 3) << 24;
+            y = bytes.charCodeAt(B + i) | bytes.charCodeAt(B + i + 1) << 8 | bytes.charCodeAt(B + i + 2) << 16 |
+                bytes.charCodeAt(B + i + 3) << 24;
+          } else {
+            x = 0;
+            y = 0;
+            for (let k = 0; i + k < B; k++) {
+              x |= bytes.charCodeAt(i + k) << (8 * k);
+              y |= bytes.charCodeAt(B + i + k) << (8 * k);
+            }
           }
+          if (w === W - 1) {
+            x &= lastWordMask;
+            y &= lastWordMask;
+          }
+          presentBits[base + w] = x & ~y;
+          absentBits[base + w] = y & ~x;
+          bothBits[base + w] = x & y;
         }
       }
     }
@@ -230,12 +239,11 @@
       return items;
     }
 
-    readCells();
     return {
       taxa: T, states: S, score, mismatches,
       get tolerance() { return tolerance; },
       set tolerance(n) { tolerance = n; },
-      cellOf, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates,
+      readCells, cellOf, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates,
       bestCharacters,
     };
   }

@@ -183,9 +183,17 @@ const window = {};
 new Function("window", fs.readFileSync(process.argv[2], "utf8"))(window);
 const d = window.kivoKeyData;
 const hex = (s) => Buffer.from(s, "utf8").toString("hex");
-const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-const unpack = (row) => [...row].flatMap((c) => [0, 2, 4].map((b) => "?+-*"[(digits.indexOf(c) >> b) & 3]))
-    .slice(0, d.taxa.length).join("");
+// A row's two planes of a bit per taxon; "!" for a plane of another length or a bit set past the taxa.
+const unpack = (row) => {
+  const bytes = Buffer.from(row, "base64"), n = d.taxa.length, plane = (n + 7) >> 3;
+  const bit = (p, t) => (bytes[p * plane + (t >> 3)] >> (t & 7)) & 1;
+  let text = bytes.length === 2 * plane ? "" : "!";
+  for (let t = 0; t < 8 * plane; t++) {
+    if (t < n) text += "?+-*"[bit(0, t) | (bit(1, t) << 1)];
+    else if (bit(0, t) || bit(1, t)) text += "!";
+  }
+  return text;
+};
 console.log(d.format, d.name, d.fingerprint, d.states.length, d.taxa.length, d.cells.map(unpack).join("|"));
 for (const line of d.title) console.log("title " + hex(line));
 for (const s of d.states) console.log("state " + hex(s));
@@ -238,7 +246,7 @@ TEST_F(WebKeyFiles, DataScriptGivesBackEveryTextExactly) {
     testkeys::WriteFile(key.file("check.js"), kDataChecker);
     const std::vector<std::string> out = RunNode(key.file("check.js"), script);
     std::vector<std::string> want = {
-        "1 oak " + kivoedit::WebKeyFingerprint(source) +
+        "2 oak " + kivoedit::WebKeyFingerprint(source) +
             " 3 3 +-*|?-+|?"
             "?-",
         "title " + Utf8Hex("Key to members of </script><script>x()</script> in Velmora"),
@@ -444,7 +452,7 @@ TEST(WebKeyData, TheLargestKeyOfKivoWinStaysNearTwoMegabytes) {
     key.cells.assign(1200, std::string(1200, '+'));
     const std::string data = kivoedit::BuildWebKeyData(key, kivoedit::FindWebKeyCompanions(key));
     EXPECT_LT(data.size(), 2u * 1024 * 1024);
-    EXPECT_GT(data.size(), 1200u * 1200 / 3);  // every cell is in it, three to a byte
+    EXPECT_GT(data.size(), 1200u * 1200 / 3);  // every cell is in it, two bits each in base64
 }
 
 TEST(WebKeyData, ReadsTheKeyThroughTheEditorsReader) {
