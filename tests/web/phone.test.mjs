@@ -74,13 +74,17 @@ describe("the web key on a phone", () => {
     await page.evaluate(() => kivoKey.answer(7, "yes"));   // behind the page: the lists wait
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     // Read in the same task as the click: before any frame could bring a list up to date.
+    // Every row in the page, each at its place (the list keeps those near the view, or a few at
+    // its nearer end when it is out of the view).
     const shown = await page.evaluate(() => {
       document.getElementById("back").click();
-      const row = document.querySelector("#matching .row");
-      return [Number(row.getAttribute("aria-setsize")), Number(row.querySelector("button").dataset.taxon) + 1];
+      return [...document.querySelectorAll("#matching .row")].map((row) =>
+          [Number(row.getAttribute("aria-setsize")), Number(row.getAttribute("aria-posinset")),
+           Number(row.querySelector("button").dataset.taxon) + 1]);
     });
     const expected = identify(sample, ["present 7"])[0].matching;
-    assert.deepEqual(shown, [expected.length, expected[0]]);
+    assert.ok(shown.length > 0);
+    assert.deepEqual(shown, shown.map(([, place]) => [expected.length, place, expected[place - 1]]));
     assert.deepEqual(page.errors, []);
   });
 
