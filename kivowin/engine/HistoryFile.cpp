@@ -13,10 +13,11 @@
 #include "keyformat/TextFile.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace HistoryFile {
 
-const char* const kInvalidNumber = "Invalid numeric input";
+const char* const kInvalidNumber = KIVO_TRANSLATE_NOOP("HistoryFile", "Invalid numeric input");
 
 namespace {
 
@@ -70,7 +71,7 @@ Contents Parse(const std::string& text, int stateCount, int numericCount) {
         std::optional<MeasureAnswer::Answer> answer;
         if (!readable || (measure && !ReadAnswer(line, answer))) {
             contents.failed = true;
-            contents.error = kInvalidNumber;
+            contents.error = platform::Translate("HistoryFile", kInvalidNumber);
             contents.errorLine = static_cast<int>(i) + 1;
             break;
         }

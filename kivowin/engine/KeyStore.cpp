@@ -9,12 +9,14 @@
 
 #include "keyformat/Text.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace Util {
 
-const char* const kTooLargeMessage =
+const char* const kTooLargeMessage = KIVO_TRANSLATE_NOOP(
+    "Util",
     "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
-    "opened.";
+    "opened.");
 
 namespace {
 
@@ -50,14 +52,24 @@ std::string AbsoluteFolder(const std::string& base, const std::string& path) {
 
 std::string TooLargeMessage(int taxonCount, int stateCount) {
     std::string sizes;
-    if (taxonCount > MaxItems) sizes = WithThousands(taxonCount) + " taxa";
+    const std::string taxa =
+        platform::Arg(platform::Translate("Util", "%1 taxa"), WithThousands(taxonCount));
+    const std::string states = platform::Arg(platform::Translate("Util", "%1 character states"),
+                                             WithThousands(stateCount));
+    if (taxonCount > MaxItems) sizes = taxa;
     if (stateCount > MaxItems) {
-        if (!sizes.empty()) sizes += " and ";
-        sizes += WithThousands(stateCount) + " character states";
+        sizes = sizes.empty()
+                    ? states
+                    : platform::Arg(platform::Arg(platform::Translate("Util", "%1 and %2"), sizes),
+                                    states);
     }
     const std::string limit = WithThousands(MaxItems);
-    return std::string(kTooLargeMessage) + "  (" + sizes +
-           "; this copy of KIVO opens keys of up to " + limit + " taxa and " + limit + " states.)";
+    const std::string limits = platform::Arg(
+        platform::Arg(platform::Translate(
+                          "Util", "this copy of KIVO opens keys of up to %1 taxa and %2 states"),
+                      limit),
+        limit);
+    return platform::Translate("Util", kTooLargeMessage) + "  (" + sizes + "; " + limits + ".)";
 }
 
 KeyPath SplitKeyPath(const std::string& path) {
@@ -74,7 +86,8 @@ KeyPath SplitKeyPath(const std::string& path) {
 }
 
 std::string DirectoryMissingMessage(const std::string& folder) {
-    return "Sorry, the directory \"" + folder + "\" does not exist.";
+    return platform::Arg(platform::Translate("Util", "Sorry, the directory \"%1\" does not exist."),
+                         folder);
 }
 
 KeyStore::KeyStore() {
@@ -143,8 +156,13 @@ KeyFileCheck KeyStore::CheckKeyFiles(const std::string& folder) const {
     }
     if (check.missing == 0) return check;
     std::string& text = check.message;
-    text = "Sorry, one or more of the KIVO files needed for the " + keyName_ +
-           " key could not be found in the subdirectory " + folder + ".  Not found: ";
+    text = platform::Arg(
+        platform::Arg(platform::Translate("Util",
+                                          "Sorry, one or more of the KIVO files needed for the %1 "
+                                          "key could not be found in the subdirectory %2.  Not "
+                                          "found: "),
+                      keyName_),
+        folder);
     for (const auto& [name, bit] : required) {
         if ((check.missing & bit) == 0) continue;
         if (text.back() != ' ') text += ",";

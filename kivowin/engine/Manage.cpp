@@ -7,18 +7,21 @@
 #include "kivowin/engine/Derived.h"
 #include "kivowin/engine/ManageInternal.h"
 #include "platform/Dialogs.h"
+#include "platform/Translate.h"
 
 // The window registry, the openers, the fan-outs, the scoring refresh and the display modes.
 namespace Manage {
 
-const char* const kOrScoredStateMessage =
-    "You can only select unscored states while performing an \"Or.\"";
-const char* const kDifferentiatingQuestion =
+const char* const kOrScoredStateMessage = KIVO_TRANSLATE_NOOP(
+    "Manage", "You can only select unscored states while performing an \"Or.\"");
+const char* const kDifferentiatingQuestion = KIVO_TRANSLATE_NOOP(
+    "Manage",
     "If more than about 10 taxa match in a large key, the Differentiating States function may "
-    "require some time to complete.  Do you want to continue this operation?";
-const char* const kTaxaByMismatchQuestion =
+    "require some time to complete.  Do you want to continue this operation?");
+const char* const kTaxaByMismatchQuestion = KIVO_TRANSLATE_NOOP(
+    "Manage",
     "Calculating Mismatched States for large keys can require some time.  Do you want to "
-    "continue this operation?";
+    "continue this operation?");
 
 namespace {
 
@@ -260,7 +263,8 @@ void AfterScore(int state) {
 void ScoreAndRefresh(int state, Util::TScoreRequest request) {
     if (state < 0) return;
     if (Util::SelectState(state, request) == Util::ScoreOutcome::RefusedOrIsOpen) {
-        platform::ShowMessage(platform::MessageKind::Error, kOrScoredStateMessage);
+        platform::ShowMessage(platform::MessageKind::Error,
+                              platform::Translate("Manage", kOrScoredStateMessage));
     }
     AfterScore(state);
 }
@@ -292,13 +296,20 @@ void RefreshAfterScore() {
 std::string MatchCountText() {
     if (!Util::KeyOpen()) return "";
     const int count = Util::MatchCount();
-    std::string text = std::to_string(count) + (count == 1 ? " Taxon Matches" : " Taxa Match");
+    // English has its own words for one; the catalogues give each language its plural forms.
+    std::string text = count == 1
+                           ? platform::Translate("Manage", "%n Taxon Matches", nullptr, count)
+                           : platform::Translate("Manage", "%n Taxa Match", nullptr, count);
     const int tolerance = Util::Tolerance();
     std::string notes;
-    if (tolerance == 1) notes = "1 error allowed";
-    if (tolerance > 1) notes = std::to_string(tolerance) + " errors allowed";
-    if (Util::UnknownsMismatch())
-        notes += std::string(notes.empty() ? "" : ", ") + "unknown = mismatch";
+    if (tolerance == 1) notes = platform::Translate("Manage", "%n error allowed", nullptr, 1);
+    if (tolerance > 1) {
+        notes = platform::Translate("Manage", "%n errors allowed", nullptr, tolerance);
+    }
+    if (Util::UnknownsMismatch()) {
+        notes += std::string(notes.empty() ? "" : ", ") +
+                 platform::Translate("Manage", "unknown = mismatch");
+    }
     if (!notes.empty()) text += " (" + notes + ")";
     return text;
 }
@@ -323,7 +334,7 @@ void ToggleOr() {
     for (WindowKind kind : kStateWindows) IfOpen(kind, [](ChildWindow& w) { w.OrButtonDraw(); });
 }
 
-const char* const kDontAskAgain = "Don't ask again";
+const char* const kDontAskAgain = KIVO_TRANSLATE_NOOP("Manage", "Don't ask again");
 
 namespace {
 
@@ -333,9 +344,10 @@ namespace {
 bool AskBeforeLongList(platform::MessageKind kind, const char* question) {
     if (!modes.askBeforeLongLists) return true;
     bool ticked = false;
-    const bool yes = platform::CurrentDialogs().MessageWithCheckBox(
-                         kind, question, platform::MessageButtons::YesNo, kDontAskAgain, ticked) ==
-                     platform::Answer::Yes;
+    const bool yes =
+        platform::CurrentDialogs().MessageWithCheckBox(
+            kind, platform::Translate("Manage", question), platform::MessageButtons::YesNo,
+            platform::Translate("Manage", kDontAskAgain), ticked) == platform::Answer::Yes;
     if (yes && ticked) SetAskBeforeLongLists(false);
     return yes;
 }

@@ -8,6 +8,7 @@
 #include "kivowin/engine/ManageInternal.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 // The settings file, the recent keys, opening and closing a key, and the shell.
 namespace Manage {
@@ -105,7 +106,10 @@ void LoadSettings() {
         keys.startKeyPath = Read(kFullName);
         const std::string workDir = Read(kWorkDir);
         if (!workDir.empty() && !Util::ChangeToDirectory(workDir)) {
-            Inform("Sorry, the initial working directory \"" + workDir + "\" does not exist.");
+            Inform(platform::Arg(
+                platform::Translate("Manage",
+                                    "Sorry, the initial working directory \"%1\" does not exist."),
+                workDir));
         }
         // Entries are kept in order with the empty ones at the end, as the list requires.
         keys.recentKeys = {};
@@ -193,7 +197,9 @@ const std::string& StartKeyPath() {
 std::string RecentKeyDisplay(int index) {
     // A folder that has been deleted stands for an invalid drive.
     if (Util::Folder().empty() || !Util::ChangeToDirectory(Util::Folder())) {
-        Inform("Current default drive is invalid.  The default directory will be changed to /.");
+        Inform(platform::Translate(
+            "Manage",
+            "Current default drive is invalid.  The default directory will be changed to /."));
         Util::ChangeToDirectory("/");
     }
     std::string path = GetRecentKey(index);
@@ -334,8 +340,11 @@ void ReopenLastKey() {
 }
 
 std::string NotAKeyMessage(const std::string& path) {
-    return "Sorry, \"" + path +
-           "\" does not name a KIVO key: give the path of its title file (NAME.DES).";
+    return platform::Arg(
+        platform::Translate(
+            "Manage",
+            "Sorry, \"%1\" does not name a KIVO key: give the path of its title file (NAME.DES)."),
+        path);
 }
 
 void OpenStartKey(const std::string& path) {

@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "platform/Busy.h"
+#include "platform/Translate.h"
 
 namespace TaxonViews {
 
-const char* const kNotInIndexHeading = "Not in the index";
+const char* const kNotInIndexHeading = KIVO_TRANSLATE_NOOP("TaxonViews", "Not in the index");
 
 namespace {
 
@@ -90,7 +91,9 @@ std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon,
         const int h = headed ? heading[s] : -1;
         if (groups.empty() || h != current) {
             std::string text;
-            if (headed) text = h < 0 ? kNotInIndexHeading : index.CaptionOf(index.entries[h]);
+            if (headed)
+                text = h < 0 ? platform::Translate("TaxonViews", kNotInIndexHeading)
+                             : index.CaptionOf(index.entries[h]);
             groups.push_back({std::move(text), {}});
             current = h;
         }

@@ -8,13 +8,13 @@
 
 TCharStateForm::TCharStateForm(Manage::WindowKind kind, const QString& caption, QSize designSize)
     : TListForm(kind, caption, designSize, 13) {
-    PresentButton = formstyle::MakeBarButton(Panel1, 0, "&Present",
-                                             "Score highlighted character state \"Present\"");
-    AbsentButton = formstyle::MakeBarButton(Panel1, 60, "&Absent",
-                                            "Score highlighted character state \"Absent\"");
-    ClearButton = formstyle::MakeBarButton(Panel1, 120, "&Clear",
-                                           "Clear scoring of highlighted character state");
-    OrButton = formstyle::MakeBarButton(Panel1, 180, "Begin &Or", QString());
+    PresentButton = formstyle::MakeBarButton(Panel1, 0, tr("&Present"),
+                                             tr("Score highlighted character state \"Present\""));
+    AbsentButton = formstyle::MakeBarButton(Panel1, 60, tr("&Absent"),
+                                            tr("Score highlighted character state \"Absent\""));
+    ClearButton = formstyle::MakeBarButton(Panel1, 120, tr("&Clear"),
+                                           tr("Clear scoring of highlighted character state"));
+    OrButton = formstyle::MakeBarButton(Panel1, 180, tr("Begin &Or"), QString());
     AddList();
     Body->setFocusProxy(KivoListBox);
 
@@ -40,11 +40,11 @@ void TCharStateForm::FillList(const std::vector<int>& states) {
 
 void TCharStateForm::OrButtonDraw() {
     if (Util::OrMode()) {
-        OrButton->setText("End &Or");
-        OrButton->setToolTip("End selection of character states to \"Or\" together");
+        OrButton->setText(tr("End &Or"));
+        OrButton->setToolTip(tr("End selection of character states to \"Or\" together"));
     } else {
-        OrButton->setText("Begin &Or");
-        OrButton->setToolTip("Begin selection of character states to \"Or\" together");
+        OrButton->setText(tr("Begin &Or"));
+        OrButton->setToolTip(tr("Begin selection of character states to \"Or\" together"));
     }
 }
 

@@ -37,7 +37,7 @@ QLabel* Picture(QWidget* parent, const char* name, QRect place, const QPixmap& p
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle("About KIVO");
+    setWindowTitle(tr("About KIVO"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(488, 325);
     const QColor silver(192, 192, 192);
@@ -51,7 +51,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Picture(logoPanel, "Image1", {10, 9, 120, 60}, artwork::Logo());
     Picture(background, "Image2", {4, 251 - 4 - 120, 448, 120}, artwork::Credits());
 
-    FOkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", outer);
+    FOkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), outer);
     FOkButton->setObjectName("OKButton");
     FOkButton->setGeometry(202, 280, 84, 33);
     FOkButton->setDefault(true);

@@ -1,7 +1,8 @@
 #include "kivowin/ui/FCActive.h"
 
 TCharActive::TCharActive()
-    : TCharStateForm(Manage::WindowKind::CharActive, "Active Character States", QSize(352, 160)) {
+    : TCharStateForm(Manage::WindowKind::CharActive, tr("Active Character States"),
+                     QSize(352, 160)) {
     LoadListWhenFirstShown();
 }
 

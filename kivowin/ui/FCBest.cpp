@@ -5,20 +5,24 @@
 #include "kivowin/engine/BestStates.h"
 #include "kivowin/engine/Manage.h"
 #include "platform/Busy.h"
+#include "platform/qt/QtText.h"
 
 TCharBest::TCharBest()
-    : TCharStateForm(Manage::WindowKind::CharBest, "Best Character States", QSize(352, 160)) {
+    : TCharStateForm(Manage::WindowKind::CharBest, tr("Best Character States"), QSize(352, 160)) {
     LoadListWhenFirstShown();
 }
 
 std::string TCharBest::OutcomeText(int yes, int no) {
-    return "yes " + std::to_string(yes) + " \xB7 no " + std::to_string(no);
+    return platform::MessageText(tr("yes %1 · no %2").arg(yes).arg(no));
 }
 
 std::string TCharBest::CharacterText(const std::string& button, int states, double expected) {
     char left[32];
     std::snprintf(left, sizeof left, "%.1f", expected);
-    return button + " (" + std::to_string(states) + " states) \xB7 about " + left + " left";
+    return platform::MessageText(tr("%1 (%2 states) · about %3 left")
+                                     .arg(platform::ToQString(button))
+                                     .arg(states)
+                                     .arg(QString::fromLatin1(left)));
 }
 
 void TCharBest::LoadList() {

@@ -6,7 +6,12 @@
 #include "platform/qt/QtText.h"
 
 const char* const TCharCompare::kSeparator = "\x97\x97  known for one taxon only  \x97\x97";
-const char* const TCharCompare::kCellsHeading = "Cells:  ";
+// kSeparator in the user's language; the dashes are Windows-1252's em dashes.
+std::string TCharCompare::Separator() {
+    return "\x97\x97  " + platform::MessageText(tr("known for one taxon only")) + "  \x97\x97";
+}
+
+const char* const TCharCompare::kCellsHeading = QT_TRANSLATE_NOOP("TCharCompare", "Cells:  ");
 
 namespace {
 
@@ -18,10 +23,10 @@ std::string BothCells(const TaxonViews::StateCells& cells) {
 }  // namespace
 
 TCharCompare::TCharCompare()
-    : TCharStateForm(Manage::WindowKind::CharCompare, "Compare: ", QSize(352, 160)) {}
+    : TCharStateForm(Manage::WindowKind::CharCompare, tr("Compare: "), QSize(352, 160)) {}
 
 void TCharCompare::SetTaxonPair(int first, int second, const std::string& caption) {
-    setWindowTitle("Compare: " + platform::ToQString(caption));
+    setWindowTitle(tr("Compare: ") + platform::ToQString(caption));
     First = first;
     Second = second;
     pair_ = caption;
@@ -43,8 +48,8 @@ void TCharCompare::LoadList() {
     if (separator != std::size_t(-1)) rows.push_back(nullptr);
     for (const auto& cells : comparison.oneUnknown) rows.push_back(&cells);
     FillItems(rows.size(), [&rows, this](std::size_t i) {
-        if (i == 0) return MakeHeading(kCellsHeading + pair_);
-        if (rows[i] == nullptr) return MakeHeading(kSeparator);
+        if (i == 0) return MakeHeading(platform::MessageText(tr(kCellsHeading)) + pair_);
+        if (rows[i] == nullptr) return MakeHeading(Separator());
         auto item = MakeIndicator(ikState, rows[i]->state);
         item->Detail = BothCells(*rows[i]);
         return item;

@@ -17,6 +17,7 @@ public:
     void SetTaxonPair(int first, int second, const std::string& caption) override;
 
     static const char* const kSeparator;
+    static std::string Separator();
     static const char* const kCellsHeading;  // followed by the pair's names
 
     int First = -1;

@@ -5,7 +5,7 @@
 #include "platform/Busy.h"
 #include "platform/qt/QtText.h"
 
-const char* const TCharDescribe::kVariable = "(variable)";
+const char* const TCharDescribe::kVariable = QT_TRANSLATE_NOOP("TCharDescribe", "(variable)");
 
 namespace {
 
@@ -27,10 +27,10 @@ std::vector<Row> RowsOf(const std::vector<TaxonViews::DescriptionGroup>& groups)
 }  // namespace
 
 TCharDescribe::TCharDescribe()
-    : TCharStateForm(Manage::WindowKind::CharDescribe, "Description: ", QSize(352, 160)) {}
+    : TCharStateForm(Manage::WindowKind::CharDescribe, tr("Description: "), QSize(352, 160)) {}
 
 void TCharDescribe::SetTaxon(int taxon, const std::string& name) {
-    setWindowTitle("Description: " + platform::ToQString(name));
+    setWindowTitle(tr("Description: ") + platform::ToQString(name));
     Taxon = taxon;
 }
 
@@ -45,7 +45,8 @@ void TCharDescribe::LoadList() {
     FillItems(rows.size(), [&rows, level](std::size_t i) {
         if (rows[i].heading != nullptr) return MakeHeading(*rows[i].heading);
         auto item = MakeIndicator(ikState, rows[i].cells->state, level, ioCellOnly);
-        if (rows[i].cells->first == Util::ccBoth) item->Detail = kVariable;
+        if (rows[i].cells->first == Util::ccBoth)
+            item->Detail = platform::MessageText(tr(kVariable));
         return item;
     });
 }

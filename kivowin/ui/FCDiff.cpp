@@ -3,7 +3,7 @@
 #include "kivowin/engine/Derived.h"
 
 TCharDiff::TCharDiff()
-    : TCharStateForm(Manage::WindowKind::CharDiff, "Differentiating Character States",
+    : TCharStateForm(Manage::WindowKind::CharDiff, tr("Differentiating Character States"),
                      QSize(352, 160)) {
     LoadListWhenFirstShown();
 }

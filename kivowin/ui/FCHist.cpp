@@ -8,22 +8,26 @@
 #include "kivowin/ui/FormStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
-const char* const kFilter = "History List File (*.HIS)";
+const char* const kFilter = QT_TRANSLATE_NOOP("TCharHistory", "History List File (*.HIS)");
 
 }  // namespace
 
 TCharHistory::TCharHistory()
-    : TCharStateForm(Manage::WindowKind::CharHistory, "Character State History", QSize(416, 144)) {
+    : TCharStateForm(Manage::WindowKind::CharHistory, tr("Character State History"),
+                     QSize(416, 144)) {
     LoadListWhenFirstShown();
     Body->setFont(formstyle::SystemFont(17));
     KivoListBox->setFont(formstyle::SystemFont(13));
     DeleteButton = formstyle::MakeBarButton(
-        Panel1, 240, "&Delete", "Remove the highlighted character state from this window");
-    LoadButton = formstyle::MakeBarButton(Panel1, 300, "&Load", "Load a history list from a file");
-    SaveButton = formstyle::MakeBarButton(Panel1, 360, "&Save", "Save this history list to a file");
+        Panel1, 240, tr("&Delete"), tr("Remove the highlighted character state from this window"));
+    LoadButton =
+        formstyle::MakeBarButton(Panel1, 300, tr("&Load"), tr("Load a history list from a file"));
+    SaveButton =
+        formstyle::MakeBarButton(Panel1, 360, tr("&Save"), tr("Save this history list to a file"));
     connect(DeleteButton, &QPushButton::clicked, this, &TCharHistory::DeleteButtonClick);
     connect(LoadButton, &QPushButton::clicked, this, &TCharHistory::LoadButtonClick);
     connect(SaveButton, &QPushButton::clicked, this, &TCharHistory::SaveButtonClick);
@@ -49,8 +53,8 @@ void TCharHistory::DeleteButtonClick() {
 
 void TCharHistory::LoadButtonClick() {
     platform::FileDialogRequest request;
-    request.title = "Load History List";
-    request.filter = kFilter;
+    request.title = platform::MessageText(tr("Load History List"));
+    request.filter = platform::MessageText(tr(kFilter));
     request.defaultSuffix = "HIS";
     request.initialPath = Util::Folder();  // beside the key, not where the program started
     const std::optional<std::string> path = platform::CurrentDialogs().OpenFile(request);
@@ -62,8 +66,8 @@ void TCharHistory::LoadButtonClick() {
 
 void TCharHistory::SaveButtonClick() {
     platform::FileDialogRequest request;
-    request.title = "Save History List";
-    request.filter = kFilter;
+    request.title = platform::MessageText(tr("Save History List"));
+    request.filter = platform::MessageText(tr(kFilter));
     request.defaultSuffix = "HIS";
     request.initialPath = Util::Folder();
     const std::optional<std::string> path = platform::CurrentDialogs().SaveFile(request);

@@ -16,7 +16,7 @@
 #include "platform/qt/QtText.h"
 
 TCharIndex::TCharIndex() : TChildForm(Manage::WindowKind::CharIndex) {
-    setWindowTitle("Index to Character States");
+    setWindowTitle(tr("Index to Character States"));
     setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Body = new QWidget(this);
@@ -104,8 +104,9 @@ void TCharIndex::FormCreate() {
     const std::vector<std::string> problems = index.problems;
     Util::ProgramKey().KeepIndex(std::move(index));
     if (read && !problems.empty()) {
-        std::string text = "The index file " + Util::IndexFileName() +
-                           " is not entirely usable; the window shows what it defines:";
+        std::string text = platform::MessageText(
+            tr("The index file %1 is not entirely usable; the window shows what it defines:")
+                .arg(platform::MessageToQString(Util::IndexFileName())));
         for (const std::string& problem : problems) text += "\n" + problem;
         platform::ShowMessage(platform::MessageKind::Warning, text);
     }

@@ -5,7 +5,7 @@
 #include "platform/qt/QtText.h"
 
 TCharMiss::TCharMiss()
-    : TCharStateForm(Manage::WindowKind::CharMiss, "Mismatched States:  ", QSize(352, 160)),
+    : TCharStateForm(Manage::WindowKind::CharMiss, tr("Mismatched States:  "), QSize(352, 160)),
       BaseCaption(windowTitle()) {
     LoadListWhenFirstShown();
 }

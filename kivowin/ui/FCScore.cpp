@@ -1,7 +1,7 @@
 #include "kivowin/ui/FCScore.h"
 
 TCharScore::TCharScore()
-    : TCharStateForm(Manage::WindowKind::CharScore, "Score Character States", QSize(352, 160)) {
+    : TCharStateForm(Manage::WindowKind::CharScore, tr("Score Character States"), QSize(352, 160)) {
     LoadListWhenFirstShown();
 }
 

@@ -9,9 +9,10 @@
 #include "platform/qt/QtText.h"
 
 TCharSubset::TCharSubset()
-    : TCharStateForm(Manage::WindowKind::CharSubset, "Character State Subset", QSize(408, 120)) {
-    ImageButton =
-        formstyle::MakeBarButton(Panel1, 240, "Image", "Display image for these character states");
+    : TCharStateForm(Manage::WindowKind::CharSubset, tr("Character State Subset"),
+                     QSize(408, 120)) {
+    ImageButton = formstyle::MakeBarButton(Panel1, 240, tr("Image"),
+                                           tr("Display image for these character states"));
     ImageButton->setEnabled(false);
     connect(ImageButton, &QPushButton::clicked, this, &TCharSubset::ImageButtonClick);
 }

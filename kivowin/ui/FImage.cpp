@@ -14,14 +14,15 @@
 #include "platform/qt/QtText.h"
 
 TImageForm::TImageForm() : TChildForm(Manage::WindowKind::ImageForm) {
-    setWindowTitle("Image Form");
+    setWindowTitle(tr("Image Form"));
     Body = formstyle::MakeBody(this, QSize(DesignWidth, DesignHeight));
     Body->setFont(formstyle::SystemFont(13));
     Panel1 = formstyle::MakeButtonBar(Body);
     Panel1->setFixedWidth(4096);
-    NextButton = formstyle::MakeBarButton(Panel1, 0, "Next", "Display the next image");
-    PrevButton = formstyle::MakeBarButton(Panel1, 60, "Previous", "Display the previous image");
-    CloseButton = formstyle::MakeBarButton(Panel1, 120, "Close", "Close this window", 71);
+    NextButton = formstyle::MakeBarButton(Panel1, 0, tr("Next"), tr("Display the next image"));
+    PrevButton =
+        formstyle::MakeBarButton(Panel1, 60, tr("Previous"), tr("Display the previous image"));
+    CloseButton = formstyle::MakeBarButton(Panel1, 120, tr("Close"), tr("Close this window"), 71);
     NextButton->setEnabled(false);
     PrevButton->setEnabled(false);
     Image1 = new QLabel(Body);

@@ -38,10 +38,16 @@ namespace {
 constexpr int kTopPanelHeight = 45;
 constexpr int kCountWidth = 130;
 
-const char* const kCloseAllQuestion = "Close all windows?  The scores stay as they are.";
-const char* const kHelpMessage = "Apologies!  I have not yet completed the help files.";
+const char* const kCloseAllQuestion =
+    QT_TRANSLATE_NOOP("TMainForm", "Close all windows?  The scores stay as they are.");
+const char* const kHelpMessage =
+    QT_TRANSLATE_NOOP("TMainForm", "Apologies!  I have not yet completed the help files.");
 // The user guide's chapter on identifying, as the HTML help names it.
 const char* const kKivoWinHelpChapter = "identifying-a-plant-step-by-step";
+// The Web menu's default captions, for the catalogues; a build that names its own shows those.
+[[maybe_unused]] const char* const kDefaultWebCaptions[] = {
+    QT_TRANSLATE_NOOP("TMainForm", "&Key library on the web"),
+    QT_TRANSLATE_NOOP("TMainForm", "&Home page of the publisher")};
 
 }  // namespace
 
@@ -112,15 +118,15 @@ QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& cap
 void TMainForm::BuildMenus() {
     QMenuBar* bar = menuBar();
 
-    FKeyMenu = bar->addMenu("&Key");
+    FKeyMenu = bar->addMenu(tr("&Key"));
     FKeyMenu->setObjectName("Key1");
     connect(FKeyMenu, &QMenu::aboutToShow, this,
             [this] { platform::RunCommand([this] { UpdateRecentMenu(); }); });
-    AddItem(FKeyMenu, "Openkey1", "&Open", {}, &TMainForm::Openkey1Click);
-    AddItem(FKeyMenu, "Reset1", "&Reset", {}, &TMainForm::Resetkey1Click);
-    AddItem(FKeyMenu, "Close1", "&Close", {}, &TMainForm::Closekey1Click);
+    AddItem(FKeyMenu, "Openkey1", tr("&Open"), {}, &TMainForm::Openkey1Click);
+    AddItem(FKeyMenu, "Reset1", tr("&Reset"), {}, &TMainForm::Resetkey1Click);
+    AddItem(FKeyMenu, "Close1", tr("&Close"), {}, &TMainForm::Closekey1Click);
     FKeyMenu->addSeparator()->setObjectName("N1");
-    AddItem(FKeyMenu, "Exit1", "E&xit", {}, &TMainForm::Exit1Click);
+    AddItem(FKeyMenu, "Exit1", tr("E&xit"), {}, &TMainForm::Exit1Click);
     FKeyHistoryLine = FKeyMenu->addSeparator();
     FKeyHistoryLine->setObjectName("KeyHistoryLine");
     FKeyHistoryLine->setVisible(false);
@@ -133,36 +139,39 @@ void TMainForm::BuildMenus() {
         FKeyHistory[i] = item;
     }
 
-    QMenu* characters = bar->addMenu("&Characters");
+    QMenu* characters = bar->addMenu(tr("&Characters"));
     characters->setObjectName("Characters1");
-    AddItem(characters, "Index1", "&Index", Qt::Key_F2, &TMainForm::Index1Click);
-    AddItem(characters, "Score1", "&Score", Qt::Key_F3, &TMainForm::Score1Click);
-    AddItem(characters, "Active1", "&Active", {}, &TMainForm::Active1Click);
-    AddItem(characters, "History1", "&History", {}, &TMainForm::History1Click);
-    AddItem(characters, "Differentiating1", "&Differentiating", {}, &TMainForm::DiffButtonClick);
-    AddItem(characters, "Best1", "&Best", QKeySequence("Ctrl+B"), &TMainForm::Best1Click);
-    AddItem(characters, "Findstate1", "&Find state...", QKeySequence("Ctrl+Shift+F"),
+    AddItem(characters, "Index1", tr("&Index"), Qt::Key_F2, &TMainForm::Index1Click);
+    AddItem(characters, "Score1", tr("&Score"), Qt::Key_F3, &TMainForm::Score1Click);
+    AddItem(characters, "Active1", tr("&Active"), {}, &TMainForm::Active1Click);
+    AddItem(characters, "History1", tr("&History"), {}, &TMainForm::History1Click);
+    AddItem(characters, "Differentiating1", tr("&Differentiating"), {},
+            &TMainForm::DiffButtonClick);
+    AddItem(characters, "Best1", tr("&Best"), QKeySequence("Ctrl+B"), &TMainForm::Best1Click);
+    AddItem(characters, "Findstate1", tr("&Find state..."), QKeySequence("Ctrl+Shift+F"),
             &TMainForm::Findstate1Click);
 
-    QMenu* taxa = bar->addMenu("&Taxa");
+    QMenu* taxa = bar->addMenu(tr("&Taxa"));
     taxa->setObjectName("Taxa1");
-    AddItem(taxa, "Matching1", "&Matching", Qt::Key_F4, &TMainForm::Matching1Click);
-    AddItem(taxa, "Showmismatches1", "&Show mismatches", {}, &TMainForm::Showmismatches1Click);
-    AddItem(taxa, "Compare1", "&Compare...", {}, &TMainForm::Compare1Click);
-    AddItem(taxa, "Describe1", "&Describe", {}, &TMainForm::Describe1Click);
+    AddItem(taxa, "Matching1", tr("&Matching"), Qt::Key_F4, &TMainForm::Matching1Click);
+    AddItem(taxa, "Showmismatches1", tr("&Show mismatches"), {}, &TMainForm::Showmismatches1Click);
+    AddItem(taxa, "Compare1", tr("&Compare..."), {}, &TMainForm::Compare1Click);
+    AddItem(taxa, "Describe1", tr("&Describe"), {}, &TMainForm::Describe1Click);
 
-    QMenu* desktop = bar->addMenu("&Desktop");
+    QMenu* desktop = bar->addMenu(tr("&Desktop"));
     desktop->setObjectName("Desktop1");
-    AddItem(desktop, "Scorestates1", "&Score states", Qt::Key_F5, &TMainForm::Scorestates1Click);
-    AddItem(desktop, "Scorewithactive1", "Score with &active", Qt::Key_F6,
+    AddItem(desktop, "Scorestates1", tr("&Score states"), Qt::Key_F5,
+            &TMainForm::Scorestates1Click);
+    AddItem(desktop, "Scorewithactive1", tr("Score with &active"), Qt::Key_F6,
             &TMainForm::Scorewithactive1Click);
-    AddItem(desktop, "Scorewithhistory1", "Score with &history", Qt::Key_F7,
+    AddItem(desktop, "Scorewithhistory1", tr("Score with &history"), Qt::Key_F7,
             &TMainForm::Scorewithhistory1Click);
-    AddItem(desktop, "Cascadewindows1", "&Cascade windows", {}, &TMainForm::Cascadewindows1Click);
-    AddItem(desktop, "Tilewindows1", "&Tile windows", {}, &TMainForm::Tilewindows1Click);
+    AddItem(desktop, "Cascadewindows1", tr("&Cascade windows"), {},
+            &TMainForm::Cascadewindows1Click);
+    AddItem(desktop, "Tilewindows1", tr("&Tile windows"), {}, &TMainForm::Tilewindows1Click);
     // Apart from Tile, so that it is not chosen by a slip.
     desktop->addSeparator();
-    AddItem(desktop, "Closeallwindows1", "Close all &windows", {},
+    AddItem(desktop, "Closeallwindows1", tr("Close all &windows"), {},
             &TMainForm::Closeallwindows1Click);
     // The window menu: the open child windows follow the six items, the active one checked.
     const int fixedItems = desktop->actions().size();
@@ -219,43 +228,44 @@ void TMainForm::BuildMenus() {
         addAction(item);
     }
 
-    QMenu* mode = bar->addMenu("&Mode");
+    QMenu* mode = bar->addMenu(tr("&Mode"));
     mode->setObjectName("Mode1");
-    AddItem(mode, "Counttoggle1", "Show &counts", Qt::Key_F8, &TMainForm::Counttoggle1Click)
+    AddItem(mode, "Counttoggle1", tr("Show &counts"), Qt::Key_F8, &TMainForm::Counttoggle1Click)
         ->setCheckable(true);
-    AddItem(mode, "Numbertoggle1", "Show &numbers", Qt::Key_F9, &TMainForm::Numbertoggle1Click)
+    AddItem(mode, "Numbertoggle1", tr("Show &numbers"), Qt::Key_F9, &TMainForm::Numbertoggle1Click)
         ->setCheckable(true);
-    AddItem(mode, "Tolerance1", "&Tolerance...", {}, &TMainForm::Tolerance1Click);
+    AddItem(mode, "Tolerance1", tr("&Tolerance..."), {}, &TMainForm::Tolerance1Click);
     QAction* unknowns =
-        AddItem(mode, "UnknownsMismatch1", "&Unknown counts as a mismatch", {}, nullptr);
+        AddItem(mode, "UnknownsMismatch1", tr("&Unknown counts as a mismatch"), {}, nullptr);
     unknowns->setCheckable(true);
     connect(unknowns, &QAction::triggered, this, [](bool checked) {
         platform::RunCommand([checked] { Manage::SetUnknownsMismatch(checked); });
     });
-    QMenu* names = mode->addMenu("&Taxon names");
+    QMenu* names = mode->addMenu(tr("&Taxon names"));
     names->setObjectName("Taxonnames1");
     const struct {
         const char* name;
         const char* caption;
         QKeySequence shortcut;
         Manage::TNameMode mode;
-    } nameItems[] = {{"Scientificonly1", "&Scientific only", Qt::Key_F11, Manage::nmScientific},
-                     {"Commononly1", "&Common only", Qt::Key_F12, Manage::nmCommon},
-                     {"Bothnames1", "&Both names", {}, Manage::nmBoth}};
+    } nameItems[] = {
+        {"Scientificonly1", QT_TR_NOOP("&Scientific only"), Qt::Key_F11, Manage::nmScientific},
+        {"Commononly1", QT_TR_NOOP("&Common only"), Qt::Key_F12, Manage::nmCommon},
+        {"Bothnames1", QT_TR_NOOP("&Both names"), {}, Manage::nmBoth}};
     for (const auto& entry : nameItems) {
-        QAction* item = AddItem(names, entry.name, entry.caption, entry.shortcut, nullptr);
+        QAction* item = AddItem(names, entry.name, tr(entry.caption), entry.shortcut, nullptr);
         item->setCheckable(true);
         const Manage::TNameMode value = entry.mode;
         connect(item, &QAction::triggered, this, [this, value] { HandleNameMode(value); });
     }
     action("Scientificonly1")->setChecked(true);
     mode->addSeparator();
-    QAction* colours = AddItem(mode, "DesktopColours1", "&Desktop colours", {}, nullptr);
+    QAction* colours = AddItem(mode, "DesktopColours1", tr("&Desktop colours"), {}, nullptr);
     colours->setCheckable(true);
     connect(colours, &QAction::triggered, this, [](bool checked) {
         platform::RunCommand([checked] { Manage::SetDesktopColours(checked); });
     });
-    QAction* ask = AddItem(mode, "AskBeforeLongLists1", "&Ask before long lists", {}, nullptr);
+    QAction* ask = AddItem(mode, "AskBeforeLongLists1", tr("&Ask before long lists"), {}, nullptr);
     ask->setCheckable(true);
     ask->setChecked(true);
     connect(ask, &QAction::triggered, this, [](bool checked) {
@@ -264,18 +274,18 @@ void TMainForm::BuildMenus() {
     mode->addSeparator();
     mode->addMenu(new platform::LanguageMenu(platform::KivoSettingsPath(), mode));
 
-    QMenu* web = bar->addMenu("&Web");
+    QMenu* web = bar->addMenu(tr("&Web"));
     web->setObjectName("Web1");
-    AddItem(web, "WebKeyLibrary1", KIVOWIN_KEY_LIBRARY_CAPTION, {},
+    AddItem(web, "WebKeyLibrary1", tr(KIVOWIN_KEY_LIBRARY_CAPTION), {},
             &TMainForm::WebKeyLibrary1Click);
-    AddItem(web, "WebHomePage1", KIVOWIN_HOME_PAGE_CAPTION, {}, &TMainForm::WebHomePage1Click);
+    AddItem(web, "WebHomePage1", tr(KIVOWIN_HOME_PAGE_CAPTION), {}, &TMainForm::WebHomePage1Click);
     connect(web, &QMenu::aboutToShow, this, [this] { UpdateWebItems(); });
 
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("Help1");
-    AddItem(help, "Help2", "&Help", Qt::Key_F1, &TMainForm::Help2Click);
-    AddItem(help, "About1", "&About KIVO", {}, &TMainForm::About1Click);
-    AddItem(help, "Aboutkey1", "About &key", {}, &TMainForm::Aboutkey1Click);
+    AddItem(help, "Help2", tr("&Help"), Qt::Key_F1, &TMainForm::Help2Click);
+    AddItem(help, "About1", tr("&About KIVO"), {}, &TMainForm::About1Click);
+    AddItem(help, "Aboutkey1", tr("About &key"), {}, &TMainForm::Aboutkey1Click);
 }
 
 QPushButton* TMainForm::AddButton(const QString& name, const QString& caption, const QString& hint,
@@ -299,22 +309,24 @@ QPushButton* TMainForm::AddButton(const QString& name, const QString& caption, c
 }
 
 void TMainForm::BuildButtonBar() {
-    AddButton("IndexButton", "Index", "Display the Index to Character States window", 3, 4,
+    AddButton("IndexButton", tr("Index"), tr("Display the Index to Character States window"), 3, 4,
               &TMainForm::Index1Click);
-    AddButton("ScoreButton", "Score", "Display the Score Character States window", 66, 4,
+    AddButton("ScoreButton", tr("Score"), tr("Display the Score Character States window"), 66, 4,
               &TMainForm::Score1Click);
-    AddButton("ActiveButton", "Active", "Display the Active Character States window", 128, 4,
-              &TMainForm::Active1Click);
-    AddButton("HistoryButton", "History", "Display the Character State History window", 190, 4,
-              &TMainForm::History1Click);
-    AddButton("DiffButton", "Different.", "Display the Differentiating Character States window",
-              253, 4, &TMainForm::DiffButtonClick);
-    AddButton("ResetButton", "Reset", "Reset the key", 3, 24, &TMainForm::Resetkey1Click);
-    AddButton("MatchButton", "Match", "Display the Matching Taxa window", 66, 24,
+    AddButton("ActiveButton", tr("Active"), tr("Display the Active Character States window"), 128,
+              4, &TMainForm::Active1Click);
+    AddButton("HistoryButton", tr("History"), tr("Display the Character State History window"), 190,
+              4, &TMainForm::History1Click);
+    AddButton("DiffButton", tr("Different."),
+              tr("Display the Differentiating Character States window"), 253, 4,
+              &TMainForm::DiffButtonClick);
+    AddButton("ResetButton", tr("Reset"), tr("Reset the key"), 3, 24, &TMainForm::Resetkey1Click);
+    AddButton("MatchButton", tr("Match"), tr("Display the Matching Taxa window"), 66, 24,
               &TMainForm::Matching1Click);
-    AddButton("MismatchButton", "Mismatch", "Display the Mismatched Characters States window", 128,
-              24, &TMainForm::Showmismatches1Click);
-    AddButton("BestButton", "Best", "Display the Best Character States window", 190, 24,
+    AddButton("MismatchButton", tr("Mismatch"),
+              tr("Display the Mismatched Characters States window"), 128, 24,
+              &TMainForm::Showmismatches1Click);
+    AddButton("BestButton", tr("Best"), tr("Display the Best Character States window"), 190, 24,
               &TMainForm::Best1Click);
 
     FMatchingCount = new QLabel(FTopPanel);
@@ -324,7 +336,7 @@ void TMainForm::BuildButtonBar() {
     FMatchingCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FMatchingCount->setLineWidth(2);
     FMatchingCount->setAutoFillBackground(true);
-    FMatchingCount->setToolTip("The number of taxa that match the selected states");
+    FMatchingCount->setToolTip(tr("The number of taxa that match the selected states"));
     FMatchingCount->hide();
 }
 
@@ -411,9 +423,9 @@ void TMainForm::UpdateKeyControls() {
     button("IndexButton")->setEnabled(index);
     QAction* aboutKey = action("Aboutkey1");
     if (open) {
-        aboutKey->setText("About the " + platform::PathToQString(Util::KeyName()) + " &key");
+        aboutKey->setText(tr("About the %1 &key").arg(platform::PathToQString(Util::KeyName())));
     } else {
-        aboutKey->setText("About the &key");
+        aboutKey->setText(tr("About the &key"));
     }
     aboutKey->setEnabled(open);
     FMatchingCount->setVisible(open);
@@ -448,8 +460,7 @@ void TMainForm::UpdateModeChecks() {
     // The tolerance in force shows in its item: "Tolerance (2)...".
     const int tolerance = Manage::Tolerance();
     action("Tolerance1")
-        ->setText(tolerance == 0 ? QString("&Tolerance...")
-                                 : QString("&Tolerance (%1)...").arg(tolerance));
+        ->setText(tolerance == 0 ? tr("&Tolerance...") : tr("&Tolerance (%1)...").arg(tolerance));
 }
 
 bool TMainForm::ShowTitlePage() {
@@ -508,8 +519,8 @@ bool TMainForm::KnowsAKeyFolder() {
 
 void TMainForm::Openkey1Click() {
     platform::FileDialogRequest request;
-    request.title = "Open Key";
-    request.filter = "KIVO keys (*.des)";
+    request.title = platform::MessageText(tr("Open Key"));
+    request.filter = platform::MessageText(tr("KIVO keys (*.des)"));
     request.defaultSuffix = "des";
     request.initialPath =
         KnowsAKeyFolder() ? Util::Folder() : platform::QtDialogs::DocumentsFolder();
@@ -582,7 +593,8 @@ void TMainForm::Tilewindows1Click() {
 // Asks first: the windows and their places would otherwise be lost by a slip of the mouse.
 void TMainForm::Closeallwindows1Click() {
     if (FMdiArea->subWindowList().isEmpty()) return;
-    if (platform::ShowMessage(platform::MessageKind::Confirmation, kCloseAllQuestion,
+    if (platform::ShowMessage(platform::MessageKind::Confirmation,
+                              platform::MessageText(tr(kCloseAllQuestion)),
                               platform::MessageButtons::YesNo) != platform::Answer::Yes)
         return;
     Manage::CloseAllWindows();
@@ -608,7 +620,8 @@ void TMainForm::WebHomePage1Click() {
 // The user guide at its KivoWin chapter; the apology only where the help was not installed.
 void TMainForm::Help2Click() {
     if (!QFileInfo::exists(HelpPage)) {
-        platform::ShowMessage(platform::MessageKind::Information, kHelpMessage);
+        platform::ShowMessage(platform::MessageKind::Information,
+                              platform::MessageText(tr(kHelpMessage)));
         return;
     }
     QUrl page = QUrl::fromLocalFile(HelpPage);
@@ -624,7 +637,9 @@ void TMainForm::OpenWebPage(const std::string& address) {
         platform::RunCommand([&address] {
             platform::ShowMessage(
                 platform::MessageKind::Error,
-                "The page " + address + " could not be opened: no web browser could be started.");
+                platform::MessageText(
+                    tr("The page %1 could not be opened: no web browser could be started.")
+                        .arg(QString::fromStdString(address))));
         });
     });
 }

@@ -6,10 +6,10 @@
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
 
-TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, "Matching Taxa", 13, 2) {
+TTaxMatch::TTaxMatch() : TTaxonForm(Manage::WindowKind::TaxMatch, tr("Matching Taxa"), 13, 2) {
     LoadListWhenFirstShown();
-    ImageButton->setToolTip("Display image of highlighted taxon");
-    NotesButton->setToolTip("Display notes for the highlighted taxon");
+    ImageButton->setToolTip(tr("Display image of highlighted taxon"));
+    NotesButton->setToolTip(tr("Display notes for the highlighted taxon"));
 }
 
 std::vector<int> TTaxMatch::ListedTaxa() {

@@ -10,11 +10,11 @@
 #include "platform/KeyReference.h"
 
 TTaxMismatch::TTaxMismatch()
-    : TTaxonForm(Manage::WindowKind::TaxMismatch, "Mismatched Character States", 17, 1) {
+    : TTaxonForm(Manage::WindowKind::TaxMismatch, tr("Mismatched Character States"), 17, 1) {
     LoadListWhenFirstShown();
     Panel1->setObjectName("TopPanel");
-    ImageButton->setToolTip("Display the image(s) for the highlighted taxon");
-    NotesButton->setToolTip("Display the notes for the highlighted taxon");
+    ImageButton->setToolTip(tr("Display the image(s) for the highlighted taxon"));
+    NotesButton->setToolTip(tr("Display the notes for the highlighted taxon"));
     connect(KivoListBox, &TKivoListBox::DblClick, this, &TTaxMismatch::KivoListBoxDblClick);
 }
 

@@ -12,14 +12,14 @@
 #include "platform/qt/QtText.h"
 
 TTextForm::TTextForm() : TChildForm(Manage::WindowKind::TextForm) {
-    setWindowTitle("Text Form");
+    setWindowTitle(tr("Text Form"));
     Body = formstyle::MakeBody(this, QSize(592, 288));
     Body->setFont(formstyle::SystemFont(13));
     auto* layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     TopPanel = formstyle::MakeButtonBar(Body);
-    CloseButton = formstyle::MakeBarButton(TopPanel, 0, "&Close", "Close this window");
+    CloseButton = formstyle::MakeBarButton(TopPanel, 0, tr("&Close"), tr("Close this window"));
     Memo1 = new QPlainTextEdit(Body);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -96,7 +96,7 @@ TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
     panelFont.setPixelSize(17);
     FPanel->setFont(panelFont);
 
-    FOkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    FOkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     FOkButton->setObjectName("BitBtn3");
     FOkButton->setGeometry(317, 451, 89, 40);
     FOkButton->setDefault(true);
@@ -110,7 +110,7 @@ TKeyTitle::TKeyTitle(QWidget* parent) : QDialog(parent) {
 void TKeyTitle::FormCreate() {
     const std::vector<std::string> lines =
         ReadTitleLines(Util::TitleFileName(), TitleLinesShown(FPanel->height()));
-    setWindowTitle(platform::PathToQString(Util::KeyName() + " KEY"));
+    setWindowTitle(tr("%1 KEY").arg(platform::PathToQString(Util::KeyName())));
     for (const TitleLine& line : LayoutTitleLines(lines, FPanel->height())) {
         auto* label = new QLabel(platform::ToQString(line.text), FPanel);
         label->setGeometry(4, line.top, FPanel->width() - 8, kLabelHeight);

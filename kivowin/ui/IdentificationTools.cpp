@@ -1,6 +1,7 @@
 #include "kivowin/ui/IdentificationTools.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,8 +97,10 @@ void FindState(QWidget* parent) {
 
 void CompareTaxa(QWidget* parent) {
     if (!Util::KeyOpen()) return;
-    TaxonChoiceDialog dialog("Compare Taxa", {"&First taxon:", "&Second taxon:"}, ProposedTaxa(2),
-                             parent);
+    TaxonChoiceDialog dialog(QCoreApplication::translate("idtools", "Compare Taxa"),
+                             {QCoreApplication::translate("idtools", "&First taxon:"),
+                              QCoreApplication::translate("idtools", "&Second taxon:")},
+                             ProposedTaxa(2), parent);
     if (RunDialog(dialog) != QDialog::Accepted) return;
     const int first = dialog.Chosen(0), second = dialog.Chosen(1);
     if (first < 0 || second < 0) return;
@@ -111,15 +114,17 @@ void DescribeTaxon(QWidget* parent) {
         ShowDescription(highlighted.front());
         return;
     }
-    TaxonChoiceDialog dialog("Describe Taxon", {"&Taxon:"}, ProposedTaxa(1), parent);
+    TaxonChoiceDialog dialog(QCoreApplication::translate("idtools", "Describe Taxon"),
+                             {QCoreApplication::translate("idtools", "&Taxon:")}, ProposedTaxa(1),
+                             parent);
     if (RunDialog(dialog) != QDialog::Accepted) return;
     if (dialog.Chosen(0) >= 0) ShowDescription(dialog.Chosen(0));
 }
 
 void AskTolerance(QWidget* parent) {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle("Tolerance");
-    dialog.setLabelText("Scoring errors allowed (0 to 9):");
+    dialog.setWindowTitle(QCoreApplication::translate("idtools", "Tolerance"));
+    dialog.setLabelText(QCoreApplication::translate("idtools", "Scoring errors allowed (0 to 9):"));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(0, 9);
     dialog.setIntValue(Manage::Tolerance());

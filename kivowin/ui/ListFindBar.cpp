@@ -12,7 +12,7 @@
 #include "platform/Win1252.h"
 #include "platform/qt/QtText.h"
 
-const char* const ListFindBar::kNotFound = "not found";
+const char* const ListFindBar::kNotFound = QT_TR_NOOP("not found");
 
 namespace {
 
@@ -35,10 +35,10 @@ ListFindBar::ListFindBar(TKivoListBox* list, QWidget* parent)
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(field_);
     field_->setObjectName("FindField");
-    field_->setPlaceholderText("Find");
+    field_->setPlaceholderText(tr("Find"));
     field_->setClearButtonEnabled(false);
     field_->installEventFilter(this);
-    notFound_->setText(kNotFound);
+    notFound_->setText(tr(kNotFound));
     notFound_->setStyleSheet("color: #b00000;");
     notFound_->hide();
     connect(field_, &QLineEdit::textEdited, this, &ListFindBar::TextEdited);

@@ -46,7 +46,7 @@ StateFinderDialog::StateFinderDialog(QWidget* parent)
       list_(new QListView(this)),
       states_(new QStringListModel(this)),
       shown_(new WordFilter(this)) {
-    setWindowTitle("Find State");
+    setWindowTitle(tr("Find State"));
     resize(480, 360);
     QStringList texts;
     if (Util::KeyOpen()) {
@@ -60,7 +60,7 @@ StateFinderDialog::StateFinderDialog(QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     field_->setObjectName("FindStateField");
-    field_->setPlaceholderText("Words of the state");
+    field_->setPlaceholderText(tr("Words of the state"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(field_);

@@ -14,12 +14,13 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/KeyReference.h"
+#include "platform/qt/QtText.h"
 
 TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int fontHeight,
                        std::uint8_t option)
     : TListForm(kind, caption, QSize(256, 208), fontHeight), option_(option) {
-    ImageButton = formstyle::MakeBarButton(Panel1, 0, "Image", QString());
-    NotesButton = formstyle::MakeBarButton(Panel1, 60, "Notes", QString());
+    ImageButton = formstyle::MakeBarButton(Panel1, 0, tr("Image"), QString());
+    NotesButton = formstyle::MakeBarButton(Panel1, 60, tr("Notes"), QString());
     ImageButton->setEnabled(false);
     NotesButton->setEnabled(false);
     AddList();
@@ -30,13 +31,13 @@ TTaxonForm::TTaxonForm(Manage::WindowKind kind, const QString& caption, int font
 }
 
 void TTaxonForm::AddContextMenu() {
-    auto* describe = new QAction("&Describe", KivoListBox);
+    auto* describe = new QAction(tr("&Describe"), KivoListBox);
     describe->setObjectName("DescribeTaxon");
     connect(describe, &QAction::triggered, this, [this] {
         const int taxon = KivoListBox->SelectedIndic();
         if (taxon >= 0) platform::RunCommand([taxon] { idtools::ShowDescription(taxon); });
     });
-    auto* compare = new QAction("&Compare...", KivoListBox);
+    auto* compare = new QAction(tr("&Compare..."), KivoListBox);
     compare->setObjectName("CompareTaxa");
     connect(compare, &QAction::triggered, this,
             [this] { platform::RunCommand([this] { idtools::CompareTaxa(this); }); });
@@ -63,17 +64,23 @@ void TTaxonForm::EnableButtonsForSelection() {
 }
 
 std::string TTaxonForm::NotesNotFoundMessage(const std::string& name) {
-    return "Sorry, the notes file \"" + name + "\" could not be found.";
+    return platform::MessageText(tr("Sorry, the notes file \"%1\" could not be found.")
+                                     .arg(platform::MessageToQString(name)));
 }
 
 std::string TTaxonForm::ImageNotFoundMessage(const std::string& name) {
-    return "Sorry, the image file \"" + name + "\" could not be found.";
+    return platform::MessageText(tr("Sorry, the image file \"%1\" could not be found.")
+                                     .arg(platform::MessageToQString(name)));
 }
 
 std::string TTaxonForm::CompanionMessage(const std::string& kind, const std::string& name,
                                          keyref::Lookup status) {
-    if (status == keyref::Lookup::Outside)
-        return "Sorry, the " + kind + " file \"" + name + "\" is not in the key's folder.";
+    if (status == keyref::Lookup::Outside) {
+        const QString text = kind == "notes"
+                                 ? tr("Sorry, the notes file \"%1\" is not in the key's folder.")
+                                 : tr("Sorry, the image file \"%1\" is not in the key's folder.");
+        return platform::MessageText(text.arg(platform::MessageToQString(name)));
+    }
     return kind == "notes" ? NotesNotFoundMessage(name) : ImageNotFoundMessage(name);
 }
 
@@ -94,5 +101,6 @@ void TTaxonForm::NotesButtonClick() {
         platform::ReportFileError(error);
         return;
     }
-    Manage::ShowText("Notes:  " + ItemName(*item), *path);
+    Manage::ShowText(
+        platform::MessageText(tr("Notes:  %1").arg(platform::ToQString(ItemName(*item)))), *path);
 }

@@ -1,10 +1,14 @@
 #include "platform/qt/LanguageMenu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <optional>
 
 #include "keyformat/FileError.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/Translate.h"
+#include "platform/qt/QtText.h"
 #include "translations/Translations.h"
 
 namespace platform {
@@ -13,6 +17,18 @@ namespace {
 
 constexpr char kSection[] = "Interface";
 constexpr char kKey[] = "Language";
+
+// The Qt-free rooms' texts through the installed catalogues, in Windows-1252 like the rest of
+// their texts; a translation that has no Windows-1252 spelling leaves the English source.
+bool TranslateWithQt(const char* context, const char* source, const char* disambiguation, int n,
+                     std::string& translation) {
+    const QString text = QCoreApplication::translate(context, source, disambiguation, n);
+    if (text == QLatin1String(source)) return false;
+    std::optional<std::string> bytes = FromQString(text);
+    if (!bytes) return false;
+    translation = std::move(*bytes);
+    return true;
+}
 
 }  // namespace
 
@@ -33,8 +49,13 @@ void WriteLanguageSetting(const std::string& settingsPath, const std::string& co
     file.Save();
 }
 
+void InstallLanguage(const std::string& code) {
+    translations::InstallTranslations(QString::fromStdString(code));
+    SetTranslator(&TranslateWithQt);
+}
+
 void InstallChosenLanguage(const std::string& settingsPath) {
-    translations::InstallTranslations(QString::fromStdString(ReadLanguageSetting(settingsPath)));
+    InstallLanguage(ReadLanguageSetting(settingsPath));
 }
 
 LanguageMenu::LanguageMenu(std::string settingsPath, QWidget* parent)

@@ -14,7 +14,10 @@ std::string ReadLanguageSetting(const std::string& settingsPath);
 // FileError when the file cannot be written.
 void WriteLanguageSetting(const std::string& settingsPath, const std::string& code);
 
-// Installs the translations of the language chosen in the settings file, before any window.
+// Installs the translations of a language ("" for the system's): Qt's catalogues for the
+// windows and, through platform::Translate, for the texts of the Qt-free rooms.
+void InstallLanguage(const std::string& code);
+// The same for the language chosen in the settings file, before any window.
 void InstallChosenLanguage(const std::string& settingsPath);
 
 class LanguageMenu : public QMenu {

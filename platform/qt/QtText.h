@@ -36,6 +36,12 @@ inline QString MessageToQString(const std::string& text) {
     return ToQString(text);
 }
 
+// A translated text as the programs' messages carry it: Windows-1252, which holds every
+// language of the catalogues; UTF-8 for a character it has no byte for.
+inline std::string MessageText(const QString& text) {
+    return FromQString(text).value_or(text.toStdString());
+}
+
 inline QString PathToQString(const std::string& path) {
     return QFile::decodeName(path.c_str());
 }

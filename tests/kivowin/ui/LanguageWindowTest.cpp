@@ -1,0 +1,91 @@
+// KivoWin in German, and in English with no catalogue: the menus, the matching count and a
+// message of the engine.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "platform/Translate.h"
+#include "platform/qt/LanguageMenu.h"
+#include "platform/qt/QtText.h"
+#include "tests/kivowin/ui/MainFormFixture.h"
+#include "translations/Translations.h"
+
+namespace {
+
+class KivoWinLanguageTest : public MainFormTest {
+protected:
+    ~KivoWinLanguageTest() override {
+        form_.reset();
+        translations::RemoveTranslations();
+        platform::SetTranslator(nullptr);
+    }
+
+    // The main window made again after the language is installed, as at a program's start.
+    void StartIn(const std::string& language) {
+        platform::InstallLanguage(language);
+        form_.reset();  // the program's one frame: the old one leaves before the new one comes
+        form_ = std::make_unique<TMainForm>();
+        RegisterProbeWindows();
+        form_->show();
+    }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* menu : form_->menuBar()->actions()) titles << menu->text();
+        return titles;
+    }
+
+    // The message shown for a start with a path that names no key, in Windows-1252.
+    std::string NotAKeyMessage() {
+        dialogs_.Clear();
+        Manage::OpenStartKey("no-key-here");
+        return dialogs_.texts().empty() ? std::string() : dialogs_.texts().back();
+    }
+};
+
+std::string Win1252(const char* utf8) {
+    return platform::FromQString(QString::fromUtf8(utf8)).value();
+}
+
+TEST_F(KivoWinLanguageTest, GermanShowsTranslatedMenusCountsAndMessages) {
+    StartIn("de");
+    EXPECT_EQ(MenuTitles(), (QStringList{"&Schlüssel", "&Merkmale", "&Taxa", "&Arbeitsfläche",
+                                         "&Modus", "&Web", "&Hilfe"}));
+    EXPECT_EQ(form_->action("Openkey1")->text(), "Ö&ffnen");
+    EXPECT_EQ(form_->action("Tolerance1")->text(), "&Toleranz...");
+    EXPECT_EQ(form_->button("ScoreButton")->text(), "Bewerten");
+    EXPECT_EQ(NotAKeyMessage(), Win1252("„no-key-here“ ist leider kein KIVO-Schlüssel: Geben Sie "
+                                        "den Pfad seiner Titeldatei (NAME.DES) an."));
+
+    OpenThroughMenu(WriteKey("oak"));
+    EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa passen");
+    Manage::ScoreAndRefresh(0, Util::srPresent);
+    Manage::ScoreAndRefresh(1, Util::srPresent);
+    EXPECT_EQ(form_->matchingCount()->text(), "1 Taxon passt");
+    EXPECT_EQ(form_->action("Aboutkey1")->text(), "Über den &Schlüssel oak");
+}
+
+// English is the programs' own text: with no catalogue, as with English chosen, every text
+// reads as it always did.
+TEST_F(KivoWinLanguageTest, EnglishWithNoCatalogueIsTheProgramsOwnText) {
+    for (const char* language : {"en", "C"}) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        EXPECT_EQ(MenuTitles(), (QStringList{"&Key", "&Characters", "&Taxa", "&Desktop", "&Mode",
+                                             "&Web", "&Help"}));
+        EXPECT_EQ(form_->action("Openkey1")->text(), "&Open");
+        EXPECT_EQ(form_->button("ScoreButton")->text(), "Score");
+        EXPECT_EQ(NotAKeyMessage(),
+                  "Sorry, \"no-key-here\" does not name a KIVO key: give the path "
+                  "of its title file (NAME.DES).");
+        OpenThroughMenu(WriteKey("oak"));
+        EXPECT_EQ(form_->matchingCount()->text(), "3 Taxa Match");
+        Manage::ScoreAndRefresh(0, Util::srPresent);
+        Manage::ScoreAndRefresh(1, Util::srPresent);
+        EXPECT_EQ(form_->matchingCount()->text(), "1 Taxon Matches");
+        form_->action("Close1")->trigger();
+    }
+}
+
+}  // namespace
