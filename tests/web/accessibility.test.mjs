@@ -21,6 +21,7 @@ async function tabOrder(page, presses) {
     order.push(await page.evaluate(() => {
       const el = document.activeElement;
       if (el.tagName === "SUMMARY") return "summary";
+      if (el.matches(".thumb-button")) return "thumb";
       const list = el.closest("#states, #matching, #best, #ranked, #found-states, #found-taxa");
       return list ? list.id : el.id || el.tagName.toLowerCase();
     }));
@@ -76,8 +77,32 @@ describe("accessibility of the page", () => {
     // The list takes its tab stop on the button's toggle event, which may come after the click returns.
     await page.waitForFunction(() => document.querySelector("#states button[tabindex='0']"));
     await page.focus("#find");
-    const withRows = (await tabOrder(page, 20)).filter((x) => x !== "summary");
+    const withRows = (await tabOrder(page, 20)).filter((x) => x !== "summary" && x !== "thumb");
     assert.deepEqual(withRows.slice(0, 4), ["states", "matching", "best", "ranked"]);
+  });
+
+  it("stops at an index button's thumbnail: Enter and Space show it full-screen, closing returns to it", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.click("#states > details.group:first-child > summary");
+    // The thumbnail is the tab stop before its button's heading.
+    const bark = page.locator("#states details.button", { hasText: "Bark" }).first();
+    await bark.locator("summary").focus();
+    await page.keyboard.press("Shift+Tab");
+    assert.deepEqual(await tabOrder(page, 1), ["summary"]);
+    await page.keyboard.press("Shift+Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+                 "Enlarge the picture: " + (await bark.locator("summary").textContent()));
+    for (const key of ["Enter", " "]) {
+      await page.keyboard.press(key);
+      assert.deepEqual(await page.evaluate(() => [kivoViewer.isOpen(), document.querySelector(".viewer-picture").getAttribute("src")]),
+                       [true, "files/BARK.JPG"], key);
+      assert.equal(await bark.evaluate((d) => d.open), false, key + " leaves the button closed");
+      await page.keyboard.press("Escape");
+      await page.waitForFunction(() => !kivoViewer.isOpen());
+      assert.equal(await page.evaluate(() => document.activeElement.className), "thumb-button", key);
+    }
+    assert.deepEqual(page.errors, []);
   });
 
   it("the long lists tell their length and each row's place, with only the rows near the view in the page", async () => {

@@ -150,7 +150,7 @@ describe("the web key on a phone", () => {
     await page.fill("#find", "");
     await page.click("#states > details.group:first-child > summary");
     const bark = page.locator("#states details.button", { hasText: "Bark" }).first();
-    await bark.locator("summary img.thumb").click();
+    await page.getByRole("button", { name: "Enlarge the picture: " + (await bark.locator("summary").textContent()) }).click();
     assert.equal((await shown()).file, "files/BARK.JPG");
     assert.equal(await bark.evaluate((d) => d.open), false);
     await page.click(".viewer-bar button[aria-label='Close the picture']");

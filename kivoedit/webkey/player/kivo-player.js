@@ -193,7 +193,6 @@
         const button = element("details", "button");
         indexButtonDetails.push(button);
         const summary = element("summary", "", text);
-        if (picture) summary.prepend(thumbnail(picture));
         button.append(summary);
         for (const [first, last] of ranges) {
           for (let s = first; s <= last && s < S; s++) {
@@ -202,6 +201,7 @@
             yield;
           }
         }
+        if (picture) group.append(buttonThumbnail(picture, text));
         group.append(button);
       }
       fragment.append(group);
@@ -224,6 +224,18 @@
     img.loading = "lazy";
     img.decoding = "async";
     return img;
+  }
+
+  // An index button's thumbnail, beside its heading: a button of its own (a tap, Enter or Space
+  // shows the picture full-screen), so that it is a stop in the tab order and opening the
+  // picture leaves the index button as it was.
+  function buttonThumbnail(file, text) {
+    const enlarge = element("button", "thumb-button");
+    enlarge.type = "button";
+    enlarge.dataset.enlarge = text;
+    enlarge.setAttribute("aria-label", "Enlarge the picture: " + text);
+    enlarge.append(thumbnail(file));
+    return enlarge;
   }
 
   // A taxon's item: a button that opens the taxon's page, with its thumbnail, names and
@@ -833,12 +845,11 @@
     enterView({ view: "picture", taxon: openTaxon, picture: at });
   }
 
-  // An index button's picture, from its thumbnail; the tap does not open the button.
-  function openButtonPicture(img, event) {
-    event.preventDefault();
-    const text = img.closest("summary").textContent;
-    showPicture([{ file: img.getAttribute("src"), alt: text }], 0);
-    enterView({ view: "picture", file: img.getAttribute("src"), alt: text });
+  // An index button's picture, from its thumbnail.
+  function openButtonPicture(button) {
+    const file = button.querySelector("img").getAttribute("src"), text = button.dataset.enlarge;
+    showPicture([{ file, alt: text }], 0);
+    enterView({ view: "picture", file, alt: text });
   }
 
   function showPictureEntry(entry) {
@@ -1194,14 +1205,11 @@
 
   function wireClicks() {
     $("kivo").addEventListener("click", (event) => {
-      const thumb = event.target.closest("summary img.thumb");
-      if (thumb) {
-        openButtonPicture(thumb, event);
-        return;
-      }
       const button = event.target.closest("button");
       if (!button) return;
-      if (button.dataset.picture) {
+      if (button.dataset.enlarge !== undefined) {
+        openButtonPicture(button);
+      } else if (button.dataset.picture) {
         openTaxonPicture(Number(button.dataset.picture));
       } else if (button.dataset.remove) {
         removeAnswer(button.closest(".row"));
