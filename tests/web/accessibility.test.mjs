@@ -63,11 +63,11 @@ describe("accessibility of the page", () => {
     await page.click("#start");
     assert.equal(await page.evaluate(() => document.activeElement.id), "find");
     const backwards = [];
-    for (let i = 0; i < 3; i++) {
+    for (let i = 0; i < 4; i++) {
       await page.keyboard.press("Shift+Tab");
       backwards.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(backwards, ["reset", "tolerance", "title-button"]);
+    assert.deepEqual(backwards, ["reset", "unknowns", "tolerance", "title-button"]);
     await page.focus("#find");
     // The index's group headings come next, then each list once.
     const lists = (await tabOrder(page, 10)).filter((x) => x !== "summary");

@@ -15,18 +15,45 @@ function random(seed) {
 
 const VERBS = { yes: "present", no: "absent", clear: "clear" };
 
-function sequence(seed, states, length, withTolerance) {
+function sequence(seed, states, length, withTolerance, withUnknowns = false) {
   const next = random(seed);
   const steps = [];
   for (let i = 0; i < length; i++) {
-    if (withTolerance && next(6) === 0) steps.push({ tolerance: next(4) });
+    if (withUnknowns && next(5) === 0) steps.push({ unknowns: next(2) === 0 });
+    else if (withTolerance && next(6) === 0) steps.push({ tolerance: next(4) });
     else steps.push({ state: 1 + next(states), answer: ["yes", "no", "clear"][next(3)] });
   }
   return steps;
 }
 
-const line = (step) => step.tolerance !== undefined ? "tolerance " + step.tolerance
-                                                     : VERBS[step.answer] + " " + step.state;
+const line = (step) => step.unknowns !== undefined ? "unknowns-mismatch " + (step.unknowns ? "on" : "off")
+                       : step.tolerance !== undefined ? "tolerance " + step.tolerance
+                       : VERBS[step.answer] + " " + step.state;
+
+// The page's lists after each step, by its script interface.
+function pageSteps(page, steps) {
+  return page.evaluate((steps) => {
+    kivoKey.reset();
+    kivoKey.tolerance(0);
+    kivoKey.unknownsMismatch(false);
+    return steps.map((s) => {
+      if (s.unknowns !== undefined) kivoKey.unknownsMismatch(s.unknowns);
+      else if (s.tolerance !== undefined) kivoKey.tolerance(s.tolerance);
+      else kivoKey.answer(s.state, s.answer);
+      return { matching: kivoKey.matching(), mismatches: kivoKey.mismatches(), best: kivoKey.best(),
+               characters: kivoKey.bestCharacters() };
+    });
+  }, steps);
+}
+
+function assertSameLists(got, expected, where) {
+  assert.deepEqual(got.mismatches, expected.mismatches, where);
+  assert.deepEqual(got.matching, expected.matching, where);
+  assert.deepEqual(got.best, expected.best, where);
+  const characters = expected.best_characters;
+  assert.deepEqual(got.characters.map((c) => c[0]), characters.map((c) => c[0]), where);
+  got.characters.forEach((c, j) => assert.ok(Math.abs(c[1] - characters[j][1]) < 1e-6, where));
+}
 
 const keys = [
   { name: "k41x30", taxa: 41, states: 30, seed: 11, extra: [] },
@@ -54,27 +81,31 @@ describe("the page scores as kivokey identify does", () => {
       for (let run = 0; run < 3; run++) {
         const steps = sequence(k.seed * 100 + run, k.states, 60, tolerance);
         const expected = identify(key, ["reset", ...steps.map(line)]).slice(1);
-        const got = await page.evaluate((steps) => {
-          kivoKey.reset();
-          kivoKey.tolerance(0);
-          return steps.map((s) => {
-            if (s.tolerance !== undefined) kivoKey.tolerance(s.tolerance);
-            else kivoKey.answer(s.state, s.answer);
-            return { matching: kivoKey.matching(), mismatches: kivoKey.mismatches(), best: kivoKey.best(),
-                     characters: kivoKey.bestCharacters() };
-          });
-        }, steps);
-        steps.forEach((step, i) => {
-          const where = `${k.name} run ${run} step ${i} (${line(step)})`;
-          assert.deepEqual(got[i].mismatches, expected[i].mismatches, where);
-          assert.deepEqual(got[i].matching, expected[i].matching, where);
-          assert.deepEqual(got[i].best, expected[i].best, where);
-          const characters = expected[i].best_characters;
-          assert.deepEqual(got[i].characters.map((c) => c[0]), characters.map((c) => c[0]), where);
-          got[i].characters.forEach((c, j) => assert.ok(Math.abs(c[1] - characters[j][1]) < 1e-6, where));
-        });
+        const got = await pageSteps(page, steps);
+        steps.forEach((step, i) => assertSameLists(got[i], expected[i], `${k.name} run ${run} step ${i} (${line(step)})`));
         if (k.extra.includes("--index")) assert.ok(got.some((g) => g.characters.length > 0), "characters asked");
       }
+      assert.deepEqual(page.errors, []);
+    });
+  }
+
+  // Unknowns as mismatches turned on and off between answers (each toggle counts every answer
+  // again), under tolerances up to 3 so that taxa are left to rank.
+  for (const k of keys) {
+    it(`random answers with unknowns as mismatches on ${k.name}`, async () => {
+      const key = generateKey(folder.path, k.name, k.taxa, k.states, k.seed, k.extra);
+      const page = await openPage(browser, makeWebKey(key, folder.path + "/" + k.name + "-unknowns-web"));
+      let recounted = 0;   // toggles that changed some taxon's mismatches
+      for (let run = 0; run < 3; run++) {
+        const steps = sequence(k.seed * 100 + 50 + run, k.states, 40, true, true);
+        const expected = identify(key, ["reset", ...steps.map(line)]).slice(1);
+        const got = await pageSteps(page, steps);
+        steps.forEach((step, i) => assertSameLists(got[i], expected[i], `${k.name} run ${run} step ${i} (${line(step)})`));
+        recounted += steps.filter((s, i) => s.unknowns !== undefined && i > 0 &&
+                                        expected[i].mismatches.join() !== expected[i - 1].mismatches.join()).length;
+      }
+      // The one taxon of k1x7 has a single unknown cell: the lists are compared, the change may show nowhere.
+      if (k.taxa > 1) assert.ok(recounted > 0, "a change of the rule changed the mismatches");
       assert.deepEqual(page.errors, []);
     });
   }

@@ -276,6 +276,31 @@ describe("the web key of the sample key", () => {
     assert.ok(badges.includes("1 mismatch"));
   });
 
+  it("counts unknown cells as mismatches when asked, says so and keeps it in the address", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    assert.equal(await page.isChecked("#unknowns"), false);
+    await page.evaluate(() => { kivoKey.answer(7, "yes"); kivoKey.answer(1, "yes"); });
+    const lines = identify(sample, ["present 7", "present 1", "unknowns-mismatch on", "tolerance 1"]);
+    assert.deepEqual(await shownMatching(page), lines[1].matching);
+    await page.check("#unknowns");
+    assert.deepEqual(await shownMatching(page), lines[2].matching);
+    assert.equal(await page.textContent("#count"), `${lines[2].match_count} Taxa Match (unknown = mismatch)`);
+    await page.selectOption("#tolerance", "1");
+    assert.equal(await page.textContent("#count"),
+                 `${lines[3].match_count} Taxa Match (1 error allowed, unknown = mismatch)`);
+    assert.deepEqual(await page.evaluate(() => kivoKey.mismatches()), lines[3].mismatches);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 300))));
+    assert.match(page.url(), /&tol=1&unk=1&a=1y\.7y$/);
+    const again = await openPage(browser, page.url());
+    assert.equal(await again.isChecked("#unknowns"), true);
+    assert.deepEqual(await again.evaluate(() => kivoKey.mismatches()), lines[3].mismatches);
+    await again.uncheck("#unknowns");
+    assert.deepEqual(await again.evaluate(() => kivoKey.unknownsMismatch()), false);
+    assert.equal(await again.textContent("#count"), `${lines[1].mismatches.filter((m) => m <= 1).length} Taxa Match (1 error allowed)`);
+    assert.deepEqual(page.errors.concat(again.errors), []);
+  });
+
   it("finds states and taxa by words, whatever their case", async () => {
     const page = await openPage(browser, url);
     await page.click("#start");

@@ -24,10 +24,15 @@
     return n + " " + (n === 1 ? one : many);
   }
 
+  // "3 Taxa Match", then in one bracket the tolerance and the unknowns rule when in force:
+  // "(2 errors allowed, unknown = mismatch)".
   function countText(n) {
     const text = n + (n === 1 ? " Taxon Matches" : " Taxa Match");
     const allowed = scoring.tolerance;
-    return allowed === 0 ? text : text + " (" + plural(allowed, "error", "errors") + " allowed)";
+    const notes = [];
+    if (allowed !== 0) notes.push(plural(allowed, "error", "errors") + " allowed");
+    if (scoring.unknownsMismatch) notes.push("unknown = mismatch");
+    return notes.length === 0 ? text : text + " (" + notes.join(", ") + ")";
   }
 
   function folded(text) {
@@ -656,7 +661,8 @@
     for (let s = 0; s < S; s++) {
       if (score[s] !== NONE) answers.push(s + 1 + (score[s] === YES ? "y" : "n"));
     }
-    return "#key=" + data.fingerprint + "&tol=" + scoring.tolerance + "&a=" + answers.join(".");
+    const unknowns = scoring.unknownsMismatch ? "&unk=1" : "";
+    return "#key=" + data.fingerprint + "&tol=" + scoring.tolerance + unknowns + "&a=" + answers.join(".");
   }
 
   // The address changes once the page is idle after the frame that shows the answer (at the
@@ -681,7 +687,7 @@
 
   // An identification not begun leaves the address without a fragment.
   function saveSession() {
-    const begun = scoring.tolerance !== 0 || score.some((answer) => answer !== NONE);
+    const begun = scoring.tolerance !== 0 || scoring.unknownsMismatch || score.some((answer) => answer !== NONE);
     const fragment = begun ? sessionFragment() : "";
     if (location.hash === fragment) return;
     history.replaceState(history.state, "", begun ? fragment : location.pathname + location.search);
@@ -697,6 +703,7 @@
     }
     const n = Number(params.get("tol"));
     if (Number.isInteger(n) && n >= 0 && n <= 9) scoring.tolerance = n;
+    scoring.unknownsMismatch = params.get("unk") === "1";
     for (const piece of (params.get("a") || "").split(".")) {
       const match = /^(\d+)([yn])$/.exec(piece);
       if (!match) continue;
@@ -1107,6 +1114,13 @@
     refresh();
   }
 
+  function setUnknownsMismatch(on) {
+    scoring.unknownsMismatch = on;
+    $("unknowns").checked = on;
+    shownCount = -1;
+    refresh();
+  }
+
   // Reset clears every answer at once; Undo brings them back.
   function reset() {
     if (score.some((v) => v !== NONE)) {
@@ -1243,6 +1257,7 @@
     $("reset").addEventListener("click", reset);
     $("undo").addEventListener("click", undo);
     $("tolerance").addEventListener("change", (event) => setTolerance(Number(event.target.value)));
+    $("unknowns").addEventListener("change", (event) => setUnknownsMismatch(event.target.checked));
     $("find").addEventListener("input", (event) => find(event.target.value));
     window.addEventListener("pagehide", flushSession);
     document.addEventListener("visibilitychange", flushSession);
@@ -1279,6 +1294,13 @@
       setTolerance(n);
       flushSession();
       return scoring.tolerance;
+    },
+    unknownsMismatch(on) {
+      if (on === undefined) return scoring.unknownsMismatch;
+      if (typeof on !== "boolean") throw new TypeError("unknowns as mismatches is true or false");
+      setUnknownsMismatch(on);
+      flushSession();
+      return scoring.unknownsMismatch;
     },
     matching: () => matchingTaxa().map((t) => t + 1),
     mismatches: () => Array.from(mismatches),
@@ -1379,6 +1401,7 @@
     buildTaxa();
     const restored = restoreSession();
     $("tolerance").value = String(scoring.tolerance);
+    $("unknowns").checked = scoring.unknownsMismatch;
     for (let s = 0; s < S; s++) if (score[s] !== NONE) showState(s);
     showAllAnswers();
     refresh();

@@ -20,6 +20,7 @@
     const score = new Uint8Array(S);
     const mismatches = new Int32Array(T);
     let tolerance = 0;
+    let unknownsMismatch = false;   // an unknown cell of an answered state counts as a mismatch
 
     // The cells as bit masks, a bit per taxon and 32 taxa to a word, for each state the taxa
     // with the state present, absent and both: scoring and the Best list take 32 taxa at a time.
@@ -70,12 +71,20 @@
       return presentBits[i] & bit ? PRESENT : absentBits[i] & bit ? ABSENT : bothBits[i] & bit ? BOTH : UNKNOWN;
     }
 
+    // The taxa of word w whose cell of state s is unknown.
+    function unknownBits(s, w) {
+      const i = s * W + w;
+      return ~(presentBits[i] | absentBits[i] | bothBits[i]) & (w === W - 1 ? lastWordMask : 0xffffffff);
+    }
+
     // Adds (delta 1) or withdraws (-1) the mismatches of state s answered `answer`: a taxon
-    // lacking a state answered yes, or having one answered no, contradicts it.
+    // lacking a state answered yes, or having one answered no, contradicts it; while unknowns
+    // count as mismatches, so does a taxon whose cell is unknown.
     function applyAnswer(s, answer, delta) {
       const conflict = answer === YES ? absentBits : presentBits;
       for (let w = 0, i = s * W; w < W; w++, i++) {
-        for (let bits = conflict[i]; bits !== 0; bits &= bits - 1) {
+        const conflicting = unknownsMismatch ? conflict[i] | unknownBits(s, w) : conflict[i];
+        for (let bits = conflicting; bits !== 0; bits &= bits - 1) {
           mismatches[(w << 5) + 31 - Math.clz32(bits & -bits)] += delta;
         }
       }
@@ -94,6 +103,14 @@
     function clearScores() {
       score.fill(NONE);
       mismatches.fill(0);
+    }
+
+    // Every answer counted again under the new rule.
+    function setUnknownsMismatch(on) {
+      if (on === unknownsMismatch) return;
+      unknownsMismatch = on;
+      mismatches.fill(0);
+      for (let s = 0; s < S; s++) if (score[s] !== NONE) applyAnswer(s, score[s], 1);
     }
 
     function isMatching(t) {
@@ -122,18 +139,22 @@
     // unknown. A taxon with fewer mismatches than the tolerance stays whatever the answer, so the
     // state leaves Y = P + U (+ those of A) taxa when answered yes and N = A + U (+ those of P)
     // when answered no; ranked by (2P + U) Y + (2A + U) N (2M times the expected number left),
-    // below 2M^2 only, equal values in state order.
+    // below 2M^2 only, equal values in state order. While unknowns count as mismatches, a taxon
+    // with the cell unknown goes with either answer unless it has a mismatch to spare (only
+    // "both" stays either way), and a state that either answer would leave no taxon for is left
+    // out.
     function bestStates(matching) {
       const m = matching.length;
       if (m === 0) return [];
       const inMatch = new Uint32Array(W), slack = new Uint32Array(W);
-      let anySlack = false;
+      let anySlack = false, slackCount = 0;
       for (let i = 0; i < m; i++) {
         const t = matching[i];
         inMatch[t >>> 5] |= 1 << (t & 31);
         if (mismatches[t] < tolerance) {
           slack[t >>> 5] |= 1 << (t & 31);
           anySlack = true;
+          slackCount++;
         }
       }
       const all = 2 * m * m;
@@ -141,18 +162,26 @@
       for (let s = 0; s < S; s++) {
         if (score[s] !== NONE) continue;
         const base = s * W;
-        let p = 0, a = 0, pSlack = 0, aSlack = 0;
+        let p = 0, a = 0, b = 0, pSlack = 0, aSlack = 0, bSlack = 0;
         for (let w = 0; w < W; w++) {
           const match = inMatch[w];
           if (match === 0) continue;
           p += bitCount(presentBits[base + w] & match);
           a += bitCount(absentBits[base + w] & match);
+          if (unknownsMismatch) b += bitCount(bothBits[base + w] & match);
           if (!anySlack) continue;
           pSlack += bitCount(presentBits[base + w] & slack[w]);
           aSlack += bitCount(absentBits[base + w] & slack[w]);
+          if (unknownsMismatch) bSlack += bitCount(bothBits[base + w] & slack[w]);
         }
         const u = m - p - a;
-        const yes = p + u + aSlack, no = a + u + pSlack;
+        let yes = p + u + aSlack, no = a + u + pSlack;
+        if (unknownsMismatch) {
+          const unknownSlack = slackCount - pSlack - aSlack - bSlack;
+          yes = p + b + aSlack + unknownSlack;
+          no = a + b + pSlack + unknownSlack;
+          if (yes === 0 || no === 0) continue;
+        }
         const key = (2 * p + u) * yes + (2 * a + u) * no;
         if (key < all) items.push({ key, state: s, yes, no });
       }
@@ -165,7 +194,8 @@
     // order; at least two). Over the M matching taxa a taxon answers with each of its k states
     // present or both alike (1/k each), one with none of them with any state alike; f(s) sums
     // those shares, L(s) counts the taxa left if s is answered yes (not absent, or fewer
-    // mismatches than the tolerance). E = sum f(s) L(s) / M, listed below M unless every
+    // mismatches than the tolerance; while unknowns count as mismatches, only those with s
+    // present or both, or with a mismatch to spare). E = sum f(s) L(s) / M, listed below M unless every
     // matching taxon lacks all the states; ascending by E, values within 1e-9 M in index order.
     // Buttons are numbered from 0 in the index's order across its groups.
     function bestCharacters(matching) {
@@ -215,10 +245,11 @@
           const even = withNone / states.length;
           let sum = 0, removes = false;
           for (const s of states) {
-            let f = even, left = m;
+            let f = even, left = unknownsMismatch ? 0 : m;
             for (let w = 0; w < W; w++) {
               eachTaxon(shownOf(s, w), w, (t) => { f += 1 / shownCount[t]; });
-              left -= bitCount(absentBits[s * W + w] & inMatch[w] & ~stays[w]);
+              if (unknownsMismatch) left += bitCount((shownOf(s, w) | stays[w]) & inMatch[w]);
+              else left -= bitCount(absentBits[s * W + w] & inMatch[w] & ~stays[w]);
             }
             if (left < m && f > 0) removes = true;
             sum += f * left;
@@ -243,6 +274,8 @@
       taxa: T, states: S, score, mismatches,
       get tolerance() { return tolerance; },
       set tolerance(n) { tolerance = n; },
+      get unknownsMismatch() { return unknownsMismatch; },
+      set unknownsMismatch(on) { setUnknownsMismatch(Boolean(on)); },
       readCells, cellOf, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates,
       bestCharacters,
     };
