@@ -69,6 +69,16 @@ std::vector<int> ListMismatchedStates(Util::Identification& id, int taxon) {
     return states;
 }
 
+std::vector<int> ListMismatchedMeasures(const Util::Identification& id, int taxon) {
+    std::vector<int> characters;
+    const Util::KeyStore& key = id.Store();
+    if (!key.KeyOpen() || taxon < 0 || taxon >= key.TaxonCount()) return characters;
+    for (int c = 0; c < key.NumericCount(); ++c) {
+        if (id.MeasureConflicts(taxon, c)) characters.push_back(c);
+    }
+    return characters;
+}
+
 std::vector<int> ListDifferentiating() {
     return ListDifferentiating(Util::ProgramIdentification());
 }
@@ -79,6 +89,10 @@ std::vector<int> ListTaxaByMismatch() {
 
 std::vector<int> ListMismatchedStates(int taxon) {
     return ListMismatchedStates(Util::ProgramIdentification(), taxon);
+}
+
+std::vector<int> ListMismatchedMeasures(int taxon) {
+    return ListMismatchedMeasures(Util::ProgramIdentification(), taxon);
 }
 
 }  // namespace Derived

@@ -23,9 +23,12 @@ std::vector<int> ListDifferentiating(Util::Identification& id);
 std::vector<int> ListTaxaByMismatch(const Util::Identification& id);
 // States scored present or absent that conflict with the taxon, in index order.
 std::vector<int> ListMismatchedStates(Util::Identification& id, int taxon);
+// Numeric characters (from 0, in key order) whose answer contradicts the taxon.
+std::vector<int> ListMismatchedMeasures(const Util::Identification& id, int taxon);
 
 std::vector<int> ListDifferentiating();
 std::vector<int> ListTaxaByMismatch();
 std::vector<int> ListMismatchedStates(int taxon);
+std::vector<int> ListMismatchedMeasures(int taxon);
 
 }  // namespace Derived

@@ -1,6 +1,7 @@
 #include "kivowin/engine/Identification.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Util {
@@ -34,6 +35,7 @@ void Identification::FitTables() {
     mismatches_.assign(taxa, 0);
     matching_.assign(taxa, 1);
     withinTolerance_.assign(taxa, 1);
+    measures_.assign(static_cast<std::size_t>(store_.NumericCount()), std::nullopt);
 }
 
 Identification::~Identification() = default;
@@ -106,6 +108,10 @@ void Identification::Rescore() {
         ReadStateRow(s, row);
         const TCellCode conflict = ConflictingCell(code);
         for (int t = 0; t < taxonCount; ++t) mismatches[t] += Conflicts(row[t], conflict);
+    }
+    for (std::size_t c = 0; c < measures_.size(); ++c) {
+        if (measures_[c])
+            AddMeasureConflicts(static_cast<int>(c), *measures_[c], +1, mismatches.data());
     }
     matchCount_ = taxonCount;
     for (int t = 0; t < taxonCount; ++t) {
@@ -198,7 +204,8 @@ void Identification::ScoreOrState(int s, TScoreRequest request) {
 
 void Identification::FitTablesToTheKey() {
     if (scoreCode_.size() == static_cast<std::size_t>(store_.StateCount()) &&
-        mismatches_.size() == static_cast<std::size_t>(store_.TaxonCount()))
+        mismatches_.size() == static_cast<std::size_t>(store_.TaxonCount()) &&
+        measures_.size() == static_cast<std::size_t>(store_.NumericCount()))
         return;
     ResetScores();
 }
@@ -377,6 +384,76 @@ void Identification::SetUnknownsMismatch(bool on) {
     } else {
         CountMatches();
     }
+}
+
+// ---- Numeric characters ------------------------------------------------------------------
+
+void Identification::AddMeasureConflicts(int character, keyformat::NumericAnswer answer, int step,
+                                         int* __restrict mismatches) const {
+    const NumericTable& numeric = store_.Numeric();
+    const double* __restrict lows = numeric.Lows(character);
+    const double* __restrict highs = numeric.Highs(character);
+    const int n = std::min(store_.TaxonCount(), numeric.TaxonCount());
+    for (int t = 0; t < n; ++t)
+        mismatches[t] += step * ((lows[t] > answer.high) | (highs[t] < answer.low));
+}
+
+void Identification::Rematch() {
+    countsDirty_ = true;
+    if (orMode_ && orHasStates_) {
+        CountOrMatches();
+    } else {
+        MatchWithinTolerance();
+    }
+}
+
+ScoreOutcome Identification::Measure(int character, keyformat::NumericAnswer answer) {
+    if (character < 0 || character >= store_.NumericCount() || !std::isfinite(answer.low) ||
+        !std::isfinite(answer.high) || answer.low > answer.high) {
+        return ScoreOutcome::OutOfRange;
+    }
+    FitTablesToTheKey();
+    std::optional<keyformat::NumericAnswer>& slot = measures_[static_cast<std::size_t>(character)];
+    if (slot) AddMeasureConflicts(character, *slot, -1, mismatches_.data());
+    slot = answer;
+    AddMeasureConflicts(character, answer, +1, mismatches_.data());
+    Rematch();
+    return ScoreOutcome::Done;
+}
+
+ScoreOutcome Identification::Unmeasure(int character) {
+    if (character < 0 || character >= store_.NumericCount()) return ScoreOutcome::OutOfRange;
+    FitTablesToTheKey();
+    std::optional<keyformat::NumericAnswer>& slot = measures_[static_cast<std::size_t>(character)];
+    if (!slot) return ScoreOutcome::Done;
+    AddMeasureConflicts(character, *slot, -1, mismatches_.data());
+    slot.reset();
+    Rematch();
+    return ScoreOutcome::Done;
+}
+
+std::vector<int> Identification::MeasuredCharacters() const {
+    std::vector<int> measured;
+    for (std::size_t c = 0; c < measures_.size(); ++c) {
+        if (measures_[c]) measured.push_back(static_cast<int>(c));
+    }
+    return measured;
+}
+
+bool Identification::MeasureConflicts(int taxon, int character) const {
+    const std::optional<keyformat::NumericAnswer> answer = MeasureOf(character);
+    if (!answer || taxon < 0 || taxon >= store_.Numeric().TaxonCount()) return false;
+    const NumericTable& numeric = store_.Numeric();
+    return numeric.Lows(character)[taxon] > answer->high ||
+           numeric.Highs(character)[taxon] < answer->low;
+}
+
+int Identification::KnownMatchCount(int character) const {
+    const NumericTable& numeric = store_.Numeric();
+    if (character < 0 || character >= numeric.Count()) return 0;
+    int count = 0;
+    for (int t : numeric.ByLow(character)) count += Matching(t);
+    return count;
 }
 
 }  // namespace Util

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "keyformat/NumericValue.h"
 #include "kivowin/engine/KeyStore.h"
 
 namespace Util {
@@ -91,6 +93,33 @@ public:
     bool UnknownsMismatch() const { return unknownsMismatch_; }
     void SetUnknownsMismatch(bool on);
 
+    // ---- Numeric characters (the store's Numeric(), from 0 in key order) ----
+    //
+    // An answer [low, high] for a numeric character contradicts a taxon whose full range does
+    // not overlap it (unknown and inapplicable values never contradict, whatever
+    // UnknownsMismatch says, which concerns the states' cells only). Each contradicting answer
+    // is one more mismatch of that taxon, so that the tolerance, the matching taxa and the
+    // counts follow as they do for a scored state. An answer given while an Or group is open
+    // counts on its own, outside the group. ResetScores takes every answer back.
+    int NumericCount() const { return store_.NumericCount(); }
+    // Answers the character (a second answer replaces the first). OutOfRange, with nothing
+    // changed, for no such character, a low above the high, or a number that is not finite.
+    ScoreOutcome Measure(int character, keyformat::NumericAnswer answer);
+    // Takes the answer back; OutOfRange for no such character (Done when it had none).
+    ScoreOutcome Unmeasure(int character);
+    bool Measured(int character) const { return MeasureOf(character).has_value(); }
+    std::optional<keyformat::NumericAnswer> MeasureOf(int character) const {
+        return character >= 0 && character < static_cast<int>(measures_.size())
+                   ? measures_[static_cast<std::size_t>(character)]
+                   : std::nullopt;
+    }
+    // The characters answered, in key order.
+    std::vector<int> MeasuredCharacters() const;
+    // Whether the character's answer contradicts the taxon (false without an answer).
+    bool MeasureConflicts(int taxon, int character) const;
+    // How many matching taxa have a known value for the character.
+    int KnownMatchCount(int character) const;
+
 private:
     struct OrGroup;
     using CellRow = std::vector<TCellCode>;
@@ -117,6 +146,11 @@ private:
     }
     // The taxa the group's states leave, from its scores.
     void RecountGroup(OrGroup& group);
+    // Adds `step` to the mismatches of every taxon the answer contradicts.
+    void AddMeasureConflicts(int character, keyformat::NumericAnswer answer, int step,
+                             int* mismatches) const;
+    // The matching taxa and their count after mismatches changed outside a scored state.
+    void Rematch();
 
     KeyStore& store_;
     std::vector<std::uint8_t> scoreCode_;
@@ -134,6 +168,7 @@ private:
     bool countsDirty_ = true;
     int tolerance_ = 0;
     bool unknownsMismatch_ = false;
+    std::vector<std::optional<keyformat::NumericAnswer>> measures_;
 };
 
 }  // namespace Util

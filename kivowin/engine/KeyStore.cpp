@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "keyformat/NumericFile.h"
 #include "keyformat/Text.h"
 #include "platform/Files.h"
 #include "platform/Translate.h"
@@ -17,6 +18,15 @@ const char* const kTooLargeMessage = KIVO_TRANSLATE_NOOP(
     "Util",
     "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
     "opened.");
+
+const char* const kNumericProblemMessage =
+    "The numeric characters of this key could not be read, so the key opens with its character "
+    "states only.";
+
+std::string NumericProblemMessage(const keyformat::FileError& error) {
+    return std::string(kNumericProblemMessage) + "  (" + error.fileName() + ", " +
+           error.description() + ".)";
+}
 
 namespace {
 
@@ -105,6 +115,7 @@ void KeyStore::SetKeyName(const std::string& name) {
     stateFile_ = build(KeyFileKind::State);
     dataFile_ = build(KeyFileKind::Data);
     indexFile_ = build(KeyFileKind::Index);
+    numericFile_ = build(KeyFileKind::Numeric);
 }
 
 void KeyStore::ClearKeyNames() {
@@ -114,6 +125,7 @@ void KeyStore::ClearKeyNames() {
     stateFile_.clear();
     dataFile_.clear();
     indexFile_.clear();
+    numericFile_.clear();
 }
 
 bool KeyStore::ChangeToDirectory(const std::string& folder) {
@@ -203,6 +215,7 @@ OpenResult KeyStore::OpenKeyFiles() {
         }
         recordsPerState_ = reader_.RecordsPerState();
         reader_.OpenData(PathOf(dataFile_));
+        ReadNumericFile();
     } catch (const keyformat::FileError& error) {
         CloseKeyFiles();
         throw Shown(error);
@@ -221,6 +234,22 @@ void KeyStore::CloseKeyFiles() {
     planesBuilt_ = false;
     index_ = keyformat::IndexDefinition();
     indexKept_ = false;
+    numeric_.Clear();
+    numericProblem_.clear();
+}
+
+void KeyStore::ReadNumericFile() {
+    numeric_.Clear();
+    numericProblem_.clear();
+    if (numericFile_.empty()) return;
+    const std::string path = PathOf(numericFile_);
+    if (!platform::FileExists(path)) return;
+    try {
+        numeric_.Load(keyformat::ReadNumericFile(path, taxonCount_), taxonCount_);
+    } catch (const keyformat::FileError& error) {
+        numeric_.Clear();
+        numericProblem_ = NumericProblemMessage(Shown(error));
+    }
 }
 
 const keyformat::IndexDefinition& KeyStore::Index() {

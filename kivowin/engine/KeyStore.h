@@ -8,6 +8,7 @@
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyReader.h"
 #include "kivowin/engine/CellPlanes.h"
+#include "kivowin/engine/NumericTable.h"
 
 namespace Util {
 
@@ -120,6 +121,7 @@ public:
     const std::string& StateFileName() const { return stateFile_; }
     const std::string& DataFileName() const { return dataFile_; }
     const std::string& IndexFileName() const { return indexFile_; }  // empty without one
+    const std::string& NumericFileName() const { return numericFile_; }
     bool LongNames() const { return longNames_; }
     int TaxonCount() const { return taxonCount_; }
     int StateCount() const { return stateCount_; }
@@ -129,6 +131,13 @@ public:
     // Tells one opening of key files from every other (of any store): what is worked out from
     // the cells may be kept while it stays the same.
     std::uint64_t FilesGeneration() const { return generation_; }
+
+    // The key's numeric characters, read with the other files when the key's numeric file is
+    // there (none without one). A numeric file that cannot be read leaves the key without
+    // numeric characters and NumericProblem says why, naming the file and line.
+    const NumericTable& Numeric() const { return numeric_; }
+    int NumericCount() const { return numeric_.Count(); }
+    const std::string& NumericProblem() const { return numericProblem_; }
 
     // The index as the Index window last read it, kept with the key so that a Subset window
     // can reload its entry after the Index window has closed; forgotten when the key's files
@@ -147,10 +156,11 @@ public:
 
 private:
     keyformat::FileError Shown(const keyformat::FileError& error) const;
+    void ReadNumericFile();
 
     bool keyOpen_ = false;
     std::string folder_;
-    std::string keyName_, titleFile_, taxonFile_, stateFile_, dataFile_, indexFile_;
+    std::string keyName_, titleFile_, taxonFile_, stateFile_, dataFile_, indexFile_, numericFile_;
     bool longNames_ = false;
     int taxonCount_ = 0;
     int stateCount_ = 0;
@@ -161,6 +171,8 @@ private:
     std::uint64_t generation_ = 0;
     keyformat::IndexDefinition index_;
     bool indexKept_ = false;
+    NumericTable numeric_;
+    std::string numericProblem_;
 };
 
 // The messages of the key store, word for word.
@@ -170,5 +182,9 @@ extern const char* const kTooLargeMessage;
 // limit and the limit itself. After OpenKeyFiles refuses a key, TaxonCount and StateCount
 // are that key's.
 std::string TooLargeMessage(int taxonCount, int stateCount);
+// The message for a numeric file that could not be read: kNumericProblemMessage, then the file
+// and what is wrong with it ("TREES.NUM, line 5: ...").
+extern const char* const kNumericProblemMessage;
+std::string NumericProblemMessage(const keyformat::FileError& error);
 
 }  // namespace Util

@@ -52,10 +52,11 @@ int index(WindowKind kind) {
 }
 
 // The windows a fan-out visits, in their settled order.
-constexpr WindowKind kStateWindows[] = {
-    WindowKind::CharScore, WindowKind::CharActive,  WindowKind::CharHistory,
-    WindowKind::CharDiff,  WindowKind::CharSubset,  WindowKind::CharMiss,
-    WindowKind::CharBest,  WindowKind::CharCompare, WindowKind::CharDescribe};
+constexpr WindowKind kStateWindows[] = {WindowKind::CharScore,    WindowKind::CharActive,
+                                        WindowKind::CharHistory,  WindowKind::CharDiff,
+                                        WindowKind::CharSubset,   WindowKind::CharMiss,
+                                        WindowKind::CharBest,     WindowKind::CharCompare,
+                                        WindowKind::CharDescribe, WindowKind::Measurements};
 constexpr WindowKind kTaxonWindows[] = {WindowKind::TaxMatch, WindowKind::TaxMismatch};
 
 // Calls `op` on the window of `kind` when it is open. The window is looked up afresh each
@@ -179,6 +180,10 @@ void ShowCharBest() {
     Open(WindowKind::CharBest);
 }
 
+void ShowMeasurements() {
+    Open(WindowKind::Measurements);
+}
+
 void ShowTaxonComparison(int first, int second, const std::string& caption) {
     OpenPrepared(WindowKind::CharCompare, [first, second, &caption](ChildWindow& w) {
         w.SetTaxonPair(first, second, caption);
@@ -232,11 +237,11 @@ void LoadAllLists() {
 
 void CloseAllWindows() {
     constexpr WindowKind kOrder[] = {
-        WindowKind::CharScore,   WindowKind::CharActive, WindowKind::CharHistory,
-        WindowKind::CharDiff,    WindowKind::CharSubset, WindowKind::CharMiss,
-        WindowKind::CharIndex,   WindowKind::TaxMatch,   WindowKind::TaxMismatch,
-        WindowKind::ImageForm,   WindowKind::CharBest,   WindowKind::CharCompare,
-        WindowKind::CharDescribe};
+        WindowKind::CharScore,    WindowKind::CharActive,  WindowKind::CharHistory,
+        WindowKind::CharDiff,     WindowKind::CharSubset,  WindowKind::CharMiss,
+        WindowKind::CharIndex,    WindowKind::TaxMatch,    WindowKind::TaxMismatch,
+        WindowKind::ImageForm,    WindowKind::CharBest,    WindowKind::CharCompare,
+        WindowKind::CharDescribe, WindowKind::Measurements};
     for (WindowKind kind : kOrder) IfOpen(kind, [](ChildWindow& w) { w.CloseWindow(); });
     // Every notes window goes, not only the newest.
     while (ChildWindow* notes = Window(WindowKind::TextForm)) {
@@ -279,6 +284,7 @@ Util::ScoreOutcome Score(int state, Util::TScoreRequest request) {
 void RefreshAfterScore() {
     UpdateMatchCount();
     IfOpen(WindowKind::CharScore, [](ChildWindow& w) { w.RepaintList(); });
+    IfOpen(WindowKind::Measurements, [](ChildWindow& w) { w.RepaintList(); });
     IfOpen(WindowKind::CharActive, [](ChildWindow& w) { w.LoadList(); });
     IfOpen(WindowKind::CharHistory, [](ChildWindow& w) { w.RepaintList(); });
     IfOpen(WindowKind::CharDiff, [](ChildWindow& w) { w.LoadList(); });
@@ -291,6 +297,20 @@ void RefreshAfterScore() {
     if (Util::MatchCount() == 1 && !Util::OrMode()) ShowMatchingTaxa();
     IfOpen(WindowKind::TaxMatch, [](ChildWindow& w) { w.LoadList(); });
     IfOpen(WindowKind::TaxMismatch, [](ChildWindow& w) { w.LoadList(); });
+}
+
+Util::ScoreOutcome MeasureAndRefresh(int character, keyformat::NumericAnswer answer) {
+    const Util::ScoreOutcome outcome = Util::Measure(character, answer);
+    if (outcome != Util::ScoreOutcome::Done) return outcome;
+    IfOpen(WindowKind::CharHistory, [character](ChildWindow& w) { w.AddMeasure(character); });
+    RefreshAfterScore();
+    return outcome;
+}
+
+Util::ScoreOutcome UnmeasureAndRefresh(int character) {
+    const Util::ScoreOutcome outcome = Util::Unmeasure(character);
+    if (outcome == Util::ScoreOutcome::Done) RefreshAfterScore();
+    return outcome;
 }
 
 std::string MatchCountText() {

@@ -17,22 +17,23 @@ namespace Manage {
 // The kinds of child window. Each kind has at most one instance at a time, except TextForm
 // (every request for notes opens a new one).
 enum class WindowKind {
-    CharScore,    // "Score Character States"
-    CharActive,   // "Active Character States"
-    CharHistory,  // "Character State History"
-    CharDiff,     // "Differentiating Character States"
-    CharSubset,   // "Character State Subset": one index group
-    CharMiss,     // "Mismatched States:  " + a taxon's name
-    CharIndex,    // "Index to Character States"
-    TaxMatch,     // "Matching Taxa"
-    TaxMismatch,  // "Mismatched Character States": every taxon ranked by mismatches
-    ImageForm,    // "Image Form"
-    TextForm,     // "Text Form"
-    CharBest,     // "Best Character States": the states worth scoring next
-    CharCompare,  // "Compare: " + two taxa's names: the states that tell them apart
-    CharDescribe  // "Description: " + a taxon's name: its present and variable states
+    CharScore,     // "Score Character States"
+    CharActive,    // "Active Character States"
+    CharHistory,   // "Character State History"
+    CharDiff,      // "Differentiating Character States"
+    CharSubset,    // "Character State Subset": one index group
+    CharMiss,      // "Mismatched States:  " + a taxon's name
+    CharIndex,     // "Index to Character States"
+    TaxMatch,      // "Matching Taxa"
+    TaxMismatch,   // "Mismatched Character States": every taxon ranked by mismatches
+    ImageForm,     // "Image Form"
+    TextForm,      // "Text Form"
+    CharBest,      // "Best Character States": the states worth scoring next
+    CharCompare,   // "Compare: " + two taxa's names: the states that tell them apart
+    CharDescribe,  // "Description: " + a taxon's name: its present and variable states
+    Measurements   // "Measurements": the numeric characters and their answers
 };
-constexpr int kWindowKindCount = 14;
+constexpr int kWindowKindCount = 15;
 
 // What the coordination asks of a child window. The contract every window keeps:
 //
@@ -62,6 +63,9 @@ public:
     virtual void OrButtonDraw() {}
     // History window: adds the state unless it already lists it.
     virtual void AddIndic(int /*state*/) {}
+    // History window: adds the answer of the numeric character (from 0) as it now stands,
+    // after it was answered or its answer replaced.
+    virtual void AddMeasure(int /*character*/) {}
     // Subset window: the index group it shows (from 0, in index file order).
     virtual void SetGroup(int /*group*/) {}
     // Mismatched-states window: the taxon it shows; its caption becomes
@@ -132,6 +136,7 @@ void ShowCharDiff();
 void ShowCharSubset(int group);
 void ShowCharMiss(int taxon, const std::string& name);
 void ShowCharBest();
+void ShowMeasurements();
 // The comparison of two taxa; `caption` names both ("A / B").
 void ShowTaxonComparison(int first, int second, const std::string& caption);
 // The description of one taxon (the description window's SetTaxon).
@@ -142,7 +147,8 @@ void ShowText(const std::string& caption, const std::string& file);
 
 // ---- Fan-outs (each only to the open windows) --------------------------------------------
 
-void RepaintCharLists();   // Score, Active, History, Diff, Subset, Miss, Best, Compare, Describe
+// Score, Active, History, Diff, Subset, Miss, Best, Compare, Describe, Measurements
+void RepaintCharLists();
 void RepaintTaxonLists();  // Matching Taxa, taxa-by-mismatch
 void RepaintAllLists();
 void ClearAllLists();
@@ -162,6 +168,11 @@ void ScoreAndRefresh(int state, Util::TScoreRequest request);
 // The same without the report: what the engine answered (Done for no selection).
 Util::ScoreOutcome Score(int state, Util::TScoreRequest request);
 void RefreshAfterScore();
+// A numeric character's answer (character from 0) given, replaced or taken back, then the
+// windows refreshed as after a score; the History window is told of a given answer. What the
+// engine answered (OutOfRange changes nothing, and refreshes nothing).
+Util::ScoreOutcome MeasureAndRefresh(int character, keyformat::NumericAnswer answer);
+Util::ScoreOutcome UnmeasureAndRefresh(int character);
 void UpdateMatchCount();
 // "" with no key open, else "N Taxa Match" / "1 Taxon Matches", followed by " (N errors
 // allowed)" / " (1 error allowed)" while the tolerance is not 0, and by " (unknown =
@@ -228,7 +239,9 @@ void SaveSettings();
 constexpr int kRecentKeyCount = 6;
 
 // What opening a key came to: whether it opened (its title page accepted), else what is said
-// of why, if anything (a path that names no key is let go without a word).
+// of why, if anything (a path that names no key is let go without a word). A key that opened
+// without its numeric characters, its numeric file being damaged, has the warning that says
+// so (Util::NumericProblem).
 struct KeyOpening {
     bool opened = false;
     platform::MessageKind kind = platform::MessageKind::Information;

@@ -305,6 +305,10 @@ KeyOpening TryOpenKey(const std::string& path) {
     } else if (!IsOpen(WindowKind::CharScore)) {
         ShowCharScore();
     }
+    // A numeric file that could not be read leaves the key open with its states only, and says
+    // so.
+    if (!Util::NumericProblem().empty())
+        return {true, platform::MessageKind::Warning, Util::NumericProblem()};
     return {true, platform::MessageKind::Information, ""};
 }
 

@@ -46,6 +46,21 @@ std::vector<int> HeadingOfEachState(const keyformat::IndexDefinition& index, int
     return heading;
 }
 
+void CompareMeasures(const Util::NumericTable& numeric, int first, int second, Comparison& result) {
+    if (first >= numeric.TaxonCount() || second >= numeric.TaxonCount()) return;
+    for (int c = 0; c < numeric.Count(); ++c) {
+        const bool knownFirst = numeric.Known(c, first);
+        const bool knownSecond = numeric.Known(c, second);
+        if (knownFirst && knownSecond) {
+            const keyformat::NumericValue& a = numeric.Value(c, first);
+            if (!keyformat::Overlaps(a, numeric.Lows(c)[second], numeric.Highs(c)[second]))
+                result.numericDiffering.push_back(c);
+        } else if (knownFirst != knownSecond) {
+            result.numericOneKnown.push_back(c);
+        }
+    }
+}
+
 }  // namespace
 
 char CellCharacter(Util::TCellCode cell) {
@@ -73,7 +88,18 @@ Comparison CompareTaxa(Util::KeyStore& key, int first, int second) {
             result.oneUnknown.push_back(cells);
         }
     }
+    CompareMeasures(key.Numeric(), first, second, result);
     return result;
+}
+
+std::vector<int> DescribeMeasures(const Util::KeyStore& key, int taxon) {
+    std::vector<int> characters;
+    const Util::NumericTable& numeric = key.Numeric();
+    if (!key.KeyOpen() || !InRange(key, taxon) || taxon >= numeric.TaxonCount()) return characters;
+    for (int c = 0; c < numeric.Count(); ++c) {
+        if (numeric.Known(c, taxon)) characters.push_back(c);
+    }
+    return characters;
 }
 
 std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon,
@@ -118,6 +144,10 @@ Comparison CompareTaxa(int first, int second) {
 
 std::vector<DescriptionGroup> DescribeTaxon(int taxon) {
     return DescribeTaxon(Util::ProgramKey(), taxon);
+}
+
+std::vector<int> DescribeMeasures(int taxon) {
+    return DescribeMeasures(Util::ProgramKey(), taxon);
 }
 
 }  // namespace TaxonViews

@@ -23,6 +23,10 @@ struct StateCells {
 struct Comparison {
     std::vector<StateCells> differing;   // present in one taxon, absent in the other
     std::vector<StateCells> oneUnknown;  // unknown in one taxon, anything else in the other
+    // Numeric characters (from 0, in key order): those whose full ranges do not overlap, then
+    // those with a known value (one with ranges) for one taxon only.
+    std::vector<int> numericDiffering;
+    std::vector<int> numericOneKnown;
 };
 // Empty when no key is open or a taxon is out of range. FileError when the data cannot be read.
 Comparison CompareTaxa(Util::KeyStore& key, int first, int second);
@@ -43,9 +47,15 @@ std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon,
 // read.
 std::vector<DescriptionGroup> DescribeTaxon(Util::KeyStore& key, int taxon);
 
+// The numeric characters (from 0, in key order) for which the taxon has a known value; its text
+// as written is key.Numeric().Value(character, taxon).Text(). Empty when no key is open or the
+// taxon is out of range.
+std::vector<int> DescribeMeasures(const Util::KeyStore& key, int taxon);
+
 // The same on the program's key store.
 Comparison CompareTaxa(int first, int second);
 std::vector<DescriptionGroup> DescribeTaxon(int taxon);
+std::vector<int> DescribeMeasures(int taxon);
 
 // The character of a cell as the data file writes it: + - * ?
 char CellCharacter(Util::TCellCode cell);

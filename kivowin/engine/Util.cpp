@@ -165,4 +165,32 @@ int StateMatchCount(int state) {
     return ProgramIdentification().StateMatchCount(state);
 }
 
+const NumericTable& Numeric() {
+    return ProgramKey().Numeric();
+}
+int NumericCount() {
+    return ProgramKey().NumericCount();
+}
+const std::string& NumericProblem() {
+    return ProgramKey().NumericProblem();
+}
+ScoreOutcome Measure(int character, keyformat::NumericAnswer answer) {
+    return ProgramIdentification().Measure(character, answer);
+}
+ScoreOutcome Unmeasure(int character) {
+    return ProgramIdentification().Unmeasure(character);
+}
+std::optional<keyformat::NumericAnswer> MeasureOf(int character) {
+    return ProgramIdentification().MeasureOf(character);
+}
+std::vector<int> MeasuredCharacters() {
+    return ProgramIdentification().MeasuredCharacters();
+}
+bool MeasureConflicts(int taxon, int character) {
+    return ProgramIdentification().MeasureConflicts(taxon, character);
+}
+int KnownMatchCount(int character) {
+    return ProgramIdentification().KnownMatchCount(character);
+}
+
 }  // namespace Util

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kivowin/engine/Identification.h"
 #include "kivowin/engine/KeyStore.h"
@@ -70,5 +72,17 @@ int Tolerance();
 void SetTolerance(int tolerance);
 bool UnknownsMismatch();
 void SetUnknownsMismatch(bool on);
+
+// ---- Numeric characters ----------------------------------------------------------------
+
+const NumericTable& Numeric();
+int NumericCount();
+const std::string& NumericProblem();  // "" when the key's numeric file was read, or it has none
+ScoreOutcome Measure(int character, keyformat::NumericAnswer answer);
+ScoreOutcome Unmeasure(int character);
+std::optional<keyformat::NumericAnswer> MeasureOf(int character);
+std::vector<int> MeasuredCharacters();
+bool MeasureConflicts(int taxon, int character);
+int KnownMatchCount(int character);
 
 }  // namespace Util

@@ -10,6 +10,7 @@
 
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyWriter.h"
+#include "keyformat/NumericFile.h"
 
 namespace testkeys {
 
@@ -52,7 +53,26 @@ std::string WriteTinyKey(const TempDir& dir, const std::string& name, const Tiny
     content.states = key.states;
     content.cell = keyformat::CellsFromRows(key.rows);
     keyformat::WriteKeySet(dir.path(), name, content, key.longNames);
+    if (!key.numeric.empty()) {
+        WriteFile(dir.file(name + ".num"),
+                  NumericFileBytes(key.numeric, static_cast<int>(key.taxa.size())));
+    }
     return dir.file(name + ".des");
+}
+
+std::string NumericFileBytes(const std::vector<TinyNumeric>& numeric, int taxonCount) {
+    keyformat::NumericData data;
+    for (const TinyNumeric& character : numeric) {
+        data.characters.push_back({character.name, character.unit, character.kind});
+        std::vector<keyformat::NumericValue> column;
+        for (const std::string& text : character.values) {
+            keyformat::NumericParse parse = keyformat::ParseNumericValue(text, character.kind);
+            if (!parse) throw std::runtime_error("a bad value in a test key: " + text);
+            column.push_back(*parse.value);
+        }
+        data.values.push_back(std::move(column));
+    }
+    return keyformat::BuildNumericFile(data, taxonCount);
 }
 
 std::string WriteLargeKey(const TempDir& dir, const std::string& name, int taxa, int states,

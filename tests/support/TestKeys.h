@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "keyformat/NumericValue.h"
+
 // Helpers that build tiny keys in code for the tests.
 namespace testkeys {
 
@@ -21,18 +23,32 @@ private:
     std::string path_;
 };
 
+// A numeric character of a tiny key, with each taxon's value as written (a missing one is
+// unknown).
+struct TinyNumeric {
+    std::string name;
+    std::string unit;
+    keyformat::NumericKind kind = keyformat::NumericKind::Real;
+    std::vector<std::string> values;
+};
+
 // A key described in code: taxon and state texts and the matrix as one string of code bytes
-// per state (taxon t at position t).
+// per state (taxon t at position t); numeric characters, when it has any, go into name.num.
 struct TinyKey {
     std::vector<std::string> taxa;
     std::vector<std::string> states;
     std::vector<std::string> rows;
     std::vector<std::string> title = {"A tiny key"};
     bool longNames = true;
+    std::vector<TinyNumeric> numeric;
 };
 
-// Writes folder/name.des .tax .chr .dat; returns the path of the title file.
+// Writes folder/name.des .tax .chr .dat (and .num for numeric characters); returns the path of
+// the title file.
 std::string WriteTinyKey(const TempDir& dir, const std::string& name, const TinyKey& key);
+
+// The numeric file's bytes for the numeric characters of a key of `taxonCount` taxa.
+std::string NumericFileBytes(const std::vector<TinyNumeric>& numeric, int taxonCount);
 
 // A key of `taxa` x `states` with generated texts, every cell `fill`.
 TinyKey UniformKey(int taxa, int states, char fill = '+');

@@ -15,7 +15,7 @@ namespace recording {
 inline const char* KindName(Manage::WindowKind kind) {
     static const char* const kNames[] = {"Score", "Active", "History", "Diff",     "Subset",
                                          "Miss",  "Index",  "Match",   "Mismatch", "Image",
-                                         "Text",  "Best",   "Compare", "Describe"};
+                                         "Text",  "Best",   "Compare", "Describe", "Measurements"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -34,6 +34,7 @@ public:
     void RepaintList() override { Note("RepaintList"); }
     void OrButtonDraw() override { Note("OrButtonDraw"); }
     void AddIndic(int state) override { Note("AddIndic " + std::to_string(state)); }
+    void AddMeasure(int character) override { Note("AddMeasure " + std::to_string(character)); }
     void SetGroup(int group) override { Note("SetGroup " + std::to_string(group)); }
     void SetTaxon(int taxon, const std::string& name) override {
         Note("SetTaxon " + std::to_string(taxon) + " " + name);
