@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "kivowin/engine/Util.h"
@@ -315,6 +316,40 @@ void SortByExpected(std::vector<Row>& rows, int m, Before before) {
     }
 }
 
+// A button asked as a character, with the states it is asked with.
+struct Question {
+    int button = 0;
+    std::vector<int> states;
+};
+
+// The expected number left for each question, -1 where it is not one to ask. A large key's
+// questions are shared among the processor's cores (each thread every n-th question, with work
+// of its own); the states are all read beforehand, so the threads only read.
+std::vector<double> ExpectedForEach(const std::vector<Question>& questions,
+                                    const std::vector<double>& share, CellBits& bits,
+                                    Util::KeyStore& store, const Taxa& taxa, int m,
+                                    bool unknownsMismatch) {
+    std::vector<double> expected(questions.size(), -1);
+    std::size_t words = 0;  // the words the questions' states cover together
+    for (const Question& q : questions) words += q.states.size() * bits.Words();
+    constexpr std::size_t kWordsForAThread = 250000;  // about a millisecond of counting
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1U, std::thread::hardware_concurrency()), 8, questions.size(),
+         std::max<std::size_t>(1, words / kWordsForAThread)});
+    const auto work = [&](std::size_t first) {
+        CharacterWork own;
+        own.share = share;
+        for (std::size_t i = first; i < questions.size(); i += threads)
+            expected[i] =
+                ExpectedLeft(own, bits, store, questions[i].states, taxa, m, unknownsMismatch);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+    for (std::thread& helper : helpers) helper.join();
+    return expected;
+}
+
 }  // namespace
 
 std::vector<Outcome> ListBest(Util::Identification& id) {
@@ -373,17 +408,22 @@ std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
     if (!store.KeyOpen() || m == 0 || index.entries.empty()) return list;
     CellBits& bits = Bits(store);
     const Taxa taxa = MatchingTaxa(id, bits.Words());
-    CharacterWork work;
-    work.share.assign(static_cast<std::size_t>(store.StateCount()) + 1, 0.0);
-    for (std::size_t k = 1; k < work.share.size(); ++k)
-        work.share[k] = 1.0 / static_cast<double>(k);
+    std::vector<Question> questions;
     for (const keyformat::IndexEntry& entry : index.entries) {
-        const std::vector<int> states = CharacterStates(id, entry);
+        std::vector<int> states = CharacterStates(id, entry);
         if (states.size() < 2) continue;
-        const double expected =
-            ExpectedLeft(work, bits, store, states, taxa, m, id.UnknownsMismatch());
-        if (expected < 0) continue;
-        list.push_back({entry.number, static_cast<int>(states.size()), expected});
+        // Read here any state the planes lack, so that working out the answers only reads.
+        for (int s : states) bits.Shown(store, s);
+        questions.push_back({entry.number, std::move(states)});
+    }
+    std::vector<double> share(static_cast<std::size_t>(store.StateCount()) + 1, 0.0);
+    for (std::size_t k = 1; k < share.size(); ++k) share[k] = 1.0 / static_cast<double>(k);
+    const std::vector<double> expected =
+        ExpectedForEach(questions, share, bits, store, taxa, m, id.UnknownsMismatch());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        if (expected[i] < 0) continue;
+        list.push_back(
+            {questions[i].button, static_cast<int>(questions[i].states.size()), expected[i]});
     }
     SortByExpected(list, m, [](const CharacterOutcome& a, const CharacterOutcome& b) {
         return a.button < b.button;
