@@ -21,6 +21,11 @@ protected:
     Util::OpenResult OpenPath(const std::string& path);
     void Close();
 
+public:
+    // Open, for the helpers of a test that take the fixture.
+    void OpenForReplay(const testkeys::TinyKey& key) { Open(key); }
+
+protected:
     testkeys::TempDir dir_;
     platform::ScriptedDialogs dialogs_;
     Util::KeyStore key_;

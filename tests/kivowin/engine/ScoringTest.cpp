@@ -261,16 +261,18 @@ struct Model {
 };
 }  // namespace
 
-TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
-    std::mt19937 random(7);
-    const int taxa = 45, states = 12;
+// Replays `steps` random requests on a random key of `taxa` x `states` and checks every count
+// after each against the model's.
+void ReplayRandomRequests(EngineTest& test, Identification& id, unsigned seed, int taxa, int states,
+                          int steps) {
+    std::mt19937 random(seed);
     TinyKey key = testkeys::UniformKey(taxa, states);
     const char codes[] = "+-*?";
     for (auto& row : key.rows)
         for (char& cell : row) cell = codes[random() % 4];
-    Open(key);
+    test.OpenForReplay(key);
     Model model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < steps; ++step) {
         int op = static_cast<int>(random() % 12);
         int s = static_cast<int>(random() % states);
         if (op == 0) {
@@ -280,42 +282,54 @@ TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
                 model.saved.clear();
                 for (int t = 0; t < taxa; ++t) model.saved.push_back(model.Mismatch(t) == 0);
             }
-            id_.BeginOr();
+            id.BeginOr();
         } else if (op == 1) {
             if (model.orMode) {
                 model.orMode = false;
                 if (!model.open.empty()) model.groups.push_back(model.open);
             }
-            id_.EndOr();
+            id.EndOr();
         } else if (op == 2 && step % 500 == 0) {
             model = Model{key.rows, std::vector<int>(states, 0), {}, {}, false, {}};
-            id_.ResetScores();
+            id.ResetScores();
         } else {
             auto request = static_cast<TScoreRequest>(random() % 4);
             model.Select(s, request);
-            id_.SelectState(s, request);
+            id.SelectState(s, request);
         }
-        ASSERT_EQ(id_.OrMode(), model.orMode) << step;
+        ASSERT_EQ(id.OrMode(), model.orMode) << step;
+        std::vector<int> mismatches(static_cast<std::size_t>(taxa));
         int expectedCount = 0;
         for (int t = 0; t < taxa; ++t) {
-            ASSERT_EQ(id_.MismatchCount(t), model.Mismatch(t)) << "step " << step << " taxon " << t;
-            bool matching = model.Mismatch(t) == 0;
+            mismatches[t] = model.Mismatch(t);
+            ASSERT_EQ(id.MismatchCount(t), mismatches[t]) << "step " << step << " taxon " << t;
+            bool matching = mismatches[t] == 0;
             if (model.orMode && !model.open.empty())
                 matching = model.saved[t] && model.GroupOk(model.open, t);
             if (model.orMode && model.open.empty()) matching = model.saved[t];
-            ASSERT_EQ(id_.Matching(t), matching) << "step " << step << " taxon " << t;
+            ASSERT_EQ(id.Matching(t), matching) << "step " << step << " taxon " << t;
             expectedCount += matching;
         }
-        ASSERT_EQ(id_.MatchCount(), expectedCount) << step;
+        ASSERT_EQ(id.MatchCount(), expectedCount) << step;
         for (int u = 0; u < states; ++u) {
-            ASSERT_EQ(id_.ScoreCode(u), model.code[u]) << step;
+            ASSERT_EQ(id.ScoreCode(u), model.code[u]) << step;
             int expected = -1;
             if (model.code[u] <= 1) {
                 expected = 0;
                 for (int t = 0; t < taxa; ++t)
-                    expected += model.Mismatch(t) == 0 && key.rows[u][t] != '-';
+                    expected += mismatches[t] == 0 && key.rows[u][t] != '-';
             }
-            ASSERT_EQ(id_.StateMatchCount(u), expected) << "step " << step << " state " << u;
+            ASSERT_EQ(id.StateMatchCount(u), expected) << "step " << step << " state " << u;
         }
     }
+}
+
+TEST_F(EngineTest, RandomRequestsAgreeWithCountsRecomputedFromScratch) {
+    ReplayRandomRequests(*this, id_, 7, 45, 12, 3000);
+}
+
+TEST_F(EngineTest, RandomRequestsOnAKeyBeyondTheOldLimitsAgreeWithTheModel) {
+    // 2100 taxa x 1300 states: past the old limits of 1200 (and the editor's 2000), the taxa
+    // spanning many words of the cell planes and the last word part filled.
+    ReplayRandomRequests(*this, id_, 31, 2100, 1300, 120);
 }
