@@ -91,28 +91,14 @@ int Importer::StateCount(int number) const {
 }
 
 void Importer::AddStateTexts(const Character& character, int count) {
-    const std::string feature = delta::CleanText(character.feature);
     std::vector<std::string> states;
-    std::size_t longest = 0;
-    for (int s = 0; s < count; ++s) {
+    states.reserve(static_cast<std::size_t>(count));
+    for (int s = 0; s < count; ++s)
         states.push_back(delta::CleanText(character.states[static_cast<std::size_t>(s)]));
-        longest = std::max(longest, states.back().size());
-    }
-    // Room for the feature beside the longest state and ": "; the same cut for every state.
-    const long room = static_cast<long>(kMaxStateText) - 2 - static_cast<long>(longest);
-    std::string shown = feature;
-    if (room < 2)
-        shown.clear();
-    else
-        shown = ShortenedText(shown, static_cast<std::size_t>(room));
     std::string firstShortened;
-    for (const std::string& state : states) {
-        const std::string whole = feature.empty() ? state : feature + ": " + state;
-        const std::string text =
-            ShortenedText(shown.empty() ? state : shown + ": " + state, kMaxStateText);
-        if (text != whole && firstShortened.empty()) firstShortened = text;
-        key_.states.push_back(text);
-    }
+    for (std::string& text :
+         FeatureStateTexts(delta::CleanText(character.feature), states, firstShortened))
+        key_.states.push_back(std::move(text));
     if (!firstShortened.empty()) {
         Report("character " + std::to_string(&character - set_.characters.data() + 1) +
                ": its state texts are shortened to " + std::to_string(kMaxStateText) +

@@ -1,6 +1,11 @@
 #include "kivoedit/exchange/ImportedKey.h"
 
+#include <climits>
+#include <cstdlib>
+
+#include "keyformat/TextFile.h"
 #include "kivoedit/model/KeyDocument.h"
+#include "platform/Files.h"
 
 namespace kivoedit {
 
@@ -27,6 +32,51 @@ std::string ShortenedText(const std::string& text, std::size_t most) {
     if (blank != std::string::npos && blank >= most / 2) cut = blank;
     while (cut > 0 && std::string(" ,;:").find(text[cut - 1]) != std::string::npos) --cut;
     return text.substr(0, cut) + '\x85';
+}
+
+namespace {
+
+// Whether both paths name one existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+    char realA[PATH_MAX], realB[PATH_MAX];
+    return ::realpath(a.c_str(), realA) && ::realpath(b.c_str(), realB) &&
+           std::string(realA) == realB;
+}
+
+constexpr long long kMostCompanionBytes = 64LL * 1024 * 1024;
+
+}  // namespace
+
+std::vector<std::string> FeatureStateTexts(const std::string& feature,
+                                           const std::vector<std::string>& states,
+                                           std::string& firstShortened) {
+    std::size_t longest = 0;
+    for (const std::string& state : states) longest = std::max(longest, state.size());
+    // Room for the feature beside the longest state and ": "; the same cut for every state.
+    const long room = static_cast<long>(ImportedKey::MaxText) - 2 - static_cast<long>(longest);
+    const std::string shown =
+        room < 2 ? std::string() : ShortenedText(feature, static_cast<std::size_t>(room));
+    firstShortened.clear();
+    std::vector<std::string> texts;
+    for (const std::string& state : states) {
+        const std::string whole = feature.empty() ? state : feature + ": " + state;
+        const std::string text = ShortenedText(shown.empty() ? state : shown + ": " + state);
+        if (text != whole && firstShortened.empty()) firstShortened = text;
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void WriteCompanionFiles(const ImportedKey& key, const std::string& folder) {
+    for (const CompanionFile& file : key.companions) {
+        const std::string target = platform::PathForWriting(folder + file.name);
+        if (file.copyFrom.empty()) {
+            keyformat::WriteWholeFile(target, file.bytes);
+        } else if (!SameFile(file.copyFrom, target)) {
+            keyformat::WriteWholeFile(target,
+                                      keyformat::ReadTextFile(file.copyFrom, kMostCompanionBytes));
+        }
+    }
 }
 
 void ImportedKey::LoadInto(KeyDocument& document) const {

@@ -14,6 +14,14 @@ class KeyDocument;
 
 namespace kivoedit {
 
+// A file that an imported key names beside it: a taxon's notes or picture, written into the
+// key's folder with the key. `name` is a plain file name the import chose (no folder).
+struct CompanionFile {
+    std::string name;
+    std::string bytes;     // the file's contents, or
+    std::string copyFrom;  // (when not empty) the path of the file to copy
+};
+
 // A key read from another format, ready to be written or opened: texts in Windows-1252, and
 // what the import skipped or ignored, one line each.
 struct ImportedKey {
@@ -34,6 +42,8 @@ struct ImportedKey {
     // The character index the import made, if any, and what it is ("12 buttons, ...").
     std::optional<CharacterIndex> index;
     std::string indexNote;
+    // The notes files and pictures its taxon records name.
+    std::vector<CompanionFile> companions;
 
     char Cell(int state, int taxon) const {
         return cells[static_cast<std::size_t>(state) * taxa.size() +
@@ -51,5 +61,17 @@ struct ImportedKey {
 // ellipsis (the Windows-1252 byte 0x85) in place of the rest. A text that fits is returned as
 // it is.
 std::string ShortenedText(const std::string& text, std::size_t most = ImportedKey::MaxText);
+
+// The key's state texts of a character's states: "feature: state", at most MaxText bytes,
+// the feature shortened first and the same way for every state (left out when no room is
+// left for it). `firstShortened` is the first text that differs from its whole form, or "".
+std::vector<std::string> FeatureStateTexts(const std::string& feature,
+                                           const std::vector<std::string>& states,
+                                           std::string& firstShortened);
+
+// Writes the key's companion files into `folder` (with its final "/"), replacing files of the
+// same names; a picture to copy that is already the file there is left as it is.
+// keyformat::FileError when one cannot be read or written.
+void WriteCompanionFiles(const ImportedKey& key, const std::string& folder);
 
 }  // namespace kivoedit

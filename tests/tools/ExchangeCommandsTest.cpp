@@ -151,10 +151,55 @@ TEST_F(ExchangeCommandsTest, ImportOverAKeyReplacesThatKeysIndex) {
     }
 }
 
+// The SDD import writes the key with the notes and the picture its records name; a document
+// that is not SDD writes nothing.
+TEST_F(ExchangeCommandsTest, ImportSddWritesTheKeyWithItsNotesAndPicture) {
+    testkeys::WriteFile(dir_.file("fir.jpg"), "\xFF\xD8\xFF\xE0 jpeg");
+    testkeys::WriteFile(
+        dir_.file("firs.xml"),
+        "<Datasets xmlns=\"http://rs.tdwg.org/UBIF/2006/\"><Dataset><Representation>"
+        "<Label>Firs</Label></Representation><Characters><CategoricalCharacter id=\"c\">"
+        "<Representation><Label>Cones</Label></Representation><States>"
+        "<StateDefinition id=\"u\"><Representation><Label>upright</Label></Representation>"
+        "</StateDefinition><StateDefinition id=\"h\"><Representation><Label>hanging</Label>"
+        "</Representation></StateDefinition></States></CategoricalCharacter></Characters>"
+        "<CodedDescriptions><CodedDescription id=\"d\"><Representation><Label>Abies alba"
+        "</Label></Representation><SummaryData><Categorical ref=\"c\"><State ref=\"u\"/>"
+        "</Categorical></SummaryData><MediaObject ref=\"m\"/></CodedDescription>"
+        "<CodedDescription id=\"e\"><Representation><Label>Picea abies</Label>"
+        "</Representation><MediaObject ref=\"n\"/></CodedDescription></CodedDescriptions>"
+        "<MediaObjects><MediaObject id=\"m\"><Type>Image</Type><Source href=\"fir.jpg\"/>"
+        "</MediaObject></MediaObjects></Dataset></Datasets>");
+    const KivokeyRun run =
+        RunKivokey({"import-sdd", dir_.file("firs.xml"), dir_.file("out/FIRS.des")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, dir_.file("out/FIRS.des") + "\n");
+    EXPECT_EQ(run.err,
+              "kivokey import-sdd: taxon 2: the media object \"n\" does not exist\n"
+              "kivokey import-sdd: index: 1 button, one per multistate character, in 1 group "
+              "of up to 20 consecutive characters\n");
+    EXPECT_EQ(ReadFile(dir_.file("out/FIR.JPG")), ReadFile(dir_.file("fir.jpg")));
+    const KivokeyRun describe = RunKivokey({"describe", dir_.file("out/FIRS.des"), "1"});
+    ASSERT_EQ(describe.status, 0) << describe.err;
+    EXPECT_NE(describe.out.find("Cones: upright"), std::string::npos) << describe.out;
+    EXPECT_EQ(ReadFile(dir_.file("out/FIRS.tax")).substr(0, 15), "Abies alba|FIR ");
+
+    testkeys::WriteFile(dir_.file("other.xml"), "<Datasets><Dataset/></Datasets>");
+    const KivokeyRun bad =
+        RunKivokey({"import-sdd", dir_.file("other.xml"), dir_.file("bad/B.des")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "kivokey: " + dir_.file("other.xml") +
+                           ": not an SDD file: line 1, column 1: the document is not SDD: its "
+                           "root element is \"Datasets\" in no namespace, not \"Datasets\" of "
+                           "\"http://rs.tdwg.org/UBIF/2006/\"\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("bad")));
+}
+
 TEST_F(ExchangeCommandsTest, UsageErrors) {
     const std::vector<std::vector<std::string>> lines = {
         {"import-delta", DeltaSet("meadow")},
         {"import-csv", "a.csv"},
+        {"import-sdd", "a.xml"},
         {"export-csv", "KEY"},
         {"import-delta", DeltaSet("meadow"), dir_.file(".des")}};
     for (const auto& line : lines) {

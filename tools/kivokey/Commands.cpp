@@ -44,6 +44,10 @@ const char* const kUsage =
     "  import-csv FILE.csv|FILE.tsv OUT/NAME.des\n"
     "                             make a key of a spreadsheet: state texts in the first row,\n"
     "                             taxon names in the first column, cells + - * ?\n"
+    "  import-sdd FILE.xml OUT/NAME.des\n"
+    "                             make a key of an SDD document (its first dataset); local\n"
+    "                             JPEG pictures beside it and its texts come along as the\n"
+    "                             taxa's pictures and notes; what was skipped goes to stderr\n"
     "  export-csv KEY OUT.csv     the key's matrix as a spreadsheet (UTF-8, comma-separated)\n"
     "\n"
     "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n";
@@ -65,6 +69,7 @@ int Run(const std::vector<std::string>& args, Streams io) {
         if (command == "describe") return RunDescribe(rest, io);
         if (command == "import-delta") return RunImportDelta(rest, io);
         if (command == "import-csv") return RunImportCsv(rest, io);
+        if (command == "import-sdd") return RunImportSdd(rest, io);
         if (command == "export-csv") return RunExportCsv(rest, io);
     } catch (const keyformat::FileError& error) {
         io.err << "kivokey: " << error.fileName() << ": " << error.description() << "\n";

@@ -26,6 +26,7 @@ int RunCompare(const std::vector<std::string>& args, Streams io);
 int RunDescribe(const std::vector<std::string>& args, Streams io);
 int RunImportDelta(const std::vector<std::string>& args, Streams io);
 int RunImportCsv(const std::vector<std::string>& args, Streams io);
+int RunImportSdd(const std::vector<std::string>& args, Streams io);
 int RunExportCsv(const std::vector<std::string>& args, Streams io);
 
 // The arguments of a command that reads one key and may print JSON: KEY [--json]. Nothing,

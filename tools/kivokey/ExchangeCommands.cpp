@@ -1,7 +1,8 @@
-// The commands that bring keys in from DELTA and spreadsheets and take them out again.
+// The commands that bring keys in from DELTA, spreadsheets and SDD and take them out again.
 #include <ostream>
 
 #include "kivoedit/exchange/DeltaImport.h"
+#include "kivoedit/exchange/SddImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
@@ -34,6 +35,7 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
         io.err << "kivokey " << command << ": index: " << key.indexNote << "\n";
     platform::MakeFolder(folder);
     kivoedit::WriteKeyFiles(folder, name, key.Document());
+    kivoedit::WriteCompanionFiles(key, folder);
     io.out << folder << name << ".des\n";
     return 0;
 }
@@ -58,6 +60,16 @@ int RunImportCsv(const std::vector<std::string>& args, Streams io) {
         return io.err << "kivokey import-csv: no key name in " << args[1] << "\n", 2;
     return WriteImported(kivoedit::ReadSpreadsheetFile(Absolute(args[0])), "import-csv", folder,
                          name, io);
+}
+
+int RunImportSdd(const std::vector<std::string>& args, Streams io) {
+    if (args.size() != 2)
+        return io.err << "kivokey import-sdd: FILE.xml and OUT/NAME.des are needed\n", 2;
+    std::string folder, name;
+    if (!ParseKeyTarget(args[1], folder, name))
+        return io.err << "kivokey import-sdd: no key name in " << args[1] << "\n", 2;
+    return WriteImported(kivoedit::ImportSddFile(Absolute(args[0])), "import-sdd", folder, name,
+                         io);
 }
 
 int RunExportCsv(const std::vector<std::string>& args, Streams io) {
