@@ -27,10 +27,12 @@ struct Values {
 };
 
 // Where the states of a kept character start among the key's states, and how many it has.
+// A character of the two states "present" and "absent" is one key state.
 struct KeptCharacter {
     int number = 0;
     int first = 0;
     int count = 0;
+    bool presentAbsent = false;
 };
 
 std::string Trimmed(std::string text) {
@@ -68,6 +70,7 @@ private:
     void MakeIndex();
     void SkipCharacter(int number, const std::string& why);
     void AddStateTexts(const Character& character, int count);
+    void AddPresenceText(const Character& character);
     int StateCount(int number) const;
     Values ReadValues(int number, int item, const delta::Attribute* attribute);
     bool Inapplicable(int number, std::vector<char>& status, std::vector<int>& madeBy,
@@ -86,8 +89,11 @@ private:
 
 int Importer::StateCount(int number) const {
     const int index = keptIndex_[static_cast<std::size_t>(number - 1)];
-    return index >= 0 ? kept_[static_cast<std::size_t>(index)].count
-                      : set_.characters[static_cast<std::size_t>(number - 1)].declaredStates;
+    if (index >= 0) {
+        const KeptCharacter& kept = kept_[static_cast<std::size_t>(index)];
+        return kept.presentAbsent ? 2 : kept.count;
+    }
+    return set_.characters[static_cast<std::size_t>(number - 1)].declaredStates;
 }
 
 void Importer::AddStateTexts(const Character& character, int count) {
@@ -104,6 +110,17 @@ void Importer::AddStateTexts(const Character& character, int count) {
                ": its state texts are shortened to " + std::to_string(kMaxStateText) +
                " characters, as \"" + firstShortened + "\"");
     }
+}
+
+// A character "present/absent" is the one state of its feature.
+void Importer::AddPresenceText(const Character& character) {
+    const std::string feature = delta::CleanText(character.feature);
+    const std::string text = ShortenedText(feature);
+    if (text != feature) {
+        Report("character " + std::to_string(&character - set_.characters.data() + 1) +
+               ": its name is shortened to \"" + text + "\"");
+    }
+    key_.states.push_back(text);
 }
 
 // The character's name in a report line: its feature, shortened.
@@ -143,8 +160,12 @@ void Importer::ChooseCharacters() {
                                : "the first " + std::to_string(count) + " used"));
         }
         if (count == 0) continue;
+        const bool presentAbsent = count == 2 &&
+                                   delta::CleanText(character.states[0]) == "present" &&
+                                   delta::CleanText(character.states[1]) == "absent";
+        const int keyStates = presentAbsent ? 1 : count;
         // Once a character does not fit, none after it is taken: the key keeps the first ones.
-        full = full || total + count > ImportedKey::MaxItems;
+        full = full || total + keyStates > ImportedKey::MaxItems;
         if (full) {
             SkipCharacter(c, "over the editor's limit of " + std::to_string(ImportedKey::MaxItems) +
                                  " states");
@@ -155,9 +176,12 @@ void Importer::ChooseCharacters() {
                    " names no state; ignored");
         }
         keptIndex_[static_cast<std::size_t>(c - 1)] = static_cast<int>(kept_.size());
-        kept_.push_back({c, total, count});
-        total += count;
-        AddStateTexts(character, count);
+        kept_.push_back({c, total, keyStates, presentAbsent});
+        total += keyStates;
+        if (presentAbsent)
+            AddPresenceText(character);
+        else
+            AddStateTexts(character, count);
     }
 }
 
@@ -273,6 +297,20 @@ bool Importer::Inapplicable(int number, std::vector<char>& status, std::vector<i
 // Sets the item's cells of the character at the end of itemCells_.
 void Importer::FillCells(const KeptCharacter& kept, const Values& values) {
     const std::size_t itemStart = itemCells_.size() - key_.states.size();
+    if (kept.presentAbsent) {
+        const auto named = [&](int s) {
+            return std::binary_search(values.states.begin(), values.states.end(), s);
+        };
+        char cell = '?';
+        if (values.kind != Values::Recorded)
+            cell = '?';
+        else if (values.variable || (named(1) && named(2)))
+            cell = '*';
+        else if (!values.uncertain)
+            cell = named(1) ? '+' : named(2) ? '-' : '?';
+        itemCells_[itemStart + static_cast<std::size_t>(kept.first)] = cell;
+        return;
+    }
     for (int s = 1; s <= kept.count; ++s) {
         char cell = '?';
         if (values.kind == Values::Recorded) {

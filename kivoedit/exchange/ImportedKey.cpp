@@ -68,7 +68,7 @@ std::vector<std::string> FeatureStateTexts(const std::string& feature,
 }
 
 void WriteCompanionFiles(const ImportedKey& key, const std::string& folder) {
-    for (const CompanionFile& file : key.companions) {
+    for (const ImportedFile& file : key.companions) {
         const std::string target = platform::PathForWriting(folder + file.name);
         if (file.copyFrom.empty()) {
             keyformat::WriteWholeFile(target, file.bytes);

@@ -16,7 +16,7 @@ namespace kivoedit {
 
 // A file that an imported key names beside it: a taxon's notes or picture, written into the
 // key's folder with the key. `name` is a plain file name the import chose (no folder).
-struct CompanionFile {
+struct ImportedFile {
     std::string name;
     std::string bytes;     // the file's contents, or
     std::string copyFrom;  // (when not empty) the path of the file to copy
@@ -43,7 +43,7 @@ struct ImportedKey {
     std::optional<CharacterIndex> index;
     std::string indexNote;
     // The notes files and pictures its taxon records name.
-    std::vector<CompanionFile> companions;
+    std::vector<ImportedFile> companions;
 
     char Cell(int state, int taxon) const {
         return cells[static_cast<std::size_t>(state) * taxa.size() +

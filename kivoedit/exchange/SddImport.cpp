@@ -537,8 +537,10 @@ void Importer::EndCharacter() {
         return;
     }
     std::vector<std::string> states;
-    for (const auto& state : character.states)
+    for (const auto& state : character.states) {
         states.push_back(KeyText(Collapsed(state.second.Chosen())));
+        if (states.back().empty()) states.back() = "state " + std::to_string(states.size());
+    }
     const bool presentAbsent =
         states.size() == 2 && states[0] == "present" && states[1] == "absent";
     const int keyStates = presentAbsent ? 1 : count;
@@ -554,6 +556,7 @@ void Importer::EndCharacter() {
     KeptCharacter kept;
     kept.number = characterNumber_;
     kept.name = KeyText(Collapsed(character.labels.Chosen()));
+    if (kept.name.empty() && presentAbsent) kept.name = "Character " + std::to_string(kept.number);
     kept.first = static_cast<int>(key_.states.size());
     kept.count = keyStates;
     kept.presentAbsent = presentAbsent;
@@ -686,6 +689,20 @@ void Importer::EndDescription() {
         taxonOfName_.emplace(description.scope, number - 1);
     }
     if (scientific.empty()) scientific = KeyText(Collapsed(description.labels.Chosen()));
+    // A name holds none of the separators that start a record's other parts.
+    const auto plain = [](std::string text, const char* separators) {
+        for (char& c : text) {
+            if (std::strchr(separators, c) && c != '\0') c = ' ';
+        }
+        return Collapsed(text);
+    };
+    const std::string cleanScientific = plain(scientific, "/|>"), cleanCommon = plain(common, "|>");
+    if (cleanScientific != scientific || cleanCommon != common) {
+        Report("coded description " + std::to_string(descriptionNumber_) +
+               ": \"/\", \"|\" and \">\" in its name became blanks");
+    }
+    scientific = cleanScientific;
+    common = cleanCommon;
     if (scientific.empty()) {
         scientific = "Taxon " + std::to_string(number);
         Report("coded description " + std::to_string(descriptionNumber_) + ": no name; named \"" +
@@ -890,11 +907,9 @@ ImportedKey Importer::Finish() {
     // The dataset's representation is the title page: its label, then its detail's lines.
     key_.titleLines.push_back(KeyText(title_.Chosen()));
     const std::string detail = KeyText(titleDetail_.Chosen());
-    for (std::size_t start = 0; !detail.empty() && start <= detail.size();) {
+    for (std::size_t start = 0; !titleDetail_.all.empty() && start <= detail.size();) {
         const std::size_t end = std::min(detail.find('\n', start), detail.size());
-        std::string line = detail.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        key_.titleLines.push_back(line);
+        key_.titleLines.push_back(detail.substr(start, end - start));
         start = end + 1;
     }
     static const std::map<std::string, std::string> kKinds = {

@@ -1,11 +1,13 @@
 // A fuzzed SDD document read as kivokey import-sdd and KivoEdit's Import SDD read one (no
 // pictures beside it). A document is either refused with its place, or gives a key the editor
 // can hold: texts of at most 80 bytes without NUL, one cell per taxon and state, and notes
-// files of plain names that the taxon records name.
+// files of plain names that the taxon records name. That key exported as SDD and read again is
+// the same key: title, taxa, states and cells.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "kivoedit/exchange/KeyExports.h"
 #include "kivoedit/exchange/SddImport.h"
 #include "tests/fuzz/FuzzInput.h"
 
@@ -30,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char cell : key.cells)
         FUZZ_CHECK(std::string("+-*?").find(cell) != std::string::npos, "a cell of no code");
-    for (const kivoedit::CompanionFile& file : key.companions) {
+    for (const kivoedit::ImportedFile& file : key.companions) {
         FUZZ_CHECK(file.copyFrom.empty(), "a picture with no folder to take it from");
         FUZZ_CHECK(!file.name.empty() && file.name.find('/') == std::string::npos &&
                        file.name.find("..") == std::string::npos,
@@ -41,5 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(named, "a notes file no taxon names: " + file.name);
     }
     if (key.index) FUZZ_CHECK(key.index->LimitProblems().empty(), "an index over its limits");
+    if (!key.companions.empty()) return 0;  // its notes would have to be files to go along
+    kivoedit::ExportSource source;
+    source.key = key.Document();
+    source.created = "2026-12-31T09:00:00";
+    kivoedit::ImportedKey back;
+    try {
+        back = kivoedit::ImportSddBytes(kivoedit::ExportSdd(source, "").files.at(0).second);
+    } catch (const kivoedit::SddError& error) {
+        fuzzinput::Fail("the export reads back", error.what());
+    }
+    FUZZ_CHECK(back.titleLines == key.titleLines, "the title changed on the way round");
+    FUZZ_CHECK(back.taxa == key.taxa, "taxon names changed on the way round");
+    FUZZ_CHECK(back.states == key.states, "state texts changed on the way round");
+    FUZZ_CHECK(back.cells == key.cells, "cells changed on the way round");
     return 0;
 }

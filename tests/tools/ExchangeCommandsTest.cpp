@@ -195,11 +195,55 @@ TEST_F(ExchangeCommandsTest, ImportSddWritesTheKeyWithItsNotesAndPicture) {
     EXPECT_FALSE(std::filesystem::exists(dir_.file("bad")));
 }
 
+// The sample key out as SDD (beside it) and DELTA, and back: the SDD key's files are the
+// sample's byte for byte, its notes and pictures with them; the DELTA key has its states and
+// cells. NEXUS gives the matrix.
+TEST_F(ExchangeCommandsTest, ExportsAndImportsGiveBackTheSampleKey) {
+    for (const auto& entry : std::filesystem::directory_iterator(KIVO_SAMPLES_DIR)) {
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), dir_.file(entry.path().filename().string()));
+    }
+    const KivokeyRun sdd =
+        RunKivokey({"export-sdd", dir_.file("TREES.DES"), dir_.file("trees.xml")});
+    ASSERT_EQ(sdd.status, 0) << sdd.err;
+    EXPECT_EQ(sdd.out, dir_.file("trees.xml") + "\n");
+    EXPECT_EQ(sdd.err, "");
+    const KivokeyRun back =
+        RunKivokey({"import-sdd", dir_.file("trees.xml"), dir_.file("back/TREES.des")});
+    ASSERT_EQ(back.status, 0) << back.err;
+    const std::pair<const char*, const char*> files[] = {
+        {"TREES.des", "TREES.DES"}, {"TREES.tax", "TREES.TAX"}, {"TREES.chr", "TREES.CHR"},
+        {"TREES.dat", "TREES.DAT"}, {"ABAL.TXT", "ABAL.TXT"},   {"ABAL.JPG", "ABAL.JPG"},
+        {"TICO.JPG", "TICO.JPG"}};
+    for (const auto& [made, sample] : files)
+        EXPECT_EQ(ReadFile(dir_.file(std::string("back/") + made)), ReadFile(dir_.file(sample)))
+            << made;
+    const KivokeyRun delta = RunKivokey({"export-delta", dir_.file("TREES.DES"), dir_.file("set")});
+    ASSERT_EQ(delta.status, 0) << delta.err;
+    EXPECT_EQ(delta.err,
+              "kivokey export-delta: the taxa's 31 notes files and 10 pictures are not part of a "
+              "DELTA data set; left out\n");
+    const KivokeyRun fromDelta =
+        RunKivokey({"import-delta", dir_.file("set"), dir_.file("delta/TREES.des")});
+    ASSERT_EQ(fromDelta.status, 0) << fromDelta.err;
+    EXPECT_EQ(ReadFile(dir_.file("delta/TREES.chr")), ReadFile(dir_.file("TREES.CHR")));
+    EXPECT_EQ(ReadFile(dir_.file("delta/TREES.dat")), ReadFile(dir_.file("TREES.DAT")));
+    const KivokeyRun nexus =
+        RunKivokey({"export-nexus", dir_.file("TREES.DES"), dir_.file("trees.nex")});
+    ASSERT_EQ(nexus.status, 0) << nexus.err;
+    const std::string matrix = ReadFile(dir_.file("trees.nex"));
+    EXPECT_EQ(matrix.rfind("#NEXUS\n", 0), 0u);
+    EXPECT_NE(matrix.find("DIMENSIONS NTAX=38 NCHAR=135;"), std::string::npos);
+}
+
 TEST_F(ExchangeCommandsTest, UsageErrors) {
     const std::vector<std::vector<std::string>> lines = {
         {"import-delta", DeltaSet("meadow")},
         {"import-csv", "a.csv"},
         {"import-sdd", "a.xml"},
+        {"export-sdd", "KEY"},
+        {"export-delta", "KEY"},
+        {"export-nexus", "KEY", "a", "b"},
         {"export-csv", "KEY"},
         {"import-delta", DeltaSet("meadow"), dir_.file(".des")}};
     for (const auto& line : lines) {

@@ -49,6 +49,10 @@ const char* const kUsage =
     "                             JPEG pictures beside it and its texts come along as the\n"
     "                             taxa's pictures and notes; what was skipped goes to stderr\n"
     "  export-csv KEY OUT.csv     the key's matrix as a spreadsheet (UTF-8, comma-separated)\n"
+    "  export-sdd KEY OUT.xml     the key as an SDD 1.1 document: taxa, characters, cells,\n"
+    "                             title page, notes and pictures (addresses relative to it)\n"
+    "  export-delta KEY DIR       the key as a DELTA data set: DIR/specs, chars and items\n"
+    "  export-nexus KEY OUT.nex   the key's matrix as a NEXUS DATA block (standard data)\n"
     "\n"
     "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n";
 
@@ -71,6 +75,9 @@ int Run(const std::vector<std::string>& args, Streams io) {
         if (command == "import-csv") return RunImportCsv(rest, io);
         if (command == "import-sdd") return RunImportSdd(rest, io);
         if (command == "export-csv") return RunExportCsv(rest, io);
+        if (command == "export-sdd") return RunExportSdd(rest, io);
+        if (command == "export-delta") return RunExportDelta(rest, io);
+        if (command == "export-nexus") return RunExportNexus(rest, io);
     } catch (const keyformat::FileError& error) {
         io.err << "kivokey: " << error.fileName() << ": " << error.description() << "\n";
         return 2;

@@ -28,6 +28,9 @@ int RunImportDelta(const std::vector<std::string>& args, Streams io);
 int RunImportCsv(const std::vector<std::string>& args, Streams io);
 int RunImportSdd(const std::vector<std::string>& args, Streams io);
 int RunExportCsv(const std::vector<std::string>& args, Streams io);
+int RunExportSdd(const std::vector<std::string>& args, Streams io);
+int RunExportDelta(const std::vector<std::string>& args, Streams io);
+int RunExportNexus(const std::vector<std::string>& args, Streams io);
 
 // The arguments of a command that reads one key and may print JSON: KEY [--json]. Nothing,
 // with the usage error said on `err`, when they are not that.

@@ -1,7 +1,9 @@
 // The commands that bring keys in from DELTA, spreadsheets and SDD and take them out again.
+#include <ctime>
 #include <ostream>
 
 #include "kivoedit/exchange/DeltaImport.h"
+#include "kivoedit/exchange/KeyExports.h"
 #include "kivoedit/exchange/SddImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
@@ -40,7 +42,71 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
     return 0;
 }
 
+// The open key as the exports take it, the moment now as its creation.
+kivoedit::ExportSource SourceOf(const kivoedit::KeySession& session) {
+    kivoedit::ExportSource source;
+    source.key = kivoedit::SaveDataOf(session.Document());
+    source.folder = session.Folder();
+    const std::time_t now = std::time(nullptr);
+    char created[32];
+    std::strftime(created, sizeof created, "%Y-%m-%dT%H:%M:%S", std::localtime(&now));
+    source.created = created;
+    return source;
+}
+
+void PrintReport(const kivoedit::ExportResult& result, const std::string& command,
+                 std::ostream& err) {
+    for (const std::string& line : result.report)
+        err << "kivokey " << command << ": " << line << "\n";
+}
+
+// KEY and OUT of an export; false with the usage error said when they are not two.
+bool OpenForExport(const std::vector<std::string>& args, const std::string& command,
+                   const char* out, kivoedit::KeySession& session, Streams io) {
+    if (args.size() != 2) {
+        io.err << "kivokey " << command << ": KEY and " << out << " are needed\n";
+        return false;
+    }
+    return OpenEditorSession(session, args[0], io.err);
+}
+
 }  // namespace
+
+int RunExportSdd(const std::vector<std::string>& args, Streams io) {
+    kivoedit::KeySession session;
+    if (!OpenForExport(args, "export-sdd", "OUT.xml", session, io)) return 2;
+    const std::string target = Absolute(args[1]);
+    const kivoedit::ExportResult result =
+        kivoedit::ExportSdd(SourceOf(session), platform::FolderOf(target));
+    PrintReport(result, "export-sdd", io.err);
+    kivoedit::WriteExportFile(result, target);
+    io.out << target << "\n";
+    return 0;
+}
+
+int RunExportDelta(const std::vector<std::string>& args, Streams io) {
+    kivoedit::KeySession session;
+    if (!OpenForExport(args, "export-delta", "DIR", session, io)) return 2;
+    std::string folder = Absolute(args[1]);
+    if (folder.back() != '/') folder += '/';
+    const kivoedit::ExportResult result = kivoedit::ExportDelta(SourceOf(session));
+    PrintReport(result, "export-delta", io.err);
+    platform::MakeFolder(folder);
+    kivoedit::WriteExportFiles(result, folder);
+    io.out << folder << "\n";
+    return 0;
+}
+
+int RunExportNexus(const std::vector<std::string>& args, Streams io) {
+    kivoedit::KeySession session;
+    if (!OpenForExport(args, "export-nexus", "OUT.nex", session, io)) return 2;
+    const std::string target = Absolute(args[1]);
+    const kivoedit::ExportResult result = kivoedit::ExportNexus(SourceOf(session));
+    PrintReport(result, "export-nexus", io.err);
+    kivoedit::WriteExportFile(result, target);
+    io.out << target << "\n";
+    return 0;
+}
 
 int RunImportDelta(const std::vector<std::string>& args, Streams io) {
     if (args.size() != 2)

@@ -130,6 +130,25 @@ TEST(DeltaImport, RecordedInapplicableCharacterIsReported) {
         << ReportText(key);
 }
 
+// A character of the two states "present" and "absent" (in that order) is one state named by
+// its feature; it controls its dependents as its two states do.
+TEST(DeltaImport, PresentAbsentCharacterIsOneState) {
+    const auto key =
+        Import("*NUMBER OF CHARACTERS 3\n*DEPENDENT CHARACTERS 1,2:2\n",
+               "*CHARACTER LIST\n#1. spines <on the stem>/ 1. present/ 2. absent/\n"
+               "#2. spine colour/ 1. red/ 2. white/\n#3. hairs/ 1. absent/ 2. present/\n",
+               "*ITEM DESCRIPTIONS\n# A/ 1,1 2,1\n# B/ 1,2\n# C/ 1,1/2\n# D/ 1,V\n# E/ 1,1/U\n"
+               "# F/ 3,2\n");
+    EXPECT_EQ(key.states,
+              (std::vector<std::string>{"spines", "spine colour: red", "spine colour: white",
+                                        "hairs: absent", "hairs: present"}));
+    const char* const cells[] = {"++-??", "-????", "*????", "*????", "?????", "???-+"};
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(Cells(key, t, 0, 5), cells[t]) << "taxon " << t + 1;
+    ASSERT_TRUE(key.index);
+    EXPECT_NE(key.index->Bytes().find("spines\r\n1 1\r\n"), std::string::npos);
+    EXPECT_TRUE(key.report.empty()) << ReportText(key);
+}
+
 TEST(DeltaImport, CyclicDependenciesEndWithoutHanging) {
     const auto key = Import("*NUMBER OF CHARACTERS 2\n*DEPENDENT CHARACTERS 1,1:2 2,1:1\n",
                             "*CHARACTER LIST\n#1. a/ 1. x/ 2. y/\n#2. b/ 1. x/ 2. y/\n",

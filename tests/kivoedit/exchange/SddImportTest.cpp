@@ -212,7 +212,7 @@ TEST(SddImport, TitlePageFromTheDatasetRepresentation) {
     const ImportedKey key = ImportSddBytes(
         "<Datasets xmlns=\"http://rs.tdwg.org/UBIF/2006/\"><Dataset><Representation>"
         "<Label xml:lang=\"de\">B\xC3\xA4ume</Label><Label>Trees</Label>"
-        "<Detail>of the woods&#13;\n  (c) 2026 </Detail></Representation></Dataset></Datasets>");
+        "<Detail>of the woods\r\n  (c) 2026 </Detail></Representation></Dataset></Datasets>");
     EXPECT_EQ(key.titleLines, (std::vector<std::string>{"Trees", "of the woods", "  (c) 2026 "}));
 }
 
