@@ -67,8 +67,8 @@ std::vector<std::string> FeatureStateTexts(const std::string& feature,
     return texts;
 }
 
-void WriteCompanionFiles(const ImportedKey& key, const std::string& folder) {
-    for (const ImportedFile& file : key.companions) {
+void WriteCompanionFiles(const std::vector<ImportedFile>& files, const std::string& folder) {
+    for (const ImportedFile& file : files) {
         const std::string target = platform::PathForWriting(folder + file.name);
         if (file.copyFrom.empty()) {
             keyformat::WriteWholeFile(target, file.bytes);

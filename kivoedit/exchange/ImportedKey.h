@@ -72,6 +72,6 @@ std::vector<std::string> FeatureStateTexts(const std::string& feature,
 // Writes the key's companion files into `folder` (with its final "/"), replacing files of the
 // same names; a picture to copy that is already the file there is left as it is.
 // keyformat::FileError when one cannot be read or written.
-void WriteCompanionFiles(const ImportedKey& key, const std::string& folder);
+void WriteCompanionFiles(const std::vector<ImportedFile>& files, const std::string& folder);
 
 }  // namespace kivoedit

@@ -19,6 +19,7 @@ void DocumentController::ResetPages() {
 void DocumentController::CloseKeyDocument() {
     pages_.Control()->hide();
     session_.Close();
+    withFirstSave_ = nullptr;
     ResetPages();
     emit KeyChanged();
 }
@@ -172,8 +173,13 @@ bool DocumentController::SaveKeyAs() {
     request.initialPath = session_.IsUnnamed() ? std::string() : session_.Path();
     auto chosen = platform::CurrentDialogs().SaveFile(request);
     if (!chosen) return false;
-    Saved([&] { return session_.SaveAs(*chosen, consent); });
+    const kivoedit::SaveOutcome outcome = Saved([&] { return session_.SaveAs(*chosen, consent); });
     emit KeyChanged();
+    if (outcome.status == kivoedit::SaveOutcome::Status::Saved && withFirstSave_) {
+        const auto write = std::move(withFirstSave_);
+        withFirstSave_ = nullptr;
+        write(session_.Folder());
+    }
     return true;
 }
 
@@ -188,4 +194,8 @@ kivoedit::SaveOutcome DocumentController::Saved(
                                        "\n\nThe key was not saved; its files on disk are as "
                                        "they were before.");
     }
+}
+
+void DocumentController::WriteWithFirstSave(std::function<void(const std::string& folder)> write) {
+    withFirstSave_ = std::move(write);
 }

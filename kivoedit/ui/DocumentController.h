@@ -42,6 +42,9 @@ public:
     bool SavedBefore(const std::string& question);
     // Makes a new, unnamed key of what `fill` puts into the document, and shows it.
     void OpenImported(const std::function<void(kivoedit::KeyDocument&)>& fill);
+    // What the first save of the key just imported writes beside it (its notes and pictures),
+    // given the key's folder; dropped when the key is closed unsaved.
+    void WriteWithFirstSave(std::function<void(const std::string& folder)> write);
 
     static std::string CouldNotOpen(const std::string& keyName);
 
@@ -65,4 +68,5 @@ private:
     kivoedit::KeySession& session_;
     EditorPages& pages_;
     TfrmNewKeyDialog* newKeyDialog_;
+    std::function<void(const std::string& folder)> withFirstSave_;
 };

@@ -1,6 +1,10 @@
 #include "kivoedit/ui/ExchangeCommands.h"
 
+#include <QDateTime>
+
 #include "kivoedit/exchange/DeltaImport.h"
+#include "kivoedit/exchange/KeyExports.h"
+#include "kivoedit/exchange/SddImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/ui/DataPage.h"
@@ -20,6 +24,11 @@ void ExchangeCommands::ShowImportedKey(const kivoedit::ImportedKey& key,
                                        const std::string& source) {
     if (!documents_.QueryCloseKey()) return;
     documents_.OpenImported([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
+    if (!key.companions.empty()) {
+        documents_.WriteWithFirstSave([files = key.companions](const std::string& folder) {
+            kivoedit::WriteCompanionFiles(files, folder);
+        });
+    }
     if (key.report.empty() && key.indexNote.empty()) return;
     if (!report_) report_ = new ImportReportWindow(window_);
     report_->showReport(source, key.report, key.indexNote, key.ReportedThings());
@@ -56,4 +65,80 @@ void ExchangeCommands::ExportSpreadsheet() {
     if (!file) return;
     if (pages_.Data()->NeedsRearranging()) pages_.Data()->Rearrange();
     kivoedit::WriteSpreadsheetFile(*file, kivoedit::SaveDataOf(session.Document()));
+}
+
+void ExchangeCommands::ImportSdd() {
+    platform::FileDialogRequest request;
+    request.title = tr("Import SDD").toStdString();
+    request.filter = tr("SDD documents (*.xml *.sdd)").toStdString();
+    const auto file = platform::CurrentDialogs().OpenFile(request);
+    if (!file) return;
+    ShowImportedKey(
+        kivoedit::ImportSddFile(*file),
+        tr("SDD document %1").arg(QString::fromStdString(platform::NameOf(*file))).toStdString());
+}
+
+std::optional<std::string> ExchangeCommands::ChooseExportFile(const QString& title,
+                                                              const QString& filter,
+                                                              const char* extension) {
+    const kivoedit::KeySession& session = documents_.Session();
+    if (!session.IsOpen()) return std::nullopt;
+    platform::FileDialogRequest request;
+    request.title = title.toStdString();
+    request.filter = filter.toStdString();
+    if (*extension) request.defaultSuffix = extension + 1;
+    if (!session.IsUnnamed()) request.initialPath = session.FileNamed(extension);
+    return platform::CurrentDialogs().SaveFile(request);
+}
+
+namespace {
+
+// The open key as the exports take it, in list order; its notes and pictures from its folder.
+kivoedit::ExportSource ExportSourceOf(const kivoedit::KeySession& session, EditorPages& pages) {
+    if (pages.Data()->NeedsRearranging()) pages.Data()->Rearrange();
+    kivoedit::ExportSource source;
+    source.key = kivoedit::SaveDataOf(session.Document());
+    source.folder = session.IsUnnamed() ? std::string() : session.Folder();
+    source.created = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    return source;
+}
+
+}  // namespace
+
+void ExchangeCommands::ShowLeftOut(const std::vector<std::string>& report) {
+    if (report.empty()) return;
+    QString text = tr("The export is written. It left out:");
+    for (const std::string& line : report) text += "\n" + QString::fromStdString(line);
+    platform::ShowMessage(platform::MessageKind::Information, text.toStdString());
+}
+
+void ExchangeCommands::ExportSdd() {
+    const auto file = ChooseExportFile(tr("Export SDD"), tr("SDD documents (*.xml)"), ".xml");
+    if (!file) return;
+    const kivoedit::ExportResult result = kivoedit::ExportSdd(
+        ExportSourceOf(documents_.Session(), pages_), platform::FolderOf(*file));
+    kivoedit::WriteExportFile(result, *file);
+    ShowLeftOut(result.report);
+}
+
+void ExchangeCommands::ExportNexus() {
+    const auto file = ChooseExportFile(tr("Export NEXUS"), tr("NEXUS files (*.nex)"), ".nex");
+    if (!file) return;
+    const kivoedit::ExportResult result =
+        kivoedit::ExportNexus(ExportSourceOf(documents_.Session(), pages_));
+    kivoedit::WriteExportFile(result, *file);
+    ShowLeftOut(result.report);
+}
+
+void ExchangeCommands::ExportDelta() {
+    if (!documents_.Session().IsOpen()) return;
+    platform::FileDialogRequest request;
+    request.title = tr("Export DELTA: the folder for specs, chars and items").toStdString();
+    const auto folder = platform::CurrentDialogs().OpenFolder(request);
+    if (!folder) return;
+    const std::string into = folder->empty() || folder->back() == '/' ? *folder : *folder + "/";
+    const kivoedit::ExportResult result =
+        kivoedit::ExportDelta(ExportSourceOf(documents_.Session(), pages_));
+    kivoedit::WriteExportFiles(result, into);
+    ShowLeftOut(result.report);
 }

@@ -180,6 +180,14 @@ void TfrmKivoEditMain::BuildFileMenu() {
             [this] { FExchange->ImportSpreadsheet(); });
     command("MenuExportSpreadsheet", "&Export spreadsheet...",
             [this] { FExchange->ExportSpreadsheet(); });
+    AddMenuCommand(file, "MenuImportSdd", tr("Import S&DD..."), this,
+                   [this] { FExchange->ImportSdd(); });
+    AddMenuCommand(file, "MenuExportSdd", tr("Export SD&D..."), this,
+                   [this] { FExchange->ExportSdd(); });
+    AddMenuCommand(file, "MenuExportDelta", tr("Export DE&LTA..."), this,
+                   [this] { FExchange->ExportDelta(); });
+    AddMenuCommand(file, "MenuExportNexus", tr("Export &NEXUS..."), this,
+                   [this] { FExchange->ExportNexus(); });
     file->addSeparator()->setObjectName("N1");
     command("MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
 }

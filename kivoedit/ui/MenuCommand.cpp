@@ -17,7 +17,7 @@ void RunMenuCommand(const std::function<void()>& command) {
     }
 }
 
-QAction* AddMenuCommand(QMenu* menu, const char* name, const char* caption, QObject* context,
+QAction* AddMenuCommand(QMenu* menu, const char* name, const QString& caption, QObject* context,
                         std::function<void()> command) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QString>
+
 class QAction;
 class QMenu;
 class QObject;
@@ -12,5 +14,5 @@ void RunMenuCommand(const std::function<void()>& command);
 
 // Adds the action `name` with `caption` to `menu`; triggered, it runs `command` as a menu command
 // while `context` lives.
-QAction* AddMenuCommand(QMenu* menu, const char* name, const char* caption, QObject* context,
+QAction* AddMenuCommand(QMenu* menu, const char* name, const QString& caption, QObject* context,
                         std::function<void()> command);

@@ -37,7 +37,7 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
         io.err << "kivokey " << command << ": index: " << key.indexNote << "\n";
     platform::MakeFolder(folder);
     kivoedit::WriteKeyFiles(folder, name, key.Document());
-    kivoedit::WriteCompanionFiles(key, folder);
+    kivoedit::WriteCompanionFiles(key.companions, folder);
     io.out << folder << name << ".des\n";
     return 0;
 }

@@ -142,7 +142,7 @@ TEST(DeltaImport, PresentAbsentCharacterIsOneState) {
     EXPECT_EQ(key.states,
               (std::vector<std::string>{"spines", "spine colour: red", "spine colour: white",
                                         "hairs: absent", "hairs: present"}));
-    const char* const cells[] = {"++-??", "-????", "*????", "*????", "?????", "???-+"};
+    const char* const cells[] = {"++-??", "-????", "*????", "*????", "?????", "?\?\?-+"};
     for (int t = 0; t < 6; ++t) EXPECT_EQ(Cells(key, t, 0, 5), cells[t]) << "taxon " << t + 1;
     ASSERT_TRUE(key.index);
     EXPECT_NE(key.index->Bytes().find("spines\r\n1 1\r\n"), std::string::npos);

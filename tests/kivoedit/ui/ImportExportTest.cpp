@@ -168,6 +168,75 @@ TEST_F(ImportExportTest, ExportWritesTheOpenKeyAndImportGivesItBack) {
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
 }
 
+// SDD, DELTA and NEXUS out of the open key, each offered beside it; the SDD document read
+// back gives the same taxa, states and cells.
+TEST_F(ImportExportTest, ExportsWriteTheOpenKeyAndImportSddGivesItBack) {
+    OpenTinyKey(Oaks());
+    dialogs.QueueSaveFile(dir.file("oak.xml"));
+    window().action("MenuExportSdd")->trigger();
+    EXPECT_EQ(dialogs.fileRequests().back().initialPath, dir.folder() + "oak.xml");
+    dialogs.QueueSaveFile(dir.file("oak.nex"));
+    window().action("MenuExportNexus")->trigger();
+    std::filesystem::create_directory(dir.file("delta"));
+    dialogs.QueueOpenFolder(dir.file("delta"));
+    window().action("MenuExportDelta")->trigger();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+    EXPECT_NE(ReadFile(dir.file("oak.nex")).find("'Quercus petraea' 01"), std::string::npos);
+    for (const char* file : {"specs", "chars", "items"})
+        EXPECT_TRUE(std::filesystem::exists(dir.file(std::string("delta/") + file))) << file;
+    dialogs.QueueOpenFile(dir.file("oak.xml"));
+    window().action("MenuImportSdd")->trigger();
+    EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
+    EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
+              (std::vector<QString>{"Quercus robur", "Quercus petraea"}));
+    EXPECT_EQ(ItemTexts(window().pages().states->Tree),
+              (std::vector<QString>{"Leaves lobed", "Acorn stalked"}));
+    EXPECT_EQ(GridColumn(1), "++");
+    EXPECT_EQ(GridColumn(2), "+-");
+}
+
+// The notes and picture an SDD document brings are written beside the key when Save As gives
+// it a folder; a key closed unsaved leaves nothing behind.
+TEST_F(ImportExportTest, SddNotesAndPictureGoWithTheFirstSave) {
+    std::filesystem::create_directory(dir.file("in"));
+    testkeys::WriteFile(dir.file("in/abal.jpg"), "\xFF\xD8\xFF\xE0 jpeg");
+    testkeys::WriteFile(
+        dir.file("in/firs.xml"),
+        "<Datasets xmlns=\"http://rs.tdwg.org/UBIF/2006/\"><Dataset><Representation><Label>Firs"
+        "</Label></Representation><TaxonNames><TaxonName id=\"t\"><Representation><Label>"
+        "Abies alba</Label></Representation></TaxonName></TaxonNames>"
+        "<CodedDescriptions><CodedDescription id=\"d\">"
+        "<Representation><Label>Abies alba</Label><MediaObject ref=\"m\"/></Representation>"
+        "<Scope><TaxonName ref=\"t\"/></Scope></CodedDescription></CodedDescriptions>"
+        "<NaturalLanguageDescriptions><NaturalLanguageDescription id=\"n\"><Representation>"
+        "<Label>ABAL.TXT</Label></Representation><Scope><TaxonName ref=\"t\"/></Scope>"
+        "<NaturalLanguageData><Text>A tall fir.</Text></NaturalLanguageData>"
+        "</NaturalLanguageDescription></NaturalLanguageDescriptions><MediaObjects>"
+        "<MediaObject id=\"m\"><Type>Image</Type><Source href=\"abal.jpg\"/></MediaObject>"
+        "</MediaObjects></Dataset></Datasets>");
+    dialogs.QueueOpenFile(dir.file("in/firs.xml"));
+    window().action("MenuImportSdd")->trigger();
+    ASSERT_TRUE(window().KeyIsOpen());
+    EXPECT_EQ(window().Document().TaxonText(0), "Abies alba|ABAL>ABAL.TXT");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("in/ABAL.TXT")));
+    std::filesystem::create_directory(dir.file("out"));
+    dialogs.QueueSaveFile(dir.file("out/FIRS.des"));
+    window().DoFileCommand(fcSave);
+    EXPECT_FALSE(window().Modified());
+    EXPECT_EQ(ReadFile(dir.file("out/ABAL.JPG")), ReadFile(dir.file("in/abal.jpg")));
+    EXPECT_EQ(ReadFile(dir.file("out/ABAL.TXT")), "A tall fir.");
+
+    dialogs.QueueOpenFile(dir.file("in/firs.xml"));
+    window().action("MenuImportSdd")->trigger();
+    dialogs.QueueAnswer(Answer::No);
+    window().DoFileCommand(fcClose);
+    std::filesystem::remove(dir.file("out/ABAL.JPG"));
+    dialogs.QueueSaveFile(dir.file("out/OTHER.des"));
+    OpenTinyKey(Oaks());
+    window().DoFileCommand(fcSaveAs);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out/ABAL.JPG")));
+}
+
 TEST_F(ImportExportTest, CancelledDialogsChangeNothing) {
     OpenTinyKey(Oaks());
     dialogs.QueueOpenFolder(std::nullopt);
