@@ -2,10 +2,350 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DataPage</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>DataGrid reload error.</source>
+        <translation>Fehler beim Neuladen der Datenmatrix.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>Save changes to the %1 key?</source>
+        <translation>Änderungen am Schlüssel %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open KIVO key</source>
+        <translation>KIVO-Schlüssel öffnen</translation>
+    </message>
+    <message>
+        <source>KIVO keys (*.des)</source>
+        <translation>KIVO-Schlüssel (*.des)</translation>
+    </message>
+    <message>
+        <source>The key could not be loaded.</source>
+        <translation>Der Schlüssel konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>KIVO key &apos;%1&apos; could not be opened.  Please check that the four main files (.des, .tax, .chr, and .dat) are present in the same folder.</source>
+        <translation>Der KIVO-Schlüssel „%1“ konnte nicht geöffnet werden.  Bitte prüfen Sie, ob die vier Hauptdateien (.des, .tax, .chr und .dat) im selben Ordner liegen.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite it?  Yes overwrites the key on disk, No saves this key under another name, Cancel leaves it unsaved.</source>
+        <translation>Möchten Sie ihn überschreiben?  Ja überschreibt den Schlüssel auf der Festplatte, Nein speichert diesen Schlüssel unter einem anderen Namen, Abbrechen lässt ihn ungespeichert.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The key was not saved; its files on disk are as they were before.</source>
+        <translation>Der Schlüssel wurde nicht gespeichert; seine Dateien auf der Festplatte sind unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>fehlend</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>variabel</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Set the selected cells to:</source>
+        <translation>Die gewählten Zellen setzen auf:</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Move to...</source>
+        <translation>&amp;Verschieben nach...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy with &amp;names</source>
+        <translation>Kopieren mit &amp;Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Fill...</source>
+        <translation>&amp;Füllen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Select a taxon on the Taxa page, or a character state on the Character states page, to move it to another number.</source>
+        <translation>Wählen Sie ein Taxon auf der Seite Taxa oder eine Merkmalsausprägung auf der Seite Merkmalsausprägungen, um es an eine andere Nummer zu verschieben.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPages</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>Merkmalsausprägungen</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Import DELTA</source>
+        <translation>DELTA importieren</translation>
+    </message>
+    <message>
+        <source>DELTA data set %1</source>
+        <translation>DELTA-Datensatz %1</translation>
+    </message>
+    <message>
+        <source>Import spreadsheet</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv *.tsv *.txt)</source>
+        <translation>Tabellen (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet %1</source>
+        <translation>Tabelle %1</translation>
+    </message>
+    <message>
+        <source>Export spreadsheet</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv)</source>
+        <translation>Tabellen (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommands</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>&amp;Rückwärts suchen</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFile</name>
     <message>
         <source>Invalid numeric input</source>
         <translation>Ungültige Zahleneingabe</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportWindow</name>
+    <message>
+        <source>Import report</source>
+        <translation>Importbericht</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key.</source>
+        <translation>%1: Der Schlüssel wurde als neuer, ungespeicherter Schlüssel geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key with an index of %2.</source>
+        <translation>%1: Der Schlüssel wurde als neuer, ungespeicherter Schlüssel mit einem Index aus %2 geöffnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 thing was skipped or ignored:</source>
+        <translation>
+            <numerusform>%1 Angabe wurde übersprungen oder ignoriert:</numerusform>
+            <numerusform>%1 Angaben wurden übersprungen oder ignoriert:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 things were skipped or ignored:</source>
+        <translation>
+            <numerusform>%1 Angabe wurde übersprungen oder ignoriert:</numerusform>
+            <numerusform>%1 Angaben wurden übersprungen oder ignoriert:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IndexButtonsModel</name>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndexPage</name>
+    <message>
+        <source>New index</source>
+        <translation>Neuer Index</translation>
+    </message>
+    <message>
+        <source>New index from state names</source>
+        <translation>Neuer Index aus den Ausprägungen</translation>
+    </message>
+    <message>
+        <source>in one group</source>
+        <translation>in einer Gruppe</translation>
+    </message>
+    <message>
+        <source>a group per first word</source>
+        <translation>eine Gruppe je erstem Wort</translation>
+    </message>
+    <message>
+        <source>in groups of 20 buttons</source>
+        <translation>in Gruppen zu 20 Knöpfen</translation>
+    </message>
+    <message>
+        <source>How the buttons made from the state names are grouped</source>
+        <translation>Wie die aus den Ausprägungen gebildeten Knöpfe gruppiert werden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its group; drag a button to move it to another place</source>
+        <translation>Strg+Auf und Strg+Ab verschieben den Knopf, Strg+Links und Strg+Rechts seine Gruppe; ziehen Sie einen Knopf, um ihn an eine andere Stelle zu verschieben</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Add button</source>
+        <translation>Knopf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete button</source>
+        <translation>Knopf löschen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source>12-18, 40</source>
+        <translation>12-18, 40</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>(units of 6 pixels)</source>
+        <translation>(Einheiten zu 6 Pixeln)</translation>
+    </message>
+    <message>
+        <source>Group caption</source>
+        <translation>Gruppentitel</translation>
+    </message>
+    <message>
+        <source>Button text</source>
+        <translation>Knopftext</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Ausprägungen</translation>
+    </message>
+    <message>
+        <source>Column width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>States of the button</source>
+        <translation>Ausprägungen des Knopfs</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>This key has no index. Make one with &quot;New index&quot; or &quot;New index from state names&quot;.</source>
+        <translation>Dieser Schlüssel hat keinen Index. Legen Sie einen mit „Neuer Index“ oder „Neuer Index aus den Ausprägungen“ an.</translation>
+    </message>
+    <message>
+        <source>States in no button: %1</source>
+        <translation>Ausprägungen ohne Knopf: %1</translation>
+    </message>
+    <message>
+        <source>No state text begins with a feature and a colon, as &quot;Leaf shape: ovate&quot; does, so no index was made.</source>
+        <translation>Kein Ausprägungstext beginnt mit einem Merkmal und einem Doppelpunkt wie „Blattform: eiförmig“; daher wurde kein Index angelegt.</translation>
+    </message>
+    <message>
+        <source>Replace the index with one made from the state names?</source>
+        <translation>Den Index durch einen aus den Ausprägungen gebildeten ersetzen?</translation>
+    </message>
+    <message>
+        <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
+        <translation>Ein Knopftext darf kein „|“ enthalten: In der Indexdatei ist der Text danach der Bildverweis des Knopfs. Geben Sie das Bild in seinem eigenen Feld ein.</translation>
     </message>
 </context>
 <context>
@@ -36,6 +376,113 @@
     </message>
 </context>
 <context>
+    <name>KeyCommands</name>
+    <message>
+        <source>Edit Title</source>
+        <translation>Titel bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Taxon</source>
+        <translation>Neues Taxon</translation>
+    </message>
+    <message>
+        <source>New Character State</source>
+        <translation>Neue Merkmalsausprägung</translation>
+    </message>
+    <message>
+        <source>Rename Taxon</source>
+        <translation>Taxon umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename Character State</source>
+        <translation>Merkmalsausprägung umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Taxon</source>
+        <translation>Taxon löschen</translation>
+    </message>
+    <message>
+        <source>Delete Character State</source>
+        <translation>Merkmalsausprägung löschen</translation>
+    </message>
+    <message>
+        <source>Move Taxon</source>
+        <translation>Taxon verschieben</translation>
+    </message>
+    <message>
+        <source>Move Character State</source>
+        <translation>Merkmalsausprägung verschieben</translation>
+    </message>
+    <message>
+        <source>Paste Names</source>
+        <translation>Namen einfügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>New Index</source>
+        <translation>Neuer Index</translation>
+    </message>
+    <message>
+        <source>New Index from State Names</source>
+        <translation>Neuer Index aus den Ausprägungen</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Add Button</source>
+        <translation>Knopf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Button</source>
+        <translation>Knopf löschen</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Knopf verschieben</translation>
+    </message>
+    <message>
+        <source>Move Group</source>
+        <translation>Gruppe verschieben</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename Button</source>
+        <translation>Knopf umbenennen</translation>
+    </message>
+    <message>
+        <source>Set Button Picture</source>
+        <translation>Knopfbild festlegen</translation>
+    </message>
+    <message>
+        <source>Set Button States</source>
+        <translation>Knopfausprägungen festlegen</translation>
+    </message>
+    <message>
+        <source>Set Column Width</source>
+        <translation>Spaltenbreite festlegen</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemModel</name>
     <message>
         <source>Kind</source>
@@ -44,6 +491,81 @@
     <message>
         <source>Problem</source>
         <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTreePage</name>
+    <message>
+        <source>(missing)</source>
+        <translation>(fehlt)</translation>
+    </message>
+    <message>
+        <source>(not in the key&apos;s folder: the programs will not open it)</source>
+        <translation>(nicht im Ordner des Schlüssels: die Programme öffnen sie nicht)</translation>
+    </message>
+    <message>
+        <source>(found once the key is saved in its folder)</source>
+        <translation>(gefunden, sobald der Schlüssel in seinem Ordner gespeichert ist)</translation>
+    </message>
+    <message>
+        <source>Scientific name: %1</source>
+        <translation>Wissenschaftlicher Name: %1</translation>
+    </message>
+    <message>
+        <source>Common name: %1</source>
+        <translation>Volkstümlicher Name: %1</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>Notes file: %1</source>
+        <translation>Notizdatei: %1</translation>
+    </message>
+    <message>
+        <source>A key needs at least one taxon, so the last taxon cannot be deleted.</source>
+        <translation>Ein Schlüssel braucht mindestens ein Taxon; das letzte Taxon kann daher nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>A key needs at least one character state, so the last character state cannot be deleted.</source>
+        <translation>Ein Schlüssel braucht mindestens eine Merkmalsausprägung; die letzte kann daher nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>Merkmalsausprägungen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last taxon.</source>
+        <translation>Zeile %1 der eingefügten Namen liegt hinter dem letzten Taxon.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last character state.</source>
+        <translation>Zeile %1 der eingefügten Namen liegt hinter der letzten Merkmalsausprägung.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>„%1“ an Nummer verschieben (1 bis %2):</translation>
     </message>
 </context>
 <context>
@@ -118,6 +640,68 @@
     <message>
         <source>Sorry, &quot;%1&quot; does not name a KIVO key: give the path of its title file (NAME.DES).</source>
         <translation>„%1“ ist leider kein KIVO-Schlüssel: Geben Sie den Pfad seiner Titeldatei (NAME.DES) an.</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditing</name>
+    <message>
+        <source>Taxon name cannot be more than 80 text characters in length.</source>
+        <translation>Ein Taxonname darf höchstens 80 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Character state descriptions cannot be more than 80 text characters in length.</source>
+        <translation>Beschreibungen von Merkmalsausprägungen dürfen höchstens 80 Zeichen lang sein.</translation>
+    </message>
+</context>
+<context>
+    <name>PublishCommands</name>
+    <message>
+        <source>Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an HTML file &quot;%1.html&quot; and a javascript file &quot;%1.js&quot;.
+
+These files are located in %2.
+
+The page runs in a web browser together with the SLIKS program&apos;s main script, &quot;SLIKS-mainscript.js&quot;, which is not part of KIVO: copy it from SLIKS into the same folder before you open %1.html.</source>
+        <translation>Die Umwandlung nach SLIKS ist abgeschlossen.  Der umgewandelte SLIKS-Schlüssel besteht aus zwei Dateien: einer HTML-Datei „%1.html“ und einer JavaScript-Datei „%1.js“.
+
+Diese Dateien liegen in %2.
+
+Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms SLIKS, „SLIKS-mainscript.js“, das nicht zu KIVO gehört: Kopieren Sie es aus SLIKS in denselben Ordner, bevor Sie %1.html öffnen.</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before converting it to SLIKS?</source>
+        <translation>Der Schlüssel %1 hat ungespeicherte Änderungen.  Vor der Umwandlung nach SLIKS speichern?</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before exporting it as a web key?</source>
+        <translation>Der Schlüssel %1 hat ungespeicherte Änderungen.  Vor dem Export als Web-Schlüssel speichern?</translation>
+    </message>
+    <message>
+        <source>Export web key</source>
+        <translation>Web-Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>Web page (index.html)</source>
+        <translation>Webseite (index.html)</translation>
+    </message>
+    <message>
+        <source>The web key was written to %1.  Open its index.html in a web browser, or copy the folder to a phone or a web site.</source>
+        <translation>Der Web-Schlüssel wurde nach %1 geschrieben.  Öffnen Sie seine index.html in einem Webbrowser oder kopieren Sie den Ordner auf ein Telefon oder eine Website.</translation>
+    </message>
+    <message>
+        <source>Left out of it:</source>
+        <translation>Ausgelassen:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds files that the web export did not write:</source>
+        <translation>Der Ordner %1 enthält Dateien, die der Web-Export nicht geschrieben hat:</translation>
+    </message>
+    <message>
+        <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
+        <translation>Den Web-Schlüssel dort ersetzen?  Seine Seite, Skripte und der Ordner files/ werden ganz ersetzt (files/ wird geleert); die übrigen Dateien bleiben unberührt.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1320,191 @@
     </message>
 </context>
 <context>
+    <name>TextCodec</name>
+    <message>
+        <source>The text holds the character %1, which a KIVO key cannot store: key files hold only the characters of the Windows-1252 (Western European) character set. The text was not changed.</source>
+        <translation>Der Text enthält das Zeichen %1, das ein KIVO-Schlüssel nicht speichern kann: Schlüsseldateien fassen nur die Zeichen des Zeichensatzes Windows-1252 (Westeuropäisch). Der Text wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutBox</name>
+    <message>
+        <source>About KIVO</source>
+        <translation>Über KIVO</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The KIVO developers&lt;/b&gt;&lt;br&gt;The key editor of KIVO, the identification keys for floras&lt;br&gt;Copyright &amp;copy; 2026 The KIVO developers</source>
+        <translation>&lt;b&gt;Die KIVO-Entwickler&lt;/b&gt;&lt;br&gt;Der Schlüsseleditor von KIVO, den Bestimmungsschlüsseln für Floren&lt;br&gt;Copyright &amp;copy; 2026 Die KIVO-Entwickler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCopyright</name>
+    <message>
+        <source>Copyright Notice</source>
+        <translation>Urheberrechtshinweis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKivoEditMain</name>
+    <message>
+        <source>KIVO Edit</source>
+        <translation>KIVO Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;SLIKS</source>
+        <translation>&amp;SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;Convert to SLIKS</source>
+        <translation>Nach SLIKS &amp;umwandeln</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Export &amp;web key...</source>
+        <translation>&amp;Web-Schlüssel exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import DELTA...</source>
+        <translation>DELTA &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import spreadsheet...</source>
+        <translation>&amp;Tabelle importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export spreadsheet...</source>
+        <translation>Tabelle e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Data entry</source>
+        <translation>&amp;Dateneingabe</translation>
+    </message>
+    <message>
+        <source>By &amp;taxon</source>
+        <translation>Nach &amp;Taxon</translation>
+    </message>
+    <message>
+        <source>By &amp;character state</source>
+        <translation>Nach &amp;Merkmalsausprägung</translation>
+    </message>
+    <message>
+        <source>&amp;Individually</source>
+        <translation>&amp;Einzeln</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Check key</source>
+        <translation>Schlüssel &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright...</source>
+        <translation>&amp;Urheberrecht...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>KIVO Edit - %1</source>
+        <translation>KIVO Edit - %1</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewKeyDialog</name>
+    <message>
+        <source>New Key</source>
+        <translation>Neuer Schlüssel</translation>
+    </message>
+    <message>
+        <source>Initial number of taxa:</source>
+        <translation>Anfängliche Zahl der Taxa:</translation>
+    </message>
+    <message>
+        <source>Initial number of characters:</source>
+        <translation>Anfängliche Zahl der Merkmale:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter number of taxa and characters or press &quot;Cancel&quot;.</source>
+        <translation>Geben Sie die Zahl der Taxa und Merkmale ein oder drücken Sie „Abbrechen“.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOneMoment</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>One moment, please, while the data matrix is being rearranged...</source>
+        <translation>Einen Moment bitte, die Datenmatrix wird neu geordnet...</translation>
+    </message>
+</context>
+<context>
+    <name>TreeItemDelegate</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
     <name>Util</name>
     <message>
         <source>The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be opened.</source>
@@ -810,6 +1579,25 @@
     <message>
         <source>The new language shows when the program starts again.</source>
         <translation>Die neue Sprache erscheint beim nächsten Start des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::QtDialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,350 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DataPage</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>DataGrid reload error.</source>
+        <translation>Error al recargar la matriz de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>Save changes to the %1 key?</source>
+        <translation>¿Guardar los cambios de la clave %1?</translation>
+    </message>
+    <message>
+        <source>Open KIVO key</source>
+        <translation>Abrir clave KIVO</translation>
+    </message>
+    <message>
+        <source>KIVO keys (*.des)</source>
+        <translation>Claves KIVO (*.des)</translation>
+    </message>
+    <message>
+        <source>The key could not be loaded.</source>
+        <translation>No se pudo cargar la clave.</translation>
+    </message>
+    <message>
+        <source>KIVO key &apos;%1&apos; could not be opened.  Please check that the four main files (.des, .tax, .chr, and .dat) are present in the same folder.</source>
+        <translation>No se pudo abrir la clave KIVO «%1».  Compruebe que los cuatro archivos principales (.des, .tax, .chr y .dat) estén en la misma carpeta.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite it?  Yes overwrites the key on disk, No saves this key under another name, Cancel leaves it unsaved.</source>
+        <translation>¿Desea sobrescribirla?  Sí sobrescribe la clave en el disco, No guarda esta clave con otro nombre, Cancelar la deja sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The key was not saved; its files on disk are as they were before.</source>
+        <translation>La clave no se guardó; sus archivos en el disco siguen como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>present</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Set the selected cells to:</source>
+        <translation>Poner las celdas seleccionadas en:</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Move to...</source>
+        <translation>&amp;Mover a...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy with &amp;names</source>
+        <translation>Copiar con &amp;nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Fill...</source>
+        <translation>&amp;Rellenar...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Select a taxon on the Taxa page, or a character state on the Character states page, to move it to another number.</source>
+        <translation>Seleccione un taxón en la página Taxones, o un estado de carácter en la página Estados de carácter, para moverlo a otro número.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPages</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Taxones</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>Estados de carácter</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Import DELTA</source>
+        <translation>Importar DELTA</translation>
+    </message>
+    <message>
+        <source>DELTA data set %1</source>
+        <translation>Conjunto de datos DELTA %1</translation>
+    </message>
+    <message>
+        <source>Import spreadsheet</source>
+        <translation>Importar hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv *.tsv *.txt)</source>
+        <translation>Tablas (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet %1</source>
+        <translation>Hoja de cálculo %1</translation>
+    </message>
+    <message>
+        <source>Export spreadsheet</source>
+        <translation>Exportar hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv)</source>
+        <translation>Tablas (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin resultados</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommands</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFile</name>
     <message>
         <source>Invalid numeric input</source>
         <translation>Entrada numérica no válida</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportWindow</name>
+    <message>
+        <source>Import report</source>
+        <translation>Informe de importación</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key.</source>
+        <translation>%1: la clave se abrió como una clave nueva sin guardar.</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key with an index of %2.</source>
+        <translation>%1: la clave se abrió como una clave nueva sin guardar, con un índice de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 thing was skipped or ignored:</source>
+        <translation>
+            <numerusform>Se omitió o ignoró %1 elemento:</numerusform>
+            <numerusform>Se omitieron o ignoraron %1 elementos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 things were skipped or ignored:</source>
+        <translation>
+            <numerusform>Se omitió o ignoró %1 elemento:</numerusform>
+            <numerusform>Se omitieron o ignoraron %1 elementos:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IndexButtonsModel</name>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndexPage</name>
+    <message>
+        <source>New index</source>
+        <translation>Nuevo índice</translation>
+    </message>
+    <message>
+        <source>New index from state names</source>
+        <translation>Nuevo índice a partir de los estados</translation>
+    </message>
+    <message>
+        <source>in one group</source>
+        <translation>en un solo grupo</translation>
+    </message>
+    <message>
+        <source>a group per first word</source>
+        <translation>un grupo por primera palabra</translation>
+    </message>
+    <message>
+        <source>in groups of 20 buttons</source>
+        <translation>en grupos de 20 botones</translation>
+    </message>
+    <message>
+        <source>How the buttons made from the state names are grouped</source>
+        <translation>Cómo se agrupan los botones creados a partir de los nombres de estados</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its group; drag a button to move it to another place</source>
+        <translation>Ctrl+Arriba y Ctrl+Abajo mueven el botón, Ctrl+Izquierda y Ctrl+Derecha su grupo; arrastre un botón para moverlo a otro lugar</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Add button</source>
+        <translation>Añadir botón</translation>
+    </message>
+    <message>
+        <source>Delete button</source>
+        <translation>Eliminar botón</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>12-18, 40</source>
+        <translation>12-18, 40</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>(units of 6 pixels)</source>
+        <translation>(unidades de 6 píxeles)</translation>
+    </message>
+    <message>
+        <source>Group caption</source>
+        <translation>Título del grupo</translation>
+    </message>
+    <message>
+        <source>Button text</source>
+        <translation>Texto del botón</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Column width</source>
+        <translation>Ancho de columna</translation>
+    </message>
+    <message>
+        <source>States of the button</source>
+        <translation>Estados del botón</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>This key has no index. Make one with &quot;New index&quot; or &quot;New index from state names&quot;.</source>
+        <translation>Esta clave no tiene índice. Cree uno con «Nuevo índice» o «Nuevo índice a partir de los estados».</translation>
+    </message>
+    <message>
+        <source>States in no button: %1</source>
+        <translation>Estados sin botón: %1</translation>
+    </message>
+    <message>
+        <source>No state text begins with a feature and a colon, as &quot;Leaf shape: ovate&quot; does, so no index was made.</source>
+        <translation>Ningún texto de estado empieza con un carácter y dos puntos, como «Forma de la hoja: ovada»; no se creó ningún índice.</translation>
+    </message>
+    <message>
+        <source>Replace the index with one made from the state names?</source>
+        <translation>¿Reemplazar el índice por uno creado a partir de los nombres de estados?</translation>
+    </message>
+    <message>
+        <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
+        <translation>El texto de un botón no puede contener «|»: en el archivo de índice, el texto que sigue es la referencia de imagen del botón. Escriba la imagen en su propio campo.</translation>
     </message>
 </context>
 <context>
@@ -36,6 +376,113 @@
     </message>
 </context>
 <context>
+    <name>KeyCommands</name>
+    <message>
+        <source>Edit Title</source>
+        <translation>Editar título</translation>
+    </message>
+    <message>
+        <source>New Taxon</source>
+        <translation>Nuevo taxón</translation>
+    </message>
+    <message>
+        <source>New Character State</source>
+        <translation>Nuevo estado de carácter</translation>
+    </message>
+    <message>
+        <source>Rename Taxon</source>
+        <translation>Renombrar taxón</translation>
+    </message>
+    <message>
+        <source>Rename Character State</source>
+        <translation>Renombrar estado de carácter</translation>
+    </message>
+    <message>
+        <source>Delete Taxon</source>
+        <translation>Eliminar taxón</translation>
+    </message>
+    <message>
+        <source>Delete Character State</source>
+        <translation>Eliminar estado de carácter</translation>
+    </message>
+    <message>
+        <source>Move Taxon</source>
+        <translation>Mover taxón</translation>
+    </message>
+    <message>
+        <source>Move Character State</source>
+        <translation>Mover estado de carácter</translation>
+    </message>
+    <message>
+        <source>Paste Names</source>
+        <translation>Pegar nombres</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>New Index</source>
+        <translation>Nuevo índice</translation>
+    </message>
+    <message>
+        <source>New Index from State Names</source>
+        <translation>Nuevo índice a partir de los estados</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Add Button</source>
+        <translation>Añadir botón</translation>
+    </message>
+    <message>
+        <source>Delete Button</source>
+        <translation>Eliminar botón</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Mover botón</translation>
+    </message>
+    <message>
+        <source>Move Group</source>
+        <translation>Mover grupo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Rename Button</source>
+        <translation>Renombrar botón</translation>
+    </message>
+    <message>
+        <source>Set Button Picture</source>
+        <translation>Fijar imagen del botón</translation>
+    </message>
+    <message>
+        <source>Set Button States</source>
+        <translation>Fijar estados del botón</translation>
+    </message>
+    <message>
+        <source>Set Column Width</source>
+        <translation>Fijar ancho de columna</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemModel</name>
     <message>
         <source>Kind</source>
@@ -44,6 +491,81 @@
     <message>
         <source>Problem</source>
         <translation>Problema</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTreePage</name>
+    <message>
+        <source>(missing)</source>
+        <translation>(falta)</translation>
+    </message>
+    <message>
+        <source>(not in the key&apos;s folder: the programs will not open it)</source>
+        <translation>(fuera de la carpeta de la clave: los programas no lo abrirán)</translation>
+    </message>
+    <message>
+        <source>(found once the key is saved in its folder)</source>
+        <translation>(se encontrará al guardar la clave en su carpeta)</translation>
+    </message>
+    <message>
+        <source>Scientific name: %1</source>
+        <translation>Nombre científico: %1</translation>
+    </message>
+    <message>
+        <source>Common name: %1</source>
+        <translation>Nombre común: %1</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Notes file: %1</source>
+        <translation>Archivo de notas: %1</translation>
+    </message>
+    <message>
+        <source>A key needs at least one taxon, so the last taxon cannot be deleted.</source>
+        <translation>Una clave necesita al menos un taxón, así que el último taxón no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Taxones</translation>
+    </message>
+    <message>
+        <source>A key needs at least one character state, so the last character state cannot be deleted.</source>
+        <translation>Una clave necesita al menos un estado de carácter, así que el último no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>Estados de carácter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last taxon.</source>
+        <translation>La línea %1 de los nombres pegados queda después del último taxón.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last character state.</source>
+        <translation>La línea %1 de los nombres pegados queda después del último estado de carácter.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Mover a</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>Mover «%1» al número (1 a %2):</translation>
     </message>
 </context>
 <context>
@@ -118,6 +640,68 @@
     <message>
         <source>Sorry, &quot;%1&quot; does not name a KIVO key: give the path of its title file (NAME.DES).</source>
         <translation>Lo sentimos, «%1» no es una clave KIVO: indique la ruta de su archivo de título (NOMBRE.DES).</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditing</name>
+    <message>
+        <source>Taxon name cannot be more than 80 text characters in length.</source>
+        <translation>El nombre de un taxón no puede tener más de 80 caracteres.</translation>
+    </message>
+    <message>
+        <source>Character state descriptions cannot be more than 80 text characters in length.</source>
+        <translation>Las descripciones de estados de carácter no pueden tener más de 80 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>PublishCommands</name>
+    <message>
+        <source>Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an HTML file &quot;%1.html&quot; and a javascript file &quot;%1.js&quot;.
+
+These files are located in %2.
+
+The page runs in a web browser together with the SLIKS program&apos;s main script, &quot;SLIKS-mainscript.js&quot;, which is not part of KIVO: copy it from SLIKS into the same folder before you open %1.html.</source>
+        <translation>Conversión a SLIKS terminada.  La clave SLIKS convertida consta de dos archivos: un archivo HTML «%1.html» y un archivo JavaScript «%1.js».
+
+Estos archivos están en %2.
+
+La página funciona en un navegador web junto con el script principal del programa SLIKS, «SLIKS-mainscript.js», que no forma parte de KIVO: cópielo desde SLIKS a la misma carpeta antes de abrir %1.html.</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before converting it to SLIKS?</source>
+        <translation>La clave %1 tiene cambios sin guardar.  ¿Guardarla antes de convertirla a SLIKS?</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before exporting it as a web key?</source>
+        <translation>La clave %1 tiene cambios sin guardar.  ¿Guardarla antes de exportarla como clave web?</translation>
+    </message>
+    <message>
+        <source>Export web key</source>
+        <translation>Exportar clave web</translation>
+    </message>
+    <message>
+        <source>Web page (index.html)</source>
+        <translation>Página web (index.html)</translation>
+    </message>
+    <message>
+        <source>The web key was written to %1.  Open its index.html in a web browser, or copy the folder to a phone or a web site.</source>
+        <translation>La clave web se escribió en %1.  Abra su index.html en un navegador web, o copie la carpeta a un teléfono o a un sitio web.</translation>
+    </message>
+    <message>
+        <source>Left out of it:</source>
+        <translation>Quedó fuera:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds files that the web export did not write:</source>
+        <translation>La carpeta %1 contiene archivos que la exportación web no escribió:</translation>
+    </message>
+    <message>
+        <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
+        <translation>¿Reemplazar la clave web que hay allí?  Su página, sus scripts y la carpeta files/ se reemplazan por completo (files/ se vacía); los demás archivos no se tocan.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1320,191 @@
     </message>
 </context>
 <context>
+    <name>TextCodec</name>
+    <message>
+        <source>The text holds the character %1, which a KIVO key cannot store: key files hold only the characters of the Windows-1252 (Western European) character set. The text was not changed.</source>
+        <translation>El texto contiene el carácter %1, que una clave KIVO no puede guardar: los archivos de clave solo admiten los caracteres del juego Windows-1252 (Europa occidental). El texto no se modificó.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutBox</name>
+    <message>
+        <source>About KIVO</source>
+        <translation>Acerca de KIVO</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The KIVO developers&lt;/b&gt;&lt;br&gt;The key editor of KIVO, the identification keys for floras&lt;br&gt;Copyright &amp;copy; 2026 The KIVO developers</source>
+        <translation>&lt;b&gt;Los desarrolladores de KIVO&lt;/b&gt;&lt;br&gt;El editor de claves de KIVO, las claves de identificación para floras&lt;br&gt;Copyright &amp;copy; 2026 Los desarrolladores de KIVO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCopyright</name>
+    <message>
+        <source>Copyright Notice</source>
+        <translation>Aviso de derechos de autor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKivoEditMain</name>
+    <message>
+        <source>KIVO Edit</source>
+        <translation>KIVO Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;SLIKS</source>
+        <translation>&amp;SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;Convert to SLIKS</source>
+        <translation>&amp;Convertir a SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Export &amp;web key...</source>
+        <translation>Exportar clave &amp;web...</translation>
+    </message>
+    <message>
+        <source>&amp;Import DELTA...</source>
+        <translation>&amp;Importar DELTA...</translation>
+    </message>
+    <message>
+        <source>&amp;Import spreadsheet...</source>
+        <translation>Importar &amp;hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Export spreadsheet...</source>
+        <translation>E&amp;xportar hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Data entry</source>
+        <translation>&amp;Entrada de datos</translation>
+    </message>
+    <message>
+        <source>By &amp;taxon</source>
+        <translation>Por &amp;taxón</translation>
+    </message>
+    <message>
+        <source>By &amp;character state</source>
+        <translation>Por estado de &amp;carácter</translation>
+    </message>
+    <message>
+        <source>&amp;Individually</source>
+        <translation>&amp;Individualmente</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Check key</source>
+        <translation>&amp;Comprobar clave</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright...</source>
+        <translation>&amp;Derechos de autor...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>KIVO Edit - %1</source>
+        <translation>KIVO Edit - %1</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>No se encontró el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewKeyDialog</name>
+    <message>
+        <source>New Key</source>
+        <translation>Nueva clave</translation>
+    </message>
+    <message>
+        <source>Initial number of taxa:</source>
+        <translation>Número inicial de taxones:</translation>
+    </message>
+    <message>
+        <source>Initial number of characters:</source>
+        <translation>Número inicial de caracteres:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter number of taxa and characters or press &quot;Cancel&quot;.</source>
+        <translation>Escriba el número de taxones y de caracteres o pulse «Cancelar».</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOneMoment</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>One moment, please, while the data matrix is being rearranged...</source>
+        <translation>Un momento, por favor, mientras se reordena la matriz de datos...</translation>
+    </message>
+</context>
+<context>
+    <name>TreeItemDelegate</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+</context>
+<context>
     <name>Util</name>
     <message>
         <source>The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be opened.</source>
@@ -810,6 +1579,25 @@
     <message>
         <source>The new language shows when the program starts again.</source>
         <translation>El nuevo idioma se mostrará la próxima vez que se inicie el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::QtDialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
 </context>
 </TS>

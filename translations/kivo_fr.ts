@@ -2,10 +2,350 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DataPage</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>DataGrid reload error.</source>
+        <translation>Erreur au rechargement de la matrice.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>Save changes to the %1 key?</source>
+        <translation>Enregistrer les modifications de la clé %1 ?</translation>
+    </message>
+    <message>
+        <source>Open KIVO key</source>
+        <translation>Ouvrir une clé KIVO</translation>
+    </message>
+    <message>
+        <source>KIVO keys (*.des)</source>
+        <translation>Clés KIVO (*.des)</translation>
+    </message>
+    <message>
+        <source>The key could not be loaded.</source>
+        <translation>La clé n’a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>KIVO key &apos;%1&apos; could not be opened.  Please check that the four main files (.des, .tax, .chr, and .dat) are present in the same folder.</source>
+        <translation>La clé KIVO « %1 » n’a pas pu être ouverte.  Vérifiez que les quatre fichiers principaux (.des, .tax, .chr et .dat) se trouvent dans le même dossier.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite it?  Yes overwrites the key on disk, No saves this key under another name, Cancel leaves it unsaved.</source>
+        <translation>Voulez-vous l’écraser ?  Oui écrase la clé sur le disque, Non enregistre cette clé sous un autre nom, Annuler la laisse non enregistrée.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The key was not saved; its files on disk are as they were before.</source>
+        <translation>La clé n’a pas été enregistrée ; ses fichiers sur le disque sont restés tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>present</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Set the selected cells to:</source>
+        <translation>Mettre les cellules choisies à :</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Move to...</source>
+        <translation>&amp;Déplacer vers...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy with &amp;names</source>
+        <translation>Copier avec les &amp;noms</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Fill...</source>
+        <translation>&amp;Remplir...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Select a taxon on the Taxa page, or a character state on the Character states page, to move it to another number.</source>
+        <translation>Choisissez un taxon dans la page Taxons, ou un état de caractère dans la page États de caractère, pour le déplacer vers un autre numéro.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPages</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Taxons</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>États de caractère</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Import DELTA</source>
+        <translation>Importer DELTA</translation>
+    </message>
+    <message>
+        <source>DELTA data set %1</source>
+        <translation>Jeu de données DELTA %1</translation>
+    </message>
+    <message>
+        <source>Import spreadsheet</source>
+        <translation>Importer un tableur</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv *.tsv *.txt)</source>
+        <translation>Tableaux (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet %1</source>
+        <translation>Tableau %1</translation>
+    </message>
+    <message>
+        <source>Export spreadsheet</source>
+        <translation>Exporter un tableur</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv)</source>
+        <translation>Tableaux (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucun résultat</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommands</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFile</name>
     <message>
         <source>Invalid numeric input</source>
         <translation>Saisie numérique non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportWindow</name>
+    <message>
+        <source>Import report</source>
+        <translation>Rapport d’importation</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key.</source>
+        <translation>%1 : la clé s’est ouverte comme une nouvelle clé non enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key with an index of %2.</source>
+        <translation>%1 : la clé s’est ouverte comme une nouvelle clé non enregistrée, avec un index de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 thing was skipped or ignored:</source>
+        <translation>
+            <numerusform>%1 élément a été omis ou ignoré :</numerusform>
+            <numerusform>%1 éléments ont été omis ou ignorés :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 things were skipped or ignored:</source>
+        <translation>
+            <numerusform>%1 élément a été omis ou ignoré :</numerusform>
+            <numerusform>%1 éléments ont été omis ou ignorés :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IndexButtonsModel</name>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndexPage</name>
+    <message>
+        <source>New index</source>
+        <translation>Nouvel index</translation>
+    </message>
+    <message>
+        <source>New index from state names</source>
+        <translation>Nouvel index d’après les états</translation>
+    </message>
+    <message>
+        <source>in one group</source>
+        <translation>en un seul groupe</translation>
+    </message>
+    <message>
+        <source>a group per first word</source>
+        <translation>un groupe par premier mot</translation>
+    </message>
+    <message>
+        <source>in groups of 20 buttons</source>
+        <translation>par groupes de 20 boutons</translation>
+    </message>
+    <message>
+        <source>How the buttons made from the state names are grouped</source>
+        <translation>Comment les boutons tirés des noms d’états sont groupés</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its group; drag a button to move it to another place</source>
+        <translation>Ctrl+Haut et Ctrl+Bas déplacent le bouton, Ctrl+Gauche et Ctrl+Droite son groupe ; faites glisser un bouton pour le déplacer ailleurs</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>Add button</source>
+        <translation>Ajouter un bouton</translation>
+    </message>
+    <message>
+        <source>Delete button</source>
+        <translation>Supprimer le bouton</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>12-18, 40</source>
+        <translation>12-18, 40</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>écart</translation>
+    </message>
+    <message>
+        <source>(units of 6 pixels)</source>
+        <translation>(unités de 6 pixels)</translation>
+    </message>
+    <message>
+        <source>Group caption</source>
+        <translation>Titre du groupe</translation>
+    </message>
+    <message>
+        <source>Button text</source>
+        <translation>Texte du bouton</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>États</translation>
+    </message>
+    <message>
+        <source>Column width</source>
+        <translation>Largeur de colonne</translation>
+    </message>
+    <message>
+        <source>States of the button</source>
+        <translation>États du bouton</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>This key has no index. Make one with &quot;New index&quot; or &quot;New index from state names&quot;.</source>
+        <translation>Cette clé n’a pas d’index. Créez-en un avec « Nouvel index » ou « Nouvel index d’après les états ».</translation>
+    </message>
+    <message>
+        <source>States in no button: %1</source>
+        <translation>États sans bouton : %1</translation>
+    </message>
+    <message>
+        <source>No state text begins with a feature and a colon, as &quot;Leaf shape: ovate&quot; does, so no index was made.</source>
+        <translation>Aucun texte d’état ne commence par un caractère suivi de deux-points, comme « Forme de la feuille : ovale » ; aucun index n’a été créé.</translation>
+    </message>
+    <message>
+        <source>Replace the index with one made from the state names?</source>
+        <translation>Remplacer l’index par un index tiré des noms d’états ?</translation>
+    </message>
+    <message>
+        <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
+        <translation>Un texte de bouton ne peut pas contenir « | » : dans le fichier d’index, le texte qui suit est la référence d’image du bouton. Saisissez l’image dans sa propre case.</translation>
     </message>
 </context>
 <context>
@@ -36,6 +376,113 @@
     </message>
 </context>
 <context>
+    <name>KeyCommands</name>
+    <message>
+        <source>Edit Title</source>
+        <translation>Modifier le titre</translation>
+    </message>
+    <message>
+        <source>New Taxon</source>
+        <translation>Nouveau taxon</translation>
+    </message>
+    <message>
+        <source>New Character State</source>
+        <translation>Nouvel état de caractère</translation>
+    </message>
+    <message>
+        <source>Rename Taxon</source>
+        <translation>Renommer le taxon</translation>
+    </message>
+    <message>
+        <source>Rename Character State</source>
+        <translation>Renommer l’état de caractère</translation>
+    </message>
+    <message>
+        <source>Delete Taxon</source>
+        <translation>Supprimer le taxon</translation>
+    </message>
+    <message>
+        <source>Delete Character State</source>
+        <translation>Supprimer l’état de caractère</translation>
+    </message>
+    <message>
+        <source>Move Taxon</source>
+        <translation>Déplacer le taxon</translation>
+    </message>
+    <message>
+        <source>Move Character State</source>
+        <translation>Déplacer l’état de caractère</translation>
+    </message>
+    <message>
+        <source>Paste Names</source>
+        <translation>Coller les noms</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>New Index</source>
+        <translation>Nouvel index</translation>
+    </message>
+    <message>
+        <source>New Index from State Names</source>
+        <translation>Nouvel index d’après les états</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>Add Button</source>
+        <translation>Ajouter un bouton</translation>
+    </message>
+    <message>
+        <source>Delete Button</source>
+        <translation>Supprimer le bouton</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Déplacer le bouton</translation>
+    </message>
+    <message>
+        <source>Move Group</source>
+        <translation>Déplacer le groupe</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Rename Button</source>
+        <translation>Renommer le bouton</translation>
+    </message>
+    <message>
+        <source>Set Button Picture</source>
+        <translation>Définir l’image du bouton</translation>
+    </message>
+    <message>
+        <source>Set Button States</source>
+        <translation>Définir les états du bouton</translation>
+    </message>
+    <message>
+        <source>Set Column Width</source>
+        <translation>Définir la largeur de colonne</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemModel</name>
     <message>
         <source>Kind</source>
@@ -44,6 +491,81 @@
     <message>
         <source>Problem</source>
         <translation>Problème</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTreePage</name>
+    <message>
+        <source>(missing)</source>
+        <translation>(manquant)</translation>
+    </message>
+    <message>
+        <source>(not in the key&apos;s folder: the programs will not open it)</source>
+        <translation>(hors du dossier de la clé : les programmes ne l’ouvriront pas)</translation>
+    </message>
+    <message>
+        <source>(found once the key is saved in its folder)</source>
+        <translation>(trouvé une fois la clé enregistrée dans son dossier)</translation>
+    </message>
+    <message>
+        <source>Scientific name: %1</source>
+        <translation>Nom scientifique : %1</translation>
+    </message>
+    <message>
+        <source>Common name: %1</source>
+        <translation>Nom vernaculaire : %1</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Image : %1</translation>
+    </message>
+    <message>
+        <source>Notes file: %1</source>
+        <translation>Fichier de notes : %1</translation>
+    </message>
+    <message>
+        <source>A key needs at least one taxon, so the last taxon cannot be deleted.</source>
+        <translation>Une clé a besoin d’au moins un taxon ; le dernier taxon ne peut donc pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Taxons</translation>
+    </message>
+    <message>
+        <source>A key needs at least one character state, so the last character state cannot be deleted.</source>
+        <translation>Une clé a besoin d’au moins un état de caractère ; le dernier ne peut donc pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>États de caractère</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last taxon.</source>
+        <translation>La ligne %1 des noms collés tombe après le dernier taxon.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last character state.</source>
+        <translation>La ligne %1 des noms collés tombe après le dernier état de caractère.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>Déplacer « %1 » au numéro (1 à %2) :</translation>
     </message>
 </context>
 <context>
@@ -118,6 +640,68 @@
     <message>
         <source>Sorry, &quot;%1&quot; does not name a KIVO key: give the path of its title file (NAME.DES).</source>
         <translation>Désolé, « %1 » ne désigne pas une clé KIVO : indiquez le chemin de son fichier de titre (NOM.DES).</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditing</name>
+    <message>
+        <source>Taxon name cannot be more than 80 text characters in length.</source>
+        <translation>Un nom de taxon ne peut pas dépasser 80 caractères.</translation>
+    </message>
+    <message>
+        <source>Character state descriptions cannot be more than 80 text characters in length.</source>
+        <translation>Les descriptions d’états de caractère ne peuvent pas dépasser 80 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>PublishCommands</name>
+    <message>
+        <source>Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an HTML file &quot;%1.html&quot; and a javascript file &quot;%1.js&quot;.
+
+These files are located in %2.
+
+The page runs in a web browser together with the SLIKS program&apos;s main script, &quot;SLIKS-mainscript.js&quot;, which is not part of KIVO: copy it from SLIKS into the same folder before you open %1.html.</source>
+        <translation>Conversion en SLIKS terminée.  La clé SLIKS convertie se compose de deux fichiers : un fichier HTML « %1.html » et un fichier JavaScript « %1.js ».
+
+Ces fichiers se trouvent dans %2.
+
+La page fonctionne dans un navigateur Web avec le script principal du programme SLIKS, « SLIKS-mainscript.js », qui ne fait pas partie de KIVO : copiez-le depuis SLIKS dans le même dossier avant d’ouvrir %1.html.</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before converting it to SLIKS?</source>
+        <translation>La clé %1 a des modifications non enregistrées.  L’enregistrer avant de la convertir en SLIKS ?</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before exporting it as a web key?</source>
+        <translation>La clé %1 a des modifications non enregistrées.  L’enregistrer avant de l’exporter en clé Web ?</translation>
+    </message>
+    <message>
+        <source>Export web key</source>
+        <translation>Exporter la clé Web</translation>
+    </message>
+    <message>
+        <source>Web page (index.html)</source>
+        <translation>Page Web (index.html)</translation>
+    </message>
+    <message>
+        <source>The web key was written to %1.  Open its index.html in a web browser, or copy the folder to a phone or a web site.</source>
+        <translation>La clé Web a été écrite dans %1.  Ouvrez son index.html dans un navigateur Web, ou copiez le dossier sur un téléphone ou un site Web.</translation>
+    </message>
+    <message>
+        <source>Left out of it:</source>
+        <translation>Laissé de côté :</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds files that the web export did not write:</source>
+        <translation>Le dossier %1 contient des fichiers que l’export Web n’a pas écrits :</translation>
+    </message>
+    <message>
+        <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
+        <translation>Remplacer la clé Web qui s’y trouve ?  Sa page, ses scripts et le dossier files/ sont remplacés en entier (files/ est vidé) ; les autres fichiers restent intacts.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1320,191 @@
     </message>
 </context>
 <context>
+    <name>TextCodec</name>
+    <message>
+        <source>The text holds the character %1, which a KIVO key cannot store: key files hold only the characters of the Windows-1252 (Western European) character set. The text was not changed.</source>
+        <translation>Le texte contient le caractère %1, qu’une clé KIVO ne peut pas enregistrer : les fichiers de clé ne contiennent que les caractères du jeu Windows-1252 (Europe occidentale). Le texte n’a pas été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutBox</name>
+    <message>
+        <source>About KIVO</source>
+        <translation>À propos de KIVO</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The KIVO developers&lt;/b&gt;&lt;br&gt;The key editor of KIVO, the identification keys for floras&lt;br&gt;Copyright &amp;copy; 2026 The KIVO developers</source>
+        <translation>&lt;b&gt;Les développeurs de KIVO&lt;/b&gt;&lt;br&gt;L’éditeur de clés de KIVO, les clés d’identification des flores&lt;br&gt;Copyright &amp;copy; 2026 Les développeurs de KIVO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCopyright</name>
+    <message>
+        <source>Copyright Notice</source>
+        <translation>Avis de droit d’auteur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKivoEditMain</name>
+    <message>
+        <source>KIVO Edit</source>
+        <translation>KIVO Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;SLIKS</source>
+        <translation>&amp;SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;Convert to SLIKS</source>
+        <translation>&amp;Convertir en SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Export &amp;web key...</source>
+        <translation>Exporter la clé &amp;Web...</translation>
+    </message>
+    <message>
+        <source>&amp;Import DELTA...</source>
+        <translation>&amp;Importer DELTA...</translation>
+    </message>
+    <message>
+        <source>&amp;Import spreadsheet...</source>
+        <translation>Importer un &amp;tableur...</translation>
+    </message>
+    <message>
+        <source>&amp;Export spreadsheet...</source>
+        <translation>E&amp;xporter un tableur...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Data entry</source>
+        <translation>&amp;Saisie</translation>
+    </message>
+    <message>
+        <source>By &amp;taxon</source>
+        <translation>Par &amp;taxon</translation>
+    </message>
+    <message>
+        <source>By &amp;character state</source>
+        <translation>Par état de &amp;caractère</translation>
+    </message>
+    <message>
+        <source>&amp;Individually</source>
+        <translation>&amp;Une à une</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Check key</source>
+        <translation>&amp;Vérifier la clé</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright...</source>
+        <translation>&amp;Droit d’auteur...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>KIVO Edit - %1</source>
+        <translation>KIVO Edit - %1</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Le fichier d’aide %1 est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewKeyDialog</name>
+    <message>
+        <source>New Key</source>
+        <translation>Nouvelle clé</translation>
+    </message>
+    <message>
+        <source>Initial number of taxa:</source>
+        <translation>Nombre initial de taxons :</translation>
+    </message>
+    <message>
+        <source>Initial number of characters:</source>
+        <translation>Nombre initial de caractères :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enter number of taxa and characters or press &quot;Cancel&quot;.</source>
+        <translation>Indiquez le nombre de taxons et de caractères ou appuyez sur « Annuler ».</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOneMoment</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>One moment, please, while the data matrix is being rearranged...</source>
+        <translation>Un instant, la matrice de données est en cours de réorganisation...</translation>
+    </message>
+</context>
+<context>
+    <name>TreeItemDelegate</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+</context>
+<context>
     <name>Util</name>
     <message>
         <source>The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be opened.</source>
@@ -810,6 +1579,25 @@
     <message>
         <source>The new language shows when the program starts again.</source>
         <translation>La nouvelle langue s’affichera au prochain démarrage du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::QtDialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,350 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>DataPage</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>DataGrid reload error.</source>
+        <translation>Erro ao recarregar a matriz de dados.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>Save changes to the %1 key?</source>
+        <translation>Salvar as alterações da chave %1?</translation>
+    </message>
+    <message>
+        <source>Open KIVO key</source>
+        <translation>Abrir chave KIVO</translation>
+    </message>
+    <message>
+        <source>KIVO keys (*.des)</source>
+        <translation>Chaves KIVO (*.des)</translation>
+    </message>
+    <message>
+        <source>The key could not be loaded.</source>
+        <translation>Não foi possível carregar a chave.</translation>
+    </message>
+    <message>
+        <source>KIVO key &apos;%1&apos; could not be opened.  Please check that the four main files (.des, .tax, .chr, and .dat) are present in the same folder.</source>
+        <translation>Não foi possível abrir a chave KIVO “%1”.  Verifique se os quatro arquivos principais (.des, .tax, .chr e .dat) estão na mesma pasta.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite it?  Yes overwrites the key on disk, No saves this key under another name, Cancel leaves it unsaved.</source>
+        <translation>Deseja sobrescrevê-la?  Sim sobrescreve a chave no disco, Não salva esta chave com outro nome, Cancelar a deixa sem salvar.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>The key was not saved; its files on disk are as they were before.</source>
+        <translation>A chave não foi salva; seus arquivos no disco continuam como estavam.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>present</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>variável</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>Set the selected cells to:</source>
+        <translation>Definir as células selecionadas como:</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Move to...</source>
+        <translation>&amp;Mover para...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy with &amp;names</source>
+        <translation>Copiar com &amp;nomes</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Fill...</source>
+        <translation>&amp;Preencher...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer: %1</translation>
+    </message>
+    <message>
+        <source>Select a taxon on the Taxa page, or a character state on the Character states page, to move it to another number.</source>
+        <translation>Selecione um táxon na página Táxons, ou um estado de caráter na página Estados de caráter, para movê-lo para outro número.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPages</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Táxons</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>Estados de caráter</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Import DELTA</source>
+        <translation>Importar DELTA</translation>
+    </message>
+    <message>
+        <source>DELTA data set %1</source>
+        <translation>Conjunto de dados DELTA %1</translation>
+    </message>
+    <message>
+        <source>Import spreadsheet</source>
+        <translation>Importar planilha</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv *.tsv *.txt)</source>
+        <translation>Planilhas (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet %1</source>
+        <translation>Planilha %1</translation>
+    </message>
+    <message>
+        <source>Export spreadsheet</source>
+        <translation>Exportar planilha</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (*.csv)</source>
+        <translation>Planilhas (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommands</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Localizar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Localizar &amp;próximo</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Localizar &amp;anterior</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFile</name>
     <message>
         <source>Invalid numeric input</source>
         <translation>Entrada numérica inválida</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportWindow</name>
+    <message>
+        <source>Import report</source>
+        <translation>Relatório de importação</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key.</source>
+        <translation>%1: a chave foi aberta como uma chave nova, não salva.</translation>
+    </message>
+    <message>
+        <source>%1: the key opened as a new, unsaved key with an index of %2.</source>
+        <translation>%1: a chave foi aberta como uma chave nova, não salva, com um índice de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 thing was skipped or ignored:</source>
+        <translation>
+            <numerusform>%1 item foi omitido ou ignorado:</numerusform>
+            <numerusform>%1 itens foram omitidos ou ignorados:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 things were skipped or ignored:</source>
+        <translation>
+            <numerusform>%1 item foi omitido ou ignorado:</numerusform>
+            <numerusform>%1 itens foram omitidos ou ignorados:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IndexButtonsModel</name>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndexPage</name>
+    <message>
+        <source>New index</source>
+        <translation>Novo índice</translation>
+    </message>
+    <message>
+        <source>New index from state names</source>
+        <translation>Novo índice a partir dos estados</translation>
+    </message>
+    <message>
+        <source>in one group</source>
+        <translation>em um só grupo</translation>
+    </message>
+    <message>
+        <source>a group per first word</source>
+        <translation>um grupo por primeira palavra</translation>
+    </message>
+    <message>
+        <source>in groups of 20 buttons</source>
+        <translation>em grupos de 20 botões</translation>
+    </message>
+    <message>
+        <source>How the buttons made from the state names are grouped</source>
+        <translation>Como os botões criados a partir dos nomes dos estados são agrupados</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its group; drag a button to move it to another place</source>
+        <translation>Ctrl+Cima e Ctrl+Baixo movem o botão, Ctrl+Esquerda e Ctrl+Direita o seu grupo; arraste um botão para movê-lo para outro lugar</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Adicionar grupo</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Excluir grupo</translation>
+    </message>
+    <message>
+        <source>Add button</source>
+        <translation>Adicionar botão</translation>
+    </message>
+    <message>
+        <source>Delete button</source>
+        <translation>Excluir botão</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>12-18, 40</source>
+        <translation>12-18, 40</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>(units of 6 pixels)</source>
+        <translation>(unidades de 6 pixels)</translation>
+    </message>
+    <message>
+        <source>Group caption</source>
+        <translation>Título do grupo</translation>
+    </message>
+    <message>
+        <source>Button text</source>
+        <translation>Texto do botão</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Column width</source>
+        <translation>Largura da coluna</translation>
+    </message>
+    <message>
+        <source>States of the button</source>
+        <translation>Estados do botão</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>This key has no index. Make one with &quot;New index&quot; or &quot;New index from state names&quot;.</source>
+        <translation>Esta chave não tem índice. Crie um com “Novo índice” ou “Novo índice a partir dos estados”.</translation>
+    </message>
+    <message>
+        <source>States in no button: %1</source>
+        <translation>Estados sem botão: %1</translation>
+    </message>
+    <message>
+        <source>No state text begins with a feature and a colon, as &quot;Leaf shape: ovate&quot; does, so no index was made.</source>
+        <translation>Nenhum texto de estado começa com um caráter e dois-pontos, como “Forma da folha: ovada”; nenhum índice foi criado.</translation>
+    </message>
+    <message>
+        <source>Replace the index with one made from the state names?</source>
+        <translation>Substituir o índice por um criado a partir dos nomes dos estados?</translation>
+    </message>
+    <message>
+        <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
+        <translation>O texto de um botão não pode conter “|”: no arquivo de índice, o texto depois dele é a referência de imagem do botão. Digite a imagem no seu próprio campo.</translation>
     </message>
 </context>
 <context>
@@ -36,6 +376,113 @@
     </message>
 </context>
 <context>
+    <name>KeyCommands</name>
+    <message>
+        <source>Edit Title</source>
+        <translation>Editar título</translation>
+    </message>
+    <message>
+        <source>New Taxon</source>
+        <translation>Novo táxon</translation>
+    </message>
+    <message>
+        <source>New Character State</source>
+        <translation>Novo estado de caráter</translation>
+    </message>
+    <message>
+        <source>Rename Taxon</source>
+        <translation>Renomear táxon</translation>
+    </message>
+    <message>
+        <source>Rename Character State</source>
+        <translation>Renomear estado de caráter</translation>
+    </message>
+    <message>
+        <source>Delete Taxon</source>
+        <translation>Excluir táxon</translation>
+    </message>
+    <message>
+        <source>Delete Character State</source>
+        <translation>Excluir estado de caráter</translation>
+    </message>
+    <message>
+        <source>Move Taxon</source>
+        <translation>Mover táxon</translation>
+    </message>
+    <message>
+        <source>Move Character State</source>
+        <translation>Mover estado de caráter</translation>
+    </message>
+    <message>
+        <source>Paste Names</source>
+        <translation>Colar nomes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>New Index</source>
+        <translation>Novo índice</translation>
+    </message>
+    <message>
+        <source>New Index from State Names</source>
+        <translation>Novo índice a partir dos estados</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Adicionar grupo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Excluir grupo</translation>
+    </message>
+    <message>
+        <source>Add Button</source>
+        <translation>Adicionar botão</translation>
+    </message>
+    <message>
+        <source>Delete Button</source>
+        <translation>Excluir botão</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Mover botão</translation>
+    </message>
+    <message>
+        <source>Move Group</source>
+        <translation>Mover grupo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renomear grupo</translation>
+    </message>
+    <message>
+        <source>Rename Button</source>
+        <translation>Renomear botão</translation>
+    </message>
+    <message>
+        <source>Set Button Picture</source>
+        <translation>Definir imagem do botão</translation>
+    </message>
+    <message>
+        <source>Set Button States</source>
+        <translation>Definir estados do botão</translation>
+    </message>
+    <message>
+        <source>Set Column Width</source>
+        <translation>Definir largura da coluna</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemModel</name>
     <message>
         <source>Kind</source>
@@ -44,6 +491,81 @@
     <message>
         <source>Problem</source>
         <translation>Problema</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTreePage</name>
+    <message>
+        <source>(missing)</source>
+        <translation>(ausente)</translation>
+    </message>
+    <message>
+        <source>(not in the key&apos;s folder: the programs will not open it)</source>
+        <translation>(fora da pasta da chave: os programas não o abrirão)</translation>
+    </message>
+    <message>
+        <source>(found once the key is saved in its folder)</source>
+        <translation>(encontrado quando a chave for salva na sua pasta)</translation>
+    </message>
+    <message>
+        <source>Scientific name: %1</source>
+        <translation>Nome científico: %1</translation>
+    </message>
+    <message>
+        <source>Common name: %1</source>
+        <translation>Nome popular: %1</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagem: %1</translation>
+    </message>
+    <message>
+        <source>Notes file: %1</source>
+        <translation>Arquivo de notas: %1</translation>
+    </message>
+    <message>
+        <source>A key needs at least one taxon, so the last taxon cannot be deleted.</source>
+        <translation>Uma chave precisa de pelo menos um táxon; por isso o último táxon não pode ser excluído.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Táxons</translation>
+    </message>
+    <message>
+        <source>A key needs at least one character state, so the last character state cannot be deleted.</source>
+        <translation>Uma chave precisa de pelo menos um estado de caráter; por isso o último não pode ser excluído.</translation>
+    </message>
+    <message>
+        <source>Character states</source>
+        <translation>Estados de caráter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last taxon.</source>
+        <translation>A linha %1 dos nomes colados fica depois do último táxon.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted names falls after the last character state.</source>
+        <translation>A linha %1 dos nomes colados fica depois do último estado de caráter.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Mover para</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>Mover “%1” para o número (1 a %2):</translation>
     </message>
 </context>
 <context>
@@ -118,6 +640,68 @@
     <message>
         <source>Sorry, &quot;%1&quot; does not name a KIVO key: give the path of its title file (NAME.DES).</source>
         <translation>Desculpe, “%1” não é uma chave KIVO: informe o caminho do seu arquivo de título (NOME.DES).</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditing</name>
+    <message>
+        <source>Taxon name cannot be more than 80 text characters in length.</source>
+        <translation>O nome de um táxon não pode ter mais de 80 caracteres.</translation>
+    </message>
+    <message>
+        <source>Character state descriptions cannot be more than 80 text characters in length.</source>
+        <translation>As descrições de estados de caráter não podem ter mais de 80 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>PublishCommands</name>
+    <message>
+        <source>Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an HTML file &quot;%1.html&quot; and a javascript file &quot;%1.js&quot;.
+
+These files are located in %2.
+
+The page runs in a web browser together with the SLIKS program&apos;s main script, &quot;SLIKS-mainscript.js&quot;, which is not part of KIVO: copy it from SLIKS into the same folder before you open %1.html.</source>
+        <translation>Conversão para SLIKS concluída.  A chave SLIKS convertida tem dois arquivos: um arquivo HTML “%1.html” e um arquivo JavaScript “%1.js”.
+
+Esses arquivos estão em %2.
+
+A página funciona em um navegador web junto com o script principal do programa SLIKS, “SLIKS-mainscript.js”, que não faz parte do KIVO: copie-o do SLIKS para a mesma pasta antes de abrir %1.html.</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before converting it to SLIKS?</source>
+        <translation>A chave %1 tem alterações não salvas.  Salvá-la antes de convertê-la para SLIKS?</translation>
+    </message>
+    <message>
+        <source>The %1 key has changes that are not saved.  Save it before exporting it as a web key?</source>
+        <translation>A chave %1 tem alterações não salvas.  Salvá-la antes de exportá-la como chave web?</translation>
+    </message>
+    <message>
+        <source>Export web key</source>
+        <translation>Exportar chave web</translation>
+    </message>
+    <message>
+        <source>Web page (index.html)</source>
+        <translation>Página web (index.html)</translation>
+    </message>
+    <message>
+        <source>The web key was written to %1.  Open its index.html in a web browser, or copy the folder to a phone or a web site.</source>
+        <translation>A chave web foi gravada em %1.  Abra o seu index.html em um navegador web, ou copie a pasta para um celular ou um site.</translation>
+    </message>
+    <message>
+        <source>Left out of it:</source>
+        <translation>Ficou de fora:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... e mais %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds files that the web export did not write:</source>
+        <translation>A pasta %1 contém arquivos que a exportação web não gravou:</translation>
+    </message>
+    <message>
+        <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
+        <translation>Substituir a chave web que está lá?  Sua página, seus scripts e a pasta files/ são substituídos por inteiro (files/ é esvaziada); os demais arquivos ficam como estão.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1320,191 @@
     </message>
 </context>
 <context>
+    <name>TextCodec</name>
+    <message>
+        <source>The text holds the character %1, which a KIVO key cannot store: key files hold only the characters of the Windows-1252 (Western European) character set. The text was not changed.</source>
+        <translation>O texto contém o caractere %1, que uma chave KIVO não pode armazenar: os arquivos de chave só aceitam os caracteres do conjunto Windows-1252 (Europa Ocidental). O texto não foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutBox</name>
+    <message>
+        <source>About KIVO</source>
+        <translation>Sobre o KIVO</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The KIVO developers&lt;/b&gt;&lt;br&gt;The key editor of KIVO, the identification keys for floras&lt;br&gt;Copyright &amp;copy; 2026 The KIVO developers</source>
+        <translation>&lt;b&gt;Os desenvolvedores do KIVO&lt;/b&gt;&lt;br&gt;O editor de chaves do KIVO, as chaves de identificação para floras&lt;br&gt;Copyright &amp;copy; 2026 Os desenvolvedores do KIVO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCopyright</name>
+    <message>
+        <source>Copyright Notice</source>
+        <translation>Aviso de direitos autorais</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKivoEditMain</name>
+    <message>
+        <source>KIVO Edit</source>
+        <translation>KIVO Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;SLIKS</source>
+        <translation>&amp;SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;Convert to SLIKS</source>
+        <translation>&amp;Converter para SLIKS</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Salvar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Export &amp;web key...</source>
+        <translation>Exportar chave &amp;web...</translation>
+    </message>
+    <message>
+        <source>&amp;Import DELTA...</source>
+        <translation>&amp;Importar DELTA...</translation>
+    </message>
+    <message>
+        <source>&amp;Import spreadsheet...</source>
+        <translation>Importar &amp;planilha...</translation>
+    </message>
+    <message>
+        <source>&amp;Export spreadsheet...</source>
+        <translation>E&amp;xportar planilha...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Data entry</source>
+        <translation>&amp;Entrada de dados</translation>
+    </message>
+    <message>
+        <source>By &amp;taxon</source>
+        <translation>Por &amp;táxon</translation>
+    </message>
+    <message>
+        <source>By &amp;character state</source>
+        <translation>Por estado de &amp;caráter</translation>
+    </message>
+    <message>
+        <source>&amp;Individually</source>
+        <translation>&amp;Individualmente</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Check key</source>
+        <translation>&amp;Verificar a chave</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright...</source>
+        <translation>&amp;Direitos autorais...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>KIVO Edit - %1</source>
+        <translation>KIVO Edit - %1</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewKeyDialog</name>
+    <message>
+        <source>New Key</source>
+        <translation>Nova chave</translation>
+    </message>
+    <message>
+        <source>Initial number of taxa:</source>
+        <translation>Número inicial de táxons:</translation>
+    </message>
+    <message>
+        <source>Initial number of characters:</source>
+        <translation>Número inicial de caracteres:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter number of taxa and characters or press &quot;Cancel&quot;.</source>
+        <translation>Informe o número de táxons e de caracteres ou clique em “Cancelar”.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOneMoment</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>One moment, please, while the data matrix is being rearranged...</source>
+        <translation>Um momento, por favor, enquanto a matriz de dados é reorganizada...</translation>
+    </message>
+</context>
+<context>
+    <name>TreeItemDelegate</name>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+</context>
+<context>
     <name>Util</name>
     <message>
         <source>The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be opened.</source>
@@ -810,6 +1579,25 @@
     <message>
         <source>The new language shows when the program starts again.</source>
         <translation>O novo idioma aparecerá na próxima vez que o programa for iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::QtDialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
 </context>
 </TS>

@@ -59,7 +59,7 @@ char CodeOfKey(QChar typed) {
 
 QToolButton* StickyEditButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
-    button->setText("Edit");
+    button->setText(DataPage::tr("Edit"));
     button->setCheckable(true);
     button->setFixedSize(48, 20);
     button->setEnabled(false);
@@ -397,7 +397,8 @@ void DataPage::Rearrange() {
     // The cells already stand in list order; the items take their places as numbers, and an
     // emptied cell becomes unknown, as it always has when the grid was arranged.
     document_->Rearrange([](int, int) {
-        platform::ShowMessage(platform::MessageKind::Error, "DataGrid reload error.");
+        platform::ShowMessage(platform::MessageKind::Error,
+                              platform::MessageText(DataPage::tr("DataGrid reload error.")));
     });
     if (progress) progress->Gauge->setValue(100);
     SetGridCurrent(col_, row_);

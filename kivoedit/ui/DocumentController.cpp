@@ -7,6 +7,7 @@
 #include "kivoedit/ui/EditorPages.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/QtText.h"
 
 DocumentController::DocumentController(kivoedit::KeySession& session, EditorPages& pages,
                                        TfrmNewKeyDialog* newKeyDialog)
@@ -26,9 +27,11 @@ void DocumentController::CloseKeyDocument() {
 
 bool DocumentController::QueryCloseKey() {
     if (session_.IsOpen() && session_.Document().Modified()) {
-        switch (platform::ShowMessage(platform::MessageKind::Confirmation,
-                                      "Save changes to the " + session_.BaseName() + " key?",
-                                      platform::MessageButtons::YesNoCancel)) {
+        switch (platform::ShowMessage(
+            platform::MessageKind::Confirmation,
+            platform::MessageText(
+                tr("Save changes to the %1 key?").arg(platform::ToQString(session_.BaseName()))),
+            platform::MessageButtons::YesNoCancel)) {
             case platform::Answer::Yes: {
                 const bool saved = SaveKey();
                 if (saved) CloseKeyDocument();
@@ -62,8 +65,8 @@ void DocumentController::OpenImported(const std::function<void(kivoedit::KeyDocu
 
 std::optional<std::string> DocumentController::ChooseKeyFile() {
     platform::FileDialogRequest request;
-    request.title = "Open KIVO key";
-    request.filter = "KIVO keys (*.des)";
+    request.title = platform::MessageText(tr("Open KIVO key"));
+    request.filter = platform::MessageText(tr("KIVO keys (*.des)"));
     request.defaultSuffix = "des";
     return platform::CurrentDialogs().OpenFile(request);
 }
@@ -89,8 +92,9 @@ void DocumentController::OpenKey(const std::string& path) {
 
 void DocumentController::ShowNotOpened(const kivoedit::OpenOutcome& outcome) {
     if (outcome.status == kivoedit::OpenOutcome::Status::LoadFailed) {
-        platform::ShowMessage(platform::MessageKind::Error, std::string(outcome.loadError->what()) +
-                                                                "\n\nThe key could not be loaded.");
+        platform::ShowMessage(platform::MessageKind::Error,
+                              std::string(outcome.loadError->what()) + "\n\n" +
+                                  platform::MessageText(tr("The key could not be loaded.")));
         return;
     }
     // A key refused with a reason of its own (too large, files missing) says only that.
@@ -99,9 +103,10 @@ void DocumentController::ShowNotOpened(const kivoedit::OpenOutcome& outcome) {
 }
 
 std::string DocumentController::CouldNotOpen(const std::string& keyName) {
-    return "KIVO key '" + keyName +
-           "' could not be opened.  Please check that the four main files (.des, .tax, .chr, "
-           "and .dat) are present in the same folder.";
+    return platform::MessageText(
+        tr("KIVO key '%1' could not be opened.  Please check that the four main files (.des, "
+           ".tax, .chr, and .dat) are present in the same folder.")
+            .arg(platform::ToQString(keyName)));
 }
 
 bool DocumentController::SaveKey() {
@@ -122,13 +127,13 @@ bool DocumentController::SavedBefore(const std::string& question) {
 bool DocumentController::WriteOwnFiles(kivoedit::SaveConsent consent) {
     const kivoedit::SaveOutcome outcome = Saved([&] { return session_.Save(consent); });
     if (outcome.status != kivoedit::SaveOutcome::Status::ChangedOnDisk) return true;
-    const platform::Answer answer =
-        platform::ShowMessage(platform::MessageKind::Warning,
-                              outcome.text +
-                                  "\n\nDo you want to overwrite it?  Yes overwrites the key on "
-                                  "disk, No saves this key under another name, Cancel leaves "
-                                  "it unsaved.",
-                              platform::MessageButtons::YesNoCancel);
+    const platform::Answer answer = platform::ShowMessage(
+        platform::MessageKind::Warning,
+        outcome.text + "\n\n" +
+            platform::MessageText(tr("Do you want to overwrite it?  Yes overwrites the key on "
+                                     "disk, No saves this key under another name, Cancel leaves "
+                                     "it unsaved.")),
+        platform::MessageButtons::YesNoCancel);
     if (answer == platform::Answer::No) return SaveKeyAs();
     if (answer != platform::Answer::Yes) return false;
     consent.overwriteChanged = true;
@@ -167,8 +172,8 @@ bool DocumentController::SaveKeyAs() {
     kivoedit::SaveConsent consent;
     if (!AgreeBeforeSave(consent)) return false;
     platform::FileDialogRequest request;
-    request.title = "Save As";
-    request.filter = "KIVO keys (*.des)";
+    request.title = platform::MessageText(tr("Save As"));
+    request.filter = platform::MessageText(tr("KIVO keys (*.des)"));
     request.defaultSuffix = "des";
     request.initialPath = session_.IsUnnamed() ? std::string() : session_.Path();
     auto chosen = platform::CurrentDialogs().SaveFile(request);
@@ -189,10 +194,10 @@ kivoedit::SaveOutcome DocumentController::Saved(
         return save();
     } catch (const keyformat::FileError& error) {
         // The writer replaces the four files together or not at all.
-        throw keyformat::FileError(error.fileName(),
-                                   error.description() +
-                                       "\n\nThe key was not saved; its files on disk are as "
-                                       "they were before.");
+        throw keyformat::FileError(
+            error.fileName(), error.description() + "\n\n" +
+                                  platform::MessageText(tr("The key was not saved; its files "
+                                                           "on disk are as they were before.")));
     }
 }
 

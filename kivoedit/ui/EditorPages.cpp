@@ -1,5 +1,6 @@
 #include "kivoedit/ui/EditorPages.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -32,11 +33,11 @@ EditorPages::EditorPages(kivoedit::KeySession& session, QWidget* parent)
         page->NameFolder = [this] { return NameFolder(); };
     }
     data_->KeyIsOpen = [this] { return session_.IsOpen(); };
-    AddPage(title_, "Title");
-    AddPage(taxa_, "Taxa");
-    AddPage(states_, "Character states");
-    AddPage(data_, "Data");
-    AddPage(index_, "Index");
+    AddPage(title_, QT_TRANSLATE_NOOP("EditorPages", "Title"));
+    AddPage(taxa_, QT_TRANSLATE_NOOP("EditorPages", "Taxa"));
+    AddPage(states_, QT_TRANSLATE_NOOP("EditorPages", "Character states"));
+    AddPage(data_, QT_TRANSLATE_NOOP("EditorPages", "Data"));
+    AddPage(index_, QT_TRANSLATE_NOOP("EditorPages", "Index"));
 }
 
 EditorPages::~EditorPages() {
@@ -44,7 +45,7 @@ EditorPages::~EditorPages() {
 }
 
 void EditorPages::AddPage(EditorPage* page, const char* caption) {
-    control_->addTab(page, caption);
+    control_->addTab(page, QCoreApplication::translate("EditorPages", caption));
     all_.push_back(page);
 }
 

@@ -13,6 +13,7 @@
 #include "kivoedit/ui/ImportReportWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/qt/QtText.h"
 
 ExchangeCommands::ExchangeCommands(DocumentController& documents, EditorPages& pages,
                                    QWidget* window)
@@ -36,28 +37,33 @@ void ExchangeCommands::ShowImportedKey(const kivoedit::ImportedKey& key,
 
 void ExchangeCommands::ImportDelta() {
     platform::FileDialogRequest request;
-    request.title = "Import DELTA";
+    request.title = platform::MessageText(tr("Import DELTA"));
     const auto folder = platform::CurrentDialogs().OpenFolder(request);
     if (!folder) return;
-    ShowImportedKey(kivoedit::ImportDeltaFolder(*folder),
-                    "DELTA data set " + platform::NameOf(*folder));
+    ShowImportedKey(
+        kivoedit::ImportDeltaFolder(*folder),
+        platform::MessageText(
+            tr("DELTA data set %1").arg(platform::PathToQString(platform::NameOf(*folder)))));
 }
 
 void ExchangeCommands::ImportSpreadsheet() {
     platform::FileDialogRequest request;
-    request.title = "Import spreadsheet";
-    request.filter = "Spreadsheet tables (*.csv *.tsv *.txt)";
+    request.title = platform::MessageText(tr("Import spreadsheet"));
+    request.filter = platform::MessageText(tr("Spreadsheet tables (*.csv *.tsv *.txt)"));
     const auto file = platform::CurrentDialogs().OpenFile(request);
     if (!file) return;
-    ShowImportedKey(kivoedit::ReadSpreadsheetFile(*file), "Spreadsheet " + platform::NameOf(*file));
+    ShowImportedKey(
+        kivoedit::ReadSpreadsheetFile(*file),
+        platform::MessageText(
+            tr("Spreadsheet %1").arg(platform::PathToQString(platform::NameOf(*file)))));
 }
 
 void ExchangeCommands::ExportSpreadsheet() {
     const kivoedit::KeySession& session = documents_.Session();
     if (!session.IsOpen()) return;
     platform::FileDialogRequest request;
-    request.title = "Export spreadsheet";
-    request.filter = "Spreadsheet tables (*.csv)";
+    request.title = platform::MessageText(tr("Export spreadsheet"));
+    request.filter = platform::MessageText(tr("Spreadsheet tables (*.csv)"));
     request.defaultSuffix = "csv";
     // A saved key's table is offered beside it, under its name.
     if (!session.IsUnnamed()) request.initialPath = session.FileNamed(".csv");

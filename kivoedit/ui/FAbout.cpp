@@ -27,7 +27,7 @@ QLabel* Picture(QWidget* parent, const QString& resource) {
 
 TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAboutBox");
-    setWindowTitle("About KIVO");
+    setWindowTitle(tr("About KIVO"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(488, 302);
 
@@ -58,15 +58,14 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(10, 9, 191, 60);
 
-    Image2 = new QLabel(
-        "<b>The KIVO developers</b><br>The key editor of KIVO, the "
-        "identification keys for floras<br>Copyright &copy; 2026 The KIVO "
-        "developers",
-        BackgroundPanel);
+    Image2 = new QLabel(tr("<b>The KIVO developers</b><br>The key editor of KIVO, the "
+                           "identification keys for floras<br>Copyright &copy; 2026 The KIVO "
+                           "developers"),
+                        BackgroundPanel);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setGeometry(4, 251 - 4 - 120, 448, 120);
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(219, 272, 50, 20);
     QFont arial("Arial");
     arial.setPointSize(8);

@@ -8,7 +8,7 @@
 
 TfrmCopyright::TfrmCopyright(QWidget* parent) : QDialog(parent) {
     setObjectName("frmCopyright");
-    setWindowTitle("Copyright Notice");
+    setWindowTitle(tr("Copyright Notice"));
     resize(591, 393);
 
     Memo1 = new QPlainTextEdit(this);
@@ -24,7 +24,7 @@ TfrmCopyright::TfrmCopyright(QWidget* parent) : QDialog(parent) {
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TfrmCopyright::HideCaret);
     HideCaret();
 
-    butClose = new QPushButton("Close", this);
+    butClose = new QPushButton(tr("Close"), this);
     butClose->setGeometry(254, 328, 75, 25);
     connect(butClose, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -47,7 +47,7 @@ constexpr int kNoticeMilliseconds = 10000;
 TfrmKivoEditMain::TfrmKivoEditMain(QWidget* parent)
     : QMainWindow(parent), FSession(std::make_unique<kivoedit::KeySession>()) {
     setObjectName("frmKivoEditMain");
-    setWindowTitle("KIVO Edit");
+    setWindowTitle(tr("KIVO Edit"));
     resize(750, 550);
     QFont small = font();
     small.setPointSize(8);
@@ -149,36 +149,39 @@ void TfrmKivoEditMain::SetSaveFileSystem(kivoedit::SaveFileSystem* fileSystem) {
 
 void TfrmKivoEditMain::BuildMenus() {
     BuildFileMenu();
-    QMenu* edit = menuBar()->addMenu("&Edit");
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("Edit1");
     FEdit->AddMenuTo(edit);
     BuildDataEntryMenu();
-    QMenu* sliks = menuBar()->addMenu("&SLIKS");
+    QMenu* sliks = menuBar()->addMenu(tr("&SLIKS"));
     sliks->setObjectName("MenuSLIKS");
-    AddMenuCommand(sliks, "MenuConvertSliks", "&Convert to SLIKS", this,
+    AddMenuCommand(sliks, "MenuConvertSliks", tr("&Convert to SLIKS"), this,
                    [this] { FPublish->ConvertToSliks(); });
     BuildToolsAndHelpMenus();
 }
 
 void TfrmKivoEditMain::BuildFileMenu() {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
-    auto command = [this, file](const char* name, const char* caption, std::function<void()> run) {
+    auto command = [this, file](const char* name, const QString& caption,
+                                std::function<void()> run) {
         return AddMenuCommand(file, name, caption, this, std::move(run));
     };
-    command("MenuNew", "&New", [this] { DoFileCommand(fcNew); })->setShortcut(QKeySequence::New);
-    QAction* open = command("MenuOpenkey", "&Open", [this] { DoFileCommand(fcOpen); });
+    command("MenuNew", tr("&New"), [this] {
+        DoFileCommand(fcNew);
+    })->setShortcut(QKeySequence::New);
+    QAction* open = command("MenuOpenkey", tr("&Open"), [this] { DoFileCommand(fcOpen); });
     open->setShortcut(QKeySequence::Open);
-    QAction* save = command("Savekey1", "&Save", [this] { DoFileCommand(fcSave); });
+    QAction* save = command("Savekey1", tr("&Save"), [this] { DoFileCommand(fcSave); });
     save->setShortcut(QKeySequence::Save);
-    command("SaveAs1", "Save &As", [this] { DoFileCommand(fcSaveAs); });
-    command("MenuCloseKey", "&Close", [this] { DoFileCommand(fcClose); });
-    command("MenuExportWebKey", "Export &web key...", [this] { FPublish->ExportWebKey(); });
+    command("SaveAs1", tr("Save &As"), [this] { DoFileCommand(fcSaveAs); });
+    command("MenuCloseKey", tr("&Close"), [this] { DoFileCommand(fcClose); });
+    command("MenuExportWebKey", tr("Export &web key..."), [this] { FPublish->ExportWebKey(); });
     file->addSeparator()->setObjectName("N2");
-    command("MenuImportDelta", "&Import DELTA...", [this] { FExchange->ImportDelta(); });
-    command("MenuImportSpreadsheet", "&Import spreadsheet...",
+    command("MenuImportDelta", tr("&Import DELTA..."), [this] { FExchange->ImportDelta(); });
+    command("MenuImportSpreadsheet", tr("&Import spreadsheet..."),
             [this] { FExchange->ImportSpreadsheet(); });
-    command("MenuExportSpreadsheet", "&Export spreadsheet...",
+    command("MenuExportSpreadsheet", tr("&Export spreadsheet..."),
             [this] { FExchange->ExportSpreadsheet(); });
     AddMenuCommand(file, "MenuImportSdd", tr("Import S&DD..."), this,
                    [this] { FExchange->ImportSdd(); });
@@ -189,15 +192,15 @@ void TfrmKivoEditMain::BuildFileMenu() {
     AddMenuCommand(file, "MenuExportNexus", tr("Export &NEXUS..."), this,
                    [this] { FExchange->ExportNexus(); });
     file->addSeparator()->setObjectName("N1");
-    command("MenuExit", "&Exit", [this] { DoFileCommand(fcExit); });
+    command("MenuExit", tr("&Exit"), [this] { DoFileCommand(fcExit); });
 }
 
 void TfrmKivoEditMain::BuildDataEntryMenu() {
-    QMenu* entry = menuBar()->addMenu("&Data entry");
+    QMenu* entry = menuBar()->addMenu(tr("&Data entry"));
     entry->setObjectName("Dataentry");
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    auto radio = [&](const char* name, const char* caption) {
+    auto radio = [&](const char* name, const QString& caption) {
         QAction* item = entry->addAction(caption);
         item->setObjectName(name);
         item->setCheckable(true);
@@ -208,29 +211,29 @@ void TfrmKivoEditMain::BuildDataEntryMenu() {
         });
         return item;
     };
-    MenuBytaxon = radio("MenuBytaxon", "By &taxon");
-    MenuBycharacterstate = radio("MenuBycharacterstate", "By &character state");
-    radio("MenuIndividually", "&Individually");
+    MenuBytaxon = radio("MenuBytaxon", tr("By &taxon"));
+    MenuBycharacterstate = radio("MenuBycharacterstate", tr("By &character state"));
+    radio("MenuIndividually", tr("&Individually"));
     MenuBytaxon->setChecked(true);
 }
 
 void TfrmKivoEditMain::BuildToolsAndHelpMenus() {
-    QMenu* tools = menuBar()->addMenu("&Tools");
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName("MenuTools");
-    QAction* check =
-        AddMenuCommand(tools, "MenuCheckKey", "&Check key", this, [this] { MenuCheckKeyClick(); });
+    QAction* check = AddMenuCommand(tools, "MenuCheckKey", tr("&Check key"), this,
+                                    [this] { MenuCheckKeyClick(); });
     check->setShortcut(Qt::Key_F9);
     tools->addSeparator();
     tools->addMenu(new platform::LanguageMenu(kivoedit::SettingsPath(), tools));
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help1");
     QAction* contents =
-        AddMenuCommand(help, "MenuSubHelp", "&Help", this, [this] { MenuSubHelpClick(); });
+        AddMenuCommand(help, "MenuSubHelp", tr("&Help"), this, [this] { MenuSubHelpClick(); });
     contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator()->setObjectName("N2");
-    AddMenuCommand(help, "Copyright1", "&Copyright...", this, [this] { Copyright1Click(); });
-    AddMenuCommand(help, "MenuAbout", "&About...", this, [this] { MenuAboutClick(); });
+    AddMenuCommand(help, "Copyright1", tr("&Copyright..."), this, [this] { Copyright1Click(); });
+    AddMenuCommand(help, "MenuAbout", tr("&About..."), this, [this] { MenuAboutClick(); });
 }
 
 void TfrmKivoEditMain::OpenKeyFile(const std::string& path) {
@@ -274,8 +277,8 @@ bool TfrmKivoEditMain::DoFileCommand(TFileCommand command) {
 }
 
 void TfrmKivoEditMain::SetCaption() {
-    setWindowTitle(KeyIsOpen() ? "KIVO Edit - " + platform::ToQString(KeyBaseName())
-                               : QString("KIVO Edit"));
+    setWindowTitle(KeyIsOpen() ? tr("KIVO Edit - %1").arg(platform::ToQString(KeyBaseName()))
+                               : tr("KIVO Edit"));
 }
 
 void TfrmKivoEditMain::PageControlChange() {
@@ -313,8 +316,9 @@ QString TfrmKivoEditMain::HelpFilePath() {
 void TfrmKivoEditMain::MenuSubHelpClick() {
     const QString path = HelpFilePath();
     if (!QFileInfo::exists(path)) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              "The help file " + path.toStdString() + " could not be found.");
+        platform::ShowMessage(
+            platform::MessageKind::Error,
+            platform::MessageText(tr("The help file %1 could not be found.").arg(path)));
         return;
     }
     if (OpenHelpFile) OpenHelpFile(path);

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/Dialogs.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 constexpr int kMaxDigits = 3;
@@ -14,7 +15,7 @@ constexpr int kMaxDigits = 3;
 
 TfrmNewKeyDialog::TfrmNewKeyDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmNewKeyDialog");
-    setWindowTitle("New Key");
+    setWindowTitle(tr("New Key"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QFont small = font();
@@ -22,17 +23,17 @@ TfrmNewKeyDialog::TfrmNewKeyDialog(QWidget* parent) : QDialog(parent) {
     setFont(small);
     setFixedSize(185, 157);
 
-    Label1 = new QLabel("Initial number of taxa:", this);
+    Label1 = new QLabel(tr("Initial number of taxa:"), this);
     Label1->move(24, 8);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(24, 24, 129, 21);
-    Label2 = new QLabel("Initial number of characters:", this);
+    Label2 = new QLabel(tr("Initial number of characters:"), this);
     Label2->move(24, 64);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(24, 80, 129, 21);
-    butOK = new QPushButton("OK", this);
+    butOK = new QPushButton(tr("OK"), this);
     butOK->setGeometry(16, 120, 65, 20);
-    butCancel = new QPushButton("Cancel", this);
+    butCancel = new QPushButton(tr("Cancel"), this);
     butCancel->setGeometry(104, 120, 65, 20);
 
     // Pasted text bypasses the key filter; the validator keeps it to digits as well.
@@ -96,8 +97,9 @@ void TfrmNewKeyDialog::keyPressEvent(QKeyEvent* event) {
 
 void TfrmNewKeyDialog::butOKClick() {
     if (Edit1->text().isEmpty() || Edit2->text().isEmpty()) {
-        platform::ShowMessage(platform::MessageKind::Information,
-                              "Enter number of taxa and characters or press \"Cancel\".");
+        platform::ShowMessage(
+            platform::MessageKind::Information,
+            platform::MessageText(tr("Enter number of taxa and characters or press \"Cancel\".")));
         return;
     }
     NumTaxa = Edit1->text().toInt();

@@ -9,11 +9,12 @@
 
 TfrmOneMoment::TfrmOneMoment(QWidget* parent) : QDialog(parent) {
     setObjectName("frmOneMoment");
-    setWindowTitle("Information");
+    setWindowTitle(tr("Information"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(334, 118);
 
-    Label1 = new QLabel("One moment, please, while the data matrix is being rearranged...", this);
+    Label1 =
+        new QLabel(tr("One moment, please, while the data matrix is being rearranged..."), this);
     Label1->setGeometry(8, 16, 313, 49);
     Label1->setWordWrap(true);
     QFont message = Label1->font();

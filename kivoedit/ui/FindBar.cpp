@@ -9,7 +9,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setObjectName("FindBar");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(new QLabel("Find:", this));
+    layout->addWidget(new QLabel(tr("Find:"), this));
     edit_ = new QLineEdit(this);
     edit_->setObjectName("FindEdit");
     edit_->setMaximumWidth(320);
@@ -35,7 +35,7 @@ void FindBar::Open() {
 }
 
 void FindBar::ShowFound(bool found) {
-    status_->setText(found || edit_->text().trimmed().isEmpty() ? QString() : QString("No match"));
+    status_->setText(found || edit_->text().trimmed().isEmpty() ? QString() : tr("No match"));
 }
 
 bool FindBar::NoMatchShown() const {

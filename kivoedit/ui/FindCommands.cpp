@@ -19,12 +19,12 @@ FindCommands::FindCommands(kivoedit::KeySession& session, EditorPages& pages, QW
 }
 
 void FindCommands::AddActionsTo(QMenu* edit) {
-    find_ = AddMenuCommand(edit, "EditFind", "&Find...", this, [this] { Find(); });
+    find_ = AddMenuCommand(edit, "EditFind", tr("&Find..."), this, [this] { Find(); });
     find_->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_F));
-    findNext_ =
-        AddMenuCommand(edit, "EditFindNext", "Find &next", this, [this] { FindNext(true, false); });
+    findNext_ = AddMenuCommand(edit, "EditFindNext", tr("Find &next"), this,
+                               [this] { FindNext(true, false); });
     findNext_->setShortcut(QKeySequence(Qt::Key_F3));
-    findPrevious_ = AddMenuCommand(edit, "EditFindPrevious", "Find &previous", this,
+    findPrevious_ = AddMenuCommand(edit, "EditFindPrevious", tr("Find &previous"), this,
                                    [this] { FindNext(false, false); });
     findPrevious_->setShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F3));
 }

@@ -12,7 +12,7 @@
 
 ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("ImportReportWindow");
-    setWindowTitle("Import report");
+    setWindowTitle(tr("Import report"));
     setModal(false);
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
@@ -31,14 +31,19 @@ ImportReportWindow::ImportReportWindow(QWidget* parent) : QDialog(parent) {
 void ImportReportWindow::showReport(const std::string& source,
                                     const std::vector<std::string>& lines,
                                     const std::string& indexNote, long long things) {
-    QString summary = platform::ToQString(source) + ": the key opened as a new, unsaved key";
-    if (!indexNote.empty()) summary += " with an index of " + platform::ToQString(indexNote);
-    summary += '.';
+    QString summary =
+        indexNote.empty()
+            ? tr("%1: the key opened as a new, unsaved key.").arg(platform::ToQString(source))
+            : tr("%1: the key opened as a new, unsaved key with an index of %2.")
+                  .arg(platform::ToQString(source), platform::ToQString(indexNote));
     if (!lines.empty()) {
         const long long count = std::max(things, static_cast<long long>(lines.size()));
-        summary += QString(" %1 %2 skipped or ignored:")
-                       .arg(platform::ToQString(kivoedit::GroupedNumber(count)))
-                       .arg(count == 1 ? "thing was" : "things were");
+        const QString number = platform::ToQString(kivoedit::GroupedNumber(count));
+        // English's own words for one; the catalogues give each language its plural forms.
+        summary += " " + (count == 1 ? tr("%1 thing was skipped or ignored:", nullptr, 1)
+                                     : tr("%1 things were skipped or ignored:", nullptr,
+                                          static_cast<int>(std::min<long long>(count, 1000000))))
+                             .arg(number);
     }
     summary_->setText(summary);
     QStringList shown;

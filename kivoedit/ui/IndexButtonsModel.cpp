@@ -51,7 +51,7 @@ QVariant IndexButtonsModel::data(const QModelIndex& at, int role) const {
                                               .buttons[static_cast<std::size_t>(at.row())];
     if (role == Qt::DisplayRole) return platform::ToQString(button.text);
     if (role == Qt::ToolTipRole && button.hasPicture)
-        return "Picture: " + platform::ToQString(button.picture);
+        return tr("Picture: %1").arg(platform::ToQString(button.picture));
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return QVariant();
 }

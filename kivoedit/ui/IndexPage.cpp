@@ -38,8 +38,8 @@ void ShowText(QLineEdit* box, const QString& text) {
     box->setProperty(kShownText, text);
 }
 
-QPushButton* PushButton(const char* caption, QWidget* parent) {
-    return new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* PushButton(const QString& caption, QWidget* parent) {
+    return new QPushButton(caption, parent);
 }
 
 }  // namespace
@@ -58,11 +58,12 @@ IndexPage::~IndexPage() {
 void IndexPage::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    ButtonNewIndex = PushButton("New index", this);
-    ButtonFromStateNames = PushButton("New index from state names", this);
+    ButtonNewIndex = PushButton(tr("New index"), this);
+    ButtonFromStateNames = PushButton(tr("New index from state names"), this);
     GroupingBox = new QComboBox(this);
-    GroupingBox->addItems({"in one group", "a group per first word", "in groups of 20 buttons"});
-    GroupingBox->setToolTip("How the buttons made from the state names are grouped");
+    GroupingBox->addItems(
+        {tr("in one group"), tr("a group per first word"), tr("in groups of 20 buttons")});
+    GroupingBox->setToolTip(tr("How the buttons made from the state names are grouped"));
     top->addWidget(ButtonNewIndex);
     top->addWidget(ButtonFromStateNames);
     top->addWidget(GroupingBox);
@@ -97,16 +98,16 @@ QWidget* IndexPage::BuildIndexSide() {
     ButtonTable->setAcceptDrops(true);
     ButtonTable->setDropIndicatorShown(true);
     ButtonTable->setToolTip(
-        "Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its "
-        "group; drag a button to move it to another place");
+        tr("Ctrl+Up and Ctrl+Down move the button, Ctrl+Left and Ctrl+Right its "
+           "group; drag a button to move it to another place"));
     ButtonTable->installEventFilter(this);
     layout->addWidget(ButtonTable, 1);
 
     auto* buttons = new QHBoxLayout;
-    ButtonAddGroup = PushButton("Add group", side);
-    ButtonDeleteGroup = PushButton("Delete group", side);
-    ButtonAddButton = PushButton("Add button", side);
-    ButtonDeleteButton = PushButton("Delete button", side);
+    ButtonAddGroup = PushButton(tr("Add group"), side);
+    ButtonDeleteGroup = PushButton(tr("Delete group"), side);
+    ButtonAddButton = PushButton(tr("Add button"), side);
+    ButtonDeleteButton = PushButton(tr("Delete button"), side);
     for (QPushButton* b : {ButtonAddGroup, ButtonDeleteGroup, ButtonAddButton, ButtonDeleteButton})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -116,26 +117,26 @@ QWidget* IndexPage::BuildIndexSide() {
     EditGroupCaption = new QLineEdit(side);
     EditButtonText = new QLineEdit(side);
     EditPicture = new QLineEdit(side);
-    EditPicture->setPlaceholderText("none");
+    EditPicture->setPlaceholderText(tr("none"));
     EditRanges = new QLineEdit(side);
-    EditRanges->setPlaceholderText("12-18, 40");
+    EditRanges->setPlaceholderText(tr("12-18, 40"));
     auto* sizes = new QHBoxLayout;
     ColumnWidthBox = new QSpinBox(side);
     GapBox = new QSpinBox(side);
     ColumnWidthBox->setRange(1, keyformat::kMaxIndexUnits);
     GapBox->setRange(0, keyformat::kMaxIndexUnits);
     sizes->addWidget(ColumnWidthBox);
-    sizes->addWidget(new QLabel("gap", side));
+    sizes->addWidget(new QLabel(tr("gap"), side));
     sizes->addWidget(GapBox);
-    sizes->addWidget(new QLabel("(units of 6 pixels)", side));
+    sizes->addWidget(new QLabel(tr("(units of 6 pixels)"), side));
     sizes->addStretch();
     for (QLineEdit* box : {EditGroupCaption, EditButtonText, EditPicture, EditRanges})
         box->installEventFilter(this);
-    form->addRow("Group caption", EditGroupCaption);
-    form->addRow("Button text", EditButtonText);
-    form->addRow("Picture", EditPicture);
-    form->addRow("States", EditRanges);
-    form->addRow("Column width", sizes);
+    form->addRow(tr("Group caption"), EditGroupCaption);
+    form->addRow(tr("Button text"), EditButtonText);
+    form->addRow(tr("Picture"), EditPicture);
+    form->addRow(tr("States"), EditRanges);
+    form->addRow(tr("Column width"), sizes);
     layout->addLayout(form);
 
     auto chooseCell = [this](const QModelIndex& at) {
@@ -163,9 +164,9 @@ QWidget* IndexPage::BuildStatesSide() {
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("States of the button", side));
+    layout->addWidget(new QLabel(tr("States of the button"), side));
     EditFind = new QLineEdit(side);
-    EditFind->setPlaceholderText("Find");
+    EditFind->setPlaceholderText(tr("Find"));
     EditFind->setClearButtonEnabled(true);
     layout->addWidget(EditFind);
     StatesModel = new IndexStatesModel(FDocument, this);
@@ -247,8 +248,8 @@ void IndexPage::Refresh() {
     switch (file.status()) {
         case kivoedit::KeyIndexFile::Status::None:
             MessageLabel->setText(
-                "This key has no index. Make one with \"New index\" or \"New "
-                "index from state names\".");
+                tr("This key has no index. Make one with \"New index\" or \"New "
+                   "index from state names\"."));
             break;
         case kivoedit::KeyIndexFile::Status::Unreadable:
             MessageLabel->setText(platform::ToQString(file.OpenMessage()));
@@ -273,7 +274,7 @@ void IndexPage::Refresh() {
         ButtonTable->horizontalHeader()->setDefaultSectionSize(
             std::max(kMinColumnPixels, index.columnUnits * keyformat::kIndexUnitPixels));
         const std::vector<int> unlisted = index.StatesInNoButton();
-        LabelNoButton->setText("States in no button: " + QString::number(unlisted.size()));
+        LabelNoButton->setText(tr("States in no button: %1").arg(unlisted.size()));
         StatesInNoButton->setPlainText(
             platform::ToQString(kivoedit::RangeTextOf(kivoedit::RangesOfStates(unlisted))));
     } else {
@@ -351,15 +352,17 @@ void IndexPage::NewIndexFromStateNamesClick() {
     grouping.kind = static_cast<kivoedit::StateNameGrouping::Kind>(GroupingBox->currentIndex());
     kivoedit::CharacterIndex made = kivoedit::IndexFromStateNames(states, grouping);
     if (made.ButtonCount() == 0) {
-        platform::ShowMessage(platform::MessageKind::Information,
-                              "No state text begins with a feature and a colon, as "
-                              "\"Leaf shape: ovate\" does, so no index was made.");
+        platform::ShowMessage(
+            platform::MessageKind::Information,
+            platform::MessageText(tr("No state text begins with a feature and a colon, as "
+                                     "\"Leaf shape: ovate\" does, so no index was made.")));
         return;
     }
     if (Editable() && Copy().ButtonCount() > 0 &&
-        platform::ShowMessage(platform::MessageKind::Confirmation,
-                              "Replace the index with one made from the state names?",
-                              platform::MessageButtons::YesNo) != platform::Answer::Yes)
+        platform::ShowMessage(
+            platform::MessageKind::Confirmation,
+            platform::MessageText(tr("Replace the index with one made from the state names?")),
+            platform::MessageButtons::YesNo) != platform::Answer::Yes)
         return;
     if (Editable()) {
         made.columnUnits = Copy().columnUnits;
@@ -457,9 +460,10 @@ void IndexPage::ButtonTextEdited() {
     if (!text) return ShowChosen();
     if (text->find('|') != std::string::npos) {
         platform::ShowMessage(platform::MessageKind::Error,
-                              "A button text cannot hold \"|\": in the index file the text after "
-                              "it is the button's picture reference. Type the picture in its own "
-                              "box.");
+                              platform::MessageText(tr(
+                                  "A button text cannot hold \"|\": in the index file the text "
+                                  "after it is the button's picture reference. Type the picture in "
+                                  "its own box.")));
         return ShowChosen();
     }
     text->erase(0, std::min(text->size(), text->find_first_not_of(' ')));

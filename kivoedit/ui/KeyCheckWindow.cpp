@@ -1,6 +1,7 @@
 #include "kivoedit/ui/KeyCheckWindow.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,7 +39,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return section == 0 ? tr("Kind") : tr("Problem");
+        return section == 0 ? QCoreApplication::translate("KeyProblemModel", "Kind")
+                            : QCoreApplication::translate("KeyProblemModel", "Problem");
     }
 
 private:

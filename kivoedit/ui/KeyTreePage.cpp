@@ -46,12 +46,13 @@ QString CompanionMark(kivoedit::CompanionState state) {
         // The key check's words: a file that is not there is missing; one that a reference or a
         // link leads out of the folder to is not in the key's folder.
         case kivoedit::CompanionState::Missing:
-            return " <span style='color:#b00000'>(missing)</span>";
+            return " <span style='color:#b00000'>" + KeyTreePage::tr("(missing)") + "</span>";
         case kivoedit::CompanionState::OutsideFolder:
-            return " <span style='color:#b00000'>(not in the key's folder: the programs will not "
-                   "open it)</span>";
+            return " <span style='color:#b00000'>" +
+                   KeyTreePage::tr("(not in the key's folder: the programs will not open it)") +
+                   "</span>";
         case kivoedit::CompanionState::NoFolder:
-            return " <i>(found once the key is saved in its folder)</i>";
+            return " <i>" + KeyTreePage::tr("(found once the key is saved in its folder)") + "</i>";
     }
     return QString();
 }
@@ -59,11 +60,16 @@ QString CompanionMark(kivoedit::CompanionState state) {
 // "Scientific name: “…” · Common name: “…” · Picture: “…” · Notes file: “…”", with marks.
 QString NameMeaningText(const kivoedit::TaxonNameMeaning& meaning) {
     const keyformat::TaxonParts& parts = meaning.parts;
-    QStringList shown{"Scientific name: " + Quoted(parts.scientific)};
-    if (parts.hasCommon) shown << "Common name: " + Quoted(parts.common);
-    if (parts.hasImage) shown << "Picture: " + Quoted(parts.image) + CompanionMark(meaning.picture);
-    if (parts.hasNotes)
-        shown << "Notes file: " + Quoted(parts.notes) + CompanionMark(meaning.notes);
+    QStringList shown{KeyTreePage::tr("Scientific name: %1").arg(Quoted(parts.scientific))};
+    if (parts.hasCommon) shown << KeyTreePage::tr("Common name: %1").arg(Quoted(parts.common));
+    if (parts.hasImage) {
+        shown << KeyTreePage::tr("Picture: %1").arg(Quoted(parts.image)) +
+                     CompanionMark(meaning.picture);
+    }
+    if (parts.hasNotes) {
+        shown << KeyTreePage::tr("Notes file: %1").arg(Quoted(parts.notes)) +
+                     CompanionMark(meaning.notes);
+    }
     return shown.join(" &middot; ");
 }
 
@@ -75,13 +81,14 @@ KeyTreePage::KeyTreePage(kivoedit::KeyDocument* document, kivoedit::KeySide side
       side_(side),
       overLengthMessage_(kivoedit::OverLengthMessage(side)) {
     if (Taxa()) {
-        lastItemMessage_ = "A key needs at least one taxon, so the last taxon cannot be deleted.";
-        rootText_ = "Taxa";
+        lastItemMessage_ = platform::MessageText(
+            tr("A key needs at least one taxon, so the last taxon cannot be deleted."));
+        rootText_ = platform::MessageText(tr("Taxa"));
     } else {
-        lastItemMessage_ =
-            "A key needs at least one character state, so the last "
-            "character state cannot be deleted.";
-        rootText_ = "Character states";
+        lastItemMessage_ = platform::MessageText(
+            tr("A key needs at least one character state, so the last character state cannot be "
+               "deleted."));
+        rootText_ = platform::MessageText(tr("Character states"));
     }
     BuildControls();
     ConnectControls();
@@ -97,13 +104,13 @@ void KeyTreePage::BuildControls() {
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setHorizontalSpacing(0);
     EditButton = new QToolButton(this);
-    EditButton->setText("Edit");
+    EditButton->setText(tr("Edit"));
     EditButton->setCheckable(true);
     EditButton->setFixedSize(48, 20);
     EditButton->setEnabled(false);  // until a key is created or loaded
-    NewButton = new QPushButton("New", this);
+    NewButton = new QPushButton(tr("New"), this);
     NewButton->setFixedSize(48, 20);
-    DeleteButton = new QPushButton("Delete", this);
+    DeleteButton = new QPushButton(tr("Delete"), this);
     DeleteButton->setFixedSize(48, 20);
     Edit = new QLineEdit(this);
     Tree = new KeyTree(this);
@@ -445,10 +452,13 @@ void KeyTreePage::PasteNames(const QString& text) {
     std::vector<std::string> lines = kivoedit::PastedLines(*bytes);
     if (lines.empty()) return;
     if (first + static_cast<int>(lines.size()) > document_->Count(side_)) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              "Line " + std::to_string(document_->Count(side_) - first + 1) +
-                                  " of the pasted names falls after the last " +
-                                  (Taxa() ? "taxon." : "character state."));
+        platform::ShowMessage(
+            platform::MessageKind::Error,
+            platform::MessageText((Taxa() ? tr("Line %1 of the pasted names falls after the last "
+                                               "taxon.")
+                                          : tr("Line %1 of the pasted names falls after the last "
+                                               "character state."))
+                                      .arg(document_->Count(side_) - first + 1)));
         return;
     }
     bool cut = false;
@@ -543,9 +553,9 @@ bool KeyTreePage::AskMoveTo() {
     const int at = selected->parent()->indexOfChild(selected);
     bool chosen = false;
     const int number = QInputDialog::getInt(
-        window(), "Move to",
-        QString("Move \u201C%1\u201D to number (1 to %2):").arg(selected->text(0)).arg(count),
-        at + 1, 1, count, 1, &chosen);
+        window(), tr("Move to"),
+        tr("Move \u201C%1\u201D to number (1 to %2):").arg(selected->text(0)).arg(count), at + 1, 1,
+        count, 1, &chosen);
     if (chosen) MoveSelectedTo(number);
     return true;
 }

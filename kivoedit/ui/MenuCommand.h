@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QObject;
+class QString;
 
 // Runs a menu command; a file error (or another failure) reaches the user in an error box and
 // the window stays usable.

@@ -1,11 +1,13 @@
 #include "kivoedit/ui/PageEditing.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 namespace kivoedit {
 
@@ -46,9 +48,13 @@ std::optional<std::string> AcceptTypedName(QLineEdit* box,
 }
 
 std::string OverLengthMessage(KeySide side) {
-    return side == KeySide::Taxa
-               ? "Taxon name cannot be more than 80 text characters in length."
-               : "Character state descriptions cannot be more than 80 text characters in length.";
+    return platform::MessageText(
+        side == KeySide::Taxa
+            ? QCoreApplication::translate(
+                  "PageEditing", "Taxon name cannot be more than 80 text characters in length.")
+            : QCoreApplication::translate("PageEditing",
+                                          "Character state descriptions cannot be more than 80 "
+                                          "text characters in length."));
 }
 
 }  // namespace kivoedit

@@ -7,24 +7,24 @@
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
 // What the export wrote, and what the page needs beside it to run.
 std::string SliksCompletedMessage(const std::string& name, const std::string& folder) {
-    return "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
-           "HTML file \"" +
-           name + ".html\" and a javascript file \"" + name +
-           ".js\".\n\nThese files are located in " + folder +
-           ".\n\nThe page runs in a web browser together with the SLIKS program's main script, "
-           "\"SLIKS-mainscript.js\", which is not part of KIVO: copy it from SLIKS into the same "
-           "folder before you open " +
-           name + ".html.";
+    return platform::MessageText(
+        PublishCommands::tr(
+            "Conversion to SLIKS completed.  The converted SLIKS key consists of two files: an "
+            "HTML file \"%1.html\" and a javascript file \"%1.js\".\n\nThese files are located "
+            "in %2.\n\nThe page runs in a web browser together with the SLIKS program's main "
+            "script, \"SLIKS-mainscript.js\", which is not part of KIVO: copy it from SLIKS into "
+            "the same folder before you open %1.html.")
+            .arg(platform::MessageToQString(name), platform::MessageToQString(folder)));
 }
 
-std::string UnsavedQuestion(const std::string& keyName, const std::string& before) {
-    return "The " + keyName + " key has changes that are not saved.  Save it before " + before +
-           "?";
+std::string UnsavedQuestion(const std::string& keyName, const QString& question) {
+    return platform::MessageText(question.arg(platform::ToQString(keyName)));
 }
 
 }  // namespace
@@ -56,7 +56,9 @@ void PublishCommands::ConvertToSliks() {
 void PublishCommands::ConvertOpenKeyToSliks() {
     const kivoedit::KeySession& session = documents_.Session();
     if (session.Document().Modified() &&
-        !documents_.SavedBefore(UnsavedQuestion(session.BaseName(), "converting it to SLIKS")))
+        !documents_.SavedBefore(
+            UnsavedQuestion(session.BaseName(), tr("The %1 key has changes that are not saved.  "
+                                                   "Save it before converting it to SLIKS?"))))
         return;
     kivoedit::WriteSliksFiles(session.Folder(),
                               kivoedit::SliksSourceOf(session.Document(), session.BaseName()),
@@ -74,15 +76,17 @@ void PublishCommands::ExportWebKey() {
         if (!chosen) return;
         keyPath = *chosen;
     } else {
-        if (session.Document().Modified() && !documents_.SavedBefore(UnsavedQuestion(
-                                                 session.BaseName(), "exporting it as a web key")))
+        if (session.Document().Modified() &&
+            !documents_.SavedBefore(UnsavedQuestion(
+                session.BaseName(), tr("The %1 key has changes that are not saved.  Save it before "
+                                       "exporting it as a web key?"))))
             return;
         // A new key has its path once Save As has given it one.
         keyPath = session.Path();
     }
     platform::FileDialogRequest request;
-    request.title = "Export web key";
-    request.filter = "Web page (index.html)";
+    request.title = platform::MessageText(tr("Export web key"));
+    request.filter = platform::MessageText(tr("Web page (index.html)"));
     request.defaultSuffix = "html";
     kivoedit::TEngKivoKey engine;
     if (!engine.OpenKey(keyPath)) return;  // the reader has said why
@@ -100,10 +104,13 @@ void PublishCommands::ExportWebKey() {
         if (!ReplaceWebKeyFolder(folder, inUse.strangers())) return;
         leftOut = kivoedit::WriteWebKey(target, source, true);
     }
-    std::string text = "The web key was written to " + folder +
-                       ".  Open its index.html in a web browser, or copy the folder to a phone "
-                       "or a web site.";
-    if (!leftOut.empty()) text += "\n\nLeft out of it:\n" + SomeLines(leftOut);
+    std::string text = platform::MessageText(
+        tr("The web key was written to %1.  Open its index.html in a web browser, or copy the "
+           "folder to a phone or a web site.")
+            .arg(platform::MessageToQString(folder)));
+    if (!leftOut.empty()) {
+        text += "\n\n" + platform::MessageText(tr("Left out of it:")) + "\n" + SomeLines(leftOut);
+    }
     platform::ShowMessage(
         leftOut.empty() ? platform::MessageKind::Information : platform::MessageKind::Warning,
         text);
@@ -115,17 +122,19 @@ std::string PublishCommands::SomeLines(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += lines[i] + "\n";
     if (lines.size() > kShown)
-        text += "... and " + std::to_string(lines.size() - kShown) + " more\n";
+        text += platform::MessageText(tr("... and %1 more").arg(lines.size() - kShown)) + "\n";
     return text;
 }
 
 bool PublishCommands::ReplaceWebKeyFolder(const std::string& folder,
                                           const std::vector<std::string>& strangers) {
     const std::string question =
-        "The folder " + folder + " holds files that the web export did not write:\n\n" +
-        SomeLines(strangers) +
-        "\nReplace the web key there?  Its page, scripts and the folder files/ are replaced "
-        "whole (files/ is emptied); the other files are left alone.";
+        platform::MessageText(tr("The folder %1 holds files that the web export did not write:")
+                                  .arg(platform::MessageToQString(folder))) +
+        "\n\n" + SomeLines(strangers) + "\n" +
+        platform::MessageText(tr("Replace the web key there?  Its page, scripts and the folder "
+                                 "files/ are replaced whole (files/ is emptied); the other files "
+                                 "are left alone."));
     return platform::ShowMessage(platform::MessageKind::Confirmation, question,
                                  platform::MessageButtons::YesNo) == platform::Answer::Yes;
 }

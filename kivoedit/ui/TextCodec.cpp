@@ -1,5 +1,6 @@
 #include "kivoedit/ui/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <cstdio>
 
@@ -21,11 +22,14 @@ void RefuseText(const QString& text) {
     }
     char number[16];
     std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(offending));
-    platform::ShowMessage(platform::MessageKind::Error,
-                          std::string("The text holds the character ") + number +
-                              ", which a KIVO key cannot store: key files hold only the "
-                              "characters of the Windows-1252 (Western European) character "
-                              "set. The text was not changed.");
+    platform::ShowMessage(
+        platform::MessageKind::Error,
+        platform::MessageText(QCoreApplication::translate(
+                                  "TextCodec",
+                                  "The text holds the character %1, which a KIVO key cannot "
+                                  "store: key files hold only the characters of the Windows-1252 "
+                                  "(Western European) character set. The text was not changed.")
+                                  .arg(QString::fromLatin1(number))));
 }
 
 std::optional<std::string> AcceptTyped(const QString& text) {

@@ -5,7 +5,7 @@
 #include "kivoedit/ui/EditorConstants.h"
 
 QString TreeItemDelegate::NodePrefix(int data) {
-    const QString number = data == NewNodeData ? QString("New") : QString::number(data + 1);
+    const QString number = data == NewNodeData ? tr("New") : QString::number(data + 1);
     const char* pad = number.size() == 1 ? "    " : number.size() == 2 ? "  " : "";
     return QString(pad) + number + ". ";
 }

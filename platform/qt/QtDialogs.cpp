@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,13 +21,13 @@ QWidget* Owner(QWidget* parent) {
 QString Caption(MessageKind kind) {
     switch (kind) {
         case MessageKind::Information:
-            return "Information";
+            return QCoreApplication::translate("platform::QtDialogs", "Information");
         case MessageKind::Warning:
-            return "Warning";
+            return QCoreApplication::translate("platform::QtDialogs", "Warning");
         case MessageKind::Error:
-            return "Error";
+            return QCoreApplication::translate("platform::QtDialogs", "Error");
         case MessageKind::Confirmation:
-            return "Confirm";
+            return QCoreApplication::translate("platform::QtDialogs", "Confirm");
     }
     return {};
 }

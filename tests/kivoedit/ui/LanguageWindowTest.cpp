@@ -1,0 +1,98 @@
+// KivoEdit in German, and in English with no catalogue: the menus, the pages and a message.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <memory>
+
+#include "kivoedit/ui/FKivoEditMain.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Translate.h"
+#include "platform/qt/LanguageMenu.h"
+#include "platform/qt/QtText.h"
+#include "translations/Translations.h"
+
+namespace {
+
+class KivoEditLanguageTest : public ::testing::Test {
+protected:
+    ~KivoEditLanguageTest() override {
+        window_.reset();
+        translations::RemoveTranslations();
+        platform::SetTranslator(nullptr);
+    }
+
+    // The window made after the language is installed, as at the program's start.
+    void StartIn(const std::string& language) {
+        window_.reset();
+        platform::InstallLanguage(language);
+        window_ = std::make_unique<TfrmKivoEditMain>();
+    }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* menu : window_->menuBar()->actions()) titles << menu->text();
+        return titles;
+    }
+
+    QStringList PageTitles() const {
+        auto* pages = window_->findChild<QTabWidget*>();
+        QStringList titles;
+        for (int i = 0; pages != nullptr && i < pages->count(); ++i) titles << pages->tabText(i);
+        return titles;
+    }
+
+    QString ActionText(const char* name) const {
+        auto* action = window_->menuBar()->findChild<QAction*>(name);
+        return action != nullptr ? action->text() : QString();
+    }
+
+    // The message of Edit > Move to with no key open, in Windows-1252.
+    std::string MoveToMessage() {
+        dialogs_.Clear();
+        window_->menuBar()->findChild<QAction*>("EditMoveTo")->trigger();
+        return dialogs_.texts().empty() ? std::string() : dialogs_.texts().back();
+    }
+
+    platform::ScriptedDialogs dialogs_;
+    std::unique_ptr<TfrmKivoEditMain> window_;
+};
+
+TEST_F(KivoEditLanguageTest, GermanShowsTranslatedMenusPagesAndMessages) {
+    StartIn("de");
+    EXPECT_EQ(MenuTitles(), (QStringList{"&Datei", "&Bearbeiten", "&Dateneingabe", "&SLIKS",
+                                         "&Werkzeuge", "&Hilfe"}));
+    EXPECT_EQ(PageTitles(),
+              (QStringList{"Titel", "Taxa", "Merkmalsausprägungen", "Daten", "Index"}));
+    EXPECT_EQ(ActionText("MenuOpenkey"), "Ö&ffnen");
+    EXPECT_EQ(ActionText("MenuBycharacterstate"), "Nach &Merkmalsausprägung");
+    EXPECT_EQ(ActionText("MenuCheckKey"), "Schlüssel &prüfen");
+    EXPECT_EQ(window_->windowTitle(), "KIVO Edit");
+    EXPECT_EQ(MoveToMessage(),
+              platform::FromQString(
+                  QString::fromUtf8("Wählen Sie ein Taxon auf der Seite Taxa oder eine "
+                                    "Merkmalsausprägung auf der Seite Merkmalsausprägungen, um es "
+                                    "an eine andere Nummer zu verschieben."))
+                  .value());
+}
+
+// English is the program's own text: with no catalogue, as with English chosen, every text
+// reads as it always did.
+TEST_F(KivoEditLanguageTest, EnglishWithNoCatalogueIsTheProgramsOwnText) {
+    for (const char* language : {"en", "C"}) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        EXPECT_EQ(MenuTitles(),
+                  (QStringList{"&File", "&Edit", "&Data entry", "&SLIKS", "&Tools", "&Help"}));
+        EXPECT_EQ(PageTitles(),
+                  (QStringList{"Title", "Taxa", "Character states", "Data", "Index"}));
+        EXPECT_EQ(ActionText("MenuOpenkey"), "&Open");
+        EXPECT_EQ(ActionText("MenuBycharacterstate"), "By &character state");
+        EXPECT_EQ(MoveToMessage(),
+                  "Select a taxon on the Taxa page, or a character state on the Character "
+                  "states page, to move it to another number.");
+    }
+}
+
+}  // namespace
