@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -64,7 +66,15 @@ void ReportPeakMemory(const std::string& label) {
            "MB");
 }
 
-// Moves the last state before the first one, as a drag on the Character states page does.
+void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// Moves the last state before the first one by a drag with the mouse on the Character states
+// page.
 void DragLastStateToTheFront(TfrmKivoEditMain& window) {
     KeyTree* tree = window.pages().states->Tree;
     QTreeWidgetItem* root = tree->Root();
@@ -73,11 +83,13 @@ void DragLastStateToTheFront(TfrmKivoEditMain& window) {
     tree->scrollToItem(last);
     QApplication::processEvents();
     const QPoint from = tree->visualItemRect(last).center();
-    window.pages().states->TreeMouseDown(Qt::LeftButton, from);
+    SendMouse(tree->viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(tree->viewport(), QEvent::MouseMove, from - QPoint(0, 9), Qt::LeftButton);
     tree->scrollToTop();
     QApplication::processEvents();
     const QPoint to = tree->visualItemRect(root->child(0)).center();
-    window.pages().states->TreeDragDrop(to);
+    SendMouse(tree->viewport(), QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(tree->viewport(), QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 // Open until the grid is painted, a drag and the rearrangement it needs, and a save, each
@@ -98,7 +110,7 @@ bool Measure(TfrmKivoEditMain& window, platform::ScriptedDialogs& dialogs, const
         }
 
         window.pages().control->setCurrentWidget(window.pages().states);
-        window.pages().states->EditModeClick();
+        window.pages().states->EditButton->click();
         QTreeWidgetItem* states = window.pages().states->Tree->Root();
         const QString moved = states->child(states->childCount() - 1)->text(0);
         DragLastStateToTheFront(window);

@@ -281,19 +281,6 @@ void DataPage::KeyUp() {
     if (col != col_ || row != row_) SetGridCurrent(col, row);
 }
 
-void DataPage::Clear() {
-    if (!KeyIsOpen()) return;
-    document_->SetCell(col_ - 1, row_, std::string());
-}
-
-void DataPage::Paste(const QString& text) {
-    if (!KeyIsOpen()) return;
-    const QString line = text.section('\n', 0, 0).remove('\r');
-    auto bytes = kivoedit::AcceptTyped(line);
-    if (!bytes) return;
-    document_->SetCell(col_ - 1, row_, *bytes);
-}
-
 int DataPage::PlaceOf(KeySide side, int number) const {
     if (!KeyIsOpen()) return -1;
     const std::vector<kivoedit::KeyItem>& items = document_->Items(side);
@@ -492,6 +479,10 @@ void DataPage::PasteBlock(const QString& text) {
     const kivoedit::CellRect rect{col_ - 1, row_, block.states, block.taxa};
     document_->SetCells(rect, block.codes, "Paste");
     SelectBlock(rect);
+}
+
+void DataPage::Clear() {
+    document_->SetCell(col_ - 1, row_, std::string());
 }
 
 void DataPage::DeleteClick() {

@@ -78,19 +78,10 @@ public:
     int GridColCount() const;
     int GridRowCount() const;
 
-    // Event handlers, public so that the tests drive them as the events do.
-    bool KeyPress(QChar typed);  // true when the key was taken
-    void KeyUp();
-    void Clear();                     // the Delete key on one cell: it becomes empty
-    void Paste(const QString& text);  // the first line into the current cell
-    void MouseMove(QPoint at);        // grid viewport coordinates
-    void Exit();
-    void SelectCell(int col, int row);
+    // The hint of the cell under the mouse.
     const QString& Hint() const { return hintText_; }
     bool HintShown() const { return hintShown_; }
     void HideHint();
-    void SpeedButtonTaxEditClick() { EditModeClick(kivoedit::KeySide::Taxa); }
-    void SpeedButtonChrEditClick() { EditModeClick(kivoedit::KeySide::States); }
 
     // The selected rectangle of cells, or the current cell when nothing is selected.
     kivoedit::CellRect Selection() const;
@@ -113,6 +104,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the grid's keys and mouse do.
+    bool KeyPress(QChar typed);  // true when the key was taken
+    void KeyUp();
+    void Clear();               // one cell emptied
+    void MouseMove(QPoint at);  // grid viewport coordinates
+    void Exit();
+    void SelectCell(int col, int row);
+
     void BuildControls();
     void BuildGrid();
     void ConnectControls();

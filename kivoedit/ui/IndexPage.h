@@ -41,23 +41,6 @@ public:
     bool Offers(EditCommand command) const override;
     bool FocusOwnFindBox() override;
 
-    // The page's commands, public so that the tests drive them as the controls do.
-    void NewIndexClick();
-    void NewIndexFromStateNamesClick();
-    void AddGroupClick();
-    void DeleteGroupClick();
-    void AddButtonClick();
-    void DeleteButtonClick();
-    void MoveButton(int delta);  // Ctrl+Up / Ctrl+Down
-    void MoveGroup(int delta);   // Ctrl+Left / Ctrl+Right
-    void MoveButtonTo(int fromGroup, int fromButton, int toGroup, int toButton);
-    void GroupCaptionEdited();
-    void ButtonTextEdited();
-    void PictureEdited();
-    void RangesEdited();
-    void ColumnSizesEdited();
-    void StateToggled(int state, bool checked);
-
     // Components.
     QLabel* MessageLabel;
     QPushButton* ButtonNewIndex;
@@ -86,6 +69,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the page's buttons, boxes and keys do.
+    void NewIndexClick();
+    void NewIndexFromStateNamesClick();
+    void AddGroupClick();
+    void DeleteGroupClick();
+    void AddButtonClick();
+    void DeleteButtonClick();
+    void MoveButton(int delta);  // Ctrl+Up / Ctrl+Down
+    void MoveGroup(int delta);   // Ctrl+Left / Ctrl+Right
+    void MoveButtonTo(int fromGroup, int fromButton, int toGroup, int toButton);
+    void GroupCaptionEdited();
+    void ButtonTextEdited();
+    void PictureEdited();
+    void RangesEdited();
+    void ColumnSizesEdited();
+    void StateToggled(int state, bool checked);
+
     bool RouteHistoryShortcut(QObject* watched, QEvent* event);
     void BuildControls();
     QWidget* BuildIndexSide();

@@ -51,17 +51,6 @@ public:
     // After an undo or redo: the edit box shows the selected item again.
     void Rebind();
 
-    // Event handlers, public so that the tests drive them as the events do.
-    void EditModeClick();
-    void NewClick();
-    void DeleteClick();
-    void TreeChange(QTreeWidgetItem* node);
-    void EditChange();
-    void EditKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void TreeMouseDown(Qt::MouseButton button, QPoint at);
-    bool TreeDragOver(QPoint at) const;
-    void TreeDragDrop(QPoint at);
-
     // The selected items' texts as lines on the clipboard; lines pasted rename the items from
     // the current one on, as one step.
     void CopyNames();
@@ -90,6 +79,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the buttons, the name box and the tree's mouse and drags do.
+    void EditModeClick();
+    void NewClick();
+    void DeleteClick();
+    void TreeChange(QTreeWidgetItem* node);
+    void EditChange();
+    void EditKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void TreeMouseDown(Qt::MouseButton button, QPoint at);
+    bool TreeDragOver(QPoint at) const;
+    void TreeDragDrop(QPoint at);
+
     void BuildControls();
     void ConnectControls();
     void UpdateControls();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     bool ok = Shoot(*window, out + "kivoedit-title.png");
 
     window->pages().control->setCurrentWidget(window->pages().taxa);
-    window->pages().taxa->EditModeClick();
+    window->pages().taxa->EditButton->click();
     window->pages().taxa->Tree->setCurrentItem(window->pages().taxa->Tree->Root()->child(3));
     ok = Shoot(*window, out + "kivoedit-taxa.png") && ok;
 
@@ -92,7 +93,11 @@ int main(int argc, char** argv) {
     window->pages().data->DataGrid->setFocus();
     const QRect cell = window->pages().data->DataGrid->visualRect(
         window->pages().data->DataGrid->model()->index(5, 8));
-    window->pages().data->MouseMove(cell.center());
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(cell.center()),
+        window->pages().data->DataGrid->viewport()->mapToGlobal(QPointF(cell.center())),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->pages().data->DataGrid->viewport(), &move);
     ok = Shoot(*window, out + "kivoedit-data.png") && ok;
 
     window->pages().data->HideHint();  // the tooltip goes after a short delay

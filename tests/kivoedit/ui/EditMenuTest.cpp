@@ -14,6 +14,7 @@
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "tests/kivoedit/ui/EditorFixture.h"
+#include "tests/kivoedit/ui/MouseInput.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
         {"rename_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().taxa);
-             w.pages().taxa->EditModeClick();
+             w.pages().taxa->EditButton->click();
              w.pages().taxa->Tree->setCurrentItem(t.Item(w.pages().taxa->Tree, 1));
              w.pages().taxa->Edit->setText("Pinus");
          },
@@ -83,23 +84,23 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
         {"new_state",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().states);
-             w.pages().states->EditModeClick();
+             w.pages().states->EditButton->click();
              w.pages().states->Tree->setCurrentItem(t.Item(w.pages().states->Tree, 2));
-             w.pages().states->NewClick();
+             w.pages().states->NewButton->click();
          },
          "&Undo New Character State"},
         {"delete_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().taxa);
-             w.pages().taxa->EditModeClick();
+             w.pages().taxa->EditButton->click();
              w.pages().taxa->Tree->setCurrentItem(t.Item(w.pages().taxa->Tree, 0));
-             w.pages().taxa->DeleteClick();
+             w.pages().taxa->DeleteButton->click();
          },
          "&Undo Delete Taxon"},
         {"move_state_by_ctrl_down",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().states);
-             w.pages().states->EditModeClick();
+             w.pages().states->EditButton->click();
              w.pages().states->Tree->setCurrentItem(t.Item(w.pages().states->Tree, 0));
              QTest::keyClick(w.pages().states->Edit, Qt::Key_Down, Qt::ControlModifier);
          },
@@ -107,27 +108,25 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
         {"drag_taxon",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().taxa);
-             w.pages().taxa->EditModeClick();
+             w.pages().taxa->EditButton->click();
              QApplication::processEvents();
              KeyTree* tree = w.pages().taxa->Tree;
-             w.pages().taxa->TreeMouseDown(Qt::LeftButton,
-                                           tree->visualItemRect(t.Item(tree, 2)).center());
-             w.pages().taxa->TreeDragDrop(tree->visualItemRect(t.Item(tree, 0)).center());
+             Drag(tree, tree->visualItemRect(t.Item(tree, 2)).center(),
+                  tree->visualItemRect(t.Item(tree, 0)).center());
          },
          "&Undo Move Taxon"},
         {"cell_typed",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().data);
              w.pages().data->SetGridCurrent(2, 1);
-             w.pages().data->KeyPress('*');
-             w.pages().data->KeyUp();
+             QTest::keyClick(w.pages().data->DataGrid, '*');
          },
          "&Undo Change Cell"},
         {"cell_cleared",
          [](EditMenuTest& t, TfrmKivoEditMain& w) {
              t.ShowPage(w.pages().data);
              w.pages().data->SetGridCurrent(3, 2);
-             w.pages().data->Clear();
+             QTest::keyClick(w.pages().data->DataGrid, Qt::Key_Delete);
          },
          "&Undo Change Cell"},
     };
@@ -162,7 +161,7 @@ TEST_F(EditMenuTest, EveryKindOfChangeUndoesAndRedoesOnThePages) {
 
 TEST_F(EditMenuTest, UndoOnATreePageShowsTheItemInTheEditBox) {
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 1));
     window().pages().taxa->Edit->setText("Pi");
     window().pages().taxa->Edit->setText("Pinus");
@@ -175,7 +174,7 @@ TEST_F(EditMenuTest, UndoOnATreePageShowsTheItemInTheEditBox) {
     EXPECT_EQ(window().Document().TaxonText(1), "Picea abies");
 
     window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 1));
-    window().pages().taxa->DeleteClick();
+    window().pages().taxa->DeleteButton->click();
     window().action("EditUndo")->trigger();
     ASSERT_EQ(Items(window().pages().taxa->Tree).size(), 3u);
     EXPECT_EQ(window().pages().taxa->Edit->text(),
@@ -185,11 +184,11 @@ TEST_F(EditMenuTest, UndoOnATreePageShowsTheItemInTheEditBox) {
 TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
     ShowPage(window().pages().data);
     window().pages().data->SetGridCurrent(1, 0);
-    window().pages().data->KeyPress('-');
+    QTest::keyPress(window().pages().data->DataGrid, '-');
     window().DoFileCommand(fcSave);
     EXPECT_FALSE(window().Modified());
     window().pages().data->SetGridCurrent(2, 0);
-    window().pages().data->KeyPress('+');
+    QTest::keyPress(window().pages().data->DataGrid, '+');
     EXPECT_TRUE(window().Modified());
     window().action("EditUndo")->trigger();
     EXPECT_FALSE(window().Modified());
@@ -201,7 +200,7 @@ TEST_F(EditMenuTest, UndoBackToTheSavedKeyAsksNothingOnClose) {
     OpenKey(dir.file("oak.des"));
     EXPECT_EQ(window().pages().data->GridCell(1, 0), "-");
     EXPECT_FALSE(window().action("EditUndo")->isEnabled());  // an open empties the history
-    window().pages().data->KeyPress('*');
+    QTest::keyPress(window().pages().data->DataGrid, '*');
     window().DoFileCommand(fcSave);
     window().action("EditUndo")->trigger();
     EXPECT_TRUE(window().Modified());
@@ -218,7 +217,7 @@ TEST_F(EditMenuTest, CtrlZInTheTitleUndoesTheKeysHistory) {
     QTest::keyClicks(window().pages().title->Memo, "x");
     EXPECT_EQ(window().Document().TitleText(), "Conifers\nx");
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     window().pages().taxa->Edit->setFocus();
     window().pages().taxa->Edit->setText("Abies alba");
     QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Z, Qt::ControlModifier);

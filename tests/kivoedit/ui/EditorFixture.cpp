@@ -9,6 +9,7 @@
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/FNewKeyDialog.h"
 #include "kivoedit/ui/KeyTree.h"
+#include "tests/kivoedit/ui/MouseInput.h"
 
 EditorFixture::EditorFixture() : window_(new TfrmKivoEditMain) {
     window_->SetHelpFileOpener([](const QString&) {});
@@ -79,4 +80,16 @@ std::string EditorFixture::GridRowText(int row) const {
 
 void EditorFixture::ShowPage(QWidget* page) {
     window_->pages().control->setCurrentWidget(page);
+}
+
+void DragOver(KeyTree* tree, QPoint from, QPoint to) {
+    QWidget* viewport = tree->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 9), Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
+}
+
+void Drag(KeyTree* tree, QPoint from, QPoint to) {
+    DragOver(tree, from, to);
+    SendMouse(tree->viewport(), QEvent::MouseButtonRelease, to, Qt::NoButton);
 }

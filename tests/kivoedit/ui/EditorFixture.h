@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QString>
+#include <QToolButton>
 #include <string>
 #include <vector>
 

@@ -71,7 +71,7 @@ TEST_F(FindTest, TypingGoesToTheFirstMatchAndF3GoesOn) {
 
 TEST_F(FindTest, OnTheStatesPageTheStateIsBoundToTheEditBox) {
     ShowPage(window().pages().states);
-    window().pages().states->EditModeClick();
+    window().pages().states->EditButton->click();
     window().action("EditFind")->trigger();
     Type("short");
     EXPECT_EQ(CurrentIndex(window().pages().states->Tree), 1);

@@ -14,6 +14,7 @@
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "tests/kivoedit/ui/EditorFixture.h"
+#include "tests/kivoedit/ui/MouseInput.h"
 
 namespace {
 
@@ -95,11 +96,10 @@ TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
 
     // A rearrangement carries the empty cell over.
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     KeyTree* tree = window().pages().taxa->Tree;
-    window().pages().taxa->TreeMouseDown(Qt::LeftButton,
-                                         tree->visualItemRect(tree->Root()->child(2)).center());
-    window().pages().taxa->TreeDragDrop(tree->visualItemRect(tree->Root()->child(0)).center());
+    Drag(tree, tree->visualItemRect(tree->Root()->child(2)).center(),
+         tree->visualItemRect(tree->Root()->child(0)).center());
     dialogs.Clear();
     ShowPage(window().pages().data);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"DataGrid reload error."});
@@ -109,12 +109,14 @@ TEST_F(GridTest, EmptiedCellGivesOneReloadErrorAndBecomesUnknown) {
 
 TEST_F(GridTest, HintNamesTheTaxonAndTheStateOfTheCell) {
     OpenOaks();
-    window().pages().data->MouseMove(CellCentre(1, 2));
+    SendMouse(window().pages().data->DataGrid->viewport(), QEvent::MouseMove, CellCentre(1, 2),
+              Qt::NoButton);
     EXPECT_EQ(window().pages().data->Hint(), "3. Quercus cerris\n\n1. Leaves lobed");
     EXPECT_TRUE(window().pages().data->HintShown());
     EXPECT_EQ(QToolTip::text(), window().pages().data->Hint());
 
-    window().pages().data->MouseMove(CellCentre(2, 0));
+    SendMouse(window().pages().data->DataGrid->viewport(), QEvent::MouseMove, CellCentre(2, 0),
+              Qt::NoButton);
     EXPECT_EQ(window().pages().data->Hint(), "1. Quercus robur\n\n2. Acorn stalked");
 
     // Over the name column the hint goes.
@@ -128,7 +130,7 @@ TEST_F(GridTest, HintNamesTheTaxonAndTheStateOfTheCell) {
 TEST_F(GridTest, NameRenamedOnTheTaxaPageReachesTheNameColumn) {
     OpenOaks();
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     window().pages().taxa->Edit->setText("Quercus ilex");
     ASSERT_FALSE(window().pages().data->NeedsRearranging());
     ShowPage(window().pages().data);
@@ -147,14 +149,14 @@ TEST_F(GridTest, LabelsFollowTheCurrentCellAndTheDataPageRenames) {
     EXPECT_EQ(window().pages().data->LabelTax->text(), "2. Quercus petraea");
     EXPECT_EQ(window().pages().data->LabelChr->text(), "2. Acorn stalked");
 
-    window().pages().data->SpeedButtonTaxEditClick();
+    window().pages().data->SpeedButtonTaxEdit->click();
     EXPECT_TRUE(window().pages().data->LabelTax->isHidden());
     EXPECT_EQ(window().pages().data->EditTax->text(), "Quercus petraea");
     window().pages().data->EditTax->setText("Quercus pubescens");
     EXPECT_EQ(ItemTexts(window().pages().taxa->Tree)[1], "Quercus pubescens");
     EXPECT_EQ(window().pages().data->GridCell(0, 1), "Quercus pubescens");
 
-    window().pages().data->SpeedButtonChrEditClick();
+    window().pages().data->SpeedButtonChrEdit->click();
     window().pages().data->EditChr->setText("Acorn on a long stalk");
     EXPECT_EQ(ItemTexts(window().pages().states->Tree)[1], "Acorn on a long stalk");
     window().pages().data->SetGridCurrent(1, 0);
@@ -163,15 +165,31 @@ TEST_F(GridTest, LabelsFollowTheCurrentCellAndTheDataPageRenames) {
     EXPECT_EQ(ItemTexts(window().pages().taxa->Tree)[1], "Quercus pubescens");
 }
 
-TEST_F(GridTest, PastedTextIsKeptAndSavedByItsFirstCharacter) {
+// Edit/Paste of one line at a cell takes a code; other text, or a character with no
+// Windows-1252 byte, is refused with a message and leaves the cell as it was.
+TEST_F(GridTest, PasteAtACellTakesACodeAndRefusesOtherText) {
     OpenOaks();
-    window().pages().data->SetGridCurrent(1, 0);
-    window().pages().data->Paste("-x\nsecond line");
-    EXPECT_EQ(window().pages().data->GridCell(1, 0), "-x");
-    window().pages().data->SetGridCurrent(1, 1);
-    window().pages().data->Paste(QString::fromUtf8("中"));
-    EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(window().pages().data->GridCell(1, 1), "+");
+    ShowPage(window().pages().data);
+    struct Case {
+        const char* text;
+        int col, row;
+        const char* cellAfter;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"-", 1, 0, "-", 0},
+        {"-x", 1, 2, "-", 1},
+        {"\xe4\xb8\xad", 1, 1, "+", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs.Clear();
+        window().pages().data->SetGridCurrent(c.col, c.row);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        window().action("EditPaste")->trigger();
+        EXPECT_EQ(window().pages().data->GridCell(c.col, c.row), c.cellAfter);
+        EXPECT_EQ(dialogs.shown().size(), c.messages);
+    }
     window().DoFileCommand(fcSave);
     EXPECT_EQ(testkeys::ReadFile(dir.file("oak.dat")).substr(0, 3), "-+-");
 }

@@ -17,15 +17,9 @@
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/TaxonHeaderView.h"
 #include "tests/kivoedit/ui/EditorFixture.h"
+#include "tests/kivoedit/ui/MouseInput.h"
 
 namespace {
-
-void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
 
 class GuardRailsTest : public EditorFixture {
 protected:
@@ -36,10 +30,7 @@ protected:
         KeyTree* tree = window().pages().taxa->Tree;
         const QPoint a = tree->visualItemRect(TaxonItem(from)).center();
         const QPoint b = tree->visualItemRect(TaxonItem(to)).center();
-        SendMouse(tree->viewport(), QEvent::MouseButtonPress, a, Qt::LeftButton);
-        SendMouse(tree->viewport(), QEvent::MouseMove, a + QPoint(0, 9), Qt::LeftButton);
-        SendMouse(tree->viewport(), QEvent::MouseMove, b, Qt::LeftButton);
-        SendMouse(tree->viewport(), QEvent::MouseButtonRelease, b, Qt::NoButton);
+        Drag(tree, a, b);
     }
 };
 
@@ -53,48 +44,48 @@ TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
         {"new taxon",
          [this] {
              ShowPage(window().pages().taxa);
-             window().pages().taxa->EditModeClick();
+             window().pages().taxa->EditButton->click();
              window().pages().taxa->Tree->setCurrentItem(TaxonItem(1));
-             window().pages().taxa->NewClick();
+             window().pages().taxa->NewButton->click();
          }},
         {"delete taxon",
          [this] {
              ShowPage(window().pages().taxa);
-             window().pages().taxa->EditModeClick();
+             window().pages().taxa->EditButton->click();
              window().pages().taxa->Tree->setCurrentItem(TaxonItem(1));
-             window().pages().taxa->DeleteClick();
+             window().pages().taxa->DeleteButton->click();
          }},
         {"new state",
          [this] {
              ShowPage(window().pages().states);
-             window().pages().states->EditModeClick();
+             window().pages().states->EditButton->click();
              window().pages().states->Tree->setCurrentItem(StateItem(1));
-             window().pages().states->NewClick();
+             window().pages().states->NewButton->click();
          }},
         {"delete state",
          [this] {
              ShowPage(window().pages().states);
-             window().pages().states->EditModeClick();
+             window().pages().states->EditButton->click();
              window().pages().states->Tree->setCurrentItem(StateItem(0));
-             window().pages().states->DeleteClick();
+             window().pages().states->DeleteButton->click();
          }},
         {"drag taxon",
          [this] {
              ShowPage(window().pages().taxa);
-             window().pages().taxa->EditModeClick();
+             window().pages().taxa->EditButton->click();
              DragTaxon(2, 0);
          }},
         {"move with Ctrl+Down",
          [this] {
              ShowPage(window().pages().taxa);
-             window().pages().taxa->EditModeClick();
+             window().pages().taxa->EditButton->click();
              window().pages().taxa->Tree->setCurrentItem(TaxonItem(0));
              QTest::keyClick(window().pages().taxa->Edit, Qt::Key_Down, Qt::ControlModifier);
          }},
         {"rename",
          [this] {
              ShowPage(window().pages().taxa);
-             window().pages().taxa->EditModeClick();
+             window().pages().taxa->EditButton->click();
              window().pages().taxa->Tree->setCurrentItem(TaxonItem(0));
              window().pages().taxa->Edit->setText("Abies alba");
          }},
@@ -102,7 +93,7 @@ TEST_F(GuardRailsTest, EveryEditMarksTheKeyModified) {
          [this] {
              ShowPage(window().pages().data);
              window().pages().data->SetGridCurrent(1, 0);
-             window().pages().data->KeyPress(QChar('+'));
+             QTest::keyPress(window().pages().data->DataGrid, '+');
          }},
         {"title", [this] { window().pages().title->Memo->appendPlainText("A key to the firs"); }},
     };
@@ -172,7 +163,7 @@ TEST_F(GuardRailsTest, ATaxonNameShowsWhatItsSeparatorsMean) {
     window().resize(800, 600);
     window().show();
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     auto* meaning = window().pages().taxa->findChild<QLabel*>("TaxonNameMeaning");
     ASSERT_NE(meaning, nullptr);
 
@@ -222,7 +213,7 @@ TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
     OpenTinyKey(key);
     window().show();
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     window().pages().taxa->Tree->setCurrentItem(TaxonItem(4));
     EXPECT_TRUE(window().MoveSelectedItemTo(300));
     EXPECT_EQ(window().Document().TaxonText(299), "Taxon 5");
@@ -234,7 +225,7 @@ TEST_F(GuardRailsTest, MoveToPutsTheSelectedItemAtTheGivenNumber) {
 
     // Through the menu's question, on the states page.
     ShowPage(window().pages().states);
-    window().pages().states->EditModeClick();
+    window().pages().states->EditButton->click();
     window().pages().states->Tree->setCurrentItem(StateItem(2));
     QTimer::singleShot(0, [] {
         auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());

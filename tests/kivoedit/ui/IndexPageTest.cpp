@@ -116,19 +116,20 @@ TEST_F(IndexPageTest, EveryEditIsOneUndoStepAndMarksTheKeyModified) {
         std::function<void(IndexPageTest&)> edit;
         std::string columns;
     } cases[] = {
-        {"AddGroup", [](auto& t) { t.page().Choose(0, 0), t.page().AddGroupClick(); },
+        {"AddGroup", [](auto& t) { t.page().Choose(0, 0), t.page().ButtonAddGroup->click(); },
          "Leaves[Shape,Margin] New group[] Stem[Bark]"},
         {"RenameGroup",
          [](auto& t) { t.page().Choose(1, 0), t.Type(t.page().EditGroupCaption, "Trunk"); },
          "Leaves[Shape,Margin] Trunk[Bark]"},
-        {"DeleteGroup", [](auto& t) { t.page().Choose(0, 1), t.page().DeleteGroupClick(); },
+        {"DeleteGroup", [](auto& t) { t.page().Choose(0, 1), t.page().ButtonDeleteGroup->click(); },
          "Stem[Bark]"},
-        {"AddButton", [](auto& t) { t.page().Choose(0, 0), t.page().AddButtonClick(); },
+        {"AddButton", [](auto& t) { t.page().Choose(0, 0), t.page().ButtonAddButton->click(); },
          "Leaves[Shape,New button,Margin] Stem[Bark]"},
         {"RenameButton",
          [](auto& t) { t.page().Choose(1, 0), t.Type(t.page().EditButtonText, "  Rind"); },
          "Leaves[Shape,Margin] Stem[Rind]"},
-        {"DeleteButton", [](auto& t) { t.page().Choose(0, 0), t.page().DeleteButtonClick(); },
+        {"DeleteButton",
+         [](auto& t) { t.page().Choose(0, 0), t.page().ButtonDeleteButton->click(); },
          "Leaves[Margin] Stem[Bark]"},
         {"CtrlDownMovesTheButton",
          [](auto& t) {
@@ -223,7 +224,7 @@ TEST_F(IndexPageTest, NewIndexFromStateNamesAndStateEditsFollowOnThePage) {
     EXPECT_TRUE(page().MessageLabel->isVisible() || !page().MessageLabel->text().isEmpty());
     EXPECT_TRUE(page().ButtonNewIndex->isEnabled());
     page().GroupingBox->setCurrentIndex(1);  // a group per first word
-    page().NewIndexFromStateNamesClick();
+    page().ButtonFromStateNames->click();
     EXPECT_EQ(Columns(), "Leaf[Leaf shape,Leaf margin] Bark[Bark]");
     EXPECT_EQ(page().StatesInNoButton->toPlainText(), "5");
     // The states tree moves a state: the page shows the ranges that followed it.

@@ -4,6 +4,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <string>
@@ -53,7 +56,8 @@ TEST(KeyTreePage, FollowsItsOwnSideOfTheDocumentAndRenamesThroughIt) {
     EXPECT_EQ(TreeTexts(taxa).size(), 3u);
 
     // Typed in edit mode, the name goes to the document; an undo brings the box back with it.
-    taxa.EditModeClick();
+    taxa.EnableEditing();  // as for a key opened
+    taxa.EditButton->click();
     taxa.Tree->setCurrentItem(taxa.Tree->Root()->child(2));
     taxa.Edit->setText("Quercus suber");
     EXPECT_EQ(document.TaxonText(2), "Quercus suber");
@@ -90,7 +94,8 @@ protected:
 class DataPageBox : public OaksDataPage, public ::testing::WithParamInterface<ListChange> {};
 
 TEST_P(DataPageBox, RenamesTheTaxonItShows) {
-    page.SpeedButtonTaxEditClick();
+    page.EnableEditing();  // as for a key opened
+    page.SpeedButtonTaxEdit->click();
     page.SetGridCurrent(1, 1);
     ASSERT_EQ(page.EditTax->text(), "Quercus petraea");
 
@@ -131,21 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OaksDataPage, TypedCodesGoToTheDocumentAndTheEntryModeSteps) {
     page.SetGridCurrent(2, 0);  // the last state of the first taxon
-    ASSERT_TRUE(page.KeyPress('+'));
-    page.KeyUp();
+    QTest::keyClick(page.DataGrid, '+');
     EXPECT_EQ(document.Cell(1, 0), "+");
     EXPECT_EQ(page.GridCol(), 1);  // by taxon: on to the next taxon's first state
     EXPECT_EQ(page.GridRow(), 1);
 
     page.SetEntryMode(2);
     page.SetGridCurrent(1, 2);  // the last taxon of the first state
-    ASSERT_TRUE(page.KeyPress('2'));
-    page.KeyUp();
+    QTest::keyClick(page.DataGrid, '2');
     EXPECT_EQ(document.Cell(0, 2), "-");
     EXPECT_EQ(page.GridCol(), 2);  // by state: on to the next state's first taxon
     EXPECT_EQ(page.GridRow(), 0);
 
-    EXPECT_FALSE(page.KeyPress('x'));
+    QTest::keyClick(page.DataGrid, 'x');  // not a code: the cell stays
+    EXPECT_EQ(document.Cell(0, 2), "-");
     document.Undo();
     EXPECT_EQ(document.Cell(0, 2), "?");
 }

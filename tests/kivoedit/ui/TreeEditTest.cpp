@@ -18,6 +18,7 @@
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/TreeItemDelegate.h"
 #include "tests/kivoedit/ui/EditorFixture.h"
+#include "tests/kivoedit/ui/MouseInput.h"
 
 namespace {
 
@@ -34,24 +35,8 @@ testkeys::TinyKey Trees(int taxa, int states) {
     return key;
 }
 
-void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
 QPoint CentreOf(KeyTree* tree, QTreeWidgetItem* item) {
     return tree->visualItemRect(item).center();
-}
-
-// Presses on `from`, moves past the drag threshold and releases on `to`.
-void Drag(KeyTree* tree, QPoint from, QPoint to) {
-    QWidget* viewport = tree->viewport();
-    SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    SendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 9), Qt::LeftButton);
-    SendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
-    SendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 class TreeEditTest : public EditorFixture {
@@ -106,7 +91,7 @@ TEST_F(TreeEditTest, RenamingIsCutAtEightyCharactersWithTheMessage) {
 
 TEST_F(TreeEditTest, TextWithoutAWindows1252ByteIsRefused) {
     OpenTrees(2, 1);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     window().pages().taxa->Edit->setText(QString::fromUtf8("Abies alba é"));
     ASSERT_TRUE(dialogs.texts().empty());
     window().pages().taxa->Edit->setText(QString::fromUtf8("Abies alba é 中"));
@@ -172,16 +157,16 @@ TEST_F(TreeEditTest, NewAndDeleteThenTheDataPage) {
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     window().show();
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 1));
-    window().pages().taxa->NewClick();
+    window().pages().taxa->NewButton->click();
     EXPECT_EQ(ItemData(window().pages().taxa->Tree), (std::vector<int>{0, NewNodeData, 1, 2}));
     EXPECT_EQ(window().pages().taxa->Tree->currentItem(), Item(window().pages().taxa->Tree, 1));
     EXPECT_EQ(TreeItemDelegate::DrawnText(window().pages().taxa->Tree->currentIndex()), "New. ");
     window().pages().taxa->Edit->setText("Pinus");
 
     window().pages().taxa->Tree->setCurrentItem(Item(window().pages().taxa->Tree, 0));
-    window().pages().taxa->DeleteClick();
+    window().pages().taxa->DeleteButton->click();
     EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
               (std::vector<QString>{"Pinus", "Picea", "Larix"}));
     ASSERT_NE(window().pages().taxa->Tree->currentItem(), nullptr);
@@ -206,15 +191,15 @@ TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
     OpenTrees(1, 1);
     for (bool taxa : {true, false}) {
         if (taxa) {
-            window().pages().taxa->EditModeClick();
+            window().pages().taxa->EditButton->click();
         } else {
-            window().pages().states->EditModeClick();
+            window().pages().states->EditButton->click();
         }
         dialogs.Clear();
         if (taxa) {
-            window().pages().taxa->DeleteClick();
+            window().pages().taxa->DeleteButton->click();
         } else {
-            window().pages().states->DeleteClick();
+            window().pages().states->DeleteButton->click();
         }
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_NE(dialogs.shown()[0].text.find(taxa ? "last taxon" : "last character state"),
@@ -230,7 +215,7 @@ TEST_F(TreeEditTest, DeleteKeepsTheLastItemOfEachList) {
 TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
     OpenTrees(6, 6);
     ShowPage(window().pages().states);
-    window().pages().states->EditModeClick();
+    window().pages().states->EditButton->click();
     KeyTree* tree = window().pages().states->Tree;
     Drag(tree, CentreOf(tree, Item(tree, 4)), CentreOf(tree, Item(tree, 1)));
     EXPECT_EQ(ItemTexts(tree), (std::vector<QString>{"State 1", "State 5", "State 2", "State 3",
@@ -249,7 +234,7 @@ TEST_F(TreeEditTest, DraggingStateFiveBeforeStateTwoMovesItsColumn) {
 TEST_F(TreeEditTest, DropsThatChangeNothing) {
     OpenTrees(4, 1);
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     KeyTree* tree = window().pages().taxa->Tree;
     const std::vector<QString> order = ItemTexts(tree);
 
@@ -258,7 +243,9 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
     EXPECT_EQ(ItemTexts(tree), order);
     EXPECT_FALSE(window().pages().data->NeedsRearranging());
     // On the root, and on itself: refused.
-    EXPECT_FALSE(window().pages().taxa->TreeDragOver(CentreOf(tree, tree->Root())));
+    DragOver(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, tree->Root()));
+    EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::ForbiddenCursor);
+    QTest::keyClick(tree, Qt::Key_Escape);
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, tree->Root()));
     Drag(tree, CentreOf(tree, Item(tree, 1)), CentreOf(tree, Item(tree, 1)) + QPoint(2, 0));
     EXPECT_EQ(ItemTexts(tree), order);
@@ -283,7 +270,7 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
     EXPECT_EQ(Item(tree, 3)->text(0), "Taxon four");
 
     // Outside edit mode nothing can be dragged.
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     Drag(tree, CentreOf(tree, Item(tree, 0)), CentreOf(tree, Item(tree, 3)));
     EXPECT_EQ(ItemTexts(tree),
               (std::vector<QString>{"Taxon 3", "Taxon 2", "Taxon 1", "Taxon four"}));
@@ -294,7 +281,7 @@ TEST_F(TreeEditTest, DropsThatChangeNothing) {
 TEST_F(TreeEditTest, DragNearTheEdgeOfALongListScrollsIt) {
     OpenTrees(310, 1);
     ShowPage(window().pages().taxa);
-    window().pages().taxa->EditModeClick();
+    window().pages().taxa->EditButton->click();
     KeyTree* tree = window().pages().taxa->Tree;
     QWidget* viewport = tree->viewport();
     const QPoint edge(viewport->width() / 2, viewport->height() - 4);
