@@ -42,12 +42,9 @@ SaveOutcome Outcome(SaveOutcome::Status status, std::string text = {}) {
 KeySession::KeySession()
     : document_(std::make_unique<KeyDocument>()), fileSystem_(&SaveFileSystem::Real()) {
     rearrange_ = [this] { document_->Rearrange(); };
-    document_->AddObserver(this);
 }
 
-KeySession::~KeySession() {
-    document_->RemoveObserver(this);
-}
+KeySession::~KeySession() = default;
 
 std::string KeySession::Folder() const {
     return FolderOfPath(path_);
@@ -124,23 +121,12 @@ SaveOutcome KeySession::CheckBeforeSave(const SaveConsent& consent) {
     const int taxa = document_->TaxonCount(), states = document_->StateCount();
     const int editorMost = TEngKivoKey::MaxItems;
     // A key over the editor's limit could not be opened again: asked before every save.
-    if (taxa > editorMost || states > editorMost) {
-        if (!consent.overEditorLimit) {
-            return Outcome(SaveOutcome::Status::OverEditorLimit,
-                           SizeText(taxa, states) + "KivoEdit and KivoWin open keys of at most " +
-                               std::to_string(editorMost) + " taxa and " +
-                               std::to_string(editorMost) +
-                               " character states, so once saved this key could not be opened "
-                               "again.\n\nSave it anyway? Choose No to go back without saving.");
-        }
-    } else if ((taxa > kKivoWinMostItems || states > kKivoWinMostItems) && !toldKivoWinLimit_) {
-        // A key over KivoWin's limit cannot be used to identify: said once per key.
-        toldKivoWinLimit_ = true;
-        return Outcome(SaveOutcome::Status::OverKivoWinLimit,
-                       SizeText(taxa, states) + "KivoWin opens keys of at most " +
-                           std::to_string(kKivoWinMostItems) + " taxa and " +
-                           std::to_string(kKivoWinMostItems) +
-                           " character states and will refuse this one; KivoEdit opens it.");
+    if ((taxa > editorMost || states > editorMost) && !consent.overEditorLimit) {
+        return Outcome(SaveOutcome::Status::OverEditorLimit,
+                       SizeText(taxa, states) + "KivoEdit and KivoWin open keys of at most " +
+                           std::to_string(editorMost) + " taxa and " + std::to_string(editorMost) +
+                           " character states, so once saved this key could not be opened "
+                           "again.\n\nSave it anyway? Choose No to go back without saving.");
     }
     if (!document_->IndexFile().HasIndex()) return Outcome(SaveOutcome::Status::Ready);
     const CharacterIndex& index = document_->IndexFile().index();

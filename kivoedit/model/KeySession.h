@@ -48,11 +48,10 @@ struct SaveConsent {
 struct SaveOutcome {
     enum class Status {
         Saved,
-        Ready,             // the checks alone (CheckBeforeSave): the save may go ahead
-        OverEditorLimit,   // a question: `text` says why the key could not be opened again
-        OverKivoWinLimit,  // a notice, given once per key: `text` says KivoWin will refuse it
-        IndexOverLimits,   // a question: `text` names the problems and offers the cut
-        ChangedOnDisk,     // a question: `text` says the key changed on disk since it was opened
+        Ready,            // the checks alone (CheckBeforeSave): the save may go ahead
+        OverEditorLimit,  // a question: `text` says why the key could not be opened again
+        IndexOverLimits,  // a question: `text` names the problems and offers the cut
+        ChangedOnDisk,    // a question: `text` says the key changed on disk since it was opened
     };
     Status status = Status::Saved;
     std::string text;
@@ -61,15 +60,12 @@ struct SaveOutcome {
 // The key open in the editor, without a window: its document, the path of its title file,
 // the stamp of its files on disk as opened or last saved, and the save. The window, kivokey's
 // resave and its exports all open and save keys through it.
-class KeySession : private KeyDocumentObserver {
+class KeySession {
 public:
     // The path of a new key that has no files yet.
     static const char* const kUnnamedPath;
-    // KivoWin refuses a key with more taxa or states.
-    static constexpr int kKivoWinMostItems = 10000;
-
     KeySession();
-    ~KeySession() override;
+    ~KeySession();
     KeySession(const KeySession&) = delete;
     KeySession& operator=(const KeySession&) = delete;
 
@@ -96,8 +92,8 @@ public:
     // Reads the key whose title file is `path` whole into the document.
     OpenOutcome Open(const std::string& path);
 
-    // The checks before a save, in the order the author is asked: the editor's limit, then
-    // (once per key, and not over the editor's limit) KivoWin's, then the index file's limits.
+    // The checks before a save, in the order the author is asked: the programs' limit, then the
+    // index file's limits.
     // With `consent.cutIndex` the index is cut (an undoable change) and the save goes ahead.
     SaveOutcome CheckBeforeSave(const SaveConsent& consent);
     // The checks, then the key written to its own files; refused unless the files on disk are
@@ -118,8 +114,6 @@ public:
     void SetRearranger(std::function<void()> rearrange);
 
 private:
-    // Another key in the document: KivoWin's limit is told again.
-    void DocumentReset() override { toldKivoWinLimit_ = false; }
     // Writes the document as the key at `path`: in list order, under the key's lock, the files
     // replaced together, then stamped.
     void WriteFiles(const std::string& path, const std::optional<KeyFileStamp>& unchangedSince);
@@ -129,7 +123,6 @@ private:
     std::optional<KeyFileStamp> diskStamp_;
     SaveFileSystem* fileSystem_;
     std::function<void()> rearrange_;
-    bool toldKivoWinLimit_ = false;
 };
 
 }  // namespace kivoedit

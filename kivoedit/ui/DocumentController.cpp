@@ -152,9 +152,6 @@ bool DocumentController::AgreeBeforeSave(kivoedit::SaveConsent& consent) {
                     return false;
                 consent.overEditorLimit = true;
                 break;
-            case Status::OverKivoWinLimit:
-                platform::ShowMessage(platform::MessageKind::Warning, check.text);
-                break;
             case Status::IndexOverLimits:
                 if (platform::ShowMessage(platform::MessageKind::Confirmation, check.text,
                                           platform::MessageButtons::YesNo) != platform::Answer::Yes)

@@ -83,8 +83,6 @@ std::string Named(SaveOutcome::Status status) {
             return "ready";
         case SaveOutcome::Status::OverEditorLimit:
             return "over the editor's limit";
-        case SaveOutcome::Status::OverKivoWinLimit:
-            return "over KivoWin's limit";
         case SaveOutcome::Status::IndexOverLimits:
             return "index over the limits";
         case SaveOutcome::Status::ChangedOnDisk:
