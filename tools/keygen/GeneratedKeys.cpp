@@ -21,12 +21,18 @@ GeneratedKeys::~GeneratedKeys() {
 }
 
 std::string GeneratedKeys::Folder(int taxa, int states) {
-    std::string folder = root_ + "/k" + std::to_string(taxa) + "x" + std::to_string(states) + "/";
+    return Folder(taxa, states, 0);
+}
+
+std::string GeneratedKeys::Folder(int taxa, int states, int numeric) {
+    std::string folder = root_ + "/k" + std::to_string(taxa) + "x" + std::to_string(states) +
+                         (numeric > 0 ? "n" + std::to_string(numeric) : "") + "/";
     if (!std::filesystem::exists(folder)) {
         std::filesystem::create_directories(folder);
         KeySpec spec;
         spec.taxa = taxa;
         spec.states = states;
+        spec.numeric = numeric;
         GenerateKey(folder, "bench", spec);
     }
     return folder;

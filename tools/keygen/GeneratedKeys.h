@@ -16,6 +16,8 @@ public:
     const std::string& root() const { return root_; }
     // The folder, with its final "/", of the key "bench" of taxa x states.
     std::string Folder(int taxa, int states);
+    // The same with `numeric` numeric characters (a folder of its own).
+    std::string Folder(int taxa, int states, int numeric);
 
 private:
     std::string root_;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "keyformat/KeyWriter.h"
+#include "keyformat/NumericFile.h"
 
 namespace keygen {
 
@@ -31,6 +32,27 @@ keyformat::KeyContent MakeKeyContent(const KeySpec& spec, std::string& cells) {
 }
 
 namespace {
+
+// One taxon's value: mostly a range around a centre of the character's own scale.
+std::string RandomValue(std::mt19937& random, bool integer, int scale) {
+    std::uniform_int_distribution<int> percent(0, 99);
+    const int kind = percent(random);
+    if (kind < 10) return "";
+    if (kind < 13) return "-";
+    std::uniform_int_distribution<int> centre(1, 100);
+    const int low = centre(random) * scale;
+    const int width = std::uniform_int_distribution<int>(0, 20)(random) * scale;
+    const auto number = [integer](int tenths) {
+        if (integer) return std::to_string(tenths);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    };
+    std::string text = width == 0 ? number(low) : number(low) + "-" + number(low + width);
+    if (kind < 25 && low > scale) text = "(" + number(low - scale) + "-)" + text;
+    if (kind >= 90) text += "(-" + number(low + width + scale) + ")";
+    if (kind >= 85 && kind < 90) text += "/" + number(low + width + 3 * scale);
+    return text;
+}
+
 std::string IndexText(int states, int perButton) {
     const int buttons = (states + perButton - 1) / perButton;
     const int groups = (buttons + 19) / 20;
@@ -50,6 +72,27 @@ std::string IndexText(int states, int perButton) {
 }
 }  // namespace
 
+keyformat::NumericData MakeNumericData(const KeySpec& spec) {
+    keyformat::NumericData data;
+    std::mt19937 random(spec.seed * 7919U + 17U);
+    for (int c = 0; c < spec.numeric; ++c) {
+        const bool integer = c % 2 == 0;
+        data.characters.push_back({"Measure " + std::to_string(c + 1), integer ? "" : "mm",
+                                   integer ? keyformat::NumericKind::Integer
+                                           : keyformat::NumericKind::Real});
+        const int scale = 1 + c % 3;
+        std::vector<keyformat::NumericValue> column;
+        column.reserve(static_cast<std::size_t>(spec.taxa));
+        for (int t = 0; t < spec.taxa; ++t) {
+            column.push_back(*keyformat::ParseNumericValue(RandomValue(random, integer, scale),
+                                                           data.characters.back().kind)
+                                  .value);
+        }
+        data.values.push_back(std::move(column));
+    }
+    return data;
+}
+
 void GenerateKey(const std::string& folder, const std::string& name, const KeySpec& spec) {
     std::string cells;
     keyformat::KeyContent key = MakeKeyContent(spec, cells);
@@ -58,6 +101,11 @@ void GenerateKey(const std::string& folder, const std::string& name, const KeySp
         std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
         keyformat::WriteWholeFile(base + name + ".ind",
                                   IndexText(spec.states, std::max(1, spec.statesPerButton)));
+    }
+    if (spec.numeric > 0) {
+        std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+        keyformat::WriteWholeFile(base + name + ".num",
+                                  keyformat::BuildNumericFile(MakeNumericData(spec), spec.taxa));
     }
 }
 

@@ -1,5 +1,6 @@
-// kivo-keygen FOLDER NAME TAXA STATES [--short] [--seed N] [--index]
+// kivo-keygen FOLDER NAME TAXA STATES [--short] [--seed N] [--index] [--numeric N]
 // Writes a random key for tests and benchmarks.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,7 +11,8 @@
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::fprintf(stderr,
-                     "usage: kivo-keygen FOLDER NAME TAXA STATES [--short] [--seed N] [--index]\n");
+                     "usage: kivo-keygen FOLDER NAME TAXA STATES [--short] [--seed N] [--index] "
+                     "[--numeric N]\n");
         return 2;
     }
     keygen::KeySpec spec;
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
             spec.longNames = false;
         else if (arg == "--index")
             spec.withIndex = true;
+        else if (arg == "--numeric" && i + 1 < argc)
+            spec.numeric = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--seed" && i + 1 < argc)
             spec.seed = static_cast<std::uint32_t>(std::atoi(argv[++i]));
         else {
