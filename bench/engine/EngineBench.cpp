@@ -1,5 +1,6 @@
 // Figures of the identification core at 1200 x 1200, 5,000 x 5,000 and KivoWin's limit of
-// 10,000 x 10,000, and on a small key.
+// 10,000 x 10,000, and on a small key; with 500 numeric characters at 1200 x 1200 and on a
+// small key.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kivowin/engine/BestMeasures.h"
 #include "kivowin/engine/BestStates.h"
 #include "kivowin/engine/Derived.h"
 #include "kivowin/engine/Util.h"
@@ -19,12 +21,12 @@ keygen::GeneratedKeys& Keys() {
     return keys;
 }
 
-std::string KeyFolder(int taxa, int states) {
-    return Keys().Folder(taxa, states);
+std::string KeyFolder(int taxa, int states, int numeric = 0) {
+    return Keys().Folder(taxa, states, numeric);
 }
 
-void OpenKey(int taxa, int states) {
-    std::string folder = KeyFolder(taxa, states);
+void OpenKey(int taxa, int states, int numeric = 0) {
+    std::string folder = KeyFolder(taxa, states, numeric);
     Util::CloseKeyFiles();
     Util::KeyPath path = Util::SplitKeyPath(folder + "bench.des");
     Util::SetKeyName(path.name);
@@ -119,6 +121,57 @@ void ListMismatchedStates(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Derived::ListMismatchedStates(5));
 }
 
+// ---- Numeric characters: a key of taxa x states with 500 numeric characters -------------
+
+constexpr int kNumericCharacters = 500;
+
+void OpenKeyWithNumeric(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    KeyFolder(n, m, kNumericCharacters);
+    for (auto _ : state) OpenKey(n, m, kNumericCharacters);
+}
+
+// One answer given or replaced, as the Measurements window asks for it.
+void OneMeasureChange(benchmark::State& state) {
+    OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), kNumericCharacters);
+    int c = 0;
+    double at = 0;
+    for (auto _ : state) {
+        Util::Measure(c, {at, at + 5});
+        c = (c + 1) % Util::NumericCount();
+        at = at > 200 ? 0 : at + 7;
+    }
+}
+
+// The Best window's list: the states and the numeric characters at their cuts, after a change,
+// ranked together.
+void ListBestWithMeasures(benchmark::State& state) {
+    OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), kNumericCharacters);
+    Util::Identification& id = Util::ProgramIdentification();
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        Util::SelectState(1, Util::srCycle);
+        const auto best = BestStates::ListBest(id);
+        const auto measures = BestStates::ListBestMeasures(id);
+        listed = measures.size();
+        benchmark::DoNotOptimize(BestStates::RankWithMeasures(best, measures, {}, id.MatchCount()));
+    }
+    state.counters["measures"] = static_cast<double>(listed);
+}
+
+// The numeric part alone.
+void ListBestMeasures(benchmark::State& state) {
+    OpenKey(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), kNumericCharacters);
+    for (auto _ : state) {
+        Util::SelectState(1, Util::srCycle);
+        benchmark::DoNotOptimize(BestStates::ListBestMeasures());
+    }
+}
+
+void NumericSizes(benchmark::internal::Benchmark* b) {
+    b->Args({1200, 1200})->Args({35, 100})->ArgNames({"taxa", "states"});
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({1200, 1200})
         ->Args({5000, 5000})
@@ -137,6 +190,10 @@ BENCHMARK(ListBest)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListBestWithCharacters)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListTaxaByMismatch)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListMismatchedStates)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenKeyWithNumeric)->Apply(NumericSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneMeasureChange)->Apply(NumericSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListBestWithMeasures)->Apply(NumericSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListBestMeasures)->Apply(NumericSizes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -19,12 +19,13 @@ const char* const kTooLargeMessage = KIVO_TRANSLATE_NOOP(
     "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
     "opened.");
 
-const char* const kNumericProblemMessage =
+const char* const kNumericProblemMessage = KIVO_TRANSLATE_NOOP(
+    "Util",
     "The numeric characters of this key could not be read, so the key opens with its character "
-    "states only.";
+    "states only.");
 
 std::string NumericProblemMessage(const keyformat::FileError& error) {
-    return std::string(kNumericProblemMessage) + "  (" + error.fileName() + ", " +
+    return platform::Translate("Util", kNumericProblemMessage) + "  (" + error.fileName() + ", " +
            error.description() + ".)";
 }
 

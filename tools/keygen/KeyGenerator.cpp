@@ -77,9 +77,9 @@ keyformat::NumericData MakeNumericData(const KeySpec& spec) {
     std::mt19937 random(spec.seed * 7919U + 17U);
     for (int c = 0; c < spec.numeric; ++c) {
         const bool integer = c % 2 == 0;
-        data.characters.push_back({"Measure " + std::to_string(c + 1), integer ? "" : "mm",
-                                   integer ? keyformat::NumericKind::Integer
-                                           : keyformat::NumericKind::Real});
+        data.characters.push_back(
+            {"Measure " + std::to_string(c + 1), integer ? "" : "mm",
+             integer ? keyformat::NumericKind::Integer : keyformat::NumericKind::Real});
         const int scale = 1 + c % 3;
         std::vector<keyformat::NumericValue> column;
         column.reserve(static_cast<std::size_t>(spec.taxa));

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -6,6 +7,8 @@
 #include <sstream>
 
 #include "keyformat/FileError.h"
+#include "keyformat/NumericValue.h"
+#include "kivowin/engine/BestMeasures.h"
 #include "kivowin/engine/BestStates.h"
 #include "kivowin/engine/Derived.h"
 #include "kivowin/engine/HistoryFile.h"
@@ -25,13 +28,46 @@ struct Operation {
     std::string verb;
     int number = 0;  // from 1; 0 = no selection
     std::string file;
+    keyformat::NumericAnswer answer;  // measure
 };
+
+constexpr const char* kMeasureFault =
+    "measure needs a numeric character (from 1) and a value or a range with \".\" decimals, "
+    "such as measure 2 4.5 or measure 2 4-6";
+constexpr const char* kUnmeasureFault = "unmeasure needs a numeric character (from 1)";
+
+// A numeric character's number from 1 (at most 1000000); false for anything else.
+bool ReadCharacterNumber(std::istream& words, int& number) {
+    long long read = 0;
+    if (!(words >> read) || read < 1 || read > 1000000) return false;
+    number = static_cast<int>(read);
+    return true;
+}
+
+// "measure C V" or "measure C A-B": the answer, with "." decimals only.
+bool ParseMeasure(std::istream& words, Operation& op) {
+    std::string value, extra;
+    if (!ReadCharacterNumber(words, op.number) || !(words >> value) || (words >> extra) ||
+        value.find(',') != std::string::npos)
+        return false;
+    const std::optional<keyformat::NumericAnswer> answer = keyformat::ParseNumericAnswer(value);
+    if (!answer) return false;
+    op.answer = *answer;
+    return true;
+}
 
 // What is wrong with a line that names an operation, or "" (it is not one, or it is sound).
 std::string OperationFault(const std::string& line) {
     std::istringstream words(line);
     std::string verb, extra;
     long long number = 0;
+    {
+        std::istringstream first(line);
+        std::string word;
+        first >> word;
+        if (word == "measure") return kMeasureFault;
+        if (word == "unmeasure") return kUnmeasureFault;
+    }
     if (!(words >> verb) || verb != "tolerance" || !(words >> number) || (words >> extra))
         return "";
     return number < 0 || number > 9 ? "tolerance must be 0 to 9" : "";
@@ -56,6 +92,8 @@ bool ParseOperation(const std::string& line, Operation& op) {
         op.number = value == "on" ? 1 : 0;
         return true;
     }
+    if (op.verb == "measure") return ParseMeasure(words, op);
+    if (op.verb == "unmeasure") return ReadCharacterNumber(words, op.number) && !(words >> extra);
     if (op.verb == "history") {
         std::getline(words >> std::ws, op.file);
         while (!op.file.empty() && (op.file.back() == ' ' || op.file.back() == '\r'))
@@ -78,6 +116,31 @@ int StateOf(int number) {
     return number >= 1 && number <= Util::StateCount() ? number - 1 : -1;
 }
 
+// Answers a numeric character, or takes its answer back, as the Measurements window does.
+void ApplyMeasure(const Operation& op, std::vector<std::string>& messages) {
+    if (op.number > Util::NumericCount()) {
+        messages.push_back("the key has no numeric character " + std::to_string(op.number) +
+                           (Util::NumericCount() == 0
+                                ? std::string()
+                                : " (1 to " + std::to_string(Util::NumericCount()) + ")"));
+        return;
+    }
+    const int character = op.number - 1;
+    if (op.verb == "unmeasure") {
+        Manage::UnmeasureAndRefresh(character);
+        return;
+    }
+    const bool integer =
+        Util::Numeric().Character(character).kind == keyformat::NumericKind::Integer;
+    if (integer && (op.answer.low != std::floor(op.answer.low) ||
+                    op.answer.high != std::floor(op.answer.high))) {
+        messages.push_back("numeric character " + std::to_string(op.number) +
+                           " is counted in whole numbers");
+        return;
+    }
+    Manage::MeasureAndRefresh(character, op.answer);
+}
+
 // Applies one operation as the window's command would; what the program would have said of
 // it is added to `messages`.
 void Apply(const Operation& op, HeadlessHistory& history, const std::string& scriptFolder,
@@ -92,6 +155,10 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
     if (numbered && op.number > Util::StateCount()) {
         messages.push_back("the key has no state " + std::to_string(op.number) + " (1 to " +
                            std::to_string(Util::StateCount()) + ")");
+        return;
+    }
+    if (op.verb == "measure" || op.verb == "unmeasure") {
+        ApplyMeasure(op, messages);
         return;
     }
     if (op.verb == "present")
@@ -171,6 +238,31 @@ std::string BestCharacterList() {
     return out + "]";
 }
 
+// The answers as {"C": [low, high], ...}, characters from 1 in key order.
+std::string MeasureList() {
+    std::string out = "{";
+    for (int c : Util::MeasuredCharacters()) {
+        const keyformat::NumericAnswer answer = *Util::MeasureOf(c);
+        out += (out.size() > 1 ? ", " : "") + JsonString(std::to_string(c + 1)) + ": [" +
+               keyformat::FormatNumber(answer.low) + ", " + keyformat::FormatNumber(answer.high) +
+               "]";
+    }
+    return out + "}";
+}
+
+// The numeric characters for Best as [[character, expected left, cut], ...], characters from
+// 1, ascending by the expected number, equal ones in key order.
+std::string BestMeasureList() {
+    std::string out = "[";
+    for (const BestStates::MeasureOutcome& m : BestStates::ListBestMeasures()) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.10g", m.expected);
+        out += (out.size() > 1 ? ", [" : "[") + std::to_string(m.character + 1) + ", " + expected +
+               ", " + keyformat::FormatNumber(m.cut) + "]";
+    }
+    return out + "]";
+}
+
 std::string StateLine(const std::string& line, const HeadlessHistory& history,
                       const std::vector<std::string>& messages) {
     std::vector<int> matching, mismatches;
@@ -184,18 +276,22 @@ std::string StateLine(const std::string& line, const HeadlessHistory& history,
         scores += (scores.size() > 1 ? ", " : "") + JsonString(std::to_string(s + 1)) + ": " +
                   std::to_string(Util::ScoreCode(s));
     }
-    return JsonObject()
-        .Text("op", line)
+    // A key without numeric characters has no fields for them: its lines stay as they were.
+    const bool numeric = Util::NumericCount() > 0;
+    JsonObject object;
+    object.Text("op", line)
         .Int("match_count", Util::MatchCount())
         .Raw("matching", JsonIntArray(matching))
         .Raw("mismatches", JsonIntArray(mismatches))
         .Bool("or_mode", Util::OrMode())
-        .Raw("scores", scores + "}")
-        .Raw("history", JsonIntArray(FromOne(history.states())))
+        .Raw("scores", scores + "}");
+    if (numeric) object.Raw("measures", MeasureList());
+    object.Raw("history", JsonIntArray(FromOne(history.states())))
         .Raw("messages", JsonStringArray(messages))
         .Raw("best", BestList())
-        .Raw("best_characters", BestCharacterList())
-        .str();
+        .Raw("best_characters", BestCharacterList());
+    if (numeric) object.Raw("best_measures", BestMeasureList());
+    return object.str();
 }
 
 // Installs the headless windows for the run and removes them again.
@@ -247,6 +343,7 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
                << "\n";
         return 2;
     }
+    if (!Util::NumericProblem().empty()) io.err << "kivokey: " << Util::NumericProblem() << "\n";
     Manage::ShowCharHistory();
     HeadlessHistory& history = *program.history();
 

@@ -66,6 +66,13 @@ public:
         }
     }
 
+    // A numeric file that cannot be read: the programs open the key without its numeric
+    // characters.
+    void NumericFile() {
+        const std::string& problem = Util::NumericProblem();
+        if (!problem.empty()) Add("numeric", problem);
+    }
+
     // The states whose records are all there; the rest were reported with the sizes.
     int ReadableStates() const {
         if (Util::TaxonCount() == 0) return Util::StateCount();
@@ -114,6 +121,7 @@ std::vector<Problem> CheckOpenKey() {
     Checker checker(problems);
     checker.FileSizes();
     checker.TitleFile();
+    checker.NumericFile();
     checker.KeyContents();
     return problems;
 }

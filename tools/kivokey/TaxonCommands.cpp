@@ -61,6 +61,24 @@ std::string Rows(const std::vector<TaxonViews::StateCells>& rows, bool both) {
     return out + "]";
 }
 
+// A taxon's value for a numeric character as written.
+std::string ValueText(int character, int taxon) {
+    return Util::Numeric().Value(character, taxon).Text();
+}
+
+// Numeric characters as [[character, name, value of each taxon..., unit], ...], from 1.
+std::string NumericRows(const std::vector<int>& characters, const std::vector<int>& taxa) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const int c = characters[i];
+        const keyformat::NumericCharacter& character = Util::Numeric().Character(c);
+        out += (i ? ", [" : "[") + std::to_string(c + 1) + ", " + JsonString(character.name);
+        for (int t : taxa) out += ", " + JsonString(ValueText(c, t - 1));
+        out += ", " + JsonString(character.unit) + "]";
+    }
+    return out + "]";
+}
+
 // Opens the key and reads the taxon numbers; returns 0 when the command may go on.
 int OpenWithTaxa(const std::string& command, const std::vector<std::string>& args, std::size_t taxa,
                  std::vector<int>& numbers, Streams io) {
@@ -72,6 +90,7 @@ int OpenWithTaxa(const std::string& command, const std::vector<std::string>& arg
     }
     WinKeyOpening opening = OpenWinKey(args[0]);
     if (!opening.opened) return io.err << "kivokey: " << opening.message << "\n", 2;
+    if (!Util::NumericProblem().empty()) io.err << "kivokey: " << Util::NumericProblem() << "\n";
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::vector<int> named = TaxaOf(args[i]);
         if (named.size() != 1) {
@@ -96,12 +115,15 @@ int RunCompare(const std::vector<std::string>& args, Streams io) {
     std::vector<int> taxa;
     if (int status = OpenWithTaxa("compare", args, 2, taxa, io)) return status;
     const TaxonViews::Comparison comparison = TaxonViews::CompareTaxa(taxa[0] - 1, taxa[1] - 1);
-    io.out << JsonObject()
-                  .Raw("taxa", JsonIntArray(taxa))
-                  .Raw("differing", Rows(comparison.differing, true))
-                  .Raw("one_unknown", Rows(comparison.oneUnknown, true))
-                  .str()
-           << "\n";
+    JsonObject object;
+    object.Raw("taxa", JsonIntArray(taxa))
+        .Raw("differing", Rows(comparison.differing, true))
+        .Raw("one_unknown", Rows(comparison.oneUnknown, true));
+    if (Util::NumericCount() > 0) {
+        object.Raw("numeric_differing", NumericRows(comparison.numericDiffering, taxa))
+            .Raw("numeric_one_known", NumericRows(comparison.numericOneKnown, taxa));
+    }
+    io.out << object.str() << "\n";
     CloseWinKey();
     return 0;
 }
@@ -117,7 +139,11 @@ int RunDescribe(const std::vector<std::string>& args, Streams io) {
                                       .Raw("states", Rows(groups[i].states, false))
                                       .str();
     }
-    io.out << JsonObject().Int("taxon", taxa[0]).Raw("groups", list + "]").str() << "\n";
+    JsonObject object;
+    object.Int("taxon", taxa[0]).Raw("groups", list + "]");
+    if (Util::NumericCount() > 0)
+        object.Raw("numeric", NumericRows(TaxonViews::DescribeMeasures(taxa[0] - 1), taxa));
+    io.out << object.str() << "\n";
     CloseWinKey();
     return 0;
 }
