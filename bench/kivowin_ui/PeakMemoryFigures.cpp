@@ -19,8 +19,8 @@
 #include "keyformat/TextFile.h"
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/KeyIndexFile.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivowin/ui/FTitle.h"
 #include "kivowin/ui/JpegDecoder.h"
@@ -120,11 +120,9 @@ int main() {
                              return !LayoutTitleLines(lines, 431).empty();
                          }});
         reads.push_back({"peak_memory_kivoedit_title_256k_" + name, [path] {
-                             kivoedit::TEngKivoKey key;
-                             if (!key.OpenKey(path)) return false;
-                             kivoedit::KeyDocument document;
-                             kivoedit::LoadKeyDocument(key, document);
-                             return !document.TitleText().empty();
+                             kivoedit::KeySession session;
+                             return session.Open(path).KeyOpened() &&
+                                    !session.Document().TitleText().empty();
                          }});
         const std::string index = dir.file(name + ".ind");
         testkeys::WriteFile(index, IndexOf(keyformat::kMaxIndexFileBytes, lineLength));

@@ -10,7 +10,7 @@
 
 #include "keyformat/IndexFile.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
@@ -51,11 +51,9 @@ TEST(EditedIndex, ReorderedStatesOpenInKivoWinWithEveryButtonListingTheSameState
     const ButtonStates before = OpenedInKivoWin(samples);
     ASSERT_EQ(before.size(), 24u);
 
-    kivoedit::TEngKivoKey key;
-    ASSERT_TRUE(key.OpenKey(platform::ResolveCase(samples + "TREES.DES")));
-    kivoedit::KeyDocument document;
-    kivoedit::LoadKeyDocument(key, document);
-    key.CloseKey();
+    kivoedit::KeySession session;
+    ASSERT_TRUE(session.Open(platform::ResolveCase(samples + "TREES.DES")).KeyOpened());
+    kivoedit::KeyDocument& document = session.Document();
     ASSERT_TRUE(document.IndexFile().HasIndex());
     const int states = document.StateCount();
     // Drags across the list, a block turned round, and a new state that joins no button.
@@ -68,7 +66,8 @@ TEST(EditedIndex, ReorderedStatesOpenInKivoWinWithEveryButtonListingTheSameState
     EXPECT_EQ(document.IndexFile().index().StatesInNoButton(), std::vector<int>{40});
 
     testkeys::TempDir dir;
-    kivoedit::SaveKeyDocument(document, dir.folder(), "TREES");
+    ASSERT_EQ(session.SaveAs(dir.folder() + "TREES.des").status,
+              kivoedit::SaveOutcome::Status::Saved);
     EXPECT_EQ(OpenedInKivoWin(dir.folder()), before);
 }
 

@@ -8,6 +8,7 @@
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
 #include "platform/Files.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/EditorKey.h"
@@ -36,7 +37,13 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
     if (!key.indexNote.empty())
         io.err << "kivokey " << command << ": index: " << key.indexNote << "\n";
     platform::MakeFolder(folder);
-    kivoedit::WriteKeyFiles(folder, name, key.Document());
+    // Saved as the editor saves an import: a new key under the target's name, written as it
+    // stands.
+    kivoedit::KeySession session;
+    session.NewFilledBy([&key](kivoedit::KeyDocument& document) { key.LoadInto(document); });
+    kivoedit::SaveConsent asItStands;
+    asItStands.checkLimits = false;
+    session.SaveAs(folder + name + ".des", asItStands);
     kivoedit::WriteCompanionFiles(key.companions, folder);
     io.out << folder << name << ".des\n";
     return 0;

@@ -8,6 +8,7 @@
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -325,9 +326,9 @@ TEST(Spreadsheet, ImportedKeySavedOverAKeyRemovesThatKeysIndex) {
     testkeys::TempDir dir;
     testkeys::WriteTinyKey(dir, "oak", {{"Poa", "Carex"}, {"a", "b"}, {"+-", "-+"}});
     testkeys::WriteFile(dir.file("oak.ind"), "1,Leaf,1-2\r\n");
-    kivoedit::KeyDocument document;
-    AwkwardKey().LoadInto(document);
-    kivoedit::SaveKeyDocument(document, dir.path(), "oak");
+    kivoedit::KeySession session;
+    session.NewFilledBy([](kivoedit::KeyDocument& document) { AwkwardKey().LoadInto(document); });
+    session.SaveAs(dir.file("oak.des"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("oak.ind")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("oak.des")));
 }
