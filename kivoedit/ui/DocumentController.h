@@ -46,6 +46,8 @@ public:
     // given the key's folder; dropped when the key is closed unsaved.
     void WriteWithFirstSave(std::function<void(const std::string& folder)> write);
 
+    // Says why a key was not opened.
+    static void ShowNotOpened(const kivoedit::OpenOutcome& outcome);
     static std::string CouldNotOpen(const std::string& keyName);
 
 signals:
@@ -54,8 +56,6 @@ signals:
 
 private:
     void CloseKeyDocument();
-    // Says why a key was not opened.
-    static void ShowNotOpened(const kivoedit::OpenOutcome& outcome);
     // Before a save: the session's checks, each asked or told; false when the author goes
     // back. `consent` gathers what the author agreed to.
     bool AgreeBeforeSave(kivoedit::SaveConsent& consent);

@@ -40,17 +40,19 @@ void PublishCommands::ConvertToSliks() {
     }
     auto chosen = documents_.ChooseKeyFile();
     if (!chosen) return;
-    // A reader of its own: the window stays without a key.
-    kivoedit::TEngKivoKey key;
-    if (key.OpenKey(*chosen)) {
-        const std::string folder = platform::FolderOf(*chosen);
-        key.ExportSliks(folder);
-        platform::ShowMessage(platform::MessageKind::Information,
-                              SliksCompletedMessage(key.KeyName(), folder));
-    } else if (!key.RefusalShown()) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              DocumentController::CouldNotOpen(key.KeyName()));
+    // A session of its own: the window stays without a key.
+    kivoedit::KeySession own;
+    const kivoedit::OpenOutcome outcome = own.Open(*chosen);
+    if (outcome.status == kivoedit::OpenOutcome::Status::LoadFailed) throw *outcome.loadError;
+    if (!outcome.KeyOpened()) {
+        DocumentController::ShowNotOpened(outcome);
+        return;
     }
+    const std::string folder = platform::FolderOf(*chosen);
+    kivoedit::WriteSliksFiles(folder, kivoedit::SliksSourceOf(own.Document(), outcome.keyName),
+                              kivoedit::Today());
+    platform::ShowMessage(platform::MessageKind::Information,
+                          SliksCompletedMessage(outcome.keyName, folder));
 }
 
 void PublishCommands::ConvertOpenKeyToSliks() {

@@ -4,6 +4,7 @@
 
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/SliksExport.h"
 #include "kivoedit/model/UEngKivoKey.h"
@@ -64,12 +65,13 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
             return io.err << "kivokey sliks: unexpected argument " << args[i] << "\n", 2;
     }
     if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
-    kivoedit::TEngKivoKey engine;
-    if (!OpenEditorKey(engine, key, io.err)) return 2;
+    kivoedit::KeySession session;
+    std::string name;
+    if (!OpenEditorSession(session, key, io.err, &name)) return 2;
     if (!out.empty()) platform::MakeFolder(out);  // as the web export does
-    const std::string folder = out.empty() ? Folder(engine.Directory()) : Folder(out);
-    engine.ExportSliks(folder, date);
-    io.out << folder << engine.KeyName() << ".js\n" << folder << engine.KeyName() << ".html\n";
+    const std::string folder = out.empty() ? session.Folder() : Folder(out);
+    kivoedit::WriteSliksFiles(folder, kivoedit::SliksSourceOf(session.Document(), name), date);
+    io.out << folder << name << ".js\n" << folder << name << ".html\n";
     return 0;
 }
 

@@ -6,8 +6,10 @@
 
 namespace kivokey {
 
-bool OpenEditorSession(kivoedit::KeySession& session, const std::string& path, std::ostream& err) {
+bool OpenEditorSession(kivoedit::KeySession& session, const std::string& path, std::ostream& err,
+                       std::string* keyName) {
     const kivoedit::OpenOutcome outcome = session.Open(Absolute(path));
+    if (keyName) *keyName = outcome.keyName;
     if (outcome.KeyOpened()) return true;
     if (outcome.loadError) throw *outcome.loadError;
     err << "kivokey: "
