@@ -2,9 +2,11 @@
 // page load (an address with a session) to the key shown, and one answer to the next frame (the start of the frame
 // that shows it, and the end of that frame's style, layout and paint), with every list shown; and a real tap, from its
 // input event to the end of the painting of the frame that shows its answer. Each figure comes on a
-// desktop window and again on a phone: its viewport, touch, and the processor slowed four times.
+// desktop window and again on a phone: its viewport, touch, and the processor slowed four times;
+// at the sample, at 1200 x 1200 and at 10,000 x 10,000 (fewer loads there), and the taps on a
+// plain page beside them.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -33,25 +35,25 @@ async function newPage(browser, device) {
   return page;
 }
 
-async function figures(browser, device, key, folder) {
+async function figures(browser, device, key, folder, loadCount = 7) {
   const tag = device.name + key;
   const url = "file://" + join(folder, "index.html");
   const fingerprint = /"fingerprint": "([0-9a-f]+)"/.exec(readFileSync(join(folder, "key-data.js"), "utf8"))[1];
   const loads = [];
-  for (let i = 0; i < 7; i++) {
+  for (let i = 0; i < loadCount; i++) {
     const page = await newPage(browser, device);
     // From the start of the navigation to the first frame painted with the key's lists.
     await page.addInitScript(() => document.addEventListener("kivokeyready", () =>
         requestAnimationFrame(() => setTimeout(() => (window.kivoShownAt = performance.now()), 0))));
     await page.goto(url + "#key=" + fingerprint + "&tol=0&a=1y");  // a session: the key at once
-    await page.waitForFunction(() => window.kivoShownAt !== undefined);
+    await page.waitForFunction(() => window.kivoShownAt !== undefined, null, { timeout: 300000 });
     loads.push(await page.evaluate(() => window.kivoShownAt));
     await page.close();
   }
   print(`webkey_load_${tag}`, median(loads), "ms");
   const page = await newPage(browser, device);
   await page.goto(url);
-  await page.waitForFunction(() => window.kivoKey);
+  await page.waitForFunction(() => window.kivoKey, null, { timeout: 300000 });
   await page.click("#start");
   await page.evaluate(() => document.querySelectorAll("#states details").forEach((d) => (d.open = true)));
   const times = await page.evaluate(async () => {
@@ -95,7 +97,10 @@ async function figures(browser, device, key, folder) {
 // A tap as a user makes it: real mouse input through the browser at any moment of a frame, timed
 // from the input event's own time stamp to the end of the style, layout and paint of the frame
 // that shows its answer (on the phone too, so that its figures compare with the desktop's). The figures above click from a script just after a frame instead, which
-// always waits a whole frame interval first.
+// always waits a whole frame interval first. The move, press and release come at once and share
+// one time stamp, so the figure holds the handling of all three (the focus moved by the press
+// too), as on a phone, where a tap's mouse events all come when the finger lifts; a desktop user
+// holding the button down meanwhile waits somewhat less.
 async function tapTimes(page) {
   await page.evaluate(() => {
     kivoKey.reset();
@@ -127,6 +132,31 @@ async function tapTimes(page) {
   return page.evaluate(() => window.kivoTaps);
 }
 
+// The same taps on a page of 50 rows whose click changes one text: what the browser, the
+// processor slowdown and this machine cost whatever the page does (the floor of the tap figures).
+async function floorFigure(browser, device, folder) {
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(join(folder, "index.html"), `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Floor</title></head><body>
+<div id="states"></div><script src="floor.js"></script></body></html>`);
+  writeFileSync(join(folder, "floor.js"), `const list = document.getElementById("states");
+for (let s = 0; s < 50; s++) {
+  const row = document.createElement("div");
+  row.className = "state";
+  row.innerHTML = "<span></span> State " + s + " <button data-answer=yes>Yes</button> <button data-answer=no>No</button>";
+  list.append(row);
+}
+list.addEventListener("click", (event) => {
+  const button = event.target.closest("button");
+  if (button) button.parentElement.firstChild.textContent = button.textContent;
+});
+window.kivoKey = { reset() {} };`);
+  const page = await newPage(browser, device);
+  await page.goto("file://" + join(folder, "index.html"));
+  print(`webkey_tap_to_painted_floor_${device.name}page`, median(await tapTimes(page)), "ms");
+  await page.close();
+}
+
 const browser = await chromium.launch({ executablePath: process.env.KIVO_CHROMIUM,
                                         args: ["--no-sandbox"] });  // our own pages
 const folder = mkdtempSync(join(tmpdir(), "kivo-webbench-"));
@@ -137,6 +167,10 @@ try {
   execFileSync(process.env.KIVO_KEYGEN, [folder, "big", "1200", "1200", "--seed", "7"]);
   execFileSync(kivokey, ["web", join(folder, "big.des"), "--out", join(folder, "big")]);
   for (const device of [desktop, phone]) await figures(browser, device, "1200x1200", join(folder, "big"));
+  for (const device of [desktop, phone]) await floorFigure(browser, device, join(folder, "floor"));
+  execFileSync(process.env.KIVO_KEYGEN, [folder, "huge", "10000", "10000", "--seed", "7"]);
+  execFileSync(kivokey, ["web", join(folder, "huge.des"), "--out", join(folder, "huge")]);
+  for (const device of [desktop, phone]) await figures(browser, device, "10000x10000", join(folder, "huge"), 3);
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });
