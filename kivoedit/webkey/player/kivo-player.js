@@ -1335,11 +1335,11 @@
   }
 
   // ---- loading in slices -------------------------------------------------------------------
-  // A large key takes a while to read and its states list to build: the work goes in slices of
-  // a few milliseconds between which the browser handles input and paints the progress bar, so
-  // the page never freezes.
+  // A large key takes a while to read and its states list to build: the work goes in slices
+  // shorter than a long task, between which the browser handles input and paints the progress
+  // bar, so the page never freezes; a small key loads in one slice, with no wait between.
 
-  const SLICE_MS = 12;
+  const SLICE_MS = 40;
   const PAINT_MS = 100;   // at least this often a frame, to show the progress
 
   function nextTask() {
