@@ -44,10 +44,16 @@ public:
     const char* fault = nullptr;
 
     bool ReadAll(std::vector<NumericRange>& ranges) {
+        return ReadEach([&ranges](const NumericRange& range) { ranges.push_back(range); });
+    }
+
+    // Reads every range, calling visit(range) for each.
+    template <class Visit>
+    bool ReadEach(Visit&& visit) {
         do {
             NumericRange range;
             if (!ReadRange(range)) return false;
-            ranges.push_back(range);
+            visit(range);
         } while (Take('/') || Take('&'));
         SkipBlanks();
         if (at_ != text_.size()) return Fail(kNumericUnreadable);
@@ -172,28 +178,29 @@ struct NumericParser {
         NumericValue value;
         value.text_ = std::string(text);
         if (IsAllBlank(text)) {
-            parse.value = value;
+            parse.value = std::move(value);
             return parse;
         }
         if (TrimBlanks(text) == "-") {
             value.state_ = NumericValue::State::Inapplicable;
-            parse.value = value;
+            parse.value = std::move(value);
             return parse;
         }
-        std::vector<NumericRange> ranges;
+        double low = std::numeric_limits<double>::infinity();
+        double high = -std::numeric_limits<double>::infinity();
         RangeReader reader(text, kind);
-        if (!reader.ReadAll(ranges)) {
+        const bool read = reader.ReadEach([&low, &high](const NumericRange& range) {
+            low = std::min(low, range.FullLow());
+            high = std::max(high, range.FullHigh());
+        });
+        if (!read) {
             parse.refusal = reader.fault ? reader.fault : kNumericUnreadable;
             return parse;
         }
         value.state_ = NumericValue::State::Ranges;
-        value.fullLow_ = std::numeric_limits<double>::infinity();
-        value.fullHigh_ = -std::numeric_limits<double>::infinity();
-        for (const NumericRange& range : ranges) {
-            value.fullLow_ = std::min(value.fullLow_, range.FullLow());
-            value.fullHigh_ = std::max(value.fullHigh_, range.FullHigh());
-        }
-        parse.value = value;
+        value.fullLow_ = low;
+        value.fullHigh_ = high;
+        parse.value = std::move(value);
         return parse;
     }
 };

@@ -2,8 +2,22 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Util {
+
+namespace {
+
+// The taxa of (end, taxon) pairs ascending by the end, equal ends in taxon order.
+std::vector<int> SortedTaxa(std::vector<std::pair<double, int>>& ends) {
+    std::sort(ends.begin(), ends.end());
+    std::vector<int> taxa;
+    taxa.reserve(ends.size());
+    for (const auto& end : ends) taxa.push_back(end.second);
+    return taxa;
+}
+
+}  // namespace
 
 void NumericTable::Load(keyformat::NumericData data, int taxonCount) {
     Clear();
@@ -18,22 +32,21 @@ void NumericTable::Load(keyformat::NumericData data, int taxonCount) {
     highs_.assign(count * taxa, kInfinity);
     byLow_.assign(count, {});
     byHigh_.assign(count, {});
+    std::vector<std::pair<double, int>> ends;
     for (std::size_t c = 0; c < count; ++c) {
         double* lows = lows_.data() + c * taxa;
         double* highs = highs_.data() + c * taxa;
-        std::vector<int>& known = byLow_[c];
+        ends.clear();
         for (std::size_t t = 0; t < taxa; ++t) {
             const keyformat::NumericValue& value = data_.values[c][t];
             if (!value.IsKnown()) continue;
             lows[t] = value.FullLow();
             highs[t] = value.FullHigh();
-            known.push_back(static_cast<int>(t));
+            ends.emplace_back(lows[t], static_cast<int>(t));
         }
-        byHigh_[c] = known;
-        std::stable_sort(known.begin(), known.end(),
-                         [lows](int a, int b) { return lows[a] < lows[b]; });
-        std::stable_sort(byHigh_[c].begin(), byHigh_[c].end(),
-                         [highs](int a, int b) { return highs[a] < highs[b]; });
+        byLow_[c] = SortedTaxa(ends);
+        for (auto& end : ends) end.first = highs[end.second];
+        byHigh_[c] = SortedTaxa(ends);
     }
 }
 
