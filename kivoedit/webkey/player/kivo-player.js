@@ -20,18 +20,22 @@
 
   // ---- texts --------------------------------------------------------------------------------
 
+  // The page's own texts in the reader's language (kivo-texts.js); English without it.
+  const texts = window.kivoTexts;
+  const say = texts ? texts.t : (text, ...values) => text.replace(/%(\d)/g, (all, n) => values[n - 1]);
+
   function plural(n, one, many) {
-    return n + " " + (n === 1 ? one : many);
+    return texts ? texts.plural(n, one, many) : n + " " + (n === 1 ? one : many);
   }
 
   // "3 Taxa Match", then in one bracket the tolerance and the unknowns rule when in force:
   // "(2 errors allowed, unknown = mismatch)".
   function countText(n) {
-    const text = n + (n === 1 ? " Taxon Matches" : " Taxa Match");
+    const text = plural(n, "Taxon Matches", "Taxa Match");
     const allowed = scoring.tolerance;
     const notes = [];
-    if (allowed !== 0) notes.push(plural(allowed, "error", "errors") + " allowed");
-    if (scoring.unknownsMismatch) notes.push("unknown = mismatch");
+    if (allowed !== 0) notes.push(say("%1 allowed", plural(allowed, "error", "errors")));
+    if (scoring.unknownsMismatch) notes.push(say("unknown = mismatch"));
     return notes.length === 0 ? text : text + " (" + notes.join(", ") + ")";
   }
 
@@ -68,7 +72,8 @@
 
   let rowSerial = 0;
   function answerButton(label, answer) {
-    const button = element("button", "answer " + label.toLowerCase(), label);
+    // The class and the answer by the English word; the reader sees the word in the page's language.
+    const button = element("button", "answer " + label.toLowerCase(), say(label));
     button.type = "button";
     button.dataset.answer = label.toLowerCase();
     button.tabIndex = -1;
@@ -109,7 +114,7 @@
     const answer = score[s];
     row.classList.toggle("scored-yes", answer === YES);
     row.classList.toggle("scored-no", answer === NO);
-    setText(row.firstChild, answer === YES ? "yes" : answer === NO ? "no" : "");
+    setText(row.firstChild, answer === YES ? say("yes") : answer === NO ? say("no") : "");
     row.children[2].setAttribute("aria-pressed", String(answer === YES));
     row.children[3].setAttribute("aria-pressed", String(answer === NO));
   }
@@ -213,7 +218,7 @@
     }
     if (named.every((n) => n === 1)) return;
     const rest = element("details", "group");
-    rest.append(element("summary", "", "Other states"));
+    rest.append(element("summary", "", say("Other states")));
     for (let s = 0; s < S; s++) {
       if (named[s]) continue;
       addStateRow(rest, s);
@@ -587,7 +592,7 @@
 
   // "Needle form (11 states)", as KivoWin's Best window names a character.
   function characterText({ character, states }) {
-    return buttonTexts()[character] + " (" + states + " states)";
+    return say("%1 (%2 states)", buttonTexts()[character], states);
   }
 
   let buttonTextList = null;
@@ -604,7 +609,7 @@
     const text = element("span", "text");
     text.id = "best-text-" + ++rowSerial;
     row.setAttribute("aria-labelledby", text.id);
-    const open = element("button", "answer show-states", "States");
+    const open = element("button", "answer show-states", say("States"));
     open.type = "button";
     open.tabIndex = -1;
     open.dataset.character = "";
@@ -631,8 +636,8 @@
   }
 
   function showOutcome(row, item) {
-    setText(row.children[1], item.character === undefined ? "yes " + item.yes + " \u00b7 no " + item.no
-                                                          : "about " + item.expected.toFixed(1) + " left");
+    setText(row.children[1], item.character === undefined ? say("yes %1 \u00b7 no %2", item.yes, item.no)
+                                                          : say("about %1 left", item.expected.toFixed(1)));
   }
 
   // A character's row opens its index button (and the button's group) in the states list, so
@@ -698,7 +703,7 @@
     const params = new URLSearchParams(location.hash.slice(1));
     if (!params.has("key")) return false;
     if (params.get("key") !== data.fingerprint) {
-      showNotice("This link was made for another key. The identification starts afresh.");
+      showNotice(say("This link was made for another key. The identification starts afresh."));
       return false;
     }
     const n = Number(params.get("tol"));
@@ -757,7 +762,7 @@
 
   function showTaxonStatus(t) {
     const m = mismatches[t];
-    $("taxon-status").textContent = (isMatching(t) ? "Matches" : "Does not match") +
+    $("taxon-status").textContent = (isMatching(t) ? say("Matches") : say("Does not match")) +
         (m === 0 ? "" : " (" + plural(m, "mismatch", "mismatches") + ")");
   }
 
@@ -915,7 +920,7 @@
     };
     const all = Array.from({ length: S }, (_, s) => s);
     if (!data.index) {
-      box.append(stateList(all) || element("p", "", "No state is recorded as present."));
+      box.append(stateList(all) || element("p", "", say("No state is recorded as present.")));
       return;
     }
     const named = new Uint8Array(S);
@@ -931,8 +936,8 @@
         heading(caption + ": " + text, states);
       }
     }
-    heading("Not in the index", all.filter((s) => !named[s]));
-    if (!box.children.length) box.append(element("p", "", "No state is recorded as present."));
+    heading(say("Not in the index"), all.filter((s) => !named[s]));
+    if (!box.children.length) box.append(element("p", "", say("No state is recorded as present.")));
   }
 
   // ---- find ---------------------------------------------------------------------------------
@@ -968,9 +973,9 @@
       showMismatches(item, t);
       $("found-taxa").append(item);
     }
-    $("found-summary").textContent = "Found " + plural(states.length, "state", "states") + " and " +
-        plural(taxa.length, "taxon", "taxa") +
-        (states.length > FOUND_MOST ? " (the first " + FOUND_MOST + " states shown)" : "");
+    $("found-summary").textContent = say("Found %1 and %2", plural(states.length, "state", "states"),
+                                       plural(taxa.length, "taxon", "taxa")) +
+        (states.length > FOUND_MOST ? say(" (the first %1 states shown)", FOUND_MOST) : "");
     resetRoving($("found-states"));
     resetRoving($("found-taxa"));
   }
@@ -1027,13 +1032,13 @@
   }
 
   function answerWord(value) {
-    return value === YES ? "yes" : value === NO ? "no" : "not answered";
+    return value === YES ? say("yes") : value === NO ? say("no") : say("not answered");
   }
 
   function answerRow(s) {
     const row = element("li", "row answered");
     row.dataset.state = String(s);
-    const remove = element("button", "remove", "Remove");
+    const remove = element("button", "remove", say("Remove"));
     remove.type = "button";
     remove.tabIndex = -1;
     remove.dataset.remove = "1";
@@ -1388,7 +1393,7 @@
       $("loading").hidden = true;
       $("kivo").hidden = false;
       showView("none");
-      showNotice("The key's data (key-data.js) is missing or was made for another player.");
+      showNotice(say("The key's data (key-data.js) is missing or was made for another player."));
       return;
     }
     $("loading-progress").max = 1;

@@ -308,7 +308,8 @@ TEST_F(WebKeyFiles, AnExportReplacesTheEarlierExportWhole) {
     EXPECT_EQ(media, std::vector<std::string>{});
     EXPECT_EQ(testkeys::ReadFile(web.file(".kivo-web-export")),
               "KIVO web export: the files it wrote\nkey-data.js\nkivo.webmanifest\n"
-              "kivo-offline-list.js\nindex.html\nkivo-scoring.js\nkivo-viewer.js\nkivo-player.js\n"
+              "kivo-offline-list.js\nindex.html\nkivo-scoring.js\nkivo-viewer.js\nkivo-texts.js\n"
+              "kivo-player.js\n"
               "kivo-player.css\nkivo-offline.js\nkivo-icon-192.png\nkivo-icon-512.png\n");
 }
 
