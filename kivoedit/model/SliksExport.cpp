@@ -1,5 +1,9 @@
 #include "kivoedit/model/SliksExport.h"
 
+#include "keyformat/FileError.h"
+#include "keyformat/NumericFile.h"
+#include "platform/Files.h"
+
 #include <cstdio>
 #include <ctime>
 #include <string_view>
@@ -294,6 +298,26 @@ void WriteSliksFiles(const std::string& folder, const SliksSource& key, const Ca
     ReplaceFilesTogether({{Joined(folder, key.keyName + ".js"), std::move(script)}});
     ReplaceFilesTogether(
         {{Joined(folder, key.keyName + ".html"), BuildSliksPage(key.keyName, date)}});
+}
+
+std::string SliksNumericNote(const std::string& numericFile, int taxonCount) {
+    const std::string path = platform::ResolveCase(numericFile);
+    if (numericFile.empty() || !platform::FileExists(path)) return {};
+    keyformat::NumericData numeric;
+    try {
+        numeric = keyformat::ReadNumericFile(path, taxonCount);
+    } catch (const keyformat::FileError& error) {
+        return "SLIKS holds the yes/no part of the key; the numeric characters of " +
+               platform::NameOf(path) + " are left out (" + error.description() + ").";
+    }
+    if (numeric.empty()) return {};
+    std::string names;
+    for (std::size_t c = 0; c < numeric.characters.size(); ++c)
+        names += (c > 0 ? ", \"" : "\"") + numeric.characters[c].name + "\"";
+    return "SLIKS holds the yes/no part of the key; it leaves out the " +
+           std::to_string(numeric.characters.size()) +
+           (numeric.characters.size() == 1 ? " numeric character " : " numeric characters ") +
+           names + ".";
 }
 
 }  // namespace kivoedit

@@ -40,6 +40,11 @@ std::string BuildSliksPage(const std::string& keyName, const CalendarDate& date)
 // script stays when the page fails. An empty folder is the current directory.
 void WriteSliksFiles(const std::string& folder, const SliksSource& key, const CalendarDate& date);
 
+// What to tell of the numeric characters a SLIKS export leaves out, "" when the key has none:
+// they are read from the key's numeric file `numericFile` (missing: none) for a key of
+// `taxonCount` taxa, and named once, in key order.
+std::string SliksNumericNote(const std::string& numericFile, int taxonCount);
+
 // The escapes: a text as the body of a JavaScript string in double quotes (backslash, double
 // quote, control characters, and "</" as "<\/"), and a text as HTML character data (& < >).
 std::string EscapeForScript(const std::string& text);

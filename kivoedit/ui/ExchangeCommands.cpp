@@ -75,13 +75,14 @@ void ExchangeCommands::ExportSpreadsheet() {
 
 void ExchangeCommands::ImportSdd() {
     platform::FileDialogRequest request;
-    request.title = tr("Import SDD").toStdString();
-    request.filter = tr("SDD documents (*.xml *.sdd)").toStdString();
+    request.title = platform::MessageText(tr("Import SDD"));
+    request.filter = platform::MessageText(tr("SDD documents (*.xml *.sdd)"));
     const auto file = platform::CurrentDialogs().OpenFile(request);
     if (!file) return;
     ShowImportedKey(
         kivoedit::ImportSddFile(*file),
-        tr("SDD document %1").arg(QString::fromStdString(platform::NameOf(*file))).toStdString());
+        platform::MessageText(
+            tr("SDD document %1").arg(platform::PathToQString(platform::NameOf(*file)))));
 }
 
 std::optional<std::string> ExchangeCommands::ChooseExportFile(const QString& title,
@@ -90,8 +91,8 @@ std::optional<std::string> ExchangeCommands::ChooseExportFile(const QString& tit
     const kivoedit::KeySession& session = documents_.Session();
     if (!session.IsOpen()) return std::nullopt;
     platform::FileDialogRequest request;
-    request.title = title.toStdString();
-    request.filter = filter.toStdString();
+    request.title = platform::MessageText(title);
+    request.filter = platform::MessageText(filter);
     if (*extension) request.defaultSuffix = extension + 1;
     if (!session.IsUnnamed()) request.initialPath = session.FileNamed(extension);
     return platform::CurrentDialogs().SaveFile(request);
@@ -114,8 +115,8 @@ kivoedit::ExportSource ExportSourceOf(const kivoedit::KeySession& session, Edito
 void ExchangeCommands::ShowLeftOut(const std::vector<std::string>& report) {
     if (report.empty()) return;
     QString text = tr("The export is written. It left out:");
-    for (const std::string& line : report) text += "\n" + QString::fromStdString(line);
-    platform::ShowMessage(platform::MessageKind::Information, text.toStdString());
+    for (const std::string& line : report) text += "\n" + platform::MessageToQString(line);
+    platform::ShowMessage(platform::MessageKind::Information, platform::MessageText(text));
 }
 
 void ExchangeCommands::ExportSdd() {
@@ -139,7 +140,8 @@ void ExchangeCommands::ExportNexus() {
 void ExchangeCommands::ExportDelta() {
     if (!documents_.Session().IsOpen()) return;
     platform::FileDialogRequest request;
-    request.title = tr("Export DELTA: the folder for specs, chars and items").toStdString();
+    request.title =
+        platform::MessageText(tr("Export DELTA: the folder for specs, chars and items"));
     const auto folder = platform::CurrentDialogs().OpenFolder(request);
     if (!folder) return;
     const std::string into = folder->empty() || folder->back() == '/' ? *folder : *folder + "/";

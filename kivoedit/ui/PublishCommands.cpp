@@ -27,6 +27,13 @@ std::string UnsavedQuestion(const std::string& keyName, const QString& question)
     return platform::MessageText(question.arg(platform::ToQString(keyName)));
 }
 
+// The message, and after it what the export left out of a key with numeric characters.
+std::string WithNumericNote(const std::string& message, const std::string& numericFile,
+                            int taxonCount) {
+    const std::string note = kivoedit::SliksNumericNote(numericFile, taxonCount);
+    return note.empty() ? message : message + "\n\n" + note;
+}
+
 }  // namespace
 
 PublishCommands::PublishCommands(DocumentController& documents) : documents_(documents) {}
@@ -52,7 +59,8 @@ void PublishCommands::ConvertToSliks() {
     kivoedit::WriteSliksFiles(folder, kivoedit::SliksSourceOf(own.Document(), outcome.keyName),
                               kivoedit::Today());
     platform::ShowMessage(platform::MessageKind::Information,
-                          SliksCompletedMessage(outcome.keyName, folder));
+                          WithNumericNote(SliksCompletedMessage(outcome.keyName, folder),
+                                          own.FileNamed(".num"), own.Document().TaxonCount()));
 }
 
 void PublishCommands::ConvertOpenKeyToSliks() {
@@ -65,8 +73,10 @@ void PublishCommands::ConvertOpenKeyToSliks() {
     kivoedit::WriteSliksFiles(session.Folder(),
                               kivoedit::SliksSourceOf(session.Document(), session.BaseName()),
                               kivoedit::Today());
-    platform::ShowMessage(platform::MessageKind::Information,
-                          SliksCompletedMessage(session.BaseName(), session.Folder()));
+    platform::ShowMessage(
+        platform::MessageKind::Information,
+        WithNumericNote(SliksCompletedMessage(session.BaseName(), session.Folder()),
+                        session.FileNamed(".num"), session.Document().TaxonCount()));
 }
 
 // With no key open, the author picks a key's title file, as for the SLIKS conversion.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "keyformat/NumericFile.h"
 #include "tests/support/TestKeys.h"
 #include "tests/tools/KivokeyRun.h"
 
@@ -234,6 +235,30 @@ TEST_F(ExchangeCommandsTest, ExportsAndImportsGiveBackTheSampleKey) {
     const std::string matrix = ReadFile(dir_.file("trees.nex"));
     EXPECT_EQ(matrix.rfind("#NEXUS\n", 0), 0u);
     EXPECT_NE(matrix.find("DIMENSIONS NTAX=38 NCHAR=135;"), std::string::npos);
+}
+
+// SLIKS holds the yes/no part: the export names once the numeric characters it leaves out.
+TEST_F(ExchangeCommandsTest, SliksNamesTheNumericCharactersItLeavesOut) {
+    testkeys::TinyKey tiny;
+    tiny.taxa = {"Poa", "Carex"};
+    tiny.states = {"Awns"};
+    tiny.rows = {"+-"};
+    const std::string key = testkeys::WriteTinyKey(dir_, "grass", tiny);
+    const KivokeyRun plain = RunKivokey({"sliks", key, "--date", "7 Mar 2026"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    const std::string script = ReadFile(dir_.file("grass.js"));
+    keyformat::NumericData numeric;
+    numeric.characters = {{"Leaf length", "mm", keyformat::NumericKind::Real},
+                          {"Stamens", "", keyformat::NumericKind::Integer}};
+    numeric.values.resize(2, std::vector<keyformat::NumericValue>(2));
+    testkeys::WriteFile(dir_.file("GRASS.NUM"), keyformat::BuildNumericFile(numeric, 2));
+    const KivokeyRun run = RunKivokey({"sliks", key, "--date", "7 Mar 2026"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "kivokey sliks: SLIKS holds the yes/no part of the key; it leaves out the 2 numeric "
+              "characters \"Leaf length\", \"Stamens\".\n");
+    EXPECT_EQ(ReadFile(dir_.file("grass.js")), script) << "the yes/no part as before";
 }
 
 TEST_F(ExchangeCommandsTest, UsageErrors) {

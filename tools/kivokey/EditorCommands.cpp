@@ -71,6 +71,9 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
     if (!out.empty()) platform::MakeFolder(out);  // as the web export does
     const std::string folder = out.empty() ? session.Folder() : Folder(out);
     kivoedit::WriteSliksFiles(folder, kivoedit::SliksSourceOf(session.Document(), name), date);
+    const std::string note =
+        kivoedit::SliksNumericNote(session.FileNamed(".num"), session.Document().TaxonCount());
+    if (!note.empty()) io.err << "kivokey sliks: " << note << "\n";
     io.out << folder << name << ".js\n" << folder << name << ".html\n";
     return 0;
 }
