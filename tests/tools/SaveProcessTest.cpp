@@ -174,18 +174,25 @@ TEST(SaveProcessTest, ASaveKilledMidwayLeavesTheKeyWholeAndTheNextSaveClearsUp) 
 
     int killedWithLeftovers = 0;
     for (const int delayMs : {0, 0, 2, 5}) {
-        testkeys::WriteTinyKey(dir, "target/oak", testkeys::UniformKey(3, 2));
-        const std::vector<std::string> before = KeyBytes(target, "oak");
-        const pid_t child =
-            StartAtGate(kNoGate, {"resave", big, target + "/oak.des"}, dir.file("big.err"));
-        // Killed once its first temporary is there, or a moment later.
-        const std::string mark = ".kivo-new-" + std::to_string(child) + "-";
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::vector<std::string> before;
+        pid_t child = -1;
         bool writing = false;
-        while (!writing && std::chrono::steady_clock::now() < until) {
-            for (const std::string& name : Entries(target))
-                writing |= name.find(mark) != std::string::npos;
-            if (::waitpid(child, nullptr, WNOHANG) == child) break;
+        // On a busy machine the save can end between two looks at the folder: such a round
+        // says nothing and is run again.
+        for (int attempt = 0; attempt < 10 && !writing; ++attempt) {
+            testkeys::WriteTinyKey(dir, "target/oak", testkeys::UniformKey(3, 2));
+            before = KeyBytes(target, "oak");
+            child = StartAtGate(kNoGate, {"resave", big, target + "/oak.des"}, dir.file("big.err"));
+            // Killed once its first temporary is there, or a moment later.
+            const std::string mark = ".kivo-new-" + std::to_string(child) + "-";
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            bool ended = false;
+            while (!writing && !ended && std::chrono::steady_clock::now() < until) {
+                for (const std::string& name : Entries(target))
+                    writing |= name.find(mark) != std::string::npos;
+                ended = !writing && ::waitpid(child, nullptr, WNOHANG) == child;
+            }
+            if (!writing && !ended) break;  // still running, never seen writing: a fault
         }
         ASSERT_TRUE(writing) << "the save never wrote: " << ReadFile(dir.file("big.err"));
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
