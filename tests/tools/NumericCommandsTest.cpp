@@ -178,3 +178,18 @@ TEST_F(NumericCommandsTest, CheckReportsADamagedNumericFile) {
               std::string::npos)
         << check.out;
 }
+
+TEST_F(NumericCommandsTest, AHistoryFileReplaysItsMeasures) {
+    const std::string key = Key();
+    testkeys::WriteFile(dir_.file("run.his"), "=1 2-3\r\n+1\r\n=2\r\n=9 4\r\n");
+    KivokeyRun run = RunKivokey({"identify", key}, "history " + dir_.file("run.his") + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // 2-3 leaves out taxon 4, state 1 present taxon 3; "=2" lists a character without an
+    // answer and "=9" names none the key has: both change nothing.
+    EXPECT_NE(Lines(run.out)[0].find(
+                  R"("match_count": 2, "matching": [1, 2], "mismatches": [0, 0, 1, 2], )"
+                  R"("or_mode": false, "scores": {"1": 1}, "measures": {"1": [2, 3]}, )"
+                  R"("history": [1], "messages": [])"),
+              std::string::npos)
+        << run.out;
+}

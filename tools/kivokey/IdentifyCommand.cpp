@@ -181,8 +181,14 @@ void Apply(const Operation& op, HeadlessHistory& history, const std::string& scr
         history.Delete(state);
     else if (op.verb == "history") {
         const std::string path = op.file[0] == '/' ? op.file : scriptFolder + op.file;
-        const std::optional<keyformat::FileError> error = HistoryFile::Load(
-            path, [&history](int s) { history.AddIndic(s); }, score);
+        // A measure line answers its numeric character as the Measurements window does.
+        HistoryFile::Replay replay{
+            [&history](int s) { history.AddIndic(s); }, score, nullptr,
+            [](int character, const MeasureAnswer::Answer& answer) {
+                Manage::MeasureAndRefresh(character, {answer.low, answer.high});
+            }};
+        const std::optional<keyformat::FileError> error =
+            HistoryFile::Load(path, replay, Util::NumericCount());
         if (error) messages.emplace_back(error->what());
     }
 }
