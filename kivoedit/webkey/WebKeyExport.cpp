@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include "keyformat/FileError.h"
+#include "keyformat/KeyFiles.h"
+#include "keyformat/NumericFile.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
 #include "kivoedit/model/FileReplacement.h"
@@ -306,6 +308,50 @@ void WriteCompanions(ScriptWriter& out, const WebKeyCompanions& companions) {
         ",\n");
 }
 
+// The numeric characters: a part of their own after the others, so that the yes/no part reads
+// as before.
+void WriteNumeric(ScriptWriter& out, const WebKeySource& key) {
+    if (key.numeric.empty()) return;
+    const std::size_t taxa = key.taxa.size();
+    const auto valueOf = [&key](std::size_t c, std::size_t t) -> const keyformat::NumericValue* {
+        const auto& values = key.numeric.values;
+        return c < values.size() && t < values[c].size() ? &values[c][t] : nullptr;
+    };
+    const auto ends = [&](std::size_t c, bool low) {
+        out.Raw("[");
+        for (std::size_t t = 0; t < taxa; ++t) {
+            if (t > 0) out.Raw(",");
+            const keyformat::NumericValue* value = valueOf(c, t);
+            if (value == nullptr || !value->IsKnown())
+                out.Raw("null");
+            else
+                out.Raw(keyformat::FormatNumber(low ? value->FullLow() : value->FullHigh()));
+        }
+        out.Raw("]");
+    };
+    out.Raw(",\n\"numeric\": [");
+    for (std::size_t c = 0; c < key.numeric.characters.size(); ++c) {
+        const keyformat::NumericCharacter& character = key.numeric.characters[c];
+        out.Raw(c == 0 ? "\n[" : ",\n[");
+        out.Text(character.name);
+        out.Raw(",");
+        out.Text(character.unit);
+        out.Raw(character.kind == keyformat::NumericKind::Integer ? ",\"integer\",\n["
+                                                                  : ",\"real\",\n[");
+        for (std::size_t t = 0; t < taxa; ++t) {
+            if (t > 0) out.Raw(",");
+            const keyformat::NumericValue* value = valueOf(c, t);
+            out.Text(value == nullptr ? std::string() : value->Text());
+        }
+        out.Raw("],\n");
+        ends(c, true);
+        out.Raw(",\n");
+        ends(c, false);
+        out.Raw("]");
+    }
+    out.Raw("\n]");
+}
+
 std::string Joined(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
@@ -517,6 +563,15 @@ std::string WebKeyFingerprint(const WebKeySource& key) {
             letters += CellLetter(t < row.size() ? row[t] : '?');
         add(letters);
     }
+    // Numeric characters only where there are some: the fingerprint of a yes/no key stays.
+    for (std::size_t c = 0; c < key.numeric.characters.size(); ++c) {
+        const keyformat::NumericCharacter& character = key.numeric.characters[c];
+        add("numeric " + character.name);
+        add(character.unit);
+        add(character.kind == keyformat::NumericKind::Integer ? "integer" : "real");
+        if (c >= key.numeric.values.size()) continue;
+        for (const keyformat::NumericValue& value : key.numeric.values[c]) add(value.Text());
+    }
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
     return digits;
@@ -541,6 +596,7 @@ std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& com
     out.Raw(",\n\"index\": ");
     WriteIndex(out, key, companions);
     WriteCompanions(out, companions);
+    WriteNumeric(out, key);
     out.Raw("\n};\n");
     return std::move(out.str());
 }
@@ -616,7 +672,8 @@ std::string BuildWebKeyOfflineList(
 
 std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySource& key,
                                      bool replace) {
-    const WebKeyCompanions companions = FindWebKeyCompanions(key);
+    WebKeyCompanions companions = FindWebKeyCompanions(key);
+    if (!key.numericProblem.empty()) companions.leftOut.push_back(key.numericProblem);
     std::vector<std::string> names = {kWebKeyDataName, kWebKeyManifestName, kWebKeyOfflineListName};
     for (const WebPlayerFile& player : WebPlayerFiles()) names.emplace_back(player.name);
     for (const WebKeyFile& file : companions.files)
@@ -669,6 +726,29 @@ std::vector<std::string> WriteWebKey(const std::string& folder, const WebKeySour
     return companions.leftOut;
 }
 
+namespace {
+
+// The key's numeric file, beside its index file with the numeric extension; a damaged one is
+// left out and named, so that the web key is the yes/no key as KivoEdit opens it.
+void ReadWebKeyNumeric(WebKeySource& source, const std::string& indexFile, int taxonCount) {
+    const std::string ind =
+        keyformat::Extension(keyformat::KeyFileKind::Index, keyformat::ExtensionCase::Lower);
+    if (indexFile.size() < ind.size()) return;
+    const std::string path = platform::ResolveCase(
+        indexFile.substr(0, indexFile.size() - ind.size()) +
+        keyformat::Extension(keyformat::KeyFileKind::Numeric, keyformat::ExtensionCase::Lower));
+    if (!RegularFile(path)) return;
+    try {
+        source.numeric = keyformat::ReadNumericFile(path, taxonCount);
+    } catch (const keyformat::FileError& error) {
+        source.numeric = {};
+        source.numericProblem = "numeric file \"" + platform::NameOf(path) +
+                                "\": " + error.description() + "; its characters left out";
+    }
+}
+
+}  // namespace
+
 WebKeySource ReadWebKeySource(TEngKivoKey& key) {
     WebKeySource source;
     if (!key.KeyOpen()) return source;
@@ -688,6 +768,7 @@ WebKeySource ReadWebKeySource(TEngKivoKey& key) {
         source.hasIndex = true;
         source.index = keyformat::ReadIndexFile(index, key.StateCount());
     }
+    ReadWebKeyNumeric(source, key.GetIndFileName(), key.TaxonCount());
     return source;
 }
 

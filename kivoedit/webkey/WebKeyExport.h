@@ -6,6 +6,7 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/IndexFile.h"
+#include "keyformat/NumericValue.h"
 
 namespace kivoedit {
 
@@ -21,6 +22,10 @@ struct WebKeySource {
     bool hasIndex = false;
     keyformat::IndexDefinition index;
     std::string folder;  // where the key's pictures and notes are looked up; "" for none
+    keyformat::NumericData numeric;  // the key's numeric characters (names and units Windows-1252)
+    // Why the key's numeric file was left out ("" when it was read or there is none): the
+    // web key is then the yes/no key, and the export names the file and line.
+    std::string numericProblem;
 };
 
 // A companion file of the key that the web key carries: the existing file and its name in the
@@ -64,7 +69,10 @@ std::string TitlePageLine(const std::string& line);
 std::string WebKeyFingerprint(const WebKeySource& key);
 
 // The data script: the key's texts as UTF-8 in JavaScript strings, escaped as the SLIKS
-// export escapes them.
+// export escapes them. A key with numeric characters gets one more part, "numeric": per
+// character its name, unit, kind ("integer" or "real"), each taxon's value as written ("" for
+// unknown, "-" for inapplicable) and the lows and highs of the full ranges (null where the
+// value is not known); a key without any has no such part.
 std::string BuildWebKeyData(const WebKeySource& key, const WebKeyCompanions& companions);
 
 // A folder that holds files a web export did not write: the export refuses it unless told to

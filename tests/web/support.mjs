@@ -43,6 +43,14 @@ export function writeKey(folder, name, { title = ["A key"], taxa, states, rows, 
   return base + ".des";
 }
 
+// Writes the key's numeric file beside its other files: characters as [name, unit, kind], values
+// per taxon one text per character (as written: "" unknown, "-" inapplicable).
+export function writeNumeric(folder, name, { characters, values }) {
+  const lines = ["KIVO numeric characters 1", `characters\t${characters.length}\ttaxa\t${values.length}`,
+                 ...characters.map((c) => c.join("\t")), ...values.map((v) => v.join("\t"))];
+  writeFileSync(join(folder, name + ".num"), Buffer.from(lines.map((l) => l + "\r\n").join(""), "latin1"));
+}
+
 export function generateKey(folder, name, taxa, states, seed, extra = []) {
   execFileSync(keygen, [folder, name, String(taxa), String(states), "--seed", String(seed), ...extra]);
   return join(folder, name + ".des");

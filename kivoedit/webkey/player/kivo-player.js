@@ -11,8 +11,9 @@
   const scoring = usable ? window.kivoScoring.create(data) : null;
   const T = usable ? scoring.taxa : 0;
   const S = usable ? scoring.states : 0;
-  const { score, mismatches, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates, bestCharacters, cellOf } =
-      scoring || {};
+  const { score, mismatches, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates, bestCharacters, cellOf,
+          measures, setMeasure, knownCount, bestMeasures } = scoring || {};
+  const N = usable ? scoring.numeric : 0;
   const ANSWERS = { clear: NONE, yes: YES, no: NO };
   const FOUND_MOST = 200;                            // found states shown at once
 
@@ -510,8 +511,9 @@
     matchingList = new WindowedList($("matching"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
     rankedList = new WindowedList($("ranked"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
     const buttons = data.index ? data.index.reduce((n, [, group]) => n + group.length, 0) : 0;
-    const bestKey = (b) => (b.character === undefined ? b.state : S + b.character);
-    bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, bestKey, S + buttons, 49);
+    const bestKey = (b) => (b.measure !== undefined ? S + buttons + b.measure
+                            : b.character === undefined ? b.state : S + b.character);
+    bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, bestKey, S + buttons + N, 49);
     matchingList.source = () => currentMatching;
     rankedList.source = rankedTaxa;
     bestList.source = () => bestItems(currentMatching);
@@ -573,6 +575,8 @@
   function bestItems(matching) {
     const states = bestStates(matching);
     const characters = bestCharacters(matching);
+    const measured = N > 0 ? bestMeasures(matching) : [];
+    if (measured.length > 0) return rankWithMeasures(states, measured, characters, matching.length);
     if (characters.length === 0) return states;
     const m = matching.length, near = 1e-9 * m;
     const items = [];
@@ -584,6 +588,38 @@
     }
     while (c < characters.length) items.push(characterItem(characters[c++]));
     return items;
+  }
+
+  // With numeric characters, as KivoWin ranks the three lists: ascending by the taxa expected
+  // to be left, a run of values closer than 1e-9 M (to its first) taken as equal and ordered
+  // states first in state order, then numeric characters in key order, then buttons.
+  function rankWithMeasures(states, measured, characters, m) {
+    const rows = [
+      ...states.map((item) => ({ item, kind: 0, number: item.state, expected: item.key / (2 * m) })),
+      ...measured.map((item) => ({ item, kind: 1, number: item.measure, expected: item.expected })),
+      ...characters.map((c) => ({ item: characterItem(c), kind: 2, number: c.button, expected: c.expected })),
+    ];
+    rows.sort((x, y) => x.expected - y.expected);
+    const near = 1e-9 * m;
+    for (let first = 0; first < rows.length;) {
+      let end = first + 1;
+      while (end < rows.length && rows[end].expected - rows[first].expected < near) end++;
+      const run = rows.slice(first, end).sort((x, y) => x.kind - y.kind || x.number - y.number);
+      rows.splice(first, run.length, ...run);
+      first = end;
+    }
+    return rows.map((row) => row.item);
+  }
+
+  // "Leaf length (measure; cut at 12 mm)", as KivoWin's Best window names a numeric character.
+  function measureText({ measure, cut }) {
+    const [name, unit] = data.numeric[measure];
+    return name + " " + say("(measure; cut at %1)", String(cut) + (unit ? " " + unit : ""));
+  }
+
+  function bestItemText(item) {
+    return item.measure !== undefined ? measureText(item)
+         : item.character !== undefined ? characterText(item) : data.states[item.state];
   }
 
   function characterItem({ button, states, expected }) {
@@ -614,19 +650,35 @@
     open.tabIndex = -1;
     open.dataset.character = "";
     open.hidden = true;
-    row.append(text, element("span", "outcome"), answerButton("Yes", YES), answerButton("No", NO), open);
+    const measure = element("button", "answer measure-open", say("Measure"));
+    measure.type = "button";
+    measure.tabIndex = -1;
+    measure.dataset.measureOpen = "";
+    measure.hidden = true;
+    row.append(text, element("span", "outcome"), answerButton("Yes", YES), answerButton("No", NO), open, measure);
     return row;
   }
 
   function fillBestRow(row, item) {
+    const measured = item.measure !== undefined;
     const asked = item.character !== undefined;
-    for (const button of row.querySelectorAll("[data-answer]")) button.hidden = asked;
-    row.lastChild.hidden = !asked;
+    for (const button of row.querySelectorAll("[data-answer]")) button.hidden = asked || measured;
+    row.children[4].hidden = !asked;
+    row.lastChild.hidden = !measured;
+    if (measured) {
+      delete row.dataset.state;
+      delete row.dataset.character;
+      row.dataset.measure = String(item.measure);
+      setText(row.firstChild, measureText(item));
+      row.lastChild.setAttribute("aria-label", "Measure: " + data.numeric[item.measure][0]);
+      return;
+    }
+    delete row.dataset.measure;
     if (asked) {
       delete row.dataset.state;
       row.dataset.character = String(item.character);
       setText(row.firstChild, characterText(item));
-      row.lastChild.setAttribute("aria-label", "States: " + buttonTexts()[item.character]);
+      row.children[4].setAttribute("aria-label", "States: " + buttonTexts()[item.character]);
       return;
     }
     delete row.dataset.character;
@@ -636,8 +688,9 @@
   }
 
   function showOutcome(row, item) {
-    setText(row.children[1], item.character === undefined ? say("yes %1 \u00b7 no %2", item.yes, item.no)
-                                                          : say("about %1 left", item.expected.toFixed(1)));
+    setText(row.children[1], item.character === undefined && item.measure === undefined
+                                 ? say("yes %1 \u00b7 no %2", item.yes, item.no)
+                                 : say("about %1 left", item.expected.toFixed(1)));
   }
 
   // A character's row opens its index button (and the button's group) in the states list, so
@@ -654,6 +707,7 @@
   function refresh() {
     currentMatching = matchingTaxa();
     showCount(currentMatching.length);
+    showKnownCounts();
     for (const list of windowedLists.values()) list.refresh();
     if (openTaxon >= 0) showTaxonStatus(openTaxon);
     saveSessionSoon();
@@ -667,7 +721,10 @@
       if (score[s] !== NONE) answers.push(s + 1 + (score[s] === YES ? "y" : "n"));
     }
     const unknowns = scoring.unknownsMismatch ? "&unk=1" : "";
-    return "#key=" + data.fingerprint + "&tol=" + scoring.tolerance + unknowns + "&a=" + answers.join(".");
+    const measured = [];
+    measures.forEach((m, c) => m && measured.push(c + 1 + "_" + m[0] + "_" + m[1]));
+    const numbers = measured.length ? "&m=" + measured.join("~") : "";
+    return "#key=" + data.fingerprint + "&tol=" + scoring.tolerance + unknowns + "&a=" + answers.join(".") + numbers;
   }
 
   // The address changes once the page is idle after the frame that shows the answer (at the
@@ -692,7 +749,8 @@
 
   // An identification not begun leaves the address without a fragment.
   function saveSession() {
-    const begun = scoring.tolerance !== 0 || scoring.unknownsMismatch || score.some((answer) => answer !== NONE);
+    const begun = scoring.tolerance !== 0 || scoring.unknownsMismatch || score.some((answer) => answer !== NONE) ||
+                  measures.some(Boolean);
     const fragment = begun ? sessionFragment() : "";
     if (location.hash === fragment) return;
     history.replaceState(history.state, "", begun ? fragment : location.pathname + location.search);
@@ -714,6 +772,12 @@
       if (!match) continue;
       const s = Number(match[1]) - 1;
       if (s >= 0 && s < S && setScore(s, match[2] === "y" ? YES : NO)) givenAt[s] = ++givenCount;
+    }
+    for (const piece of (params.get("m") || "").split("~")) {
+      const [number, low, high] = piece.split("_");
+      const c = Number(number) - 1, a = Number(low), b = Number(high);
+      if (!Number.isInteger(c) || c < 0 || c >= N || !Number.isFinite(a) || !Number.isFinite(b) || a > b) continue;
+      if (setMeasure(c, [a, b])) measureAt[c] = ++givenCount;
     }
     return true;
   }
@@ -907,6 +971,22 @@
 
   // The taxon's present and variable states, under the index's headings when the key has one.
   function describeTaxon(t) {
+    describeStates(t);
+    describeMeasures(t);
+  }
+
+  // The taxon's values of the numeric characters as written, those known or inapplicable.
+  function describeMeasures(t) {
+    const list = element("ul", "description");
+    for (const [name, unit, , texts] of data.numeric || []) {
+      const text = texts[t];
+      if (text === "") continue;
+      list.append(element("li", "", name + ": " + (text === "-" ? say("does not apply") : text + (unit ? " " + unit : ""))));
+    }
+    if (list.children.length) $("taxon-description").append(element("h4", "", say("Measurements")), list);
+  }
+
+  function describeStates(t) {
     const box = $("taxon-description");
     box.replaceChildren();
     const stateList = (states) => {
@@ -1002,7 +1082,8 @@
   let givenCount = 0;
   const undoSteps = [];
   const MOST_UNDO = 1000;
-  const answerRows = new Map();          // state -> its row in the answers list
+  const answerRows = new Map();          // state, or "m" and a numeric character -> its row in the answers list
+  const measureAt = new Float64Array(N); // per numeric character, its place in the order given
 
   function noteUndo(step) {
     undoSteps.push(step);
@@ -1017,9 +1098,18 @@
     if (step.scores) {
       for (let s = 0; s < S; s++) setScore(s, step.scores[s]);
       givenAt.set(step.at);
+      step.measures.forEach((m, c) => setMeasure(c, m));
+      measureAt.set(step.measureAt);
       for (let s = 0; s < S; s++) showState(s);
-      const n = step.scores.reduce((sum, v) => sum + (v !== NONE), 0);
+      showAllMeasures();
+      const n = step.scores.reduce((sum, v) => sum + (v !== NONE), 0) + step.measures.filter(Boolean).length;
       announce("Reset undone: " + plural(n, "answer", "answers") + " back.");
+    } else if (step.measure !== undefined) {
+      setMeasure(step.measure, step.before);
+      measureAt[step.measure] = step.at;
+      showMeasure(step.measure);
+      announce("Undone: " + data.numeric[step.measure][0] + ", " +
+               (step.before ? measureWritten(step.measure, step.before) : "not answered") + ".");
     } else {
       setScore(step.state, step.before);
       givenAt[step.state] = step.at;
@@ -1069,11 +1159,12 @@
   function showAllAnswers() {
     answerRows.clear();
     $("answers").replaceChildren();
-    const states = [];
-    for (let s = 0; s < S; s++) if (score[s] !== NONE) states.push(s);
-    states.sort((a, b) => givenAt[a] - givenAt[b]);
-    for (const s of states) showAnswer(s);
-    $("no-answers").hidden = states.length > 0;
+    const given = [];
+    for (let s = 0; s < S; s++) if (score[s] !== NONE) given.push([givenAt[s], () => showAnswer(s)]);
+    for (let c = 0; c < N; c++) if (measures[c]) given.push([measureAt[c], () => showMeasureAnswer(c)]);
+    given.sort((a, b) => a[0] - b[0]);
+    for (const [, show] of given) show();
+    $("no-answers").hidden = given.length > 0;
   }
 
   // Removing an answer from the list: the focus goes to the next answer, or the one before, or
@@ -1081,7 +1172,8 @@
   function removeAnswer(row) {
     const next = row.nextElementSibling || row.previousElementSibling;
     const hadFocus = row.contains(document.activeElement);
-    answer(Number(row.dataset.state), NONE);
+    if (row.dataset.measure !== undefined) measure(Number(row.dataset.measure), null);
+    else answer(Number(row.dataset.state), NONE);
     if (!hadFocus) return;
     if (next) next.querySelector("button").focus();
     else $("answers-heading").focus();
@@ -1105,7 +1197,7 @@
     }
     bestList.focusPlace(0, column);
     const top = bestList.items[0];
-    announce(said + "Best states from the top: " + (top.character === undefined ? data.states[top.state] : characterText(top)) + ".");
+    announce(said + "Best states from the top: " + bestItemText(top) + ".");
   }
 
   function announce(text) {
@@ -1128,15 +1220,162 @@
 
   // Reset clears every answer at once; Undo brings them back.
   function reset() {
-    if (score.some((v) => v !== NONE)) {
-      noteUndo({ scores: score.slice(), at: givenAt.slice() });
+    if (score.some((v) => v !== NONE) || measures.some(Boolean)) {
+      noteUndo({ scores: score.slice(), at: givenAt.slice(), measures: measures.slice(), measureAt: measureAt.slice() });
       announce("All answers cleared. Undo brings them back.");
     }
     clearScores();
     givenAt.fill(0);
+    measureAt.fill(0);
     for (let s = 0; s < S; s++) showState(s);
+    showAllMeasures();
     showAllAnswers();
     refresh();
+  }
+
+  // ---- measurements: the numeric characters ------------------------------------------------
+  // Each has a box on the phone's numeric keyboard; a number (4.5, also 4,5) or a range (4-6)
+  // answers it, an empty box takes its answer back. An answer is one more mismatch of every
+  // taxon whose full range does not overlap it.
+
+  // [low, high] of a typed answer, null for an empty box, undefined when it cannot be read.
+  function readMeasure(text) {
+    const written = text.trim().replace(/,/g, ".");
+    if (written === "") return null;
+    const number = "(-?(?:\\d+\\.?\\d*|\\.\\d+))";
+    const match = new RegExp("^" + number + "(?:\\s*-\\s*" + number + ")?$").exec(written);
+    if (!match) return undefined;
+    const low = Number(match[1]), high = match[2] === undefined ? low : Number(match[2]);
+    return Number.isFinite(low) && Number.isFinite(high) && low <= high ? [low, high] : undefined;
+  }
+
+  // An integer character takes whole numbers only, as KivoWin's Measurements window.
+  function fitsKind(c, value) {
+    return !value || data.numeric[c][2] !== "integer" || (Number.isInteger(value[0]) && Number.isInteger(value[1]));
+  }
+
+  // "4.5 mm", "4-6 mm"
+  function measureWritten(c, [low, high]) {
+    const unit = data.numeric[c][1];
+    return (low === high ? String(low) : low + "-" + high) + (unit ? " " + unit : "");
+  }
+
+  function measure(c, value) {
+    const before = measures[c], at = measureAt[c];
+    if (!setMeasure(c, value)) return false;
+    noteUndo({ measure: c, before, at });
+    if (!value) measureAt[c] = 0;
+    else if (at === 0) measureAt[c] = ++givenCount;
+    showMeasure(c);
+    showMeasureAnswer(c);
+    refresh();
+    return true;
+  }
+
+  const measureRows = [];
+  function buildMeasures() {
+    if (N === 0) return;
+    $("measure-section").hidden = false;
+    const box = $("measures");
+    for (let c = 0; c < N; c++) {
+      const [name, unit] = data.numeric[c];
+      const row = element("div", "row measure");
+      row.dataset.measure = String(c);
+      const label = element("label", "text", name + (unit ? " (" + unit + ")" : ""));
+      label.htmlFor = "measure-" + c;
+      const input = element("input", "measure-input");
+      Object.assign(input, { id: "measure-" + c, type: "text", inputMode: "decimal", autocomplete: "off" });
+      input.setAttribute("enterkeyhint", "done");
+      input.setAttribute("aria-describedby", "measure-known-" + c);
+      const known = element("span", "known");
+      known.id = "measure-known-" + c;
+      const refusal = element("p", "refusal", say("Type a number (4.5 or 4,5) or a range (4-6)."));
+      refusal.id = "measure-refusal-" + c;
+      refusal.hidden = true;
+      row.append(label, known, input, refusal);
+      box.append(row);
+      measureRows.push(row);
+    }
+    box.addEventListener("change", (event) => takeMeasure(event.target));
+    box.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && event.target.matches("input")) takeMeasure(event.target);
+    });
+  }
+
+  function takeMeasure(input) {
+    const row = input.closest(".measure");
+    if (!row) return;
+    const c = Number(row.dataset.measure);
+    const value = readMeasure(input.value);
+    const refused = value === undefined || !fitsKind(c, value);
+    const refusal = value === undefined ? say("Type a number (4.5 or 4,5) or a range (4-6).")
+                                        : say("%1 is counted in whole numbers.", data.numeric[c][0]);
+    setText(row.querySelector(".refusal"), refusal);
+    row.querySelector(".refusal").hidden = !refused;
+    input.setAttribute("aria-invalid", String(refused));
+    input.setAttribute("aria-describedby", (refused ? "measure-refusal-" + c + " " : "") + "measure-known-" + c);
+    if (refused) {
+      announce(refusal);
+      return;
+    }
+    measure(c, value);
+  }
+
+  // The box shows the answer in force (as the user wrote it, unless it changed elsewhere).
+  function showMeasure(c) {
+    const row = measureRows[c];
+    if (!row) return;
+    const input = row.querySelector("input");
+    const value = measures[c];
+    const shown = readMeasure(input.value);
+    const same = value ? shown && shown[0] === value[0] && shown[1] === value[1] : shown === null;
+    if (!same) input.value = value ? (value[0] === value[1] ? String(value[0]) : value[0] + "-" + value[1]) : "";
+    row.classList.toggle("measured", Boolean(value));
+    row.querySelector(".refusal").hidden = true;
+    input.setAttribute("aria-invalid", "false");
+    input.setAttribute("aria-describedby", "measure-known-" + c);
+  }
+
+  function showAllMeasures() {
+    for (let c = 0; c < N; c++) showMeasure(c);
+  }
+
+  // Beside each box: how many of the matching taxa have a value known.
+  function showKnownCounts() {
+    for (let c = 0; c < N; c++) setText(measureRows[c].children[1], say("%1 known", knownCount(c, currentMatching)));
+  }
+
+  function showMeasureAnswer(c) {
+    const key = "m" + c;
+    let row = answerRows.get(key);
+    if (!measures[c]) {
+      if (row) row.remove();
+      answerRows.delete(key);
+    } else {
+      if (!row) {
+        row = element("li", "row answered");
+        row.dataset.measure = String(c);
+        const remove = element("button", "remove", "Remove");
+        remove.type = "button";
+        remove.tabIndex = -1;
+        remove.dataset.remove = "1";
+        remove.setAttribute("aria-label", "Remove: " + data.numeric[c][0]);
+        row.append(element("span", "text"), element("span", "given"), remove);
+        answerRows.set(key, row);
+        $("answers").append(row);
+      }
+      setText(row.firstChild, data.numeric[c][0] + " = " + measureWritten(c, measures[c]));
+    }
+    $("no-answers").hidden = answerRows.size > 0;
+    resetRoving($("answers"));
+  }
+
+  // From a Best row: the character's box, in view and focused (the phone's keyboard comes up).
+  function openMeasure(c) {
+    const input = measureRows[c] && measureRows[c].querySelector("input");
+    if (!input) return;
+    input.scrollIntoView({ block: "center" });
+    input.focus({ preventScroll: true });
   }
 
   // ---- keyboard: one tab stop per list, arrows within it -----------------------------------
@@ -1235,6 +1474,8 @@
       } else if (button.dataset.answer) {
         // A click from the keyboard (Enter, Space, a screen reader's activation) has no pointer.
         answerInRow(button.closest("[data-state]"), ANSWERS[button.dataset.answer], event.detail === 0);
+      } else if ("measureOpen" in button.dataset) {
+        openMeasure(Number(button.closest(".row").dataset.measure));
       } else if ("character" in button.dataset) {
         openCharacterStates(Number(button.closest(".row").dataset.character));
       } else if (button.dataset.jump) {
@@ -1311,6 +1552,20 @@
     mismatches: () => Array.from(mismatches),
     best: () => bestStates(matchingTaxa()).map((b) => [b.state + 1, b.yes, b.no]),
     bestCharacters: () => scoring.bestCharacters(matchingTaxa()).map((c) => [c.button + 1, c.expected]),
+    // A numeric character from 1: measure(c, "4.5" | "4-6" | [a, b]) answers it, measure(c, null) or
+    // measure(c, "") takes the answer back.
+    measure(number, value) {
+      const c = Number(number) - 1;
+      if (!Number.isInteger(c) || c < 0 || c >= N) throw new RangeError("no numeric character " + number);
+      const answer = Array.isArray(value) ? [Number(value[0]), Number(value[1])] : readMeasure(value === null ? "" : String(value));
+      if (answer === undefined || (answer && !(answer[0] <= answer[1]))) throw new RangeError("the answer is a number or a range");
+      if (!fitsKind(c, answer)) throw new RangeError("numeric character " + number + " is counted in whole numbers");
+      const changed = measure(c, answer);
+      flushSession();
+      return changed;
+    },
+    measures: () => Object.fromEntries(measures.flatMap((m, c) => (m ? [[String(c + 1), m.slice()]] : []))),
+    bestMeasures: () => bestMeasures(matchingTaxa()).map((b) => [b.measure + 1, b.expected, b.cut]),
     reset() {
       reset();
       flushSession();
@@ -1403,10 +1658,12 @@
     $("kivo").hidden = false;
     buildTitle();
     buildTolerance();
+    buildMeasures();
     buildTaxa();
     const restored = restoreSession();
     $("tolerance").value = String(scoring.tolerance);
     $("unknowns").checked = scoring.unknownsMismatch;
+    showAllMeasures();
     for (let s = 0; s < S; s++) if (score[s] !== NONE) showState(s);
     showAllAnswers();
     refresh();

@@ -103,6 +103,7 @@
     function clearScores() {
       score.fill(NONE);
       mismatches.fill(0);
+      measures.fill(null);
     }
 
     // Every answer counted again under the new rule.
@@ -111,6 +112,7 @@
       unknownsMismatch = on;
       mismatches.fill(0);
       for (let s = 0; s < S; s++) if (score[s] !== NONE) applyAnswer(s, score[s], 1);
+      measures.forEach((answer, c) => answer && applyMeasure(c, answer, 1));
     }
 
     function isMatching(t) {
@@ -270,14 +272,108 @@
       return items;
     }
 
+    // ---- numeric characters ------------------------------------------------------------------
+    // data.numeric holds per character its name, unit, kind, the values as written and the lows
+    // and highs of the taxa's full ranges (null where not known). An answer [a, b] contradicts a
+    // taxon whose full range does not overlap it; unknown and inapplicable never contradict,
+    // whatever the unknowns rule says (it concerns the states' cells).
+    const numeric = data.numeric || [];
+    const N = numeric.length;
+    const measures = new Array(N).fill(null);
+    const lows = numeric.map((c) => Float64Array.from(c[4], (x) => (x === null ? NaN : x)));
+    const highs = numeric.map((c) => Float64Array.from(c[5], (x) => (x === null ? NaN : x)));
+
+    // Adds (delta 1) or withdraws (-1) the mismatches of the answer [a, b] of character c. NaN
+    // (not known) compares false: it never contradicts.
+    function applyMeasure(c, [a, b], delta) {
+      const low = lows[c], high = highs[c];
+      for (let t = 0; t < T; t++) if (low[t] > b || high[t] < a) mismatches[t] += delta;
+    }
+
+    // Answers character c with [a, b] (a second answer replaces the first), or takes its answer
+    // back with null. False when nothing changed.
+    function setMeasure(c, answer) {
+      const old = measures[c];
+      if (old === answer || (old && answer && old[0] === answer[0] && old[1] === answer[1])) return false;
+      if (old) applyMeasure(c, old, -1);
+      if (answer) applyMeasure(c, answer, 1);
+      measures[c] = answer ? [answer[0], answer[1]] : null;
+      return true;
+    }
+
+    // How many of the matching taxa have a known value of character c.
+    function knownCount(c, matching) {
+      let n = 0;
+      for (const t of matching) n += !Number.isNaN(lows[c][t]);
+      return n;
+    }
+
+    // Per character, its taxa with a known value ascending by low and by high (equal ends in
+    // taxon order), sorted once when Best first asks.
+    let byLow = null, byHigh = null;
+    function sortEnds() {
+      const order = (column) => {
+        const known = [];
+        for (let t = 0; t < T; t++) if (!Number.isNaN(column[t])) known.push(t);
+        return Int32Array.from(known.sort((x, y) => column[x] - column[y] || x - y));
+      };
+      byLow = lows.map(order);
+      byHigh = highs.map(order);
+    }
+
+    // The numeric characters for Best, each asked as "at or below a cut, or above it?". Over the
+    // M matching taxa every end x of a matching taxon's full range is a cut: P taxa lie wholly at
+    // or below it (high <= x), A wholly above (low > x), U the rest (spanning x, unknown or
+    // inapplicable). Below leaves L = P + U, above H = A + U, each with the taxa of the other
+    // side that have fewer mismatches than the tolerance. 2M E(x) = (2P + U) L + (2A + U) H; a
+    // character's is its lowest over the cuts, at the lowest x giving it, listed below 2M^2,
+    // ascending, equal ones in key order. The unanswered characters only.
+    function bestMeasures(matching) {
+      const m = matching.length;
+      if (m === 0 || N === 0) return [];
+      if (!byLow) sortEnds();
+      const inMatch = new Uint8Array(T), slack = new Uint8Array(T);
+      for (const t of matching) {
+        inMatch[t] = 1;
+        slack[t] = mismatches[t] < tolerance ? 1 : 0;
+      }
+      const all = 2 * m * m;
+      const items = [];
+      for (let c = 0; c < N; c++) {
+        if (measures[c]) continue;
+        const low = lows[c], high = highs[c];
+        const ls = [], lSlack = [], hs = [], hSlack = [];
+        for (const t of byLow[c]) if (inMatch[t]) { ls.push(low[t]); lSlack.push(slack[t]); }
+        for (const t of byHigh[c]) if (inMatch[t]) { hs.push(high[t]); hSlack.push(slack[t]); }
+        const known = ls.length;
+        let slackKnown = 0;
+        for (const x of lSlack) slackKnown += x;
+        let i = 0, j = 0, slackLowsAtOrBelow = 0, slackHighsAtOrBelow = 0;
+        let best = -1, cut = 0;
+        while (i < ls.length || j < hs.length) {
+          const x = j >= hs.length ? ls[i] : i >= ls.length ? hs[j] : Math.min(ls[i], hs[j]);
+          for (; i < ls.length && ls[i] <= x; i++) slackLowsAtOrBelow += lSlack[i];
+          for (; j < hs.length && hs[j] <= x; j++) slackHighsAtOrBelow += hSlack[j];
+          const p = j, a = known - i, u = m - p - a;
+          const left = p + u + (slackKnown - slackLowsAtOrBelow);
+          const right = a + u + slackHighsAtOrBelow;
+          const key = (2 * p + u) * left + (2 * a + u) * right;
+          if (best < 0 || key < best) [best, cut] = [key, x];
+        }
+        if (best >= 0 && best < all) items.push({ measure: c, key: best, cut, expected: best / (2 * m) });
+      }
+      items.sort((x, y) => x.key - y.key);  // stable: equal keys stay in key order
+      return items;
+    }
+
     return {
-      taxa: T, states: S, score, mismatches,
+      taxa: T, states: S, numeric: N, score, mismatches, measures,
       get tolerance() { return tolerance; },
       set tolerance(n) { tolerance = n; },
       get unknownsMismatch() { return unknownsMismatch; },
       set unknownsMismatch(on) { setUnknownsMismatch(Boolean(on)); },
       readCells, cellOf, setScore, clearScores, isMatching, matchingTaxa, rankedTaxa, bestStates,
-      bestCharacters,
+      bestCharacters, setMeasure, knownCount, bestMeasures,
     };
   }
 
