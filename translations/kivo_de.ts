@@ -167,6 +167,42 @@
         <source>Spreadsheet tables (*.csv)</source>
         <translation>Tabellen (*.csv)</translation>
     </message>
+    <message>
+        <source>Import SDD</source>
+        <translation>SDD importieren</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml *.sdd)</source>
+        <translation>SDD-Dokumente (*.xml *.sdd)</translation>
+    </message>
+    <message>
+        <source>SDD document %1</source>
+        <translation>SDD-Dokument %1</translation>
+    </message>
+    <message>
+        <source>The export is written. It left out:</source>
+        <translation>Der Export ist geschrieben. Ausgelassen wurde:</translation>
+    </message>
+    <message>
+        <source>Export SDD</source>
+        <translation>SDD exportieren</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml)</source>
+        <translation>SDD-Dokumente (*.xml)</translation>
+    </message>
+    <message>
+        <source>Export NEXUS</source>
+        <translation>NEXUS exportieren</translation>
+    </message>
+    <message>
+        <source>NEXUS files (*.nex)</source>
+        <translation>NEXUS-Dateien (*.nex)</translation>
+    </message>
+    <message>
+        <source>Export DELTA: the folder for specs, chars and items</source>
+        <translation>DELTA exportieren: der Ordner für specs, chars und items</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1458,6 +1494,22 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
         <source>The help file %1 could not be found.</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Import S&amp;DD...</source>
+        <translation>S&amp;DD importieren...</translation>
+    </message>
+    <message>
+        <source>Export SD&amp;D...</source>
+        <translation>SD&amp;D exportieren...</translation>
+    </message>
+    <message>
+        <source>Export DE&amp;LTA...</source>
+        <translation>DE&amp;LTA exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;NEXUS...</source>
+        <translation>&amp;NEXUS exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewKeyDialog</name>
@@ -1533,6 +1585,10 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found in the subdirectory %2.  Not found: </source>
         <translation>Eine oder mehrere KIVO-Dateien des Schlüssels %1 wurden im Unterverzeichnis %2 leider nicht gefunden.  Nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
+        <translation>Die numerischen Merkmale dieses Schlüssels konnten nicht gelesen werden; der Schlüssel öffnet daher nur mit seinen Merkmalsausprägungen.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,42 @@
         <source>Spreadsheet tables (*.csv)</source>
         <translation>Tablas (*.csv)</translation>
     </message>
+    <message>
+        <source>Import SDD</source>
+        <translation>Importar SDD</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml *.sdd)</source>
+        <translation>Documentos SDD (*.xml *.sdd)</translation>
+    </message>
+    <message>
+        <source>SDD document %1</source>
+        <translation>Documento SDD %1</translation>
+    </message>
+    <message>
+        <source>The export is written. It left out:</source>
+        <translation>La exportación está escrita. Dejó fuera:</translation>
+    </message>
+    <message>
+        <source>Export SDD</source>
+        <translation>Exportar SDD</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml)</source>
+        <translation>Documentos SDD (*.xml)</translation>
+    </message>
+    <message>
+        <source>Export NEXUS</source>
+        <translation>Exportar NEXUS</translation>
+    </message>
+    <message>
+        <source>NEXUS files (*.nex)</source>
+        <translation>Archivos NEXUS (*.nex)</translation>
+    </message>
+    <message>
+        <source>Export DELTA: the folder for specs, chars and items</source>
+        <translation>Exportar DELTA: la carpeta para specs, chars e items</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1458,6 +1494,22 @@ La página funciona en un navegador web junto con el script principal del progra
         <source>The help file %1 could not be found.</source>
         <translation>No se encontró el archivo de ayuda %1.</translation>
     </message>
+    <message>
+        <source>Import S&amp;DD...</source>
+        <translation>Importar S&amp;DD...</translation>
+    </message>
+    <message>
+        <source>Export SD&amp;D...</source>
+        <translation>Exportar SD&amp;D...</translation>
+    </message>
+    <message>
+        <source>Export DE&amp;LTA...</source>
+        <translation>Exportar DE&amp;LTA...</translation>
+    </message>
+    <message>
+        <source>Export &amp;NEXUS...</source>
+        <translation>Exportar &amp;NEXUS...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewKeyDialog</name>
@@ -1533,6 +1585,10 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found in the subdirectory %2.  Not found: </source>
         <translation>Lo sentimos, no se encontraron uno o más archivos KIVO de la clave %1 en la subcarpeta %2.  No encontrados: </translation>
+    </message>
+    <message>
+        <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
+        <translation>No se pudieron leer los caracteres numéricos de esta clave, así que se abre solo con sus estados de carácter.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,42 @@
         <source>Spreadsheet tables (*.csv)</source>
         <translation>Tableaux (*.csv)</translation>
     </message>
+    <message>
+        <source>Import SDD</source>
+        <translation>Importer SDD</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml *.sdd)</source>
+        <translation>Documents SDD (*.xml *.sdd)</translation>
+    </message>
+    <message>
+        <source>SDD document %1</source>
+        <translation>Document SDD %1</translation>
+    </message>
+    <message>
+        <source>The export is written. It left out:</source>
+        <translation>L’export est écrit. Il a laissé de côté :</translation>
+    </message>
+    <message>
+        <source>Export SDD</source>
+        <translation>Exporter SDD</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml)</source>
+        <translation>Documents SDD (*.xml)</translation>
+    </message>
+    <message>
+        <source>Export NEXUS</source>
+        <translation>Exporter NEXUS</translation>
+    </message>
+    <message>
+        <source>NEXUS files (*.nex)</source>
+        <translation>Fichiers NEXUS (*.nex)</translation>
+    </message>
+    <message>
+        <source>Export DELTA: the folder for specs, chars and items</source>
+        <translation>Exporter DELTA : le dossier de specs, chars et items</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1458,6 +1494,22 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
         <source>The help file %1 could not be found.</source>
         <translation>Le fichier d’aide %1 est introuvable.</translation>
     </message>
+    <message>
+        <source>Import S&amp;DD...</source>
+        <translation>Importer S&amp;DD...</translation>
+    </message>
+    <message>
+        <source>Export SD&amp;D...</source>
+        <translation>Exporter SD&amp;D...</translation>
+    </message>
+    <message>
+        <source>Export DE&amp;LTA...</source>
+        <translation>Exporter DE&amp;LTA...</translation>
+    </message>
+    <message>
+        <source>Export &amp;NEXUS...</source>
+        <translation>Exporter &amp;NEXUS...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewKeyDialog</name>
@@ -1533,6 +1585,10 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found in the subdirectory %2.  Not found: </source>
         <translation>Désolé, un ou plusieurs fichiers KIVO de la clé %1 sont introuvables dans le sous-dossier %2.  Introuvables : </translation>
+    </message>
+    <message>
+        <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
+        <translation>Les caractères numériques de cette clé n’ont pas pu être lus ; la clé s’ouvre donc avec ses seuls états de caractère.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,42 @@
         <source>Spreadsheet tables (*.csv)</source>
         <translation>Planilhas (*.csv)</translation>
     </message>
+    <message>
+        <source>Import SDD</source>
+        <translation>Importar SDD</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml *.sdd)</source>
+        <translation>Documentos SDD (*.xml *.sdd)</translation>
+    </message>
+    <message>
+        <source>SDD document %1</source>
+        <translation>Documento SDD %1</translation>
+    </message>
+    <message>
+        <source>The export is written. It left out:</source>
+        <translation>A exportação foi gravada. Ficou de fora:</translation>
+    </message>
+    <message>
+        <source>Export SDD</source>
+        <translation>Exportar SDD</translation>
+    </message>
+    <message>
+        <source>SDD documents (*.xml)</source>
+        <translation>Documentos SDD (*.xml)</translation>
+    </message>
+    <message>
+        <source>Export NEXUS</source>
+        <translation>Exportar NEXUS</translation>
+    </message>
+    <message>
+        <source>NEXUS files (*.nex)</source>
+        <translation>Arquivos NEXUS (*.nex)</translation>
+    </message>
+    <message>
+        <source>Export DELTA: the folder for specs, chars and items</source>
+        <translation>Exportar DELTA: a pasta para specs, chars e items</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1458,6 +1494,22 @@ A página funciona em um navegador web junto com o script principal do programa 
         <source>The help file %1 could not be found.</source>
         <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
     </message>
+    <message>
+        <source>Import S&amp;DD...</source>
+        <translation>Importar S&amp;DD...</translation>
+    </message>
+    <message>
+        <source>Export SD&amp;D...</source>
+        <translation>Exportar SD&amp;D...</translation>
+    </message>
+    <message>
+        <source>Export DE&amp;LTA...</source>
+        <translation>Exportar DE&amp;LTA...</translation>
+    </message>
+    <message>
+        <source>Export &amp;NEXUS...</source>
+        <translation>Exportar &amp;NEXUS...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewKeyDialog</name>
@@ -1533,6 +1585,10 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found in the subdirectory %2.  Not found: </source>
         <translation>Desculpe, um ou mais arquivos KIVO da chave %1 não foram encontrados na subpasta %2.  Não encontrados: </translation>
+    </message>
+    <message>
+        <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
+        <translation>Não foi possível ler os caracteres numéricos desta chave; por isso ela abre só com os seus estados de caráter.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 #include "platform/Dialogs.h"
 #include "platform/qt/QtText.h"
@@ -35,6 +36,9 @@ TfrmNewKeyDialog::TfrmNewKeyDialog(QWidget* parent) : QDialog(parent) {
     butOK->setGeometry(16, 120, 65, 20);
     butCancel = new QPushButton(tr("Cancel"), this);
     butCancel->setGeometry(104, 120, 65, 20);
+    // A longer translation of a label widens the dialog to hold it; English keeps its size.
+    const int labels = std::max(Label1->sizeHint().width(), Label2->sizeHint().width());
+    if (24 + labels + 8 > width()) setFixedSize(24 + labels + 8, height());
 
     // Pasted text bypasses the key filter; the validator keeps it to digits as well.
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), this);
