@@ -530,6 +530,29 @@
     </message>
 </context>
 <context>
+    <name>KeySession</name>
+    <message>
+        <source>This key has %1 taxa and %2 character states. </source>
+        <translation>Dieser Schlüssel hat %1 Taxa und %2 Merkmalsausprägungen. </translation>
+    </message>
+    <message>
+        <source>KivoEdit and KivoWin open keys of at most %1 taxa and %2 character states, so once saved this key could not be opened again.</source>
+        <translation>KivoEdit und KivoWin öffnen Schlüssel mit höchstens %1 Taxa und %2 Merkmalsausprägungen; einmal gespeichert ließe sich dieser Schlüssel nicht wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>Save it anyway? Choose No to go back without saving.</source>
+        <translation>Trotzdem speichern? Wählen Sie Nein, um ohne Speichern zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>The index does not fit the limits of the index file:</source>
+        <translation>Der Index passt nicht in die Grenzen der Indexdatei:</translation>
+    </message>
+    <message>
+        <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
+        <translation>Den Index auf die Grenzen gekürzt speichern (jeder Knopf behält seine ersten 6 Bereiche, der Index seine ersten 201 Knöpfe)? Wählen Sie Nein, um ohne Speichern zurückzukehren.</translation>
+    </message>
+</context>
+<context>
     <name>KeyTreePage</name>
     <message>
         <source>(missing)</source>
@@ -941,6 +964,17 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>Display image for these character states</source>
         <translation>Bild zu diesen Merkmalsausprägungen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TEngKivoKey</name>
+    <message>
+        <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found.</source>
+        <translation>Eine oder mehrere KIVO-Dateien des Schlüssels %1 wurden leider nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Not found: </source>
+        <translation>Nicht gefunden: </translation>
     </message>
 </context>
 <context>

@@ -530,6 +530,29 @@
     </message>
 </context>
 <context>
+    <name>KeySession</name>
+    <message>
+        <source>This key has %1 taxa and %2 character states. </source>
+        <translation>Esta clave tiene %1 taxones y %2 estados de carácter. </translation>
+    </message>
+    <message>
+        <source>KivoEdit and KivoWin open keys of at most %1 taxa and %2 character states, so once saved this key could not be opened again.</source>
+        <translation>KivoEdit y KivoWin abren claves de como máximo %1 taxones y %2 estados de carácter; una vez guardada, esta clave no se podría volver a abrir.</translation>
+    </message>
+    <message>
+        <source>Save it anyway? Choose No to go back without saving.</source>
+        <translation>¿Guardarla de todos modos? Elija No para volver sin guardar.</translation>
+    </message>
+    <message>
+        <source>The index does not fit the limits of the index file:</source>
+        <translation>El índice no cabe en los límites del archivo de índice:</translation>
+    </message>
+    <message>
+        <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
+        <translation>¿Guardar el índice recortado a los límites (cada botón conserva sus 6 primeros intervalos, el índice sus 201 primeros botones)? Elija No para volver sin guardar.</translation>
+    </message>
+</context>
+<context>
     <name>KeyTreePage</name>
     <message>
         <source>(missing)</source>
@@ -941,6 +964,17 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>Display image for these character states</source>
         <translation>Mostrar la imagen de estos estados de carácter</translation>
+    </message>
+</context>
+<context>
+    <name>TEngKivoKey</name>
+    <message>
+        <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found.</source>
+        <translation>Lo sentimos, no se encontraron uno o más archivos KIVO de la clave %1.</translation>
+    </message>
+    <message>
+        <source>Not found: </source>
+        <translation>No encontrados: </translation>
     </message>
 </context>
 <context>

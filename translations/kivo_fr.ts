@@ -530,6 +530,29 @@
     </message>
 </context>
 <context>
+    <name>KeySession</name>
+    <message>
+        <source>This key has %1 taxa and %2 character states. </source>
+        <translation>Cette clé a %1 taxons et %2 états de caractère. </translation>
+    </message>
+    <message>
+        <source>KivoEdit and KivoWin open keys of at most %1 taxa and %2 character states, so once saved this key could not be opened again.</source>
+        <translation>KivoEdit et KivoWin ouvrent des clés d’au plus %1 taxons et %2 états de caractère ; une fois enregistrée, cette clé ne pourrait plus être ouverte.</translation>
+    </message>
+    <message>
+        <source>Save it anyway? Choose No to go back without saving.</source>
+        <translation>L’enregistrer quand même ? Choisissez Non pour revenir sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>The index does not fit the limits of the index file:</source>
+        <translation>L’index dépasse les limites du fichier d’index :</translation>
+    </message>
+    <message>
+        <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
+        <translation>Enregistrer l’index réduit aux limites (chaque bouton garde ses 6 premières plages, l’index ses 201 premiers boutons) ? Choisissez Non pour revenir sans enregistrer.</translation>
+    </message>
+</context>
+<context>
     <name>KeyTreePage</name>
     <message>
         <source>(missing)</source>
@@ -941,6 +964,17 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>Display image for these character states</source>
         <translation>Afficher l’image de ces états de caractère</translation>
+    </message>
+</context>
+<context>
+    <name>TEngKivoKey</name>
+    <message>
+        <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found.</source>
+        <translation>Désolé, un ou plusieurs fichiers KIVO de la clé %1 sont introuvables.</translation>
+    </message>
+    <message>
+        <source>Not found: </source>
+        <translation>Introuvables : </translation>
     </message>
 </context>
 <context>

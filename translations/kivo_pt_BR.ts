@@ -530,6 +530,29 @@
     </message>
 </context>
 <context>
+    <name>KeySession</name>
+    <message>
+        <source>This key has %1 taxa and %2 character states. </source>
+        <translation>Esta chave tem %1 táxons e %2 estados de caráter. </translation>
+    </message>
+    <message>
+        <source>KivoEdit and KivoWin open keys of at most %1 taxa and %2 character states, so once saved this key could not be opened again.</source>
+        <translation>O KivoEdit e o KivoWin abrem chaves de no máximo %1 táxons e %2 estados de caráter; uma vez salva, esta chave não poderia ser aberta de novo.</translation>
+    </message>
+    <message>
+        <source>Save it anyway? Choose No to go back without saving.</source>
+        <translation>Salvá-la mesmo assim? Escolha Não para voltar sem salvar.</translation>
+    </message>
+    <message>
+        <source>The index does not fit the limits of the index file:</source>
+        <translation>O índice não cabe nos limites do arquivo de índice:</translation>
+    </message>
+    <message>
+        <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
+        <translation>Salvar o índice cortado aos limites (cada botão mantém os seus 6 primeiros intervalos, o índice os seus 201 primeiros botões)? Escolha Não para voltar sem salvar.</translation>
+    </message>
+</context>
+<context>
     <name>KeyTreePage</name>
     <message>
         <source>(missing)</source>
@@ -941,6 +964,17 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>Display image for these character states</source>
         <translation>Mostrar a imagem destes estados de caráter</translation>
+    </message>
+</context>
+<context>
+    <name>TEngKivoKey</name>
+    <message>
+        <source>Sorry, one or more of the KIVO files needed for the %1 key could not be found.</source>
+        <translation>Desculpe, um ou mais arquivos KIVO da chave %1 não foram encontrados.</translation>
+    </message>
+    <message>
+        <source>Not found: </source>
+        <translation>Não encontrados: </translation>
     </message>
 </context>
 <context>

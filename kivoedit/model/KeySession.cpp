@@ -9,6 +9,7 @@
 #include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
@@ -29,8 +30,11 @@ std::string BaseNameOfPath(const std::string& path) {
 }
 
 std::string SizeText(int taxa, int states) {
-    return "This key has " + std::to_string(taxa) + " taxa and " + std::to_string(states) +
-           " character states. ";
+    return platform::Arg(
+        platform::Arg(
+            platform::Translate("KeySession", "This key has %1 taxa and %2 character states. "),
+            taxa),
+        states);
 }
 
 SaveOutcome Outcome(SaveOutcome::Status status, std::string text = {}) {
@@ -122,22 +126,35 @@ SaveOutcome KeySession::CheckBeforeSave(const SaveConsent& consent) {
     const int editorMost = TEngKivoKey::MaxItems;
     // A key over the editor's limit could not be opened again: asked before every save.
     if ((taxa > editorMost || states > editorMost) && !consent.overEditorLimit) {
-        return Outcome(SaveOutcome::Status::OverEditorLimit,
-                       SizeText(taxa, states) + "KivoEdit and KivoWin open keys of at most " +
-                           std::to_string(editorMost) + " taxa and " + std::to_string(editorMost) +
-                           " character states, so once saved this key could not be opened "
-                           "again.\n\nSave it anyway? Choose No to go back without saving.");
+        return Outcome(
+            SaveOutcome::Status::OverEditorLimit,
+            SizeText(taxa, states) +
+                platform::Arg(
+                    platform::Arg(platform::Translate("KeySession",
+                                                      "KivoEdit and KivoWin open keys of at "
+                                                      "most %1 taxa and %2 character states, "
+                                                      "so once saved this key could not be "
+                                                      "opened again."),
+                                  editorMost),
+                    editorMost) +
+                "\n\n" +
+                platform::Translate("KeySession",
+                                    "Save it anyway? Choose No to go back without saving."));
     }
     if (!document_->IndexFile().HasIndex()) return Outcome(SaveOutcome::Status::Ready);
     const CharacterIndex& index = document_->IndexFile().index();
     const std::vector<IndexLimitProblem> problems = index.LimitProblems();
     if (problems.empty()) return Outcome(SaveOutcome::Status::Ready);
     if (!consent.cutIndex) {
-        std::string text = "The index does not fit the limits of the index file:\n";
+        std::string text =
+            platform::Translate("KeySession",
+                                "The index does not fit the limits of the index file:") +
+            "\n";
         for (const IndexLimitProblem& problem : problems) text += "\n" + problem.text;
-        text +=
-            "\n\nSave the index cut to the limits (each button keeps its first 6 ranges, the "
-            "index its first 201 buttons)? Choose No to go back without saving.";
+        text += "\n\n" + platform::Translate("KeySession",
+                                             "Save the index cut to the limits (each button keeps "
+                                             "its first 6 ranges, the index its first 201 "
+                                             "buttons)? Choose No to go back without saving.");
         return Outcome(SaveOutcome::Status::IndexOverLimits, std::move(text));
     }
     CharacterIndex cut = index;

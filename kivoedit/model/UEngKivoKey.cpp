@@ -11,17 +11,23 @@
 #include "keyformat/TextFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
-const char* const kKeyTooLargeMessage =
+const char* const kKeyTooLargeMessage = KIVO_TRANSLATE_NOOP(
+    "Util",
     "The KIVO key you wish to access is too large for this copy of KIVO.  The key cannot be "
-    "opened.";
+    "opened.");
 
 std::string MissingFilesMessage(const std::string& keyName,
                                 const std::vector<std::string>& missing) {
-    std::string message = "Sorry, one or more of the KIVO files needed for the " + keyName +
-                          " key could not be found.\n\nNot found: ";
+    std::string message =
+        platform::Arg(platform::Translate("TEngKivoKey",
+                                          "Sorry, one or more of the KIVO files needed for the %1 "
+                                          "key could not be found."),
+                      keyName) +
+        "\n\n" + platform::Translate("TEngKivoKey", "Not found: ");
     for (const std::string& name : missing) {
         if (message.back() != ' ') message += ",";
         message += " " + name;
@@ -145,7 +151,7 @@ bool TEngKivoKey::OpenFiles() {
 
     if (FTaxonCount > MaxItems || FStateCount > MaxItems) {
         CloseKey();
-        FRefusal = kKeyTooLargeMessage;
+        FRefusal = platform::Translate("Util", kKeyTooLargeMessage);
         FRefusalShown = true;
         return false;
     }
