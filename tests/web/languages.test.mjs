@@ -24,11 +24,11 @@ describe("the web key's languages", () => {
 
   // The page's words in each language, and the key's title as its author wrote it.
   const cases = [
-    { locale: "en-US", lang: "en", start: "Start identifying", count: "38 Taxa Match", yes: "Yes", heading: "Character states" },
-    { locale: "de-DE", lang: "de", start: "Bestimmung beginnen", count: "38 Taxa passen", yes: "Ja", heading: "Merkmalsausprägungen" },
-    { locale: "fr-FR", lang: "fr", start: "Commencer l’identification", count: "38 taxons correspondent", yes: "Oui", heading: "États de caractère" },
-    { locale: "es-ES", lang: "es", start: "Empezar a identificar", count: "38 taxones coinciden", yes: "Sí", heading: "Estados de carácter" },
-    { locale: "pt-PT", lang: "pt-BR", start: "Começar a identificar", count: "38 táxons coincidem", yes: "Sim", heading: "Estados de caráter" },
+    { locale: "en-US", lang: "en", measures: "Measurements", start: "Start identifying", count: "38 Taxa Match", yes: "Yes", heading: "Character states" },
+    { locale: "de-DE", lang: "de", measures: "Messwerte", start: "Bestimmung beginnen", count: "38 Taxa passen", yes: "Ja", heading: "Merkmalsausprägungen" },
+    { locale: "fr-FR", lang: "fr", measures: "Mesures", start: "Commencer l’identification", count: "38 taxons correspondent", yes: "Oui", heading: "États de caractère" },
+    { locale: "es-ES", lang: "es", measures: "Medidas", start: "Empezar a identificar", count: "38 taxones coinciden", yes: "Sí", heading: "Estados de carácter" },
+    { locale: "pt-PT", lang: "pt-BR", measures: "Medidas", start: "Começar a identificar", count: "38 táxons coincidem", yes: "Sim", heading: "Estados de caráter" },
   ];
   for (const c of cases) {
     it(`follows a browser set to ${c.locale}`, async () => {
@@ -41,6 +41,7 @@ describe("the web key's languages", () => {
       await page.click("#start");
       assert.equal(await page.textContent("#count"), c.count);
       assert.equal(await page.textContent("#states-heading"), c.heading);
+      assert.equal(await page.textContent("#measures-heading"), c.measures);
       assert.equal(await page.textContent("#states .state button[data-answer]"), c.yes);
       // Answering works in every language: the first state of the sample key, present.
       await page.click("#states > details.group:first-child > summary");

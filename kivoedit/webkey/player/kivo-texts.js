@@ -29,6 +29,7 @@
     "#answers-heading": { de: ["Ihre Antworten"], fr: ["Vos réponses"], es: ["Sus respuestas"], "pt-BR": ["Suas respostas"] },
     "#no-answers": { de: ["Noch keine."], fr: ["Aucune pour l’instant."], es: ["Ninguna todavía."], "pt-BR": ["Nenhuma ainda."] },
     "#states-heading": { de: ["Merkmalsausprägungen"], fr: ["États de caractère"], es: ["Estados de carácter"], "pt-BR": ["Estados de caráter"] },
+    "#measures-heading": { de: ["Messwerte"], fr: ["Mesures"], es: ["Medidas"], "pt-BR": ["Medidas"] },
     "#matching-heading": { de: ["Passende Taxa"], fr: ["Taxons correspondants"], es: ["Taxones coincidentes"], "pt-BR": ["Táxons coincidentes"] },
     "#best-heading": { de: ["Als Nächstes am besten zu bewerten"], fr: ["Meilleurs états à noter ensuite"], es: ["Mejores estados para puntuar después"], "pt-BR": ["Melhores estados para pontuar a seguir"] },
     "#ranked-heading": { de: ["Taxa nach Abweichungen"], fr: ["Taxons par discordances"], es: ["Taxones por discordancias"], "pt-BR": ["Táxons por discordâncias"] },
