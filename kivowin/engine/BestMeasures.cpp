@@ -37,22 +37,26 @@ struct Ends {
     std::vector<std::uint8_t> lowSlack, highSlack;
 
     void Take(const Util::NumericTable& numeric, int c, const MatchingSets& sets) {
-        lows.clear();
-        highs.clear();
-        lowSlack.clear();
-        highSlack.clear();
-        const double* low = numeric.Lows(c);
-        const double* high = numeric.Highs(c);
-        for (int t : numeric.ByLow(c)) {
-            if (!sets.matching[static_cast<std::size_t>(t)]) continue;
-            lows.push_back(low[t]);
-            lowSlack.push_back(sets.slack[static_cast<std::size_t>(t)]);
+        Keep(numeric.ByLow(c), numeric.LowsInOrder(c), sets, lows, lowSlack);
+        Keep(numeric.ByHigh(c), numeric.HighsInOrder(c), sets, highs, highSlack);
+    }
+
+private:
+    // The ends of the matching taxa among `taxa`, in order, without a branch a taxon.
+    static void Keep(const std::vector<int>& taxa, const std::vector<double>& values,
+                     const MatchingSets& sets, std::vector<double>& kept,
+                     std::vector<std::uint8_t>& keptSlack) {
+        kept.resize(taxa.size());
+        keptSlack.resize(taxa.size());
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < taxa.size(); ++i) {
+            const auto t = static_cast<std::size_t>(taxa[i]);
+            kept[n] = values[i];
+            keptSlack[n] = sets.slack[t];
+            n += sets.matching[t];
         }
-        for (int t : numeric.ByHigh(c)) {
-            if (!sets.matching[static_cast<std::size_t>(t)]) continue;
-            highs.push_back(high[t]);
-            highSlack.push_back(sets.slack[static_cast<std::size_t>(t)]);
-        }
+        kept.resize(n);
+        keptSlack.resize(n);
     }
 };
 

@@ -8,13 +8,19 @@ namespace Util {
 
 namespace {
 
-// The taxa of (end, taxon) pairs ascending by the end, equal ends in taxon order.
-std::vector<int> SortedTaxa(std::vector<std::pair<double, int>>& ends) {
+// Sorts (end, taxon) pairs ascending by the end, equal ends in taxon order, into the taxa and
+// their ends.
+void SortEnds(std::vector<std::pair<double, int>>& ends, std::vector<int>& taxa,
+              std::vector<double>& values) {
     std::sort(ends.begin(), ends.end());
-    std::vector<int> taxa;
+    taxa.clear();
+    values.clear();
     taxa.reserve(ends.size());
-    for (const auto& end : ends) taxa.push_back(end.second);
-    return taxa;
+    values.reserve(ends.size());
+    for (const auto& end : ends) {
+        taxa.push_back(end.second);
+        values.push_back(end.first);
+    }
 }
 
 }  // namespace
@@ -32,6 +38,8 @@ void NumericTable::Load(keyformat::NumericData data, int taxonCount) {
     highs_.assign(count * taxa, kInfinity);
     byLow_.assign(count, {});
     byHigh_.assign(count, {});
+    lowsInOrder_.assign(count, {});
+    highsInOrder_.assign(count, {});
     std::vector<std::pair<double, int>> ends;
     for (std::size_t c = 0; c < count; ++c) {
         double* lows = lows_.data() + c * taxa;
@@ -44,9 +52,9 @@ void NumericTable::Load(keyformat::NumericData data, int taxonCount) {
             highs[t] = value.FullHigh();
             ends.emplace_back(lows[t], static_cast<int>(t));
         }
-        byLow_[c] = SortedTaxa(ends);
+        SortEnds(ends, byLow_[c], lowsInOrder_[c]);
         for (auto& end : ends) end.first = highs[end.second];
-        byHigh_[c] = SortedTaxa(ends);
+        SortEnds(ends, byHigh_[c], highsInOrder_[c]);
     }
 }
 
@@ -57,6 +65,8 @@ void NumericTable::Clear() {
     highs_.clear();
     byLow_.clear();
     byHigh_.clear();
+    lowsInOrder_.clear();
+    highsInOrder_.clear();
 }
 
 }  // namespace Util

@@ -32,6 +32,13 @@ public:
     // equal ends in taxon order.
     const std::vector<int>& ByLow(int c) const { return byLow_[static_cast<std::size_t>(c)]; }
     const std::vector<int>& ByHigh(int c) const { return byHigh_[static_cast<std::size_t>(c)]; }
+    // The lows (and highs) of those taxa in the same order.
+    const std::vector<double>& LowsInOrder(int c) const {
+        return lowsInOrder_[static_cast<std::size_t>(c)];
+    }
+    const std::vector<double>& HighsInOrder(int c) const {
+        return highsInOrder_[static_cast<std::size_t>(c)];
+    }
 
 private:
     const double* Column(const std::vector<double>& table, int c) const {
@@ -42,6 +49,7 @@ private:
     int taxonCount_ = 0;
     std::vector<double> lows_, highs_;  // character-major, taxonCount_ a character
     std::vector<std::vector<int>> byLow_, byHigh_;
+    std::vector<std::vector<double>> lowsInOrder_, highsInOrder_;
 };
 
 }  // namespace Util
