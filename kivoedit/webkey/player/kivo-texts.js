@@ -49,7 +49,7 @@
     "Yes": { de: "Ja", fr: "Oui", es: "Sí", "pt-BR": "Sim" },
     "No": { de: "Nein", fr: "Non", es: "No", "pt-BR": "Não" },
     "Clear": { de: "Löschen", fr: "Effacer", es: "Borrar", "pt-BR": "Limpar" },
-    "States": { de: "Ausprägungen", fr: "États", es: "Estados", "pt-BR": "Estados" },
+    "States": { de: "Öffnen", fr: "États", es: "Estados", "pt-BR": "Estados" },
     "yes %1 \u00b7 no %2": { de: "ja %1 \u00b7 nein %2", fr: "oui %1 \u00b7 non %2", es: "sí %1 \u00b7 no %2", "pt-BR": "sim %1 \u00b7 não %2" },
     "about %1 left": { de: "etwa %1 übrig", fr: "environ %1 restants", es: "quedan unos %1", "pt-BR": "restam cerca de %1" },
     "yes": { de: "ja", fr: "oui", es: "sí", "pt-BR": "sim" },
