@@ -1,6 +1,7 @@
 // Numeric characters in the web key: measured answers on a small key worked out by hand, typed
 // in the boxes and refused where they cannot be read, listed, undone and kept in the address;
-// Best's cut rule; random measures cross-checked against kivokey identify; a damaged numeric
+// Best's cut rule; random measures cross-checked against kivokey identify (with tolerances and
+// unknowns as mismatches, which concern the states' cells only); a damaged numeric
 // file leaves the yes/no key.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -233,18 +234,20 @@ describe("numeric characters in the web key", () => {
           const [a, b] = [number(), number()].sort((p, q) => p - q);
           steps.push(["measure", c, a === b || next(2) === 0 ? String(a) : a + "-" + b]);
         } else if (kind === 3) steps.push(["unmeasure", c]);
-        else if (kind === 4) steps.push(["tolerance", next(3)]);
+        else if (kind === 4) steps.push(next(2) === 0 ? ["tolerance", next(3)] : ["unknowns-mismatch", next(2) === 0 ? "on" : "off"]);
         else steps.push([["present", "absent", "clear"][next(3)], 1 + next(40)]);
       }
       const expected = identify(big, ["reset", ...steps.map((s) => s.join(" "))]).slice(1);
       const got = await page.evaluate((steps) => {
         kivoKey.reset();
         kivoKey.tolerance(0);
+        kivoKey.unknownsMismatch(false);
         const verbs = { present: "yes", absent: "no", clear: "clear" };
         return steps.map(([verb, n, value]) => {
           if (verb === "measure") kivoKey.measure(n, value);
           else if (verb === "unmeasure") kivoKey.measure(n, null);
           else if (verb === "tolerance") kivoKey.tolerance(n);
+          else if (verb === "unknowns-mismatch") kivoKey.unknownsMismatch(n === "on");
           else kivoKey.answer(n, verbs[verb]);
           return { mismatches: kivoKey.mismatches(), matching: kivoKey.matching(), measures: kivoKey.measures(),
                    best: kivoKey.best(), measured: kivoKey.bestMeasures() };
