@@ -339,26 +339,40 @@
       }
       const all = 2 * m * m;
       const items = [];
+      // The matching taxa's ends of one character at a time, ascending, and whether each stays.
+      const ls = new Float64Array(m), hs = new Float64Array(m);
+      const lSlack = new Uint8Array(m), hSlack = new Uint8Array(m);
       for (let c = 0; c < N; c++) {
         if (measures[c]) continue;
-        const low = lows[c], high = highs[c];
-        const ls = [], lSlack = [], hs = [], hSlack = [];
-        for (const t of byLow[c]) if (inMatch[t]) { ls.push(low[t]); lSlack.push(slack[t]); }
-        for (const t of byHigh[c]) if (inMatch[t]) { hs.push(high[t]); hSlack.push(slack[t]); }
-        const known = ls.length;
-        let slackKnown = 0;
-        for (const x of lSlack) slackKnown += x;
+        const low = lows[c], high = highs[c], lowOrder = byLow[c], highOrder = byHigh[c];
+        let known = 0, k = 0, slackKnown = 0;
+        for (let n = 0; n < lowOrder.length; n++) {
+          const t = lowOrder[n];
+          if (inMatch[t] === 0) continue;
+          ls[known] = low[t];
+          lSlack[known++] = slack[t];
+          slackKnown += slack[t];
+        }
+        for (let n = 0; n < highOrder.length; n++) {
+          const t = highOrder[n];
+          if (inMatch[t] === 0) continue;
+          hs[k] = high[t];
+          hSlack[k++] = slack[t];
+        }
         let i = 0, j = 0, slackLowsAtOrBelow = 0, slackHighsAtOrBelow = 0;
         let best = -1, cut = 0;
-        while (i < ls.length || j < hs.length) {
-          const x = j >= hs.length ? ls[i] : i >= ls.length ? hs[j] : Math.min(ls[i], hs[j]);
-          for (; i < ls.length && ls[i] <= x; i++) slackLowsAtOrBelow += lSlack[i];
-          for (; j < hs.length && hs[j] <= x; j++) slackHighsAtOrBelow += hSlack[j];
+        while (i < known || j < known) {
+          const x = j >= known ? ls[i] : i >= known ? hs[j] : Math.min(ls[i], hs[j]);
+          for (; i < known && ls[i] <= x; i++) slackLowsAtOrBelow += lSlack[i];
+          for (; j < known && hs[j] <= x; j++) slackHighsAtOrBelow += hSlack[j];
           const p = j, a = known - i, u = m - p - a;
           const left = p + u + (slackKnown - slackLowsAtOrBelow);
           const right = a + u + slackHighsAtOrBelow;
           const key = (2 * p + u) * left + (2 * a + u) * right;
-          if (best < 0 || key < best) [best, cut] = [key, x];
+          if (best < 0 || key < best) {
+            best = key;
+            cut = x;
+          }
         }
         if (best >= 0 && best < all) items.push({ measure: c, key: best, cut, expected: best / (2 * m) });
       }
