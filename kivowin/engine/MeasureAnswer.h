@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "keyformat/NumericValue.h"
+
 // What the user answers for a numeric character of the specimen: a value (4.5) or a range
 // (4-6), read from what is typed in the Measurements window or written in a history file.
 namespace MeasureAnswer {
 
-struct Answer {
-    double low = 0;
-    double high = 0;
-    bool operator==(const Answer& other) const { return low == other.low && high == other.high; }
-};
+// [low, high]; low == high for a single value.
+using Answer = keyformat::NumericAnswer;
+inline bool Same(const Answer& a, const Answer& b) {
+    return a.low == b.low && a.high == b.high;
+}
 
 // Why a typed answer is refused.
 enum class Refusal {

@@ -39,7 +39,7 @@ TEST(MeasureAnswerTest, ValuesRangesAndRefusals) {
         EXPECT_EQ(reading.refusal, c.refusal) << c.name;
         EXPECT_EQ(reading.ok(), c.refusal == Refusal::None) << c.name;
         if (reading.ok()) {
-            EXPECT_EQ(reading.answer, (MeasureAnswer::Answer{c.low, c.high})) << c.name;
+            EXPECT_TRUE(MeasureAnswer::Same(reading.answer, {c.low, c.high})) << c.name;
         }
     }
     for (const char* blank : {"", "   ", "\t"}) {
@@ -66,7 +66,7 @@ TEST(MeasureAnswerTest, TextIsShortAndReadsBackExactly) {
         const MeasureAnswer::Reading back =
             MeasureAnswer::Read(MeasureAnswer::Text(c.answer), false);
         ASSERT_TRUE(back.ok()) << c.text;
-        EXPECT_EQ(back.answer, c.answer) << c.text;
+        EXPECT_TRUE(MeasureAnswer::Same(back.answer, c.answer)) << c.text;
     }
     const double awkward = 0.1 + 0.2;  // 0.30000000000000004
     EXPECT_EQ(MeasureAnswer::Read(MeasureAnswer::NumberText(awkward), false).answer.low, awkward);
