@@ -184,6 +184,11 @@ void ShowMeasurements() {
     Open(WindowKind::Measurements);
 }
 
+void ShowMeasurement(int character) {
+    OpenPrepared(WindowKind::Measurements,
+                 [character](ChildWindow& w) { w.FocusMeasure(character); });
+}
+
 void ShowTaxonComparison(int first, int second, const std::string& caption) {
     OpenPrepared(WindowKind::CharCompare, [first, second, &caption](ChildWindow& w) {
         w.SetTaxonPair(first, second, caption);

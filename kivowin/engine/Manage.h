@@ -66,6 +66,8 @@ public:
     // History window: adds the answer of the numeric character (from 0) as it now stands,
     // after it was answered or its answer replaced.
     virtual void AddMeasure(int /*character*/) {}
+    // Measurements window: selects the numeric character's row (from 0) for typing.
+    virtual void FocusMeasure(int /*character*/) {}
     // Subset window: the index group it shows (from 0, in index file order).
     virtual void SetGroup(int /*group*/) {}
     // Mismatched-states window: the taxon it shows; its caption becomes
@@ -137,6 +139,8 @@ void ShowCharSubset(int group);
 void ShowCharMiss(int taxon, const std::string& name);
 void ShowCharBest();
 void ShowMeasurements();
+// The Measurements window with the numeric character's row (from 0) ready for typing.
+void ShowMeasurement(int character);
 // The comparison of two taxa; `caption` names both ("A / B").
 void ShowTaxonComparison(int first, int second, const std::string& caption);
 // The description of one taxon (the description window's SetTaxon).
