@@ -30,12 +30,14 @@ void TCharStateForm::LoadList() {
     platform::BusyGuard busy;
     ClearList();
     if (!Util::KeyOpen()) return;
-    FillList(ListedStates());
+    FillList(ListedStates(), ListedMeasures());
 }
 
-void TCharStateForm::FillList(const std::vector<int>& states) {
-    FillItems(states.size(),
-              [&states](std::size_t i) { return MakeIndicator(ikState, states[i]); });
+void TCharStateForm::FillList(const std::vector<int>& states, const std::vector<int>& measures) {
+    FillItems(states.size() + measures.size(), [&states, &measures](std::size_t i) {
+        if (i < states.size()) return MakeIndicator(ikState, states[i]);
+        return MakeMeasure(measures[i - states.size()]);
+    });
 }
 
 void TCharStateForm::OrButtonDraw() {
@@ -50,6 +52,14 @@ void TCharStateForm::OrButtonDraw() {
 
 void TCharStateForm::Score(Util::TScoreRequest request) {
     const TIndicatorObj* item = KivoListBox->SelectedItem();
+    if (item != nullptr && item->IsMeasure()) {
+        // Clear takes the answer back; the other requests go to its row of Measurements.
+        if (request == Util::srClear)
+            Manage::UnmeasureAndRefresh(item->Index);
+        else
+            Manage::ShowMeasurement(item->Index);
+        return;
+    }
     if (item != nullptr && !item->IsState()) return;  // a character row is no state
     Manage::ScoreAndRefresh(KivoListBox->SelectedIndic(), request);
 }

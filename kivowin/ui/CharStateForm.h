@@ -28,10 +28,13 @@ protected:
     // The states the member lists, in its order. Called only while a key is open. A member whose
     // entries carry more than a state overrides LoadList instead and builds them with FillItems.
     virtual std::vector<int> ListedStates() { return {}; }
-    // Makes the list from the states (FillItems).
-    void FillList(const std::vector<int>& states);
+    // The numeric characters the member lists after its states, as lines with their answers.
+    virtual std::vector<int> ListedMeasures() { return {}; }
+    // Makes the list from the states and then the measures (FillItems).
+    void FillList(const std::vector<int>& states, const std::vector<int>& measures = {});
 
-    // Double click or Enter on an entry: cycles the state's score.
+    // Double click or Enter on an entry: cycles the state's score; on a measure, opens its row
+    // in the Measurements window.
     virtual void KivoListBoxDblClick();
     void PresentButtonClick();
     void AbsentButtonClick();

@@ -18,6 +18,7 @@
 #include "kivowin/ui/FTMatch.h"
 #include "kivowin/ui/FTMiss.h"
 #include "kivowin/ui/FText.h"
+#include "kivowin/ui/MeasurementsWindow.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ void RegisterChildWindows(TMainForm* frame) {
     Register<TCharBest>(frame, WindowKind::CharBest, ChildPlacement::Free);
     Register<TCharCompare>(frame, WindowKind::CharCompare, ChildPlacement::Free);
     Register<TCharDescribe>(frame, WindowKind::CharDescribe, ChildPlacement::Free);
+    Register<MeasurementsWindow>(frame, WindowKind::Measurements, ChildPlacement::Free);
 }

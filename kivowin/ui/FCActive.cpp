@@ -12,3 +12,7 @@ std::vector<int> TCharActive::ListedStates() {
         if (Util::ScoreCode(s) != Util::scNone) states.push_back(s);
     return states;
 }
+
+std::vector<int> TCharActive::ListedMeasures() {
+    return Util::MeasuredCharacters();
+}

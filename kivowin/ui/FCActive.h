@@ -10,4 +10,5 @@ public:
 
 protected:
     std::vector<int> ListedStates() override;
+    std::vector<int> ListedMeasures() override;
 };

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "kivowin/engine/BestMeasures.h"
 #include "kivowin/engine/BestStates.h"
 #include "kivowin/engine/Manage.h"
+#include "kivowin/ui/NumericLines.h"
 #include "platform/Busy.h"
 #include "platform/qt/QtText.h"
 
@@ -30,12 +32,17 @@ void TCharBest::LoadList() {
     ClearList();
     if (!Util::KeyOpen()) return;
     const std::vector<BestStates::Outcome> states = BestStates::ListBest();
+    const std::vector<BestStates::MeasureOutcome> measures = BestStates::ListBestMeasures();
     const std::vector<BestStates::CharacterOutcome> characters = BestStates::ListBestCharacters();
-    const std::vector<BestStates::Row> rows =
-        BestStates::RankTogether(states, characters, Util::MatchCount());
+    const std::vector<BestStates::RankedRow> rows =
+        BestStates::RankWithMeasures(states, measures, characters, Util::MatchCount());
     FillItems(rows.size(), [&](std::size_t i) {
-        const BestStates::Row& row = rows[i];
-        if (row.character) {
+        const BestStates::RankedRow& row = rows[i];
+        if (row.kind == BestStates::RankedRow::Kind::Measure) {
+            const BestStates::MeasureOutcome& m = measures[static_cast<std::size_t>(row.item)];
+            return MakeMeasureLine(m.character, numericlines::BestLine(m.character, m.cut));
+        }
+        if (row.kind == BestStates::RankedRow::Kind::Character) {
             const BestStates::CharacterOutcome& c = characters[static_cast<std::size_t>(row.item)];
             const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(c.button);
             return MakeCharacter(c.button, CharacterText(entry ? entry->buttonText : std::string(),

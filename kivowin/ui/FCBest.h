@@ -5,7 +5,8 @@
 // The Best window: the unscored states worth scoring next, the most telling first, each with the
 // matching taxa that each answer would leave ("yes 4 · no 9"); with them, ranked alike, the
 // characters of the index asked as one question ("Family (40 states) · about 1.3 left"), which
-// open the button's Subset window for the answer.
+// open the button's Subset window for the answer; and the numeric characters worth measuring
+// ("Leaf length (measure; cut at 12 mm)"), which open their row of the Measurements window.
 class TCharBest : public TCharStateForm {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "kivowin/engine/TaxonViews.h"
 #include "kivowin/ui/FormStyle.h"
+#include "kivowin/ui/NumericLines.h"
 #include "platform/Busy.h"
 #include "platform/qt/QtText.h"
 
@@ -40,18 +41,33 @@ void TCharCompare::LoadList() {
     if (!formstyle::ReadOrShowFileError(
             [&] { comparison = TaxonViews::CompareTaxa(First, Second); }))
         return;
-    std::vector<const TaxonViews::StateCells*> rows;
-    if (comparison.differing.empty() && comparison.oneUnknown.empty()) return;
-    rows.push_back(nullptr);  // the heading
-    for (const auto& cells : comparison.differing) rows.push_back(&cells);
-    const std::size_t separator = comparison.oneUnknown.empty() ? std::size_t(-1) : rows.size();
-    if (separator != std::size_t(-1)) rows.push_back(nullptr);
-    for (const auto& cells : comparison.oneUnknown) rows.push_back(&cells);
-    FillItems(rows.size(), [&rows, this](std::size_t i) {
+    // Each row a state with both cells, a numeric character with both values, or (neither) the
+    // heading or the separator.
+    struct Row {
+        const TaxonViews::StateCells* cells = nullptr;
+        int measure = -1;
+    };
+    std::vector<Row> rows;
+    const bool differ = !comparison.differing.empty() || !comparison.numericDiffering.empty();
+    const bool oneKnown = !comparison.oneUnknown.empty() || !comparison.numericOneKnown.empty();
+    if (!differ && !oneKnown) return;
+    rows.push_back({});  // the heading
+    for (const auto& cells : comparison.differing) rows.push_back({&cells});
+    for (int character : comparison.numericDiffering) rows.push_back({nullptr, character});
+    if (oneKnown) rows.push_back({});  // the separator
+    for (const auto& cells : comparison.oneUnknown) rows.push_back({&cells});
+    for (int character : comparison.numericOneKnown) rows.push_back({nullptr, character});
+    const int first = First;
+    const int second = Second;
+    FillItems(rows.size(), [&rows, first, second, this](std::size_t i) {
         if (i == 0) return MakeHeading(platform::MessageText(tr(kCellsHeading)) + pair_);
-        if (rows[i] == nullptr) return MakeHeading(Separator());
-        auto item = MakeIndicator(ikState, rows[i]->state);
-        item->Detail = BothCells(*rows[i]);
+        if (rows[i].measure >= 0) {
+            return MakeMeasureLine(rows[i].measure,
+                                   numericlines::CompareLine(rows[i].measure, first, second));
+        }
+        if (rows[i].cells == nullptr) return MakeHeading(Separator());
+        auto item = MakeIndicator(ikState, rows[i].cells->state);
+        item->Detail = BothCells(*rows[i].cells);
         return item;
     });
 }

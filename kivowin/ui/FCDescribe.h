@@ -3,7 +3,8 @@
 #include "kivowin/ui/CharStateForm.h"
 
 // A taxon's description: its present and variable states in index order, grouped under the
-// headings of the key's index when it has one. A variable state ends with "(variable)".
+// headings of the key's index when it has one. A variable state ends with "(variable)". Its
+// values of numeric characters follow as written ("Leaf length 2-5 mm").
 class TCharDescribe : public TCharStateForm {
     Q_OBJECT
 public:

@@ -40,10 +40,26 @@ std::vector<int> TCharHistory::ListedStates() {
     return states;
 }
 
+std::vector<int> TCharHistory::ListedMeasures() {
+    return Util::MeasuredCharacters();
+}
+
+bool TCharHistory::Lists(bool measure, int index) const {
+    for (int position = 0; position < KivoListBox->Count(); ++position) {
+        const TIndicatorObj* item = KivoListBox->Item(position);
+        if (item->Index == index && item->IsMeasure() == measure) return true;
+    }
+    return false;
+}
+
 void TCharHistory::AddIndic(int state) {
-    for (int position = 0; position < KivoListBox->Count(); ++position)
-        if (KivoListBox->Item(position)->Index == state) return;
+    if (Lists(false, state)) return;
     formstyle::ReadOrShowFileError([&] { KivoListBox->AddItem(MakeIndicator(ikState, state)); });
+}
+
+void TCharHistory::AddMeasure(int character) {
+    if (character < 0 || character >= Util::NumericCount() || Lists(true, character)) return;
+    KivoListBox->AddItem(MakeMeasure(character));
 }
 
 void TCharHistory::DeleteButtonClick() {
@@ -59,8 +75,15 @@ void TCharHistory::LoadButtonClick() {
     request.initialPath = Util::Folder();  // beside the key, not where the program started
     const std::optional<std::string> path = platform::CurrentDialogs().OpenFile(request);
     if (!path) return;
-    const std::optional<keyformat::FileError> error = HistoryFile::Load(
-        *path, [this](int state) { AddIndic(state); }, Manage::ScoreAndRefresh);
+    HistoryFile::Replay replay;
+    replay.addIndic = [this](int state) { AddIndic(state); };
+    replay.score = Manage::ScoreAndRefresh;
+    replay.listMeasure = [this](int character) { AddMeasure(character); };
+    replay.measure = [](int character, const MeasureAnswer::Answer& answer) {
+        Manage::MeasureAndRefresh(character, answer);
+    };
+    const std::optional<keyformat::FileError> error =
+        HistoryFile::Load(*path, replay, Util::NumericCount());
     if (error) platform::ReportFileError(*error);
 }
 
@@ -72,9 +95,14 @@ void TCharHistory::SaveButtonClick() {
     request.initialPath = Util::Folder();
     const std::optional<std::string> path = platform::CurrentDialogs().SaveFile(request);
     if (!path) return;
-    std::vector<int> states;
-    states.reserve(static_cast<std::size_t>(KivoListBox->Count()));
-    for (int position = 0; position < KivoListBox->Count(); ++position)
-        states.push_back(KivoListBox->Item(position)->Index);
-    formstyle::ReadOrShowFileError([&] { HistoryFile::Write(*path, HistoryFile::Format(states)); });
+    std::vector<HistoryFile::Entry> entries;
+    entries.reserve(static_cast<std::size_t>(KivoListBox->Count()));
+    for (int position = 0; position < KivoListBox->Count(); ++position) {
+        const TIndicatorObj* item = KivoListBox->Item(position);
+        entries.push_back({item->IsMeasure(), item->Index});
+    }
+    const std::string text =
+        HistoryFile::Format(Util::ProgramIdentification(), entries,
+                            [](int character) { return Util::MeasureOf(character); });
+    formstyle::ReadOrShowFileError([&] { HistoryFile::Write(*path, text); });
 }

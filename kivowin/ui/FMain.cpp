@@ -148,6 +148,8 @@ void TMainForm::BuildMenus() {
     AddItem(characters, "Differentiating1", tr("&Differentiating"), {},
             &TMainForm::DiffButtonClick);
     AddItem(characters, "Best1", tr("&Best"), QKeySequence("Ctrl+B"), &TMainForm::Best1Click);
+    AddItem(characters, "Measurements1", tr("&Measurements"), QKeySequence("Ctrl+M"),
+            &TMainForm::Measurements1Click);
     AddItem(characters, "Findstate1", tr("&Find state..."), QKeySequence("Ctrl+Shift+F"),
             &TMainForm::Findstate1Click);
 
@@ -328,6 +330,8 @@ void TMainForm::BuildButtonBar() {
               &TMainForm::Showmismatches1Click);
     AddButton("BestButton", tr("Best"), tr("Display the Best Character States window"), 190, 24,
               &TMainForm::Best1Click);
+    AddButton("MeasureButton", tr("Measure"), tr("Display the Measurements window"), 253, 24,
+              &TMainForm::Measurements1Click);
 
     FMatchingCount = new QLabel(FTopPanel);
     FMatchingCount->setObjectName("MatchingCount");
@@ -421,6 +425,10 @@ void TMainForm::UpdateKeyControls() {
     const bool index = open && !Util::IndexFileName().empty();
     action("Index1")->setEnabled(index);
     button("IndexButton")->setEnabled(index);
+    // Like the Index, the Measurements only for a key that has what they show.
+    const bool numeric = open && Util::NumericCount() > 0;
+    action("Measurements1")->setEnabled(numeric);
+    button("MeasureButton")->setEnabled(numeric);
     QAction* aboutKey = action("Aboutkey1");
     if (open) {
         aboutKey->setText(tr("About the %1 &key").arg(platform::PathToQString(Util::KeyName())));
@@ -556,6 +564,10 @@ void TMainForm::DiffButtonClick() {
 }
 void TMainForm::Best1Click() {
     Manage::ShowCharBest();
+}
+
+void TMainForm::Measurements1Click() {
+    Manage::ShowMeasurements();
 }
 void TMainForm::Findstate1Click() {
     idtools::FindState(this);

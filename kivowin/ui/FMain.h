@@ -106,6 +106,7 @@ private:
     void History1Click();
     void DiffButtonClick();
     void Best1Click();
+    void Measurements1Click();
     void Findstate1Click();
     void Compare1Click();
     void Describe1Click();

@@ -5,6 +5,7 @@
 #include "keyformat/Text.h"
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
+#include "kivowin/ui/NumericLines.h"
 
 namespace {
 
@@ -109,6 +110,40 @@ std::unique_ptr<TIndicatorObj> MakeCharacter(int button, const std::string& text
     return item;
 }
 
+std::unique_ptr<TIndicatorObj> MakeMeasure(int character) {
+    auto item = std::make_unique<TIndicatorObj>();
+    item->Kind = ikMeasure;
+    item->Index = character;
+    item->Name = numericlines::Name(character);
+    item->Unit = numericlines::Unit(character);
+    return item;
+}
+
+std::unique_ptr<TIndicatorObj> MakeMeasureLine(int character, const std::string& line) {
+    auto item = std::make_unique<TIndicatorObj>();
+    item->Kind = ikMeasure;
+    item->Index = character;
+    item->Option = ioCellOnly;
+    item->Name = line;
+    return item;
+}
+
+TItemColumns FormatMeasureColumns(const TIndicatorObj& item, const TDisplayModes& modes,
+                                  const std::optional<keyformat::NumericAnswer>& answer) {
+    TItemColumns columns;
+    columns.indent = std::clamp(item.Level, 0, TIndicatorObj::MaxLevel);
+    columns.count = std::string(static_cast<std::size_t>(columns.indent), ' ');
+    columns.countColumn = modes.CountMode;
+    columns.mark = "   ";
+    if (item.Option == ioCellOnly) {
+        columns.text = item.Name.value_or("");
+        return columns;
+    }
+    columns.text = numericlines::AnswerLine(item.Name.value_or(""), item.Unit, answer);
+    columns.scored = answer.has_value();
+    return columns;
+}
+
 namespace {
 
 bool CellOnly(const TIndicatorObj& item) {
@@ -125,6 +160,7 @@ TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& s
         modes.CountMode = false;
         counts = TItemCounts{};
     }
+    if (item.IsMeasure()) return FormatMeasureColumns(item, shownModes, std::nullopt);
     TItemColumns columns;
     if (item.IsCharacter()) {
         columns.text = item.Name.value_or("");
@@ -186,14 +222,18 @@ TItemCounts CountsOf(const TIndicatorObj& item, const TDisplayModes& modes) {
 
 }  // namespace
 
-std::string ItemText(const TIndicatorObj& item) {
-    const TDisplayModes modes = CurrentDisplayModes();
-    return FormatItemText(item, modes, CountsOf(item, modes));
-}
-
 TItemColumns ItemColumns(const TIndicatorObj& item) {
     const TDisplayModes modes = CurrentDisplayModes();
+    if (item.IsMeasure()) {
+        return FormatMeasureColumns(
+            item, modes, item.Option == ioCellOnly ? std::nullopt : Util::MeasureOf(item.Index));
+    }
     return FormatItemColumns(item, modes, CountsOf(item, modes));
+}
+
+std::string ItemText(const TIndicatorObj& item) {
+    const TItemColumns columns = ItemColumns(item);
+    return columns.count + columns.mark + columns.text;
 }
 
 std::string ItemName(const TIndicatorObj& item) {

@@ -5,14 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "keyformat/NumericValue.h"
+
 // One entry of a list window: a taxon or a character state of the open key. Its texts are read
 // from the key once, when it is made; its score, the counts and the display modes are read each
 // time its line is formatted, so a score or a mode change needs only a repaint.
 
 // A heading is a line of text between the entries of a list (a group's title or a
 // separator); it stands for no taxon or state, and its Index is -1. A character is an index
-// button asked as one question (the Best list); its Index is the button's number.
-enum TIndicatorKind : std::uint8_t { ikTaxon = 0, ikState = 1, ikHeading = 2, ikCharacter = 3 };
+// button asked as one question (the Best list); its Index is the button's number. A measure is
+// a numeric character (Index from 0 in key order): its line shows its answer as it stands
+// ("Leaf length = 4.5 mm"), or, made with a fixed line, that line.
+enum TIndicatorKind : std::uint8_t {
+    ikTaxon = 0,
+    ikState = 1,
+    ikHeading = 2,
+    ikCharacter = 3,
+    ikMeasure = 4
+};
 
 // The taxon name shown in lists and captions.
 enum TNameDisplay { ndScientific = 0, ndCommon = 1, ndBoth = 2 };
@@ -51,6 +61,8 @@ public:
     std::optional<std::string> NotesName;
     // Text shown after the name (key bytes), such as a state's outcomes in the Best list.
     std::optional<std::string> Detail;
+    // A measure's unit (key bytes).
+    std::string Unit;
 
     // Fills the item from the open key: a state's text, or a taxon's record split into its
     // names and references. FileError when the record cannot be read.
@@ -59,6 +71,7 @@ public:
     bool IsState() const { return Kind == ikState; }
     bool IsHeading() const { return Kind == ikHeading; }
     bool IsCharacter() const { return Kind == ikCharacter; }
+    bool IsMeasure() const { return Kind == ikMeasure; }
     bool HasReference() const { return ImageName.has_value() || NotesName.has_value(); }
 };
 
@@ -70,6 +83,10 @@ std::unique_ptr<TIndicatorObj> MakeIndicator(std::uint8_t kind, int index, int l
 std::unique_ptr<TIndicatorObj> MakeHeading(const std::string& text, int level = 0);
 // A character line for index button `button`, its whole line `text` (key bytes).
 std::unique_ptr<TIndicatorObj> MakeCharacter(int button, const std::string& text);
+// A measure of the open key's numeric character, its line showing its answer.
+std::unique_ptr<TIndicatorObj> MakeMeasure(int character);
+// A measure whose line is `line` (key bytes), whatever the answer.
+std::unique_ptr<TIndicatorObj> MakeMeasureLine(int character, const std::string& line);
 
 // The line of the item and its caption name, from given modes and counts (bytes of the key,
 // Windows-1252).
@@ -92,6 +109,10 @@ struct TItemColumns {
 };
 TItemColumns FormatItemColumns(const TIndicatorObj& item, const TDisplayModes& modes,
                                const TItemCounts& counts);
+// A measure's columns with its answer (FormatItemColumns gives it unanswered): no count and no
+// mark, the answer in the text, bold once answered.
+TItemColumns FormatMeasureColumns(const TIndicatorObj& item, const TDisplayModes& modes,
+                                  const std::optional<keyformat::NumericAnswer>& answer);
 
 // The same from the current display modes and the engine.
 std::string ItemText(const TIndicatorObj& item);
