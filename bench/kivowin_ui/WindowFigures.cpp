@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "keyformat/KeyWriter.h"
+#include "keyformat/NumericFile.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
@@ -21,6 +24,8 @@
 #include "kivowin/ui/FCDiff.h"
 #include "kivowin/ui/FCScore.h"
 #include "kivowin/ui/FMain.h"
+#include "kivowin/ui/MeasurementsModel.h"
+#include "kivowin/ui/MeasurementsWindow.h"
 #include "platform/Dialogs.h"
 #include "tools/keygen/KeyGenerator.h"
 
@@ -189,6 +194,68 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
     (void)main;
 }
 
+// The numeric file of `characters` real characters for `taxa` taxa: each taxon's value a range
+// somewhere in 0 to 100, a tenth of them unknown and a few inapplicable.
+std::string NumericFileOf(int characters, int taxa) {
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> start(0, 90);
+    std::uniform_int_distribution<int> width(0, 10);
+    std::uniform_int_distribution<int> kind(0, 19);
+    keyformat::NumericData data;
+    for (int c = 0; c < characters; ++c) {
+        data.characters.push_back(
+            {"Measure " + std::to_string(c + 1), "mm", keyformat::NumericKind::Real});
+        std::vector<keyformat::NumericValue> column;
+        column.reserve(static_cast<std::size_t>(taxa));
+        for (int t = 0; t < taxa; ++t) {
+            const int k = kind(random);
+            std::string text;
+            if (k == 0) text = "-";
+            if (k >= 2) {
+                const int low = start(random);
+                text = std::to_string(low) + "-" + std::to_string(low + width(random));
+            }
+            column.push_back(
+                *keyformat::ParseNumericValue(text, keyformat::NumericKind::Real).value);
+        }
+        data.values.push_back(std::move(column));
+    }
+    return keyformat::BuildNumericFile(data, taxa);
+}
+
+// One answer given or taken back in the Measurements window, as typing it does, with every
+// window open (the eight lists, Best and Measurements): the requests alternate between an
+// answer in the middle of the values and clearing it, on characters spread over the key.
+void MeasureFigures(const std::string& path, const std::string& tag, int requests) {
+    Manage::CloseAllWindows();
+    Manage::OpenKey(path);
+    Paint();
+    if (!Util::KeyOpen() || Util::NumericCount() == 0) {
+        std::fprintf(stderr, "the key %s did not open with numeric characters\n", path.c_str());
+        std::exit(1);
+    }
+    OpenEveryListWindow();
+    Manage::ShowCharBest();
+    Manage::ShowMeasurements();
+    Paint();
+    auto* window = Find<MeasurementsWindow>(Manage::WindowKind::Measurements);
+    if (window == nullptr) {
+        std::fprintf(stderr, "the Measurements window is not open\n");
+        std::exit(1);
+    }
+    const int characters = Util::NumericCount();
+    const Figures request = Measure(requests, [&](int i) {
+        const int character = (i / 2 * 37) % characters;
+        window->Model->Answer(character, i % 2 ? QString() : QStringLiteral("45,5"));
+        Paint();
+    });
+    Print("kivowin_ui_measure_request_all_windows_" + tag, request.median);
+    Print("kivowin_ui_measure_request_all_windows_" + tag + "_p99", request.p99);
+    Manage::CloseAllWindows();
+    Manage::CloseKey();
+    Paint();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,6 +281,16 @@ int main(int argc, char** argv) {
             (size.size + 199) / 200;  // 200 buttons: Best asks each as a character
         keygen::GenerateKey(root + "/", "bench" + std::to_string(size.size), spec);
     }
+    // 1200 x 1200 with 500 numeric characters beside the states.
+    {
+        keygen::KeySpec spec;
+        spec.taxa = 1200;
+        spec.states = 1200;
+        spec.withIndex = true;
+        spec.statesPerButton = 6;
+        keygen::GenerateKey(root + "/", "numeric1200", spec);
+        keyformat::WriteWholeFile(root + "/numeric1200.num", NumericFileOf(500, 1200));
+    }
 
     {
         TMainForm main;
@@ -221,10 +298,15 @@ int main(int argc, char** argv) {
         main.resize(1280, 1000);
         main.show();
         Paint();
+        // "--numeric": the numeric characters' figure alone.
+        const bool numericOnly = argc > 1 && std::string(argv[1]) == "--numeric";
         for (const auto& size : sizes) {
             const std::string tag = std::to_string(size.size);
-            KeyFigures(main, root + "/bench" + tag + ".des", tag, false, size.requests);
+            if (!numericOnly)
+                KeyFigures(main, root + "/bench" + tag + ".des", tag, false, size.requests);
+            if (size.size == 1200) MeasureFigures(root + "/numeric1200.des", "1200x500", 200);
         }
+        if (numericOnly) return 0;
 #ifdef KIVO_SAMPLE_KEY
         KeyFigures(main, KIVO_SAMPLE_KEY, "sample", true);
 #endif

@@ -1,11 +1,13 @@
 #include "kivowin/ui/MeasurementsWindow.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "kivowin/ui/FormStyle.h"
 #include "kivowin/ui/MeasurementsModel.h"
@@ -33,13 +35,21 @@ MeasurementsWindow::MeasurementsWindow() : TChildForm(Manage::WindowKind::Measur
                            QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     Table->setTabKeyNavigation(false);
     Table->setWordWrap(false);
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed row heights and column widths: a column sized to its contents would read every row
+    // (every count) again after each answer.
+    const QFontMetrics metrics(Table->font());
+    QHeaderView* rows = Table->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(metrics.height() + 6);
     QHeaderView* header = Table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(MeasurementsModel::CharacterColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(MeasurementsModel::AnswerColumn, QHeaderView::Interactive);
-    header->setSectionResizeMode(MeasurementsModel::UnitColumn, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(MeasurementsModel::KnownColumn, QHeaderView::ResizeToContents);
-    header->resizeSection(MeasurementsModel::AnswerColumn, 90);
+    header->resizeSection(MeasurementsModel::AnswerColumn,
+                          metrics.horizontalAdvance("0000.00-0000.00"));
+    header->resizeSection(MeasurementsModel::UnitColumn, metrics.horizontalAdvance("MMMMMM"));
+    header->resizeSection(
+        MeasurementsModel::KnownColumn,
+        std::max(metrics.horizontalAdvance("000000"), metrics.horizontalAdvance(tr("Known")) + 16));
     Table->installEventFilter(this);
     layout->addWidget(Table, 1);
 
