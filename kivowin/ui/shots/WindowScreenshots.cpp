@@ -14,7 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "keyformat/KeyWriter.h"
+#include "keyformat/NumericFile.h"
 #include "kivowin/engine/IniSettings.h"
 #include "kivowin/engine/Manage.h"
 #include "kivowin/ui/CharStateForm.h"
@@ -22,6 +26,8 @@
 #include "kivowin/ui/FTMatch.h"
 #include "kivowin/ui/KivoList.h"
 #include "kivowin/ui/ListFindBar.h"
+#include "kivowin/ui/MeasurementsModel.h"
+#include "kivowin/ui/MeasurementsWindow.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/DesktopIdentity.h"
 
@@ -120,6 +126,95 @@ bool WriteNarrowIndexCopy(const std::filesystem::path& des, const std::filesyste
     std::ofstream out(folder / "TREES.IND", std::ios::binary);
     out << groups << " 14 2\r\n" << in.rdbuf();
     return static_cast<bool>(out);
+}
+
+// A copy of the key's files in `folder` with numeric characters beside its states: the height
+// of the tree, the length of its needles and of its leaves, for the 38 trees of the sample key
+// in its order ("-" where the tree has no needles or no leaf blades).
+bool WriteNumericCopy(const std::filesystem::path& des, const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    const std::filesystem::path source = des.parent_path();
+    const std::string base = des.stem().string();
+    for (const char* extension : {".DES", ".TAX", ".CHR", ".DAT", ".IND"}) {
+        std::filesystem::copy_file(source / (base + extension),
+                                   folder / ("TREES" + std::string(extension)), error);
+        if (error) return false;
+    }
+    const std::vector<std::string> height = {
+        "30-50(-60)", "30-50(-60)", "25-40(-50)", "40-60(-100)", "15-35(-40)", "20-40(-50)",
+        "10-25",      "1-3(-20)",   "10-20",      "1-5(-10)",    "25-40(-45)", "10-25",
+        "25-35(-40)", "20-40",      "20-30(-35)", "15-25(-30)",  "20-25(-35)", "3-6(-8)",
+        "20-30(-35)", "20-30",      "5-15(-20)",  "25-35(-40)",  "20-30(-38)", "25-35(-40)",
+        "20-30(-40)", "10-20(-30)", "20-30(-35)", "10-25(-30)",  "3-10(-15)",  "5-15",
+        "5-15(-20)",  "10-20(-25)", "15-25(-30)", "5-10",        "8-20",       "12-25(-30)",
+        "20-30",      "10-25(-30)"};
+    const std::vector<std::string> needles = {"15-30",  "10-25", "10-30", "20-35", "30-70",
+                                              "80-150", "50-90", "30-80", "10-35", "8-20"};
+    const std::vector<std::string> leaves = {
+        "5-10", "5-10(-12)", "7-14", "8-12(-16)", "10-25", "3-7",   "4-10",
+        "6-12", "8-16(-20)", "8-15", "4-8",       "20-35", "3-8",   "6-12(-15)",
+        "8-16", "3-8",       "5-10", "5-10",      "5-10",  "10-20", "6-12",
+        "6-10", "6-15",      "3-10", "2-7",       "15-30", "10-25", "20-45"};
+    constexpr int kTaxa = 38;
+    const auto column = [](const std::vector<std::string>& texts, int from) {
+        std::vector<keyformat::NumericValue> values(kTaxa, keyformat::NumericValue::Inapplicable());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            values[static_cast<std::size_t>(from) + i] =
+                *keyformat::ParseNumericValue(texts[i], keyformat::NumericKind::Real).value;
+        }
+        return values;
+    };
+    keyformat::NumericData data;
+    data.characters = {{"Tree height", "m", keyformat::NumericKind::Real},
+                       {"Needle length", "mm", keyformat::NumericKind::Real},
+                       {"Leaf blade length", "cm", keyformat::NumericKind::Real}};
+    data.values = {column(height, 0), column(needles, 0), column(leaves, 10)};
+    try {
+        keyformat::WriteWholeFile((folder / "TREES.NUM").string(),
+                                  keyformat::BuildNumericFile(data, kTaxa));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// The Measurements window during an identification of the sample key with numeric characters:
+// an evergreen whose needles are 20 mm long, with the Best window and the matching taxa.
+bool ShootMeasurements(const TMainForm& main, const std::filesystem::path& keyPath,
+                       const QString& out) {
+    using Manage::WindowKind;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "kivowin-screenshots-numeric";
+    bool ok = WriteNumericCopy(keyPath, folder);
+    if (ok) Manage::OpenKey((folder / "TREES.DES").string());
+    if (!ok || !Util::KeyOpen() || Util::NumericCount() == 0) {
+        std::fprintf(stderr, "the key with numeric characters did not open\n");
+        ok = false;
+    } else {
+        Manage::CloseAllWindows();
+        Manage::ScoreAndRefresh(6, Util::srPresent);  // evergreen
+        Manage::ShowCharActive();
+        Manage::ShowMatchingTaxa();
+        Manage::ShowCharBest();
+        Manage::ShowMeasurements();
+        auto* measurements =
+            dynamic_cast<MeasurementsWindow*>(Manage::Window(WindowKind::Measurements));
+        if (measurements != nullptr) measurements->Model->Answer(1, "20");
+        Place(WindowKind::CharActive, 0, 0, 520, 150);
+        Place(WindowKind::Measurements, 0, 150, 520, 200);
+        Place(WindowKind::TaxMatch, 0, 350, 520, 300);
+        Place(WindowKind::CharBest, 520, 0, 560, 650);
+        if (measurements != nullptr) measurements->FocusMeasure(0);
+        ok = Shoot(main, out + "kivowin-measurements.png");
+        Manage::CloseAllWindows();
+        Manage::CloseKey();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return ok;
 }
 
 }  // namespace
@@ -255,6 +350,7 @@ int main(int argc, char** argv) {
 
     Manage::CloseAllWindows();
     Manage::CloseKey();
+    ok = ShootMeasurements(main, keyPath, out) && ok;
 
     // The index of the same key with narrower columns, whose longer captions no longer fit.
     const std::filesystem::path narrow =
