@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -101,6 +102,28 @@ void MeasurementsWindow::FocusMeasure(int character) {
     Table->setCurrentIndex(cell);
     Table->scrollTo(cell);
     Table->setFocus();
+}
+
+QSize MeasurementsWindow::ContentSize() const {
+    // Every row up to 20 and one more, and room for a reason of two lines under them.
+    constexpr int kMostRows = 20;
+    const QHeaderView* header = Table->horizontalHeader();
+    int width = Table->verticalHeader()->sizeHint().width() + 2 * Table->frameWidth() +
+                Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < MeasurementsModel::ColumnCount; ++column)
+        width += column == MeasurementsModel::CharacterColumn ? 300 : header->sectionSize(column);
+    const int rows = std::clamp(Model->rowCount(), 3, kMostRows) + 1;
+    const int height = formstyle::BarHeight + header->sizeHint().height() +
+                       rows * Table->verticalHeader()->defaultSectionSize() +
+                       2 * Table->frameWidth() + 3 * Message->fontMetrics().height() + 8;
+    return {width, height};
+}
+
+void MeasurementsWindow::showEvent(QShowEvent* event) {
+    TChildForm::showEvent(event);
+    if (fitted_) return;
+    fitted_ = true;
+    FitToContent(ContentSize(), AreaSize(), false);
 }
 
 void MeasurementsWindow::ClearButtonClick() {

@@ -33,8 +33,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first time it shows, the window takes the size its rows need (up to 20 of them).
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ClearButtonClick();
     void ShowRefusal(int character, const QString& reason);
+    QSize ContentSize() const;
+
+    bool fitted_ = false;
 };
