@@ -48,8 +48,7 @@ void TCharDescribe::LoadList() {
     if (!Util::KeyOpen()) return;
     std::vector<TaxonViews::DescriptionGroup> groups;
     if (!formstyle::ReadOrShowFileError([&] { groups = TaxonViews::DescribeTaxon(Taxon); })) return;
-    const std::string measuresHeading =
-        platform::MessageText(tr("Measurements"));
+    const std::string measuresHeading = platform::MessageText(tr("Measurements"));
     const std::vector<Row> rows =
         RowsOf(groups, TaxonViews::DescribeMeasures(Taxon), measuresHeading);
     const int level = !groups.empty() && !groups.front().heading.empty() ? 2 : 0;
