@@ -536,3 +536,38 @@ TEST_F(MainFormTest, NewWindowsOpenWhereTheyCoverTheLeastOfTheOpenOnes) {
 }
 
 }  // namespace
+
+// The Measurements window's command and button are there for a key with numeric characters;
+// a damaged numeric file opens the key as its yes/no key, with a warning naming file and line.
+TEST_F(MainFormTest, MeasurementsFollowTheKeysNumericFile) {
+    const std::string oak = WriteKey("oak");
+    const auto measurable = [this] {
+        const bool item = form_->action("Measurements1")->isEnabled();
+        EXPECT_EQ(form_->button("MeasureButton")->isEnabled(), item);
+        return item;
+    };
+    OpenThroughMenu(oak);
+    EXPECT_FALSE(measurable()) << "no numeric file";
+    testkeys::WriteFile(
+        dir_.file("oak.num"),
+        testkeys::NumericFileBytes(
+            {{"Leaf length", "mm", keyformat::NumericKind::Real, {"1-2", "3", ""}}}, 3));
+    OpenThroughMenu(oak);
+    EXPECT_TRUE(measurable());
+    EXPECT_EQ(Util::NumericCount(), 1);
+
+    testkeys::WriteFile(dir_.file("oak.num"),
+                        "KIVO numeric characters 1\r\ncharacters\t1\ttaxa\t3\r\n"
+                        "Leaf length\tmm\treal\r\n1-2\r\n6-4\r\n3\r\n");
+    dialogs_.Clear();
+    OpenThroughMenu(oak);
+    EXPECT_TRUE(Util::KeyOpen()) << "the yes/no key opens";
+    EXPECT_EQ(Util::NumericCount(), 0);
+    EXPECT_FALSE(measurable());
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, platform::MessageKind::Warning);
+    EXPECT_NE(dialogs_.shown()[0].text.find("oak.num"), std::string::npos)
+        << dialogs_.shown()[0].text;
+    EXPECT_NE(dialogs_.shown()[0].text.find("line 5"), std::string::npos)
+        << dialogs_.shown()[0].text;
+}
