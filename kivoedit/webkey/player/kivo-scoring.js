@@ -36,6 +36,7 @@
     const B = (T + 7) >>> 3;
     const lastWordMask = T % 32 === 0 ? 0xffffffff : (1 << (T % 32)) - 1;
     function readCells(from, to) {
+      if (from < to) bestCounts = null;
       for (let s = from; s < to; s++) {
         const bytes = atob(data.cells[s]);
         const base = s * W;
@@ -137,6 +138,62 @@
       return order;
     }
 
+    // Per state, how many of the matching taxa, and of those with a mismatch to spare, have it
+    // present, absent and (while unknowns count as mismatches) both, kept from one Best list to
+    // the next: a new list counts again only the words of 32 taxa that gained or lost a taxon
+    // of either set, or a set's every word afresh where that is less work. The counts start
+    // again when cells are read or the unknowns rule changes.
+    let bestCounts = null;   // { withBoth, of: [the matching taxa's counts, the spare ones'] }
+    function newCounts() {
+      return { bits: new Uint32Array(W), present: new Int32Array(S), absent: new Int32Array(S), both: new Int32Array(S) };
+    }
+
+    // Counts again the states of counts for the taxa of bits, from those of counts.bits: over
+    // the words that gained taxa and those that lost some, or over every word of bits afresh
+    // where that is less work.
+    function recount(counts, bits, withBoth) {
+      const old = counts.bits;
+      const words = new Int32Array(2 * W), masks = new Int32Array(2 * W);
+      let gained = 0, lost = W, setWords = 0;   // gained words at 0.., lost ones at W..
+      for (let w = 0; w < W; w++) {
+        if (bits[w] !== 0) setWords++;
+        if (old[w] === bits[w]) continue;
+        const more = bits[w] & ~old[w], fewer = old[w] & ~bits[w];
+        if (more !== 0) [words[gained], masks[gained++]] = [w, more];
+        if (fewer !== 0) [words[lost], masks[lost++]] = [w, fewer];
+      }
+      if (gained + lost === W) return;
+      const { present, absent, both } = counts;
+      if (setWords <= gained + lost - W) {
+        present.fill(0);
+        absent.fill(0);
+        both.fill(0);
+        gained = 0;
+        lost = W;
+        for (let w = 0; w < W; w++) if (bits[w] !== 0) [words[gained], masks[gained++]] = [w, bits[w]];
+      }
+      for (let s = 0; s < S; s++) {
+        const base = s * W;
+        let p = 0, a = 0, b = 0;
+        for (let k = 0; k < gained; k++) {
+          const i = base + words[k], mask = masks[k];
+          p += bitCount(presentBits[i] & mask);
+          a += bitCount(absentBits[i] & mask);
+          if (withBoth) b += bitCount(bothBits[i] & mask);
+        }
+        for (let k = W; k < lost; k++) {
+          const i = base + words[k], mask = masks[k];
+          p -= bitCount(presentBits[i] & mask);
+          a -= bitCount(absentBits[i] & mask);
+          if (withBoth) b -= bitCount(bothBits[i] & mask);
+        }
+        present[s] += p;
+        absent[s] += a;
+        both[s] += b;
+      }
+      old.set(bits);
+    }
+
     // The Best list: over the M matching taxa, a state has P present, A absent and U both or
     // unknown. A taxon with fewer mismatches than the tolerance stays whatever the answer, so the
     // state leaves Y = P + U (+ those of A) taxa when answered yes and N = A + U (+ those of P)
@@ -149,33 +206,27 @@
       const m = matching.length;
       if (m === 0) return [];
       const inMatch = new Uint32Array(W), slack = new Uint32Array(W);
-      let anySlack = false, slackCount = 0;
+      let slackCount = 0;
       for (let i = 0; i < m; i++) {
         const t = matching[i];
         inMatch[t >>> 5] |= 1 << (t & 31);
         if (mismatches[t] < tolerance) {
           slack[t >>> 5] |= 1 << (t & 31);
-          anySlack = true;
           slackCount++;
         }
       }
+      if (!bestCounts || bestCounts.withBoth !== unknownsMismatch) {
+        bestCounts = { withBoth: unknownsMismatch, of: [newCounts(), newCounts()] };
+      }
+      const [matched, spare] = bestCounts.of;
+      recount(matched, inMatch, unknownsMismatch);
+      recount(spare, slack, unknownsMismatch);
       const all = 2 * m * m;
       const items = [];
       for (let s = 0; s < S; s++) {
         if (score[s] !== NONE) continue;
-        const base = s * W;
-        let p = 0, a = 0, b = 0, pSlack = 0, aSlack = 0, bSlack = 0;
-        for (let w = 0; w < W; w++) {
-          const match = inMatch[w];
-          if (match === 0) continue;
-          p += bitCount(presentBits[base + w] & match);
-          a += bitCount(absentBits[base + w] & match);
-          if (unknownsMismatch) b += bitCount(bothBits[base + w] & match);
-          if (!anySlack) continue;
-          pSlack += bitCount(presentBits[base + w] & slack[w]);
-          aSlack += bitCount(absentBits[base + w] & slack[w]);
-          if (unknownsMismatch) bSlack += bitCount(bothBits[base + w] & slack[w]);
-        }
+        const p = matched.present[s], a = matched.absent[s], b = matched.both[s];
+        const pSlack = spare.present[s], aSlack = spare.absent[s], bSlack = spare.both[s];
         const u = m - p - a;
         let yes = p + u + aSlack, no = a + u + pSlack;
         if (unknownsMismatch) {
