@@ -148,13 +148,13 @@
       return { bits: new Uint32Array(W), present: new Int32Array(S), absent: new Int32Array(S), both: new Int32Array(S) };
     }
 
-    // Counts again the states of counts for the taxa of bits, from those of counts.bits: over
-    // the words that gained taxa and those that lost some, or over every word of bits afresh
-    // where that is less work.
-    function recount(counts, bits, withBoth) {
+    // The words to count again to bring counts from the taxa of counts.bits to those of bits:
+    // { words, masks, gained, lost }, the words that gained taxa at 0..gained-1 and those that
+    // lost some at W..lost-1, or every word of bits afresh (as gained) where that is less work.
+    function wordsToCount(counts, bits) {
       const old = counts.bits;
       const words = new Int32Array(2 * W), masks = new Int32Array(2 * W);
-      let gained = 0, lost = W, setWords = 0;   // gained words at 0.., lost ones at W..
+      let gained = 0, lost = W, setWords = 0;
       for (let w = 0; w < W; w++) {
         if (bits[w] !== 0) setWords++;
         if (old[w] === bits[w]) continue;
@@ -162,36 +162,49 @@
         if (more !== 0) [words[gained], masks[gained++]] = [w, more];
         if (fewer !== 0) [words[lost], masks[lost++]] = [w, fewer];
       }
-      if (gained + lost === W) return;
-      const { present, absent, both } = counts;
-      if (setWords <= gained + lost - W) {
-        present.fill(0);
-        absent.fill(0);
-        both.fill(0);
+      if (gained + lost - W > 0 && setWords <= gained + lost - W) {
+        counts.present.fill(0);
+        counts.absent.fill(0);
+        counts.both.fill(0);
         gained = 0;
         lost = W;
         for (let w = 0; w < W; w++) if (bits[w] !== 0) [words[gained], masks[gained++]] = [w, bits[w]];
       }
-      for (let s = 0; s < S; s++) {
-        const base = s * W;
-        let p = 0, a = 0, b = 0;
-        for (let k = 0; k < gained; k++) {
-          const i = base + words[k], mask = masks[k];
-          p += bitCount(presentBits[i] & mask);
-          a += bitCount(absentBits[i] & mask);
-          if (withBoth) b += bitCount(bothBits[i] & mask);
-        }
-        for (let k = W; k < lost; k++) {
-          const i = base + words[k], mask = masks[k];
-          p -= bitCount(presentBits[i] & mask);
-          a -= bitCount(absentBits[i] & mask);
-          if (withBoth) b -= bitCount(bothBits[i] & mask);
-        }
-        present[s] += p;
-        absent[s] += a;
-        both[s] += b;
-      }
       old.set(bits);
+      return { words, masks, gained, lost };
+    }
+
+    // Adds to counts the states' taxa among the words to count of row base, and takes away the
+    // lost ones.
+    function countRow(counts, { words, masks, gained, lost }, s, withBoth) {
+      const base = s * W;
+      let p = 0, a = 0, b = 0;
+      for (let k = 0; k < gained; k++) {
+        const i = base + words[k], mask = masks[k];
+        p += bitCount(presentBits[i] & mask);
+        a += bitCount(absentBits[i] & mask);
+        if (withBoth) b += bitCount(bothBits[i] & mask);
+      }
+      for (let k = W; k < lost; k++) {
+        const i = base + words[k], mask = masks[k];
+        p -= bitCount(presentBits[i] & mask);
+        a -= bitCount(absentBits[i] & mask);
+        if (withBoth) b -= bitCount(bothBits[i] & mask);
+      }
+      counts.present[s] += p;
+      counts.absent[s] += a;
+      counts.both[s] += b;
+    }
+
+    // Brings both sets' counts to the new taxa, reading each state's row once.
+    function recount(matched, inMatch, spare, slack, withBoth) {
+      const matchedWords = wordsToCount(matched, inMatch), spareWords = wordsToCount(spare, slack);
+      const changes = (c) => c.gained + c.lost - W;
+      if (changes(matchedWords) === 0 && changes(spareWords) === 0) return;
+      for (let s = 0; s < S; s++) {
+        countRow(matched, matchedWords, s, withBoth);
+        if (changes(spareWords) !== 0) countRow(spare, spareWords, s, withBoth);
+      }
     }
 
     // The Best list: over the M matching taxa, a state has P present, A absent and U both or
@@ -219,8 +232,7 @@
         bestCounts = { withBoth: unknownsMismatch, of: [newCounts(), newCounts()] };
       }
       const [matched, spare] = bestCounts.of;
-      recount(matched, inMatch, unknownsMismatch);
-      recount(spare, slack, unknownsMismatch);
+      recount(matched, inMatch, spare, slack, unknownsMismatch);
       const all = 2 * m * m;
       const items = [];
       for (let s = 0; s < S; s++) {
