@@ -99,6 +99,8 @@ OpenOutcome KeySession::Open(const std::string& path) {
     }
     OpenOutcome outcome;
     outcome.keyName = key.KeyName();
+    outcome.keyFolder = key.Directory();
+    outcome.indexFile = key.GetIndFileName();
     if (!opened) {
         path_.clear();
         outcome.status = OpenOutcome::Status::Refused;

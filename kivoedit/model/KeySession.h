@@ -24,8 +24,11 @@ struct OpenOutcome {
     };
     Status status = Status::Opened;
     std::string text;
-    // The reader's name of the key (the title file's name without its extension).
+    // The reader's name of the key (the title file's name without its extension), its folder
+    // (without a final "/", "" for the current directory) and the path of its index file.
     std::string keyName;
+    std::string keyFolder;
+    std::string indexFile;
     std::optional<keyformat::FileError> loadError;
 
     bool KeyOpened() const { return status == Status::Opened || status == Status::IndexWarning; }

@@ -2,7 +2,6 @@
 
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/SliksExport.h"
-#include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/ui/DocumentController.h"
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Dialogs.h"
@@ -100,15 +99,21 @@ void PublishCommands::ExportWebKey() {
     request.title = platform::MessageText(tr("Export web key"));
     request.filter = platform::MessageText(tr("Web page (index.html)"));
     request.defaultSuffix = "html";
-    kivoedit::TEngKivoKey engine;
-    if (!engine.OpenKey(keyPath)) return;  // the reader has said why
+    // The key as it is on disk, in a session of its own.
+    kivoedit::KeySession own;
+    const kivoedit::OpenOutcome opened = own.Open(keyPath);
+    if (opened.status == kivoedit::OpenOutcome::Status::LoadFailed) throw *opened.loadError;
+    if (!opened.KeyOpened()) {
+        if (!opened.text.empty()) platform::ShowMessage(platform::MessageKind::Error, opened.text);
+        return;
+    }
     request.initialPath =
-        platform::FolderOf(keyPath) + engine.KeyName() + "-web/" + kivoedit::kWebKeyPageName;
+        platform::FolderOf(keyPath) + opened.keyName + "-web/" + kivoedit::kWebKeyPageName;
     const std::optional<std::string> chosen = platform::CurrentDialogs().SaveFile(request);
     if (!chosen) return;
     const std::string folder = platform::FolderOf(*chosen);
     const std::string target = folder.empty() ? std::string(".") : folder;
-    const kivoedit::WebKeySource source = kivoedit::ReadWebKeySource(engine);
+    const kivoedit::WebKeySource source = kivoedit::WebKeySourceOf(own.Document(), opened);
     std::vector<std::string> leftOut;
     try {
         leftOut = kivoedit::WriteWebKey(target, source);

@@ -21,8 +21,9 @@
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
 #include "kivoedit/model/FileReplacement.h"
+#include "kivoedit/model/KeyDocument.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/SliksExport.h"
-#include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/webkey/WebPlayerFiles.h"
 #include "platform/Files.h"
 #include "platform/KeyReference.h"
@@ -749,26 +750,25 @@ void ReadWebKeyNumeric(WebKeySource& source, const std::string& indexFile, int t
 
 }  // namespace
 
-WebKeySource ReadWebKeySource(TEngKivoKey& key) {
+WebKeySource WebKeySourceOf(const KeyDocument& document, const OpenOutcome& opened) {
     WebKeySource source;
-    if (!key.KeyOpen()) return source;
-    source.keyName = key.KeyName();
-    source.folder = key.Directory();
-    source.titleLines = key.ReadTitleLines();
-    for (int s = 0; s < key.StateCount(); ++s) source.states.push_back(key.GetStateText(s));
-    for (int t = 0; t < key.TaxonCount(); ++t) source.taxa.push_back(key.GetTaxonName(t));
-    source.cells.assign(static_cast<std::size_t>(key.StateCount()),
-                        std::string(static_cast<std::size_t>(key.TaxonCount()), '?'));
-    for (int s = 0; s < key.StateCount(); ++s)
-        for (int t = 0; t < key.TaxonCount(); ++t)
+    source.keyName = opened.keyName;
+    source.folder = opened.keyFolder;
+    source.titleLines = document.TitleLines();
+    source.states = document.Texts(KeySide::States);
+    source.taxa = document.Texts(KeySide::Taxa);
+    source.cells.assign(static_cast<std::size_t>(document.StateCount()),
+                        std::string(static_cast<std::size_t>(document.TaxonCount()), '?'));
+    for (int s = 0; s < document.StateCount(); ++s)
+        for (int t = 0; t < document.TaxonCount(); ++t)
             source.cells[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)] =
-                key.GetCellCode(s, t);
-    const std::string index = platform::ResolveCase(key.GetIndFileName());
+                document.CellCode(s, t);
+    const std::string index = platform::ResolveCase(opened.indexFile);
     if (RegularFile(index)) {
         source.hasIndex = true;
-        source.index = keyformat::ReadIndexFile(index, key.StateCount());
+        source.index = keyformat::ReadIndexFile(index, document.StateCount());
     }
-    ReadWebKeyNumeric(source, key.GetIndFileName(), key.TaxonCount());
+    ReadWebKeyNumeric(source, opened.indexFile, document.TaxonCount());
     return source;
 }
 

@@ -10,7 +10,8 @@
 
 namespace kivoedit {
 
-class TEngKivoKey;
+class KeyDocument;
+struct OpenOutcome;
 
 // A key as the web key reads it: its texts in Windows-1252, as the key files hold them.
 struct WebKeySource {
@@ -109,8 +110,9 @@ std::string BuildWebKeyManifest(const WebKeySource& key);
 std::string BuildWebKeyOfflineList(
     const std::vector<std::pair<std::string, const std::string*>>& files);
 
-// The web key source of an open key of the editor's reader (its index when it has one).
-WebKeySource ReadWebKeySource(TEngKivoKey& key);
+// The web key source of the document of a key session as `opened` left it: the key's texts and
+// cells as the session holds them, its index file (when it has one) as it is on disk.
+WebKeySource WebKeySourceOf(const KeyDocument& document, const OpenOutcome& opened);
 
 // The names of the player's files as the folder holds them.
 extern const char* const kWebKeyPageName;

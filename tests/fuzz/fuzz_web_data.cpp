@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "tests/fuzz/EditorKey.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -63,16 +64,21 @@ void CheckScript(const std::string& js) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kivoedit::TEngKivoKey engine;
-    if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), engine)) return 0;
+    {
+        kivoedit::TEngKivoKey engine;
+        if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), engine)) return 0;
+    }
+    // Read as the exports read a key: opened in a key session.
+    kivoedit::KeySession session;
     kivoedit::WebKeySource source;
     try {
-        source = kivoedit::ReadWebKeySource(engine);
+        const kivoedit::OpenOutcome opened =
+            session.Open(fuzzinput::ScratchFolder::Instance().file("K.des"));
+        if (!opened.KeyOpened()) return 0;  // a data file too short for the counts
+        source = kivoedit::WebKeySourceOf(session.Document(), opened);
     } catch (const keyformat::FileError&) {
-        engine.CloseKey();
-        return 0;  // a data file too short for the counts, or an unreadable index
+        return 0;  // an unreadable index
     }
-    engine.CloseKey();
     CheckScript(kivoedit::BuildWebKeyData(source, kivoedit::FindWebKeyCompanions(source)));
     return 0;
 }

@@ -34,14 +34,6 @@ bool ParseDate(const std::string& text, kivoedit::CalendarDate& date) {
     return false;
 }
 
-// Opens the key in the editor's reader; the message of a refusal goes to `err`.
-bool OpenEditorKey(kivoedit::TEngKivoKey& key, const std::string& path, std::ostream& err) {
-    if (key.TryOpenKey(Absolute(path)) && key.KeyOpen()) return true;
-    err << "kivokey: "
-        << (key.Refusal().empty() ? "the key could not be opened: " + path : key.Refusal()) << "\n";
-    return false;
-}
-
 std::string Folder(const std::string& directory) {
     return directory.empty() || directory.back() == '/' ? directory : directory + "/";
 }
@@ -66,8 +58,9 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
     }
     if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
     kivoedit::KeySession session;
-    std::string name;
-    if (!OpenEditorSession(session, key, io.err, &name)) return 2;
+    kivoedit::OpenOutcome opened;
+    if (!OpenEditorSession(session, key, io.err, &opened)) return 2;
+    const std::string& name = opened.keyName;
     if (!out.empty()) platform::MakeFolder(out);  // as the web export does
     const std::string folder = out.empty() ? session.Folder() : Folder(out);
     kivoedit::WriteSliksFiles(folder, kivoedit::SliksSourceOf(session.Document(), name), date);
@@ -95,11 +88,13 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
         return io.err << "kivokey web: KEY --out DIR is needed (and --replace to replace a web key "
                          "in a folder of other files)\n",
                2;
-    kivoedit::TEngKivoKey engine;
-    if (!OpenEditorKey(engine, key, io.err)) return 2;
+    kivoedit::KeySession session;
+    kivoedit::OpenOutcome opened;
+    if (!OpenEditorSession(session, key, io.err, &opened)) return 2;
     std::vector<std::string> leftOut;
     try {
-        leftOut = kivoedit::WriteWebKey(out, kivoedit::ReadWebKeySource(engine), replace);
+        leftOut = kivoedit::WriteWebKey(out, kivoedit::WebKeySourceOf(session.Document(), opened),
+                                        replace);
     } catch (const kivoedit::WebKeyFolderInUse& inUse) {
         io.err << "kivokey web: " << out << " holds files that the web export did not write:";
         const std::vector<std::string>& names = inUse.strangers();

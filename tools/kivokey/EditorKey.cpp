@@ -7,9 +7,9 @@
 namespace kivokey {
 
 bool OpenEditorSession(kivoedit::KeySession& session, const std::string& path, std::ostream& err,
-                       std::string* keyName) {
+                       kivoedit::OpenOutcome* opened) {
     const kivoedit::OpenOutcome outcome = session.Open(Absolute(path));
-    if (keyName) *keyName = outcome.keyName;
+    if (opened) *opened = outcome;
     if (outcome.KeyOpened()) return true;
     if (outcome.loadError) throw *outcome.loadError;
     err << "kivokey: "

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "keyformat/FileError.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Files.h"
@@ -456,7 +457,7 @@ TEST(WebKeyData, TheLargestKeyOfKivoWinStaysNearTwoMegabytes) {
     EXPECT_GT(data.size(), 1200u * 1200 / 3);  // every cell is in it, two bits each in base64
 }
 
-TEST(WebKeyData, ReadsTheKeyThroughTheEditorsReader) {
+TEST(WebKeyData, ReadsTheKeyAsAKeySessionOpensIt) {
     TempDir dir;
     testkeys::TinyKey tiny;
     tiny.taxa = {"  Abies alba/silver fir  ", "Picea"};
@@ -466,9 +467,10 @@ TEST(WebKeyData, ReadsTheKeyThroughTheEditorsReader) {
     const std::string path = testkeys::WriteTinyKey(dir, "CONI", tiny);
     testkeys::WriteFile(dir.file("coni.IND"), "1 10 1\nAll\n1\nBoth\n1 2\n");
     platform::ScriptedDialogs dialogs;
-    kivoedit::TEngKivoKey engine;
-    ASSERT_TRUE(engine.OpenKey(path));
-    const WebKeySource source = kivoedit::ReadWebKeySource(engine);
+    kivoedit::KeySession session;
+    const kivoedit::OpenOutcome opened = session.Open(path);
+    ASSERT_TRUE(opened.KeyOpened());
+    const WebKeySource source = kivoedit::WebKeySourceOf(session.Document(), opened);
     EXPECT_EQ(source.keyName, "CONI");
     EXPECT_EQ(source.folder, dir.path());
     EXPECT_EQ(source.titleLines, tiny.title);
