@@ -1657,6 +1657,61 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
 </context>
 <context>
+    <name>kivokey</name>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>a KEY is needed</source>
+        <translation>ein KEY (Schlüssel) wird benötigt</translation>
+    </message>
+    <message>
+        <source>no key name in %1</source>
+        <translation>kein Schlüsselname in %1</translation>
+    </message>
+    <message>
+        <source>KEY and %1 are needed</source>
+        <translation>KEY und %1 werden benötigt</translation>
+    </message>
+    <message>
+        <source>KEY [SCRIPT] is needed</source>
+        <translation>KEY [SCRIPT] wird benötigt</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the key could not be opened: %1</source>
+        <translation>der Schlüssel konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not an operation: %2</source>
+        <translation>Zeile %1 ist keine Operation: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has no index file</source>
+        <translation>der Schlüssel %1 hat keine Indexdatei</translation>
+    </message>
+    <message>
+        <source>the key has no taxon %1 (1 to %2, or a taxon&apos;s name)</source>
+        <translation>der Schlüssel hat kein Taxon %1 (1 bis %2 oder der Name eines Taxons)</translation>
+    </message>
+    <message>
+        <source>several taxa are named %1 (%2); give the number</source>
+        <translation>mehrere Taxa heißen %1 (%2); geben Sie die Nummer an</translation>
+    </message>
+</context>
+<context>
     <name>platform::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>

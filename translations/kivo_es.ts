@@ -1657,6 +1657,61 @@ La página funciona en un navegador web junto con el script principal del progra
     </message>
 </context>
 <context>
+    <name>kivokey</name>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>a KEY is needed</source>
+        <translation>se necesita una KEY (clave)</translation>
+    </message>
+    <message>
+        <source>no key name in %1</source>
+        <translation>no hay nombre de clave en %1</translation>
+    </message>
+    <message>
+        <source>KEY and %1 are needed</source>
+        <translation>se necesitan KEY y %1</translation>
+    </message>
+    <message>
+        <source>KEY [SCRIPT] is needed</source>
+        <translation>se necesita KEY [SCRIPT]</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>the key could not be opened: %1</source>
+        <translation>no se pudo abrir la clave: %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not an operation: %2</source>
+        <translation>la línea %1 no es una operación: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has no index file</source>
+        <translation>la clave %1 no tiene archivo de índice</translation>
+    </message>
+    <message>
+        <source>the key has no taxon %1 (1 to %2, or a taxon&apos;s name)</source>
+        <translation>la clave no tiene el taxón %1 (1 a %2, o el nombre de un taxón)</translation>
+    </message>
+    <message>
+        <source>several taxa are named %1 (%2); give the number</source>
+        <translation>varios taxones se llaman %1 (%2); indique el número</translation>
+    </message>
+</context>
+<context>
     <name>platform::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>

@@ -1657,6 +1657,61 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
 </context>
 <context>
+    <name>kivokey</name>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>a KEY is needed</source>
+        <translation>une KEY (clé) est requise</translation>
+    </message>
+    <message>
+        <source>no key name in %1</source>
+        <translation>pas de nom de clé dans %1</translation>
+    </message>
+    <message>
+        <source>KEY and %1 are needed</source>
+        <translation>KEY et %1 sont requis</translation>
+    </message>
+    <message>
+        <source>KEY [SCRIPT] is needed</source>
+        <translation>KEY [SCRIPT] est requis</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the key could not be opened: %1</source>
+        <translation>la clé n&apos;a pas pu être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not an operation: %2</source>
+        <translation>la ligne %1 n&apos;est pas une opération : %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has no index file</source>
+        <translation>la clé %1 n&apos;a pas de fichier d&apos;index</translation>
+    </message>
+    <message>
+        <source>the key has no taxon %1 (1 to %2, or a taxon&apos;s name)</source>
+        <translation>la clé n&apos;a pas de taxon %1 (1 à %2, ou le nom d&apos;un taxon)</translation>
+    </message>
+    <message>
+        <source>several taxa are named %1 (%2); give the number</source>
+        <translation>plusieurs taxons s&apos;appellent %1 (%2) ; donnez le numéro</translation>
+    </message>
+</context>
+<context>
     <name>platform::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>

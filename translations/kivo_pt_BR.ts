@@ -1657,6 +1657,61 @@ A página funciona em um navegador web junto com o script principal do programa 
     </message>
 </context>
 <context>
+    <name>kivokey</name>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando desconhecido %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>a KEY is needed</source>
+        <translation>é preciso uma KEY (chave)</translation>
+    </message>
+    <message>
+        <source>no key name in %1</source>
+        <translation>nenhum nome de chave em %1</translation>
+    </message>
+    <message>
+        <source>KEY and %1 are needed</source>
+        <translation>são precisos KEY e %1</translation>
+    </message>
+    <message>
+        <source>KEY [SCRIPT] is needed</source>
+        <translation>é preciso KEY [SCRIPT]</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the key could not be opened: %1</source>
+        <translation>não foi possível abrir a chave: %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not an operation: %2</source>
+        <translation>a linha %1 não é uma operação: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has no index file</source>
+        <translation>a chave %1 não tem arquivo de índice</translation>
+    </message>
+    <message>
+        <source>the key has no taxon %1 (1 to %2, or a taxon&apos;s name)</source>
+        <translation>a chave não tem o táxon %1 (1 a %2, ou o nome de um táxon)</translation>
+    </message>
+    <message>
+        <source>several taxa are named %1 (%2); give the number</source>
+        <translation>vários táxons se chamam %1 (%2); informe o número</translation>
+    </message>
+</context>
+<context>
     <name>platform::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "keyformat/FileError.h"
+#include "platform/Translate.h"
 
 namespace kivokey {
 
@@ -91,7 +92,9 @@ int Run(const std::vector<std::string>& args, Streams io) {
         io.err << "kivokey: " << error.fileName() << ": " << error.description() << "\n";
         return 2;
     }
-    io.err << "kivokey: unknown command " << command << "\n" << kUsage;
+    io.err << "kivokey: "
+           << platform::Arg(platform::Translate("kivokey", "unknown command %1"), command) << "\n"
+           << kUsage;
     return 2;
 }
 
@@ -104,12 +107,15 @@ std::optional<KeyArguments> ReadKeyArguments(const char* command,
         } else if (read.key.empty()) {
             read.key = arg;
         } else {
-            io.err << "kivokey " << command << ": unexpected argument " << arg << "\n";
+            io.err << "kivokey " << command << ": "
+                   << platform::Arg(platform::Translate("kivokey", "unexpected argument %1"), arg)
+                   << "\n";
             return std::nullopt;
         }
     }
     if (read.key.empty()) {
-        io.err << "kivokey " << command << ": a KEY is needed\n";
+        io.err << "kivokey " << command << ": " << platform::Translate("kivokey", "a KEY is needed")
+               << "\n";
         return std::nullopt;
     }
     return read;

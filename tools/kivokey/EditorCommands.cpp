@@ -10,6 +10,7 @@
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/EditorKey.h"
 #include "tools/kivokey/WinKey.h"
@@ -115,7 +116,11 @@ int RunResave(const std::vector<std::string>& args, Streams io) {
     const std::string target = Absolute(args[1]);
     // The editor's document cuts the name at its first ".".
     const std::string name = platform::NameOf(target).substr(0, platform::NameOf(target).find('.'));
-    if (name.empty()) return io.err << "kivokey resave: no key name in " << args[1] << "\n", 2;
+    if (name.empty())
+        return io.err << "kivokey resave: "
+                      << platform::Arg(platform::Translate("kivokey", "no key name in %1"), args[1])
+                      << "\n",
+               2;
     // The target as it was before the key was read: a save by another program meanwhile is
     // not overwritten.
     const kivoedit::KeyFileStamp targetAsItWas = kivoedit::KeySession::StampOf(target);

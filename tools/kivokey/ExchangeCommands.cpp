@@ -10,6 +10,7 @@
 #include "kivoedit/model/KeyDocumentFiles.h"
 #include "kivoedit/model/KeySession.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/EditorKey.h"
 #include "tools/kivokey/WinKey.h"
@@ -71,7 +72,9 @@ void PrintReport(const kivoedit::ExportResult& result, const std::string& comman
 bool OpenForExport(const std::vector<std::string>& args, const std::string& command,
                    const char* out, kivoedit::KeySession& session, Streams io) {
     if (args.size() != 2) {
-        io.err << "kivokey " << command << ": KEY and " << out << " are needed\n";
+        io.err << "kivokey " << command << ": "
+               << platform::Arg(platform::Translate("kivokey", "KEY and %1 are needed"), out)
+               << "\n";
         return false;
     }
     return OpenEditorSession(session, args[0], io.err);
@@ -120,7 +123,10 @@ int RunImportDelta(const std::vector<std::string>& args, Streams io) {
         return io.err << "kivokey import-delta: DIR and OUT/NAME.des are needed\n", 2;
     std::string folder, name;
     if (!ParseKeyTarget(args[1], folder, name))
-        return io.err << "kivokey import-delta: no key name in " << args[1] << "\n", 2;
+        return io.err << "kivokey import-delta: "
+                      << platform::Arg(platform::Translate("kivokey", "no key name in %1"), args[1])
+                      << "\n",
+               2;
     return WriteImported(kivoedit::ImportDeltaFolder(Absolute(args[0])), "import-delta", folder,
                          name, io);
 }
@@ -130,7 +136,10 @@ int RunImportCsv(const std::vector<std::string>& args, Streams io) {
         return io.err << "kivokey import-csv: FILE.csv and OUT/NAME.des are needed\n", 2;
     std::string folder, name;
     if (!ParseKeyTarget(args[1], folder, name))
-        return io.err << "kivokey import-csv: no key name in " << args[1] << "\n", 2;
+        return io.err << "kivokey import-csv: "
+                      << platform::Arg(platform::Translate("kivokey", "no key name in %1"), args[1])
+                      << "\n",
+               2;
     return WriteImported(kivoedit::ReadSpreadsheetFile(Absolute(args[0])), "import-csv", folder,
                          name, io);
 }
@@ -140,7 +149,10 @@ int RunImportSdd(const std::vector<std::string>& args, Streams io) {
         return io.err << "kivokey import-sdd: FILE.xml and OUT/NAME.des are needed\n", 2;
     std::string folder, name;
     if (!ParseKeyTarget(args[1], folder, name))
-        return io.err << "kivokey import-sdd: no key name in " << args[1] << "\n", 2;
+        return io.err << "kivokey import-sdd: "
+                      << platform::Arg(platform::Translate("kivokey", "no key name in %1"), args[1])
+                      << "\n",
+               2;
     return WriteImported(kivoedit::ImportSddFile(Absolute(args[0])), "import-sdd", folder, name,
                          io);
 }

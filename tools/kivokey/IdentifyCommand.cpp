@@ -15,6 +15,7 @@
 #include "kivowin/engine/Manage.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/HeadlessWindows.h"
 #include "tools/kivokey/Json.h"
@@ -329,13 +330,18 @@ private:
 
 int RunIdentify(const std::vector<std::string>& args, Streams io) {
     if (args.empty() || args.size() > 2)
-        return io.err << "kivokey identify: KEY [SCRIPT] is needed\n", 2;
+        return io.err << "kivokey identify: "
+                      << platform::Translate("kivokey", "KEY [SCRIPT] is needed") << "\n",
+               2;
     std::ifstream scriptFile;
     std::string scriptFolder = Absolute(platform::CurrentDirectory() + "/");
     if (args.size() == 2) {
         const std::string script = Absolute(args[1]);
         scriptFile.open(script);
-        if (!scriptFile) return io.err << "kivokey: " << script << ": cannot be read\n", 2;
+        if (!scriptFile)
+            return io.err << "kivokey: " << script << ": "
+                          << platform::Translate("kivokey", "cannot be read") << "\n",
+                   2;
         scriptFolder = platform::FolderOf(script);
     }
     std::istream& script = args.size() == 2 ? scriptFile : io.in;
@@ -344,8 +350,11 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
     const Manage::KeyOpening opening = Manage::TryOpenKey(Absolute(args[0]));
     if (!Util::KeyOpen()) {
         io.err << "kivokey: "
-               << (opening.message.empty() ? "the key could not be opened: " + args[0]
-                                           : opening.message)
+               << (opening.message.empty()
+                       ? platform::Arg(
+                             platform::Translate("kivokey", "the key could not be opened: %1"),
+                             args[0])
+                       : opening.message)
                << "\n";
         return 2;
     }
@@ -360,8 +369,15 @@ int RunIdentify(const std::vector<std::string>& args, Streams io) {
         Operation op;
         if (!ParseOperation(line, op)) {
             const std::string fault = OperationFault(line);
-            io.err << "kivokey identify: line " << number
-                   << (fault.empty() ? " is not an operation: " + line : ": " + fault) << "\n";
+            io.err << "kivokey identify: "
+                   << platform::Arg(
+                          platform::Arg(fault.empty()
+                                            ? platform::Translate("kivokey",
+                                                                  "line %1 is not an operation: %2")
+                                            : platform::Translate("kivokey", "line %1: %2"),
+                                        number),
+                          fault.empty() ? line : fault)
+                   << "\n";
             return 2;
         }
         io.out << StateLine(line, history, Run(op, history, scriptFolder)) << "\n";

@@ -2,6 +2,7 @@
 
 #include "keyformat/IndexFile.h"
 #include "kivowin/engine/Util.h"
+#include "platform/Translate.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
 #include "tools/kivokey/WinKey.h"
@@ -92,7 +93,10 @@ int RunIndex(const std::vector<std::string>& args, Streams io) {
     if (!opening.opened && !opening.tooLarge)
         return io.err << "kivokey: " << opening.message << "\n", 2;
     if (Util::IndexFileName().empty()) {
-        io.err << "kivokey index: the key " << Util::KeyName() << " has no index file\n";
+        io.err << "kivokey index: "
+               << platform::Arg(platform::Translate("kivokey", "the key %1 has no index file"),
+                                Util::KeyName())
+               << "\n";
         CloseWinKey();
         return 2;
     }

@@ -3,6 +3,7 @@
 #include "keyformat/Text.h"
 #include "kivowin/engine/TaxonViews.h"
 #include "kivowin/engine/Util.h"
+#include "platform/Translate.h"
 #include "platform/Win1252.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
@@ -96,11 +97,21 @@ int OpenWithTaxa(const std::string& command, const std::vector<std::string>& arg
         if (named.size() != 1) {
             io.err << "kivokey " << command << ": ";
             if (named.empty())
-                io.err << "the key has no taxon " << args[i] << " (1 to " << Util::TaxonCount()
-                       << ", or a taxon's name)\n";
+                io.err << platform::Arg(
+                              platform::Arg(platform::Translate("kivokey",
+                                                                "the key has no taxon %1 (1 to "
+                                                                "%2, or a taxon's name)"),
+                                            args[i]),
+                              Util::TaxonCount())
+                       << "\n";
             else
-                io.err << "several taxa are named " << args[i] << " (" << JoinNumbers(named)
-                       << "); give the number\n";
+                io.err << platform::Arg(platform::Arg(platform::Translate(
+                                                          "kivokey",
+                                                          "several taxa are named %1 (%2); give "
+                                                          "the number"),
+                                                      args[i]),
+                                        JoinNumbers(named))
+                       << "\n";
             CloseWinKey();
             return 2;
         }
