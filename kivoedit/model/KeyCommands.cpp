@@ -79,17 +79,18 @@ RemoveItemsCommand::RemoveItemsCommand(KeySide side, int at, int count)
     : side_(side), at_(at), count_(count) {}
 
 void RemoveItemsCommand::Redo(KeyDocument& document) {
-    removed_ = document.ApplyRemoveItems(side_, at_, count_, &cells_);
+    removed_ = document.ApplyRemoveItems(side_, at_, count_, &cells_, &numeric_);
 }
 
 void RemoveItemsCommand::Undo(KeyDocument& document) {
-    document.ApplyInsertItems(side_, at_, removed_, &cells_);
+    document.ApplyInsertItems(side_, at_, removed_, &cells_, &numeric_);
     removed_.clear();
     cells_ = DataGridCells::Block();
+    numeric_ = NumericBlock();
 }
 
 std::size_t RemoveItemsCommand::Bytes() const {
-    std::size_t bytes = sizeof(*this) + cells_.Bytes();
+    std::size_t bytes = sizeof(*this) + cells_.Bytes() + numeric_.Bytes();
     for (const KeyItem& item : removed_) bytes += sizeof(item) + item.text.capacity();
     return bytes;
 }

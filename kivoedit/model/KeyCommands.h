@@ -79,7 +79,8 @@ private:
     std::string name_;
 };
 
-// Removes `count` items at `at`; keeps them and their cells for the undo.
+// Removes `count` items at `at`; keeps them and their cells (and a taxon's numeric values)
+// for the undo.
 class RemoveItemsCommand : public KeyCommand {
 public:
     RemoveItemsCommand(KeySide side, int at, int count);
@@ -97,6 +98,7 @@ private:
     int count_;
     std::vector<KeyItem> removed_;
     DataGridCells::Block cells_;
+    NumericBlock numeric_;
 };
 
 // One item taken out at `from` and put back so that it stands at `to`.

@@ -80,6 +80,8 @@ void KeyDocument::Reset(std::string titleText, std::vector<std::string> taxa,
         states_.push_back(KeyItem{std::move(states[s]), static_cast<int>(s)});
     }
     cells_ = std::move(cells);
+    numeric_ = keyformat::NumericData();
+    keptNumericFile_.clear();
     if (cells_.RowCount() != TaxonCount() || cells_.ColCount() != StateCount() + 1) {
         cells_.SetSize(StateCount() + 1, TaxonCount());
     }
@@ -106,6 +108,15 @@ void KeyDocument::ResetIndex(KeyIndexFile index) {
     Batch batch(*this);
     index_ = std::move(index);
     Notify([](KeyDocumentObserver& o) { o.IndexChanged(); });
+}
+
+void KeyDocument::ResetNumeric(keyformat::NumericData numeric, std::string keptFile) {
+    Batch batch(*this);
+    numeric.values.resize(numeric.characters.size());
+    for (auto& values : numeric.values) values.resize(taxa_.size());
+    numeric_ = std::move(numeric);
+    keptNumericFile_ = std::move(keptFile);
+    Notify([](KeyDocumentObserver& o) { o.NumericReset(); });
 }
 
 void KeyDocument::ApplyIndex(const std::optional<CharacterIndex>& index) {
@@ -293,13 +304,15 @@ void KeyDocument::ApplyItemText(KeySide side, int index, const std::string& text
 }
 
 void KeyDocument::ApplyInsertItems(KeySide side, int at, const std::vector<KeyItem>& items,
-                                   const DataGridCells::Block* cells) {
+                                   const DataGridCells::Block* cells,
+                                   const NumericBlock* numeric) {
     std::vector<KeyItem>& list = MutableItems(side);
     if (items.empty() || at < 0 || at > static_cast<int>(list.size())) return;
     const int count = static_cast<int>(items.size());
     list.insert(list.begin() + at, items.begin(), items.end());
     if (side == KeySide::Taxa) {
         cells_.InsertRows(at, count, '?');
+        InsertNumericTaxa(at, count, numeric);
     } else {
         cells_.InsertCols(at + 1, count, '?');
     }
@@ -308,7 +321,8 @@ void KeyDocument::ApplyInsertItems(KeySide side, int at, const std::vector<KeyIt
 }
 
 std::vector<KeyItem> KeyDocument::ApplyRemoveItems(KeySide side, int at, int count,
-                                                   DataGridCells::Block* cells) {
+                                                   DataGridCells::Block* cells,
+                                                   NumericBlock* numeric) {
     std::vector<KeyItem>& list = MutableItems(side);
     if (count <= 0 || at < 0 || at + count > static_cast<int>(list.size())) return {};
     std::vector<KeyItem> removed(list.begin() + at, list.begin() + at + count);
@@ -316,6 +330,7 @@ std::vector<KeyItem> KeyDocument::ApplyRemoveItems(KeySide side, int at, int cou
     if (side == KeySide::Taxa) {
         if (cells) *cells = cells_.GetBlock(1, at, cells_.ColCount() - 1, count);
         cells_.RemoveRows(at, count);
+        RemoveNumericTaxa(at, count, numeric);
     } else {
         if (cells) *cells = cells_.GetBlock(at + 1, 0, count, cells_.RowCount());
         cells_.RemoveCols(at + 1, count);
@@ -333,6 +348,7 @@ void KeyDocument::ApplyMoveItem(KeySide side, int from, int to) {
     list.insert(list.begin() + to, std::move(item));
     if (side == KeySide::Taxa) {
         cells_.MoveRow(from, to);
+        MoveNumericTaxon(from, to);
     } else {
         cells_.MoveCol(from + 1, to + 1);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keyformat/NumericValue.h"
 #include "kivoedit/model/DataGridCells.h"
 #include "kivoedit/model/KeyIndexFile.h"
 
@@ -36,6 +37,22 @@ struct CellRect {
     int taxa = 0;
 };
 
+// A rectangle of numeric values: numeric characters [character, character + characters), taxa
+// [taxon, taxon + taxa).
+struct NumericRect {
+    int character = 0;
+    int taxon = 0;
+    int characters = 0;
+    int taxa = 0;
+};
+
+// The numeric values of a rectangle, taxon by taxon, for the undo history.
+struct NumericBlock {
+    NumericRect rect;
+    std::vector<keyformat::NumericValue> values;
+    std::size_t Bytes() const;
+};
+
 // What the views of a document are told after each change. Every callback comes after the
 // document has changed; positions count from 0 in list order. BatchBegun and BatchEnded bracket
 // each edit, undo and redo, so a view may gather what a large step changes and redraw once.
@@ -56,6 +73,15 @@ public:
     virtual void HistoryChanged() {}
     // The character index changed (or the key's index file was read anew).
     virtual void IndexChanged() {}
+    // The numeric characters (and their values) were replaced whole.
+    virtual void NumericReset() {}
+    // Inserting or removing a numeric character inserts or removes its values.
+    virtual void NumericCharactersInserted(int /*first*/, int /*count*/) {}
+    virtual void NumericCharactersRemoved(int /*first*/, int /*count*/) {}
+    virtual void NumericCharacterMoved(int /*from*/, int /*to*/) {}
+    // Its name, unit or kind.
+    virtual void NumericCharacterChanged(int /*index*/) {}
+    virtual void NumericValuesChanged(const NumericRect&) {}
     virtual void BatchBegun() {}
     virtual void BatchEnded() {}
 };
@@ -109,6 +135,23 @@ public:
     // The index of a key just opened or made; no undo step.
     void ResetIndex(KeyIndexFile index);
 
+    // The numeric characters in their own order, and every taxon's value for each (values[c][t],
+    // taxa in list order at all times: they follow inserted, removed and moved taxa).
+    const keyformat::NumericData& Numeric() const { return numeric_; }
+    int NumericCount() const { return static_cast<int>(numeric_.characters.size()); }
+    const keyformat::NumericCharacter& NumericCharacterAt(int character) const {
+        return numeric_.characters[static_cast<std::size_t>(character)];
+    }
+    const keyformat::NumericValue& NumericValueAt(int character, int taxon) const {
+        return numeric_.values[static_cast<std::size_t>(character)][static_cast<std::size_t>(taxon)];
+    }
+    // The numeric characters of a key just opened or made (each character's values cut or
+    // filled with unknowns to the taxa); no undo step. `keptFile`: the key's numeric file could
+    // not be read and is to be left as it is by a save of the same key without numeric
+    // characters ("" when there is none such).
+    void ResetNumeric(keyformat::NumericData numeric, std::string keptFile = {});
+    const std::string& KeptNumericFile() const { return keptNumericFile_; }
+
     // The cells in grid coordinates: column s + 1 is state s, row t is taxon t (column 0 of
     // the store is unused; the names are the taxa's texts).
     const DataGridCells& Cells() const { return cells_; }
@@ -134,6 +177,22 @@ public:
     // One cell, or a rectangle set to `codes` (row by row, one byte a cell), under `name`.
     void SetCell(int state, int taxon, const std::string& text);
     void SetCells(const CellRect& rect, const std::vector<char>& codes, const std::string& name);
+
+    // Numeric characters: each edit is a step and does nothing when it would change nothing.
+    // Those that return a text refuse what the numeric file cannot hold (an empty name, a tab,
+    // a name over 80 characters) and an integer kind that a value of the character has a
+    // fraction for: the text says why, and nothing changes; "" when done.
+    std::string InsertNumericCharacter(int at, keyformat::NumericCharacter character);
+    void DeleteNumericCharacter(int index);
+    void MoveNumericCharacter(int from, int to);
+    std::string RenameNumericCharacter(int index, const std::string& name);
+    std::string SetNumericUnit(int index, const std::string& unit);
+    std::string SetNumericKind(int index, keyformat::NumericKind kind);
+    std::string KindRefusal(int index, keyformat::NumericKind kind) const;
+    // Values given in `block` (taxon by taxon) under the step's `name`; the caller has read
+    // them for their characters' kinds.
+    void SetNumericValues(NumericBlock block, const std::string& name);
+    void SetNumericValue(int character, int taxon, keyformat::NumericValue value);
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
@@ -161,16 +220,30 @@ public:
     // Inserts `items` at `at`; `cells` holds their rows (taxa) or columns (states) of cells as
     // stored, or is empty for cells of "?".
     void ApplyInsertItems(KeySide side, int at, const std::vector<KeyItem>& items,
-                          const DataGridCells::Block* cells);
+                          const DataGridCells::Block* cells,
+                          const NumericBlock* numeric = nullptr);
     // Removes `count` items at `at`, returning them and their cells.
+    // `numeric`: for taxa, their numeric values as ApplyRemoveItems gave them (unknown when none).
     std::vector<KeyItem> ApplyRemoveItems(KeySide side, int at, int count,
-                                          DataGridCells::Block* cells);
+                                          DataGridCells::Block* cells,
+                                          NumericBlock* numeric = nullptr);
     void ApplyMoveItem(KeySide side, int from, int to);
     void ApplyCells(const DataGridCells::Block& block);
     // The index becomes `index` (none when empty).
     void ApplyIndex(const std::optional<CharacterIndex>& index);
     // The stored cells of a rectangle (clipped to the matrix).
     DataGridCells::Block BlockOf(const CellRect& rect) const;
+    // Numeric characters put in at `at` with the values of `values` (whose rect starts at
+    // character `at`; unknown when none), taken out with their values, moved, changed.
+    void ApplyInsertNumeric(int at, const std::vector<keyformat::NumericCharacter>& characters,
+                            const NumericBlock* values);
+    std::vector<keyformat::NumericCharacter> ApplyRemoveNumeric(int at, int count,
+                                                                NumericBlock* values);
+    void ApplyMoveNumeric(int from, int to);
+    void ApplyNumericCharacter(int index, const keyformat::NumericCharacter& character);
+    void ApplyNumericValues(const NumericBlock& block);
+    // The values of a rectangle (clipped to the numeric characters and taxa).
+    NumericBlock NumericBlockOf(const NumericRect& rect) const;
 
 private:
     std::vector<KeyItem>& MutableItems(KeySide side) {
@@ -178,6 +251,12 @@ private:
     }
     void Notify(const std::function<void(KeyDocumentObserver&)>& tell);
     void ResetHistory(bool modified);
+    // Writes the values of `block` (clipped) without telling anyone; returns where.
+    NumericRect PutNumericValues(const NumericBlock& block);
+    // The numeric values of taxa put in (unknown, or from `numeric`), taken out, moved.
+    void InsertNumericTaxa(int at, int count, const NumericBlock* numeric);
+    void RemoveNumericTaxa(int at, int count, NumericBlock* numeric);
+    void MoveNumericTaxon(int from, int to);
 
     struct Batch;
 
@@ -186,6 +265,8 @@ private:
     std::vector<KeyItem> states_;
     DataGridCells cells_;
     KeyIndexFile index_;
+    keyformat::NumericData numeric_;
+    std::string keptNumericFile_;
 
     std::vector<std::unique_ptr<KeyCommand>> steps_;
     std::size_t done_ = 0;  // steps applied

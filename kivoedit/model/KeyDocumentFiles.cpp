@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "keyformat/FileError.h"
+#include "keyformat/NumericFile.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Files.h"
 
@@ -30,7 +32,32 @@ void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document) {
     document.ResetIndex(KeyIndexFile::Load(key.GetIndFileName(), states));
 }
 
+std::string LoadNumericCharacters(TEngKivoKey& key, KeyDocument& document) {
+    const std::string path = platform::ResolveCase(key.GetNumFileName());
+    if (key.GetNumFileName().empty() || !platform::FileExists(path)) return {};
+    try {
+        document.ResetNumeric(keyformat::ReadNumericFile(path, key.TaxonCount()));
+        return {};
+    } catch (const keyformat::FileError& error) {
+        document.ResetNumeric({}, path);
+        return "The numeric characters could not be read from " + error.fileName() + ": " +
+               error.description() +
+               ".\n\nThe key opens without them. Saving it without numeric characters leaves "
+               "that file as it is.";
+    }
+}
+
 namespace {
+
+// Whether a save to folder + baseName writes the numeric file the document could not read.
+bool SameNumericFile(const KeyDocument& document, const std::string& folder,
+                     const std::string& baseName) {
+    const std::string& kept = document.KeptNumericFile();
+    if (kept.empty()) return false;
+    std::error_code error;
+    const std::string to = platform::ResolveCase(SaveNames(folder, baseName).numeric);
+    return to == kept || std::filesystem::equivalent(to, kept, error);
+}
 
 // Whether a save to folder + baseName writes the index file the document's index was read from.
 bool SameIndexFile(const KeyDocument& document, const std::string& folder,
@@ -44,7 +71,8 @@ bool SameIndexFile(const KeyDocument& document, const std::string& folder,
 
 }  // namespace
 
-keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName) {
+keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName,
+                                 bool keepNumericFile) {
     keyformat::KeyContent data;
     data.index = document.IndexFile().BytesToSave(newName);
     // A key without an index saved under another key's name leaves none of that key's index.
@@ -53,15 +81,19 @@ keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName) {
     data.taxa = document.Texts(KeySide::Taxa);
     data.states = document.Texts(KeySide::States);
     data.cell = [&document](int state, int taxon) { return document.CellCode(state, taxon); };
+    data.numeric = &document.Numeric();
+    data.keepNumericFile = keepNumericFile;
     return data;
 }
 
 KeyFileStamp SaveKeyDocument(KeyDocument& document, const std::string& folder,
                              const std::string& baseName, SaveFileSystem& fileSystem,
                              const SaveGuard& guard) {
-    KeyFileStamp written = WriteKeyFiles(
-        folder, baseName, SaveDataOf(document, !SameIndexFile(document, folder, baseName)),
-        fileSystem, guard);
+    KeyFileStamp written =
+        WriteKeyFiles(folder, baseName,
+                      SaveDataOf(document, !SameIndexFile(document, folder, baseName),
+                                 SameNumericFile(document, folder, baseName)),
+                      fileSystem, guard);
     document.MarkSaved();
     return written;
 }

@@ -17,10 +17,19 @@ class TEngKivoKey;
 // need; the document is then left as it was.
 void LoadKeyDocument(TEngKivoKey& key, KeyDocument& document);
 
+// Reads the numeric file of the key open in `key` (none: no numeric characters) into the
+// document loaded from it. A file that cannot be read leaves the document without numeric
+// characters, kept so that a save of the key leaves that file alone; the result then says
+// what to tell the author (naming the file, and the line where it is damaged), else it is "".
+std::string LoadNumericCharacters(TEngKivoKey& key, KeyDocument& document);
+
 // What a save writes: the document in list order, each cell's code the first character of its
-// text or a space for an empty cell. `newName`: the save writes a key other than the one the
-// index file was read from (an index file kept as it is is then copied).
-keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName = false);
+// text or a space for an empty cell, and its numeric characters (the content refers to the
+// document). `newName`: the save writes a key other than the one the index file was read from
+// (an index file kept as it is is then copied). `keepNumericFile`: a numeric file of the key's
+// name stays when the document has no numeric characters.
+keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName = false,
+                                 bool keepNumericFile = false);
 
 // Saves the document as the four files of folder + baseName, and the index file when the key
 // has one (see WriteKeyFiles, also for `guard`); the document counts as saved afterwards.

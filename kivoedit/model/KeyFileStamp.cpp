@@ -36,7 +36,7 @@ KeyFileStamp StampKeyFiles(const std::string& folder, const std::string& baseNam
 KeyFileStamp StampKeyFiles(const KeySaveNames& names) {
     KeyFileStamp stamp;
     for (const std::string* path :
-         {&names.title, &names.taxon, &names.state, &names.data, &names.index}) {
+         {&names.title, &names.taxon, &names.state, &names.data, &names.index, &names.numeric}) {
         stamp.files.push_back(StampFile(*path));
     }
     return stamp;

@@ -6,9 +6,9 @@
 
 namespace kivoedit {
 
-// What a key's files on disk were at one moment: for each of the title, taxon, state, data
-// and index files, whether it existed and its identity, size and change times. A save that
-// replaces a file gives it a new identity, so any save by another program shows.
+// What a key's files on disk were at one moment: for each of the title, taxon, state, data,
+// index and numeric files, whether it existed and its identity, size and change times. A save
+// that replaces a file gives it a new identity, so any save by another program shows.
 struct KeyFileStamp {
     struct File {
         bool exists = false;

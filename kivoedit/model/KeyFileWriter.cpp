@@ -2,6 +2,7 @@
 
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyWriter.h"
+#include "keyformat/NumericFile.h"
 #include "kivoedit/model/FileReplacement.h"
 #include "platform/Files.h"
 
@@ -14,7 +15,7 @@ KeySaveNames SaveNames(const std::string& folder, const std::string& baseName) {
     };
     return {name(keyformat::KeyFileKind::Title), name(keyformat::KeyFileKind::Taxon),
             name(keyformat::KeyFileKind::State), name(keyformat::KeyFileKind::Data),
-            name(keyformat::KeyFileKind::Index)};
+            name(keyformat::KeyFileKind::Index), name(keyformat::KeyFileKind::Numeric)};
 }
 
 KeyFileBytes BuildKeyFiles(const keyformat::KeyContent& key) {
@@ -33,8 +34,8 @@ KeyFileBytes BuildKeyFiles(const keyformat::KeyContent& key) {
 
 namespace {
 
-// The files of a save with their bytes: the four files, and the index file when the key has
-// one (or its removal).
+// The files of a save with their bytes: the four files, the index file when the key has one
+// (or its removal), and the numeric file when it has numeric characters (or its removal).
 std::vector<NewFile> FilesToSave(const KeySaveNames& names, const keyformat::KeyContent& key) {
     KeyFileBytes bytes = BuildKeyFiles(key);
     std::vector<NewFile> files;
@@ -46,6 +47,13 @@ std::vector<NewFile> FilesToSave(const KeySaveNames& names, const keyformat::Key
         files.push_back({names.index, *key.index});
     else if (key.removeIndex)
         files.push_back({names.index, std::string(), true});
+    if (key.numeric && !key.numeric->empty()) {
+        files.push_back(
+            {names.numeric,
+             keyformat::BuildNumericFile(*key.numeric, static_cast<int>(key.taxa.size()))});
+    } else if (!key.keepNumericFile) {
+        files.push_back({names.numeric, std::string(), true});
+    }
     return files;
 }
 

@@ -14,7 +14,7 @@ namespace kivoedit {
 // What the editor's save writes is a keyformat::KeyContent: the document as it stands, in tree
 // order (see SaveDataOf).
 
-// The files a save writes: folder + baseName + ".des", ".tax", ".chr", ".dat" and ".ind".
+// The files a save writes: folder + baseName + ".des", ".tax", ".chr", ".dat", ".ind" and ".num".
 // The folder may end with "/" or not; an empty folder is the current directory.
 struct KeySaveNames {
     std::string title;
@@ -22,6 +22,7 @@ struct KeySaveNames {
     std::string state;
     std::string data;
     std::string index;
+    std::string numeric;
 };
 KeySaveNames SaveNames(const std::string& folder, const std::string& baseName);
 
@@ -45,8 +46,9 @@ struct SaveGuard {
     int lockWaitMilliseconds = KeySaveLock::kDefaultWaitMilliseconds;
 };
 
-// Saves the key as the four files of SaveNames(folder, baseName), and the index file when
-// `key.index` holds one, replacing the old ones all together or not at all (see
+// Saves the key as the four files of SaveNames(folder, baseName), the index file when
+// `key.index` holds one and the numeric file when `key.numeric` holds numeric characters (a
+// numeric file of that name is removed when it holds none, unless `key.keepNumericFile`), replacing the old ones all together or not at all (see
 // ReplaceFilesTogether): after a failure the key on disk is exactly as it was before, and
 // keyformat::FileError names the file that failed. Every other file of the folder is left
 // alone, the index file too when `key.index` is empty. Saves of one key, in this program or

@@ -109,6 +109,7 @@ OpenOutcome KeySession::Open(const std::string& path) {
     }
     try {
         LoadKeyDocument(key, *document_);
+        outcome.numericWarning = LoadNumericCharacters(key, *document_);
     } catch (const keyformat::FileError& error) {
         // No half-loaded key stays open.
         Close();

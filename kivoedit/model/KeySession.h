@@ -30,6 +30,9 @@ struct OpenOutcome {
     std::string keyFolder;
     std::string indexFile;
     std::optional<keyformat::FileError> loadError;
+    // With the key open: what to tell the author when its numeric file could not be read (the
+    // key is then open without numeric characters); "" otherwise.
+    std::string numericWarning;
 
     bool KeyOpened() const { return status == Status::Opened || status == Status::IndexWarning; }
 };

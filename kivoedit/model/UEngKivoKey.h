@@ -48,12 +48,14 @@ public:
     bool OpenFiles();
     void CloseKey();
 
-    // Directory + "/" + KeyName + ".des" (".tax", ".chr", ".dat", ".ind"); "" while KeyName is.
+    // Directory + "/" + KeyName + ".des" (".tax", ".chr", ".dat", ".ind", ".num"); "" while
+    // KeyName is.
     std::string GetDesFileName() const { return FileName(".des"); }
     std::string GetTaxFileName() const { return FileName(".tax"); }
     std::string GetChrFileName() const { return FileName(".chr"); }
     std::string GetDatFileName() const { return FileName(".dat"); }
     std::string GetIndFileName() const { return FileName(".ind"); }
+    std::string GetNumFileName() const { return FileName(".num"); }
 
     // The record's text cut at its first NUL, bytes up to 0x20 removed at both ends; "" when
     // no key is open or the index is out of range. The taxon text comes whole, separators
