@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "keyformat/NumericValue.h"
+
 namespace keyformat {
 
 // A key's contents as the writers lay them out (WriteKeySet here, the editor's save): title
@@ -27,6 +29,11 @@ struct KeyContent {
     // With no index: the editor's save removes an index file of the key's name with the writes
     // (a key saved over another key's files takes none of that key's index).
     bool removeIndex = false;
+    // The numeric characters, written by the editor's save as the numeric file (see
+    // NumericFile.h); with none, the save removes a numeric file of the key's name unless
+    // `keepNumericFile`. Not copied: it must outlive the content. WriteKeySet ignores it.
+    const NumericData* numeric = nullptr;
+    bool keepNumericFile = false;
 };
 
 // The bytes of each file as the editor writes them.
