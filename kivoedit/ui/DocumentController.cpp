@@ -88,6 +88,8 @@ void DocumentController::OpenKey(const std::string& path) {
     emit KeyChanged();
     if (outcome.status == Status::IndexWarning)
         platform::ShowMessage(platform::MessageKind::Warning, outcome.text);
+    if (!outcome.numericWarning.empty())
+        platform::ShowMessage(platform::MessageKind::Warning, outcome.numericWarning);
 }
 
 void DocumentController::ShowNotOpened(const kivoedit::OpenOutcome& outcome) {

@@ -10,7 +10,10 @@ bool OpenEditorSession(kivoedit::KeySession& session, const std::string& path, s
                        kivoedit::OpenOutcome* opened) {
     const kivoedit::OpenOutcome outcome = session.Open(Absolute(path));
     if (opened) *opened = outcome;
-    if (outcome.KeyOpened()) return true;
+    if (outcome.KeyOpened()) {
+        if (!outcome.numericWarning.empty()) err << "kivokey: " << outcome.numericWarning << "\n";
+        return true;
+    }
     if (outcome.loadError) throw *outcome.loadError;
     err << "kivokey: "
         << (outcome.text.empty() ? "the key could not be opened: " + path : outcome.text) << "\n";
