@@ -88,6 +88,7 @@ public:
         Texts();
         DuplicateNames();
         CellsAndSeparation();
+        NumericCharacters();
         Pairs();
         Index();
         Companions();
@@ -195,8 +196,48 @@ private:
         }
     }
 
+    int Numerics() const {
+        return key_.numeric ? static_cast<int>(key_.numeric->characters.size()) : 0;
+    }
+
+    // Each numeric character that no taxon has a value for; the full ranges of the known values
+    // for the pairs.
+    void NumericCharacters() {
+        const int taxa = Taxa();
+        ranges_.assign(static_cast<std::size_t>(Numerics()), {});
+        for (int c = 0; c < Numerics(); ++c) {
+            const auto& values = key_.numeric->values[static_cast<std::size_t>(c)];
+            auto& ranges = ranges_[static_cast<std::size_t>(c)];
+            ranges.assign(static_cast<std::size_t>(taxa), FullRange{});
+            bool anyKnown = false;
+            for (int t = 0; t < taxa && t < static_cast<int>(values.size()); ++t) {
+                const keyformat::NumericValue& value = values[static_cast<std::size_t>(t)];
+                if (!value.IsKnown()) continue;
+                anyKnown = true;
+                ranges[static_cast<std::size_t>(t)] = {true, value.FullLow(), value.FullHigh()};
+            }
+            if (taxa > 0 && !anyKnown) {
+                problems_.push_back({"unknown",
+                                     "numeric character " + Num(c) + " (" +
+                                         key_.numeric->characters[static_cast<std::size_t>(c)].name +
+                                         "): no taxon's value is known"});
+                problems_.back().numeric = c;
+            }
+        }
+    }
+
+    // Whether a numeric character separates taxa a and b: both values known, full ranges apart.
+    bool NumericSeparates(int a, int b) const {
+        for (const auto& ranges : ranges_) {
+            const FullRange& ra = ranges[static_cast<std::size_t>(a)];
+            const FullRange& rb = ranges[static_cast<std::size_t>(b)];
+            if (ra.known && rb.known && (ra.high < rb.low || rb.high < ra.low)) return true;
+        }
+        return false;
+    }
+
     // Two taxa are separated by a state where one is "+" and the other "-": a bitset per taxon,
-    // so that a pair costs a few words, not a pass over the states.
+    // so that a pair costs a few words, not a pass over the states. Or by a numeric character.
     void Pairs() {
         const int taxa = Taxa();
         long long pairs = 0;
@@ -210,17 +251,24 @@ private:
                 for (std::size_t w = 0; w < words_ && !separated; ++w) {
                     separated = (plusA[w] & minusB[w]) | (minusA[w] & plusB[w]);
                 }
-                if (separated) continue;
+                if (separated || (!ranges_.empty() && NumericSeparates(a, b))) continue;
                 if (++pairs <= kMostListedPairs) {
-                    Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": no state separates them",
-                        a, -1, b);
+                    Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": " + NoneSeparates(), a,
+                        -1, b);
                 }
             }
         }
         if (pairs > kMostListedPairs) {
-            Add("pair", std::to_string(pairs - kMostListedPairs) +
-                            " more pairs of taxa that no state separates");
+            Add("pair", std::to_string(pairs - kMostListedPairs) + " more pairs of taxa that " +
+                            (Numerics() == 0 ? "no state separates"
+                                             : "no state or numeric character separates"));
         }
+    }
+
+    // What a pair lacks: no state, or with numeric characters neither a state nor one of them.
+    std::string NoneSeparates() const {
+        return Numerics() == 0 ? "no state separates them"
+                               : "no state or numeric character separates them";
     }
 
     void Index() {
@@ -356,6 +404,11 @@ private:
     const KeyCheckSubject& key_;
     std::vector<KeyProblem>& problems_;
     std::vector<std::uint64_t> plus_, minus_;
+    struct FullRange {
+        bool known = false;
+        double low = 0, high = 0;
+    };
+    std::vector<std::vector<FullRange>> ranges_;  // [numeric character][taxon]
     std::size_t words_ = 0;
     bool folderListed_ = false;
     std::set<std::string> folderNames_;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "keyformat/IndexFile.h"
+#include "keyformat/NumericValue.h"
 
 // What a key author should fix before publishing a key: taxa that no state separates, states
 // that separate nothing, names that were cut or given twice, cells nobody knows, companion
-// files that are missing or that KivoWin refuses to show, and what the index gets wrong. KivoEdit's
+// files that are missing or that KivoWin refuses to show, what the index gets wrong, and numeric
+// characters with no value known. KivoEdit's
 // key check and `kivokey check` both run it.
 namespace kivoedit {
 
@@ -21,6 +23,8 @@ struct KeyProblem {
     // An index button's problem: its group and its place in the group, from 0, or -1.
     int indexGroup = -1;
     int indexButton = -1;
+    // A numeric character's problem: the character, from 0, or -1.
+    int numeric = -1;
 };
 
 // The key as the check reads it.
@@ -36,10 +40,13 @@ struct KeyCheckSubject {
     // The key's index, when it has one, and the file name its problems are told under.
     const keyformat::IndexDefinition* index = nullptr;
     std::string indexFileName;
+    // The key's numeric characters, when it has any: two taxa whose full ranges of a numeric
+    // character do not overlap are separated by it.
+    const keyformat::NumericData* numeric = nullptr;
 };
 
 // Appends the problems to `problems` in the order an author reads them: texts, cells and
-// separation per state, pairs, index, companion files.
+// separation per state, numeric characters, pairs, index, companion files.
 void CheckKey(const KeyCheckSubject& subject, std::vector<KeyProblem>& problems);
 
 }  // namespace kivoedit

@@ -44,6 +44,7 @@ std::vector<KeyProblem> CheckKeyDocument(const KeyDocument& document, const std:
     key.longNames = true;  // the editor writes every key with long names
     key.readableStates = document.StateCount();
     key.cellByte = [&document](int taxon, int state) { return document.CellCode(state, taxon); };
+    if (document.NumericCount() > 0) key.numeric = &document.Numeric();
     key.folder = folder.empty() ? platform::CurrentDirectory() + "/" : folder;
 
     keyformat::IndexDefinition index;

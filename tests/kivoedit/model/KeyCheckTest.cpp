@@ -214,3 +214,75 @@ TEST(KeyCheckModelTest, EveryPictureOfANumberedSeriesIsJudged) {
         EXPECT_EQ(messages, c.messages) << c.name;
     }
 }
+
+namespace {
+
+keyformat::NumericValue NumericValueOf(const std::string& text) {
+    return keyformat::ParseNumericValue(text, keyformat::NumericKind::Real).value.value();
+}
+
+struct NumericPairCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    bool separated;
+};
+
+const NumericPairCase kNumericPairs[] = {
+    {"RangesApart", "1-3", "4-5", true},
+    {"PointsApart", "10", "9.99", true},
+    {"RangesTouching", "1-3", "3-5", false},
+    {"AnExtremeReachesOver", "1-3(-6)", "5", false},
+    {"ALowExtremeReachesUnder", "(0.5-)1-3", "0.7", false},
+    {"TheFullRangeSpansAGap", "2/8", "5", false},
+    {"UnknownSeparatesNothing", "", "5", false},
+    {"InapplicableSeparatesNothing", "-", "5", false},
+};
+
+class KeyCheckNumericPairs : public ::testing::TestWithParam<NumericPairCase> {};
+
+// Two taxa that no state separates are separated by a numeric character whose full ranges for
+// them do not overlap.
+TEST_P(KeyCheckNumericPairs, AreSeparatedWhenTheFullRangesDoNotOverlap) {
+    const NumericPairCase& c = GetParam();
+    kivoedit::KeyCheckSubject key = UnknownKey(2);
+    keyformat::NumericData numeric;
+    numeric.characters = {{"Leaf length", "mm", keyformat::NumericKind::Real}};
+    numeric.values = {{NumericValueOf(c.first), NumericValueOf(c.second)}};
+    key.numeric = &numeric;
+    std::vector<KeyProblem> problems;
+    kivoedit::CheckKey(key, problems);
+    EXPECT_EQ(CountKind(problems, "pair"), c.separated ? 0 : 1);
+    if (!c.separated) {
+        EXPECT_EQ(problems.back().message,
+                  "taxon 1 (Taxon 1) and taxon 2 (Taxon 2): no state or numeric character "
+                  "separates them");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyCheckNumericPairs, ::testing::ValuesIn(kNumericPairs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// A numeric character that no taxon has a value for is reported, placed at that character;
+// one known value anywhere is enough, inapplicable is none.
+TEST(KeyCheckModelTest, ANumericCharacterWithNoValueKnownIsReported) {
+    kivoedit::KeyCheckSubject key = UnknownKey(3);
+    keyformat::NumericData numeric;
+    numeric.characters = {{"Leaf length", "mm", keyformat::NumericKind::Real},
+                          {"Stamens", "", keyformat::NumericKind::Integer}};
+    numeric.values = {
+        {NumericValueOf(""), NumericValueOf("4"), NumericValueOf("")},
+        {NumericValueOf(""), NumericValueOf("-"), NumericValueOf("")},
+    };
+    key.numeric = &numeric;
+    std::vector<KeyProblem> problems;
+    kivoedit::CheckKey(key, problems);
+    std::vector<std::string> numericProblems;
+    for (const KeyProblem& p : problems) {
+        if (p.numeric >= 0) numericProblems.push_back(std::to_string(p.numeric) + " " + p.message);
+    }
+    EXPECT_EQ(numericProblems,
+              std::vector<std::string>{"1 numeric character 2 (Stamens): no taxon's value is known"});
+}
