@@ -1,0 +1,166 @@
+#include "kivoedit/model/NumericPaste.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "kivoedit/model/PasteParser.h"
+
+namespace kivoedit {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+std::string Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+// The tab-separated fields of a line; a field in double quotes loses them ("" is one quote).
+Fields SplitTabs(const std::string& line) {
+    Fields fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        std::string field = Trimmed(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+            std::string unquoted;
+            for (std::size_t i = 1; i + 1 < field.size(); ++i) {
+                unquoted += field[i];
+                if (field[i] == '"' && field[i + 1] == '"') ++i;
+            }
+            field = Trimmed(unquoted);
+        }
+        fields.push_back(std::move(field));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    const std::string x = Trimmed(a), y = Trimmed(b);
+    return !x.empty() && x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+               return std::tolower(static_cast<unsigned char>(p)) ==
+                      std::tolower(static_cast<unsigned char>(q));
+           });
+}
+
+bool IsNumericName(const std::string& field, const KeyDocument& document) {
+    for (const auto& character : document.Numeric().characters) {
+        if (SameName(field, character.name)) return true;
+    }
+    return false;
+}
+
+bool IsTaxonName(const std::string& field, const KeyDocument& document) {
+    for (const KeyItem& taxon : document.Items(KeySide::Taxa)) {
+        if (SameName(field, taxon.text)) return true;
+    }
+    return false;
+}
+
+// True when the fields of the line from `first` on are all numeric character names.
+bool NamesRow(const Fields& line, std::size_t first, const KeyDocument& document) {
+    if (line.size() <= first) return false;
+    for (std::size_t i = first; i < line.size(); ++i) {
+        if (!IsNumericName(line[i], document)) return false;
+    }
+    return true;
+}
+
+// True when every line from `first` on starts with a taxon text (at least one line).
+bool NamesColumn(const std::vector<Fields>& lines, std::size_t first,
+                 const KeyDocument& document) {
+    if (lines.size() <= first) return false;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (!IsTaxonName(lines[i].front(), document)) return false;
+    }
+    return true;
+}
+
+std::string Where(std::size_t line, std::size_t field) {
+    return "Row " + std::to_string(line + 1) + ", column " + std::to_string(field + 1);
+}
+
+}  // namespace
+
+std::string NumericCellRefusal(const KeyDocument& document, int character, std::string_view text,
+                               keyformat::NumericValue* value) {
+    if (character < 0 || character >= document.NumericCount()) return "There is no such column.";
+    keyformat::NumericParse parse =
+        keyformat::ParseNumericValue(text, document.NumericCharacterAt(character).kind);
+    if (!parse) return parse.refusal;
+    if (value) *value = std::move(*parse.value);
+    return {};
+}
+
+NumericPasteOutcome ParseNumericPaste(std::string_view text, const KeyDocument& document,
+                                      int character, int taxon) {
+    std::vector<Fields> lines;
+    for (const std::string& line : PastedLines(text)) lines.push_back(SplitTabs(line));
+    if (lines.empty()) return {std::nullopt, "There are no values to paste."};
+    // The names of a block copied with them, in the first line and the first column.
+    const bool namesColumn = NamesColumn(lines, NamesRow(lines[0], 1, document) ? 1 : 0, document);
+    const std::size_t firstField = namesColumn ? 1 : 0;
+    const std::size_t firstLine = NamesRow(lines[0], firstField, document) ? 1 : 0;
+    std::size_t width = 0;
+    for (std::size_t l = firstLine; l < lines.size(); ++l)
+        width = std::max(width, lines[l].size() - std::min(lines[l].size(), firstField));
+    const int taxa = static_cast<int>(lines.size() - firstLine);
+    const int characters = static_cast<int>(width);
+    if (taxa <= 0 || characters <= 0) return {std::nullopt, "There are no values to paste."};
+    const std::string size = "The block of " + std::to_string(taxa) + " rows and " +
+                             std::to_string(characters) + " columns does not fit: ";
+    if (taxon + taxa > document.TaxonCount()) {
+        return {std::nullopt, size + "row " + std::to_string(document.TaxonCount() - taxon + 1) +
+                                  " of the block falls after the last taxon."};
+    }
+    if (character + characters > document.NumericCount()) {
+        return {std::nullopt, size + "column " +
+                                  std::to_string(document.NumericCount() - character + 1) +
+                                  " of the block falls after the last numeric character."};
+    }
+    NumericBlock block;
+    block.rect = NumericRect{character, taxon, characters, taxa};
+    block.values.resize(static_cast<std::size_t>(taxa) * characters);
+    for (int t = 0; t < taxa; ++t) {
+        const Fields& line = lines[firstLine + static_cast<std::size_t>(t)];
+        for (std::size_t f = firstField; f < line.size(); ++f) {
+            const int c = static_cast<int>(f - firstField);
+            keyformat::NumericValue& value = block.values[static_cast<std::size_t>(t) * characters + c];
+            const std::string refusal = NumericCellRefusal(document, character + c, line[f], &value);
+            if (!refusal.empty()) {
+                return {std::nullopt, Where(firstLine + static_cast<std::size_t>(t), f) + " (\"" +
+                                          line[f] + "\"): " + refusal};
+            }
+        }
+    }
+    return {std::move(block), {}};
+}
+
+std::string NumericCopyText(const KeyDocument& document, const NumericRect& wanted, bool withNames) {
+    const NumericBlock block = document.NumericBlockOf(wanted);
+    const NumericRect& rect = block.rect;
+    std::string text;
+    if (withNames) {
+        for (int c = 0; c < rect.characters; ++c)
+            text += "\t" + document.NumericCharacterAt(rect.character + c).name;
+        text += "\n";
+    }
+    for (int t = 0; t < rect.taxa; ++t) {
+        if (withNames) text += document.TaxonText(rect.taxon + t) + "\t";
+        for (int c = 0; c < rect.characters; ++c) {
+            if (c > 0) text += "\t";
+            text += block.values[static_cast<std::size_t>(t) * rect.characters + c].Text();
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace kivoedit
