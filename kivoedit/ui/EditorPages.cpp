@@ -13,6 +13,7 @@
 #include "kivoedit/ui/EditorSettings.h"
 #include "kivoedit/ui/IndexPage.h"
 #include "kivoedit/ui/KeyTreePage.h"
+#include "kivoedit/ui/NumericPage.h"
 #include "kivoedit/ui/TaxonHeaderView.h"
 #include "kivoedit/ui/TitlePage.h"
 
@@ -27,16 +28,19 @@ EditorPages::EditorPages(kivoedit::KeySession& session, QWidget* parent)
         std::clamp(kivoedit::ReadNameColumnWidth(kDefaultNameColumnWidth),
                    TaxonHeaderView::kMinimumWidth, TaxonHeaderView::kMaximumWidth);
     data_ = new ::DataPage(document, nameColumnWidth);
+    numeric_ = new ::NumericPage(document);
     index_ = new ::IndexPage(*document);
     for (KeyTreePage* page : {taxa_, states_}) {
         page->KeyIsOpen = [this] { return session_.IsOpen(); };
         page->NameFolder = [this] { return NameFolder(); };
     }
     data_->KeyIsOpen = [this] { return session_.IsOpen(); };
+    numeric_->KeyIsOpen = [this] { return session_.IsOpen(); };
     AddPage(title_, QT_TRANSLATE_NOOP("EditorPages", "Title"));
     AddPage(taxa_, QT_TRANSLATE_NOOP("EditorPages", "Taxa"));
     AddPage(states_, QT_TRANSLATE_NOOP("EditorPages", "Character states"));
     AddPage(data_, QT_TRANSLATE_NOOP("EditorPages", "Data"));
+    AddPage(numeric_, QT_TRANSLATE_NOOP("EditorPages", "Numeric characters"));
     AddPage(index_, QT_TRANSLATE_NOOP("EditorPages", "Index"));
 }
 
@@ -82,9 +86,15 @@ void EditorPages::ShowKey() {
 }
 
 // A cell problem goes to the grid, a taxon's (or a pair's first taxon) to the taxa page, a
-// state's to the states page, an index problem or an index button's picture to the Index page;
-// a problem of the files as a whole has no place.
+// state's to the states page, a numeric character's to its column, an index problem or an index
+// button's picture to the Index page; a problem of the files as a whole has no place.
 void EditorPages::GoTo(const kivoedit::KeyProblem& problem) {
+    if (problem.numeric >= 0 && problem.numeric < session_.Document().NumericCount()) {
+        control_->setCurrentWidget(numeric_);
+        numeric_->SetCurrent(problem.numeric, std::max(problem.taxon, 0));
+        numeric_->FocusMainView();
+        return;
+    }
     // The index's own problems are mended on its page, a button's with the button chosen.
     if (problem.kind == "index" || problem.indexButton >= 0) {
         control_->setCurrentWidget(index_);

@@ -9,6 +9,7 @@ class DataPage;
 class EditorPage;
 class IndexPage;
 class KeyTreePage;
+class NumericPage;
 class TitlePage;
 namespace kivoedit {
 struct KeyProblem;
@@ -16,7 +17,7 @@ class KeySession;
 }  // namespace kivoedit
 
 // The editor's pages in the tabs of one control: the title, the taxa, the character states, the
-// data matrix and the index of the session's key. Every page is made and listed here, in the
+// data matrix, the numeric characters and the index of the session's key. Every page is made and listed here, in the
 // order of its tab; the window and its commands reach the pages through this list.
 class EditorPages {
 public:
@@ -31,6 +32,7 @@ public:
     KeyTreePage* Taxa() const { return taxa_; }
     KeyTreePage* States() const { return states_; }
     ::DataPage* Data() const { return data_; }
+    ::NumericPage* Numeric() const { return numeric_; }
     ::IndexPage* Index() const { return index_; }
 
     // Every page in the order of the tabs, and the one shown.
@@ -58,6 +60,7 @@ private:
     KeyTreePage* taxa_;
     KeyTreePage* states_;
     ::DataPage* data_;
+    ::NumericPage* numeric_;
     ::IndexPage* index_;
     std::vector<EditorPage*> all_;
 };

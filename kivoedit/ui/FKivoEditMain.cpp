@@ -119,8 +119,8 @@ void TfrmKivoEditMain::ShowNotice(const QString& text) {
 }
 
 TfrmKivoEditMain::Pages TfrmKivoEditMain::pages() const {
-    return {FPages->Control(), FPages->Title(), FPages->Taxa(),
-            FPages->States(),  FPages->Data(),  FPages->Index()};
+    return {FPages->Control(), FPages->Title(),   FPages->Taxa(), FPages->States(),
+            FPages->Data(),    FPages->Numeric(), FPages->Index()};
 }
 
 QAction* TfrmKivoEditMain::action(const QString& name) const {

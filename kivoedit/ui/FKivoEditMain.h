@@ -28,6 +28,7 @@ class FindCommands;
 class ImportReportWindow;
 class IndexPage;
 class KeyTreePage;
+class NumericPage;
 class PublishCommands;
 class TitlePage;
 namespace kivoedit {
@@ -68,6 +69,7 @@ public:
         KeyTreePage* taxa;
         KeyTreePage* states;
         ::DataPage* data;
+        ::NumericPage* numeric;
         ::IndexPage* index;
     };
     Pages pages() const;
