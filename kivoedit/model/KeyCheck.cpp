@@ -217,10 +217,10 @@ private:
                 ranges[static_cast<std::size_t>(t)] = {true, value.FullLow(), value.FullHigh()};
             }
             if (taxa > 0 && !anyKnown) {
-                problems_.push_back({"unknown",
-                                     "numeric character " + Num(c) + " (" +
-                                         key_.numeric->characters[static_cast<std::size_t>(c)].name +
-                                         "): no taxon's value is known"});
+                problems_.push_back(
+                    {"unknown", "numeric character " + Num(c) + " (" +
+                                    key_.numeric->characters[static_cast<std::size_t>(c)].name +
+                                    "): no taxon's value is known"});
                 problems_.back().numeric = c;
             }
         }

@@ -304,8 +304,7 @@ void KeyDocument::ApplyItemText(KeySide side, int index, const std::string& text
 }
 
 void KeyDocument::ApplyInsertItems(KeySide side, int at, const std::vector<KeyItem>& items,
-                                   const DataGridCells::Block* cells,
-                                   const NumericBlock* numeric) {
+                                   const DataGridCells::Block* cells, const NumericBlock* numeric) {
     std::vector<KeyItem>& list = MutableItems(side);
     if (items.empty() || at < 0 || at > static_cast<int>(list.size())) return;
     const int count = static_cast<int>(items.size());

@@ -143,7 +143,8 @@ public:
         return numeric_.characters[static_cast<std::size_t>(character)];
     }
     const keyformat::NumericValue& NumericValueAt(int character, int taxon) const {
-        return numeric_.values[static_cast<std::size_t>(character)][static_cast<std::size_t>(taxon)];
+        return numeric_
+            .values[static_cast<std::size_t>(character)][static_cast<std::size_t>(taxon)];
     }
     // The numeric characters of a key just opened or made (each character's values cut or
     // filled with unknowns to the taxa); no undo step. `keptFile`: the key's numeric file could
@@ -220,8 +221,7 @@ public:
     // Inserts `items` at `at`; `cells` holds their rows (taxa) or columns (states) of cells as
     // stored, or is empty for cells of "?".
     void ApplyInsertItems(KeySide side, int at, const std::vector<KeyItem>& items,
-                          const DataGridCells::Block* cells,
-                          const NumericBlock* numeric = nullptr);
+                          const DataGridCells::Block* cells, const NumericBlock* numeric = nullptr);
     // Removes `count` items at `at`, returning them and their cells.
     // `numeric`: for taxa, their numeric values as ApplyRemoveItems gave them (unknown when none).
     std::vector<KeyItem> ApplyRemoveItems(KeySide side, int at, int count,

@@ -71,8 +71,7 @@ bool SameIndexFile(const KeyDocument& document, const std::string& folder,
 
 }  // namespace
 
-keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName,
-                                 bool keepNumericFile) {
+keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName, bool keepNumericFile) {
     keyformat::KeyContent data;
     data.index = document.IndexFile().BytesToSave(newName);
     // A key without an index saved under another key's name leaves none of that key's index.

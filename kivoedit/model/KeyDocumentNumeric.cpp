@@ -213,7 +213,8 @@ void KeyDocument::RemoveNumericTaxa(int at, int count, NumericBlock* numeric) {
                 numeric->values.push_back(values[static_cast<std::size_t>(at + t)]);
         }
     }
-    for (auto& values : numeric_.values) values.erase(values.begin() + at, values.begin() + at + count);
+    for (auto& values : numeric_.values)
+        values.erase(values.begin() + at, values.begin() + at + count);
 }
 
 void KeyDocument::MoveNumericTaxon(int from, int to) {

@@ -48,9 +48,8 @@ std::vector<NewFile> FilesToSave(const KeySaveNames& names, const keyformat::Key
     else if (key.removeIndex)
         files.push_back({names.index, std::string(), true});
     if (key.numeric && !key.numeric->empty()) {
-        files.push_back(
-            {names.numeric,
-             keyformat::BuildNumericFile(*key.numeric, static_cast<int>(key.taxa.size()))});
+        files.push_back({names.numeric, keyformat::BuildNumericFile(
+                                            *key.numeric, static_cast<int>(key.taxa.size()))});
     } else if (!key.keepNumericFile) {
         files.push_back({names.numeric, std::string(), true});
     }

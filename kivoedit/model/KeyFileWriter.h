@@ -48,12 +48,12 @@ struct SaveGuard {
 
 // Saves the key as the four files of SaveNames(folder, baseName), the index file when
 // `key.index` holds one and the numeric file when `key.numeric` holds numeric characters (a
-// numeric file of that name is removed when it holds none, unless `key.keepNumericFile`), replacing the old ones all together or not at all (see
-// ReplaceFilesTogether): after a failure the key on disk is exactly as it was before, and
-// keyformat::FileError names the file that failed. Every other file of the folder is left
-// alone, the index file too when `key.index` is empty. Saves of one key, in this program or
-// another, run one at a time under the key's KeySaveLock, held from the check of `guard` to
-// the last file replaced. Returns the stamp of the key's files as written.
+// numeric file of that name is removed when it holds none, unless `key.keepNumericFile`), replacing
+// the old ones all together or not at all (see ReplaceFilesTogether): after a failure the key on
+// disk is exactly as it was before, and keyformat::FileError names the file that failed. Every
+// other file of the folder is left alone, the index file too when `key.index` is empty. Saves of
+// one key, in this program or another, run one at a time under the key's KeySaveLock, held from the
+// check of `guard` to the last file replaced. Returns the stamp of the key's files as written.
 KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
                            const keyformat::KeyContent& key,
                            SaveFileSystem& fileSystem = SaveFileSystem::Real(),

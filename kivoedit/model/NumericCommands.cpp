@@ -65,9 +65,12 @@ NumericCharacterCommand::NumericCharacterCommand(Part part, int index,
 
 std::string NumericCharacterCommand::Name() const {
     switch (part_) {
-        case Part::Name: return "Rename Numeric Character";
-        case Part::Unit: return "Change Unit";
-        case Part::Kind: return "Change Kind";
+        case Part::Name:
+            return "Rename Numeric Character";
+        case Part::Unit:
+            return "Change Unit";
+        case Part::Kind:
+            return "Change Kind";
     }
     return {};
 }

@@ -26,7 +26,8 @@ Fields SplitTabs(const std::string& line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        std::string field = Trimmed(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        std::string field =
+            Trimmed(line.substr(start, tab == std::string::npos ? tab : tab - start));
         if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
             std::string unquoted;
             for (std::size_t i = 1; i + 1 < field.size(); ++i) {
@@ -74,8 +75,7 @@ bool NamesRow(const Fields& line, std::size_t first, const KeyDocument& document
 }
 
 // True when every line from `first` on starts with a taxon text (at least one line).
-bool NamesColumn(const std::vector<Fields>& lines, std::size_t first,
-                 const KeyDocument& document) {
+bool NamesColumn(const std::vector<Fields>& lines, std::size_t first, const KeyDocument& document) {
     if (lines.size() <= first) return false;
     for (std::size_t i = first; i < lines.size(); ++i) {
         if (!IsTaxonName(lines[i].front(), document)) return false;
@@ -132,8 +132,10 @@ NumericPasteOutcome ParseNumericPaste(std::string_view text, const KeyDocument& 
         const Fields& line = lines[firstLine + static_cast<std::size_t>(t)];
         for (std::size_t f = firstField; f < line.size(); ++f) {
             const int c = static_cast<int>(f - firstField);
-            keyformat::NumericValue& value = block.values[static_cast<std::size_t>(t) * characters + c];
-            const std::string refusal = NumericCellRefusal(document, character + c, line[f], &value);
+            keyformat::NumericValue& value =
+                block.values[static_cast<std::size_t>(t) * characters + c];
+            const std::string refusal =
+                NumericCellRefusal(document, character + c, line[f], &value);
             if (!refusal.empty()) {
                 return {std::nullopt, Where(firstLine + static_cast<std::size_t>(t), f) + " (\"" +
                                           line[f] + "\"): " + refusal};
@@ -143,7 +145,8 @@ NumericPasteOutcome ParseNumericPaste(std::string_view text, const KeyDocument& 
     return {std::move(block), {}};
 }
 
-std::string NumericCopyText(const KeyDocument& document, const NumericRect& wanted, bool withNames) {
+std::string NumericCopyText(const KeyDocument& document, const NumericRect& wanted,
+                            bool withNames) {
     const NumericBlock block = document.NumericBlockOf(wanted);
     const NumericRect& rect = block.rect;
     std::string text;

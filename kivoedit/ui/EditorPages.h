@@ -17,8 +17,9 @@ class KeySession;
 }  // namespace kivoedit
 
 // The editor's pages in the tabs of one control: the title, the taxa, the character states, the
-// data matrix, the numeric characters and the index of the session's key. Every page is made and listed here, in the
-// order of its tab; the window and its commands reach the pages through this list.
+// data matrix, the numeric characters and the index of the session's key. Every page is made and
+// listed here, in the order of its tab; the window and its commands reach the pages through this
+// list.
 class EditorPages {
 public:
     EditorPages(kivoedit::KeySession& session, QWidget* parent);

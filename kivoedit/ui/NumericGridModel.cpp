@@ -117,7 +117,8 @@ bool NumericGridModel::setData(const QModelIndex& index, const QVariant& value, 
 
 QVariant NumericGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
-        if (section < 0 || section >= rows_ || section >= document_->TaxonCount()) return QVariant();
+        if (section < 0 || section >= rows_ || section >= document_->TaxonCount())
+            return QVariant();
         if (role == Qt::DisplayRole) {
             return QString::number(section + 1) + ". " +
                    platform::ToQString(document_->TaxonText(section));

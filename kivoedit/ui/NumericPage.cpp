@@ -84,15 +84,15 @@ QWidget* NumericPage::BuildCharacterBar() {
         row->addWidget(b);
         return b;
     };
-    newButton_ = button("ButtonNumericNew", tr("Ne&w"), tr("Add a numeric character after the "
-                                                          "current one"));
+    newButton_ = button("ButtonNumericNew", tr("Ne&w"),
+                        tr("Add a numeric character after the "
+                           "current one"));
     deleteButton_ = button("ButtonNumericDelete", tr("De&lete"),
                            tr("Delete the current numeric character and its values"));
     leftButton_ = button("ButtonNumericLeft", tr("Move &Back"),
                          tr("Move the current numeric character one place back (Ctrl+Shift+Left)"));
-    rightButton_ =
-        button("ButtonNumericRight", tr("Move &On"),
-               tr("Move the current numeric character one place on (Ctrl+Shift+Right)"));
+    rightButton_ = button("ButtonNumericRight", tr("Move &On"),
+                          tr("Move the current numeric character one place on (Ctrl+Shift+Right)"));
     row->addSpacing(12);
     auto label = [bar, row](const QString& caption, QWidget* buddy) {
         auto* l = new QLabel(caption, bar);
@@ -412,9 +412,9 @@ void NumericPage::CopyToClipboard(bool withNames) {
 void NumericPage::PasteFromClipboard(const QString& text) {
     if (!KeyIsOpen()) return;
     if (document_->NumericCount() == 0) {
-        platform::ShowMessage(platform::MessageKind::Error,
-                              tr("The key has no numeric characters to paste values into.")
-                                  .toStdString());
+        platform::ShowMessage(
+            platform::MessageKind::Error,
+            tr("The key has no numeric characters to paste values into.").toStdString());
         return;
     }
     const std::optional<std::string> bytes = kivoedit::AcceptTyped(text);

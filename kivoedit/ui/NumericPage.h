@@ -100,9 +100,9 @@ private:
     NumericCellDelegate* delegate_;
     QLabel* message_;
     QString refusal_;
-    int shown_ = -1;      // the numeric character the boxes show
+    int shown_ = -1;         // the numeric character the boxes show
     int keptCharacter_ = 0;  // the current cell over a reset of the grid
     int keptTaxon_ = 0;
     bool filling_ = false;  // the boxes are being filled, not typed into
-    int lastFound_ = -1;  // the last match: a taxon's row, or taxa + a numeric character
+    int lastFound_ = -1;    // the last match: a taxon's row, or taxa + a numeric character
 };

@@ -283,6 +283,6 @@ TEST(KeyCheckModelTest, ANumericCharacterWithNoValueKnownIsReported) {
     for (const KeyProblem& p : problems) {
         if (p.numeric >= 0) numericProblems.push_back(std::to_string(p.numeric) + " " + p.message);
     }
-    EXPECT_EQ(numericProblems,
-              std::vector<std::string>{"1 numeric character 2 (Stamens): no taxon's value is known"});
+    EXPECT_EQ(numericProblems, std::vector<std::string>{
+                                   "1 numeric character 2 (Stamens): no taxon's value is known"});
 }

@@ -59,8 +59,7 @@ std::string Dump(const KeyDocument& document) {
     return out + "]";
 }
 
-const char kStart[] =
-    "chars[Leaf length(mm,real),Stamens(,int)] values[A:2-5|10 B:_|8/10 C:3.5|-]";
+const char kStart[] = "chars[Leaf length(mm,real),Stamens(,int)] values[A:2-5|10 B:_|8/10 C:3.5|-]";
 
 struct EditCase {
     const char* name;
@@ -75,7 +74,9 @@ NumericBlock Block(NumericRect rect, std::vector<NumericValue> values) {
 
 const EditCase kEdits[] = {
     {"InsertCharacter",
-     [](KeyDocument& d) { d.InsertNumericCharacter(1, {"Petals", "", NumericKind::Integer}); },
+     [](KeyDocument& d) {
+         d.InsertNumericCharacter(1, {"Petals", "", NumericKind::Integer});
+     },
      "New Numeric Character",
      "chars[Leaf length(mm,real),Petals(,int),Stamens(,int)] values[A:2-5|_|10 B:_|_|8/10 "
      "C:3.5|_|-]"},
@@ -90,8 +91,7 @@ const EditCase kEdits[] = {
     {"ChangeUnit", [](KeyDocument& d) { d.SetNumericUnit(0, "cm"); }, "Change Unit",
      "chars[Leaf length(cm,real),Stamens(,int)] values[A:2-5|10 B:_|8/10 C:3.5|-]"},
     {"ChangeKind", [](KeyDocument& d) { EXPECT_EQ(d.SetNumericKind(1, NumericKind::Real), ""); },
-     "Change Kind",
-     "chars[Leaf length(mm,real),Stamens(,real)] values[A:2-5|10 B:_|8/10 C:3.5|-]"},
+     "Change Kind", "chars[Leaf length(mm,real),Stamens(,real)] values[A:2-5|10 B:_|8/10 C:3.5|-]"},
     {"ChangeValue", [](KeyDocument& d) { d.SetNumericValue(0, 1, Value("(1-)2-3")); },
      "Change Value",
      "chars[Leaf length(mm,real),Stamens(,int)] values[A:2-5|10 B:(1-)2-3|8/10 C:3.5|-]"},
@@ -208,8 +208,9 @@ TEST(NumericEdits, UndoOfADeletedTaxonAfterANewCharacterGivesBackItsValues) {
     document.Redo();
     document.Redo();
     document.Redo();
-    EXPECT_EQ(Dump(document), "chars[Petals(,int),Leaf length(mm,real),Stamens(,int)] "
-                              "values[A:5|2-5|10 C:_|3.5|-]");
+    EXPECT_EQ(Dump(document),
+              "chars[Petals(,int),Leaf length(mm,real),Stamens(,int)] "
+              "values[A:5|2-5|10 C:_|3.5|-]");
 }
 
 // What the observers hear of numeric edits, one word per call.
@@ -248,9 +249,8 @@ TEST(NumericEdits, TellTheObserversWhatChanged) {
     document.DeleteNumericCharacter(0);
     document.Undo();
     EXPECT_EQ(recorder.calls,
-              (std::vector<std::string>{"reset", "insert2+1", "move2>0", "change1",
-                                        "values1,0+2x1", "values1,0+2x1", "remove0+1",
-                                        "insert0+1"}));
+              (std::vector<std::string>{"reset", "insert2+1", "move2>0", "change1", "values1,0+2x1",
+                                        "values1,0+2x1", "remove0+1", "insert0+1"}));
     document.RemoveObserver(&recorder);
 }
 

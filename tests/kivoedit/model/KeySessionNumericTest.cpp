@@ -30,11 +30,11 @@ const char kNumeric[] =
     "\t2/4&6\r\n";
 
 std::string Oak(const testkeys::TempDir& dir, const std::string& numeric = kNumeric) {
-    const std::string path = testkeys::WriteTinyKey(
-        dir, "oak",
-        {{"Quercus robur", "Quercus petraea", "Quercus ilex"},
-         {"leaves lobed", "leaves evergreen"},
-         {"++-", "--+"}});
+    const std::string path =
+        testkeys::WriteTinyKey(dir, "oak",
+                               {{"Quercus robur", "Quercus petraea", "Quercus ilex"},
+                                {"leaves lobed", "leaves evergreen"},
+                                {"++-", "--+"}});
     if (!numeric.empty()) testkeys::WriteFile(dir.file("oak.num"), numeric);
     return path;
 }
@@ -42,8 +42,8 @@ std::string Oak(const testkeys::TempDir& dir, const std::string& numeric = kNume
 std::vector<std::string> Files(const testkeys::TempDir& dir) {
     std::vector<std::string> files;
     for (const char* name : kKeyFiles) {
-        files.push_back(testkeys::FileSize(dir.file(name)) < 0 ? "(none)"
-                                                               : testkeys::ReadFile(dir.file(name)));
+        files.push_back(
+            testkeys::FileSize(dir.file(name)) < 0 ? "(none)" : testkeys::ReadFile(dir.file(name)));
     }
     return files;
 }

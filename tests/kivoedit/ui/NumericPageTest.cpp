@@ -224,9 +224,8 @@ TEST_F(NumericPageTest, ABlockPastedFromASpreadsheetIsOneStep) {
     page()->SetCurrent(0, 0);
     dialogs.Clear();
     window().action("EditPaste")->trigger();
-    EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"Row 2, column 2 (\"4.5\"): " +
-                                       std::string(keyformat::kNumericFraction)});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Row 2, column 2 (\"4.5\"): " +
+                                                        std::string(keyformat::kNumericFraction)});
     EXPECT_EQ(Values(), kStart);
     // Delete makes the selection unknown.
     page()->SelectBlock({0, 0, 2, 2});
@@ -274,9 +273,10 @@ TEST_F(EditorFixture, ADamagedNumericFileOpensTheKeyWithAWarning) {
     key.taxa = {"Abies alba", "Picea abies"};
     key.states = {"Needles flat"};
     key.rows = {"+-"};
-    testkeys::WriteFile(dir.file("fir.num"),
-                        "KIVO numeric characters 1\r\ncharacters\t1\ttaxa\t2\r\nLength\tmm\treal\r\n"
-                        "4\r\nlong\r\n");
+    testkeys::WriteFile(
+        dir.file("fir.num"),
+        "KIVO numeric characters 1\r\ncharacters\t1\ttaxa\t2\r\nLength\tmm\treal\r\n"
+        "4\r\nlong\r\n");
     OpenTinyKey(key, "fir");
     ASSERT_TRUE(window().KeyIsOpen());
     ASSERT_EQ(dialogs.shown().size(), 1u);
