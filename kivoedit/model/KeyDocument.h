@@ -183,7 +183,7 @@ public:
     // Those that return a text refuse what the numeric file cannot hold (an empty name, a tab,
     // a name over 80 characters) and an integer kind that a value of the character has a
     // fraction for: the text says why, and nothing changes; "" when done.
-    std::string InsertNumericCharacter(int at, keyformat::NumericCharacter character);
+    std::string InsertNumericCharacter(int at, const keyformat::NumericCharacter& character);
     void DeleteNumericCharacter(int index);
     void MoveNumericCharacter(int from, int to);
     std::string RenameNumericCharacter(int index, const std::string& name);

@@ -33,7 +33,7 @@ std::string Sentence(std::string refusal) {
 
 }  // namespace
 
-std::string KeyDocument::InsertNumericCharacter(int at, NumericCharacter character) {
+std::string KeyDocument::InsertNumericCharacter(int at, const NumericCharacter& character) {
     if (at < 0 || at > NumericCount()) return {};
     std::string refusal = keyformat::NumericNameRefusal(character.name);
     if (refusal.empty()) refusal = keyformat::NumericUnitRefusal(character.unit);
@@ -177,8 +177,9 @@ NumericRect KeyDocument::PutNumericValues(const NumericBlock& block) {
         for (int c = 0; c < rect.characters; ++c) {
             const std::size_t from = static_cast<std::size_t>(t) * width + c;
             if (from >= block.values.size()) continue;
-            numeric_.values[static_cast<std::size_t>(rect.character + c)]
-                           [static_cast<std::size_t>(rect.taxon + t)] = block.values[from];
+            const std::size_t character = static_cast<std::size_t>(rect.character) + c;
+            const std::size_t taxon = static_cast<std::size_t>(rect.taxon) + t;
+            numeric_.values[character][taxon] = block.values[from];
         }
     }
     return rect;
@@ -210,7 +211,7 @@ void KeyDocument::RemoveNumericTaxa(int at, int count, NumericBlock* numeric) {
         numeric->values.reserve(static_cast<std::size_t>(count) * numeric_.values.size());
         for (int t = 0; t < count; ++t) {
             for (const auto& values : numeric_.values)
-                numeric->values.push_back(values[static_cast<std::size_t>(at + t)]);
+                numeric->values.push_back(values[static_cast<std::size_t>(at) + t]);
         }
     }
     for (auto& values : numeric_.values)
