@@ -1,6 +1,8 @@
 // Opens a key in the editor and saves a picture of the screen for each page, for the user
 // guide. Run it on an X display (./kivo edit-screenshots starts one under Xvfb).
-//   kivoedit-screenshots KEY.DES OUTPUT_FOLDER
+//   kivoedit-screenshots KEY.DES OUTPUT_FOLDER [LARGE_KEY.DES]
+// With a large key (a generated one of 1200 x 1200), its Numeric characters page is shot too,
+// with 500 numeric characters of generated values.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +30,7 @@
 #include "kivoedit/ui/KeyCheckWindow.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/KeyTreePage.h"
+#include "kivoedit/ui/NumericPage.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/DesktopIdentity.h"
 
@@ -50,13 +53,110 @@ bool Shoot(QWidget& window, const QString& path) {
     return saved;
 }
 
+keyformat::NumericValue Value(const std::string& text, keyformat::NumericKind kind) {
+    return keyformat::ParseNumericValue(text, kind).value.value_or(keyformat::NumericValue());
+}
+
+// A few measurements of the sample trees, for a key that has no numeric characters yet.
+void AddSampleMeasurements(kivoedit::KeyDocument& document) {
+    using keyformat::NumericKind;
+    const keyformat::NumericCharacter characters[] = {
+        {"Height", "m", NumericKind::Real},
+        {"Leaf or needle length", "cm", NumericKind::Real},
+        {"Needles per bundle", "", NumericKind::Integer},
+        {"Petals", "", NumericKind::Integer}};
+    // Taxon by taxon in key order; a missing line is unknown.
+    const char* const rows[][4] = {
+        {"(25-)30-50(-65)", "1.5-3", "-", "-"},
+        {"30-50(-60)", "1-2.5", "-", "-"},
+        {"25-40(-50)", "1-3", "-", "-"},
+        {"40-60(-100)", "2-3.5", "-", "-"},
+        {"20-40", "3-7", "2", "-"},
+        {"20-40(-50)", "8-15", "2", "-"},
+        {"10-25", "5-9", "5", "-"},
+        {"1-3(-20)", "3-8", "2", "-"},
+        {"10-20", "1-3", "-", "-"},
+        {"(0.5-)1-6(-10)", "1-1.5", "-", "-"},
+        {"25-40", "5-10", "-", "-"},
+        {"15-25", "5-10", "-", "-"},
+        {"20-40", "7-14", "-", "-"},
+        {"20-40", "8-12", "-", "-"},
+        {"20-30(-35)", "10-25", "-", "-"},
+        {"15-25(-30)", "3-7", "-", "-"},
+        {"20-25", "4-10", "-", "-"},
+        {"3-6(-8)", "6-12", "-", "-"},
+        {"25-35", "10-20", "-", ""},
+        {"20-30", "10-18", "-", "5"},
+        {"", "5-10", "-", "5"},
+        {"20-35(-40)", "20-35", "-", "-"},
+        {"20-30", "3-8", "-", "5"},
+        {"30-40", "6-12", "-", "5"},
+    };
+    for (int c = 0; c < 4; ++c) document.InsertNumericCharacter(c, characters[c]);
+    const int taxa = std::min<int>(document.TaxonCount(), std::size(rows));
+    kivoedit::NumericBlock block;
+    block.rect = {0, 0, 4, taxa};
+    for (int t = 0; t < taxa; ++t) {
+        for (int c = 0; c < 4; ++c) block.values.push_back(Value(rows[t][c], characters[c].kind));
+    }
+    document.SetNumericValues(std::move(block), "Paste");
+}
+
+// `count` numeric characters of generated values, a fifth of them unknown.
+void AddGeneratedMeasurements(kivoedit::KeyDocument& document, int count) {
+    keyformat::NumericData numeric;
+    unsigned seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int c = 0; c < count; ++c) {
+        const auto kind =
+            c % 3 == 0 ? keyformat::NumericKind::Integer : keyformat::NumericKind::Real;
+        numeric.characters.push_back({"Measure " + std::to_string(c + 1), c % 2 ? "mm" : "", kind});
+        std::vector<keyformat::NumericValue> values;
+        for (int t = 0; t < document.TaxonCount(); ++t) {
+            const unsigned low = next() % 40, width = next() % 20;
+            if (next() % 5 == 0) {
+                values.emplace_back();
+                continue;
+            }
+            const std::string text = kind == keyformat::NumericKind::Integer
+                                         ? std::to_string(low) + "-" + std::to_string(low + width)
+                                         : std::to_string(low) + "." + std::to_string(next() % 10) +
+                                               "-" + std::to_string(low + width + 1);
+            values.push_back(Value(text, kind));
+        }
+        numeric.values.push_back(std::move(values));
+    }
+    document.ResetNumeric(std::move(numeric));
+}
+
+// The Numeric characters page of a generated key of 1200 x 1200 with 500 numeric characters,
+// at 1024 x 768: the grid draws only the cells in view.
+bool ShootLargeKey(const std::string& path, const QString& out,
+                   platform::ScriptedDialogs& dialogs) {
+    auto window = std::make_unique<TfrmKivoEditMain>();
+    window->move(40, 30);
+    window->resize(1024, 768);
+    window->show();
+    QMetaObject::invokeMethod(window->findChild<QTimer*>("timerAboutBox"), "timeout");
+    dialogs.QueueOpenFile(path);
+    window->DoFileCommand(fcOpen);
+    if (!window->KeyIsOpen()) return false;
+    AddGeneratedMeasurements(window->Document(), 500);
+    window->pages().control->setCurrentWidget(window->pages().numeric);
+    window->pages().numeric->SetCurrent(250, 600);
+    const bool ok = Shoot(*window, out + "kivoedit-numeric-large.png");
+    dialogs.QueueAnswer(platform::Answer::No);
+    window->DoFileCommand(fcClose);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::SetDesktopIdentity(KIVO_DESKTOP_ID);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kivoedit-screenshots KEY.DES OUTPUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: kivoedit-screenshots KEY.DES OUTPUT_FOLDER [LARGE_KEY.DES]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[2]) + "/";
@@ -106,6 +206,23 @@ int main(int argc, char** argv) {
     window->pages().index->Choose(2, 1);
     window->pages().index->ButtonTable->setFocus();
     ok = Shoot(*window, out + "kivoedit-index.png") && ok;
+
+    // The numeric characters, with a value typed that does not read: refused with the reason.
+    if (window->Document().NumericCount() == 0) AddSampleMeasurements(window->Document());
+    window->pages().control->setCurrentWidget(window->pages().numeric);
+    NumericPage* numeric = window->pages().numeric;
+    numeric->SetCurrent(1, 20);
+    numeric->Grid()->setFocus();
+    QTest::keyClicks(numeric->Grid(), "1");
+    for (QLineEdit* box : numeric->Grid()->findChildren<QLineEdit*>("NumericCellEditor")) {
+        if (!box->isVisible()) continue;
+        QTest::keyClicks(box, "2-5");
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    ok = Shoot(*window, out + "kivoedit-numeric.png") && ok;
+    QTest::keyClick(numeric->Grid(), Qt::Key_Escape);
+    for (QLineEdit* box : numeric->Grid()->findChildren<QLineEdit*>("NumericCellEditor"))
+        if (box->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
 
     // A block pasted from a spreadsheet, selected; then the Edit menu that can take it back.
     window->pages().control->setCurrentWidget(window->pages().data);
@@ -157,5 +274,6 @@ int main(int argc, char** argv) {
     dialogs.QueueAnswer(platform::Answer::No);
     window->DoFileCommand(fcClose);
     owned.reset();
+    if (argc == 4) ok = ShootLargeKey(argv[3], out, dialogs) && ok;
     return ok ? 0 : 1;
 }
