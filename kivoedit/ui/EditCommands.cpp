@@ -60,6 +60,13 @@ std::optional<char> AskFillValue(QWidget* parent) {
     QT_TRANSLATE_NOOP("KeyCommands", "Set Button Picture"),
     QT_TRANSLATE_NOOP("KeyCommands", "Set Button States"),
     QT_TRANSLATE_NOOP("KeyCommands", "Set Column Width"),
+    QT_TRANSLATE_NOOP("KeyCommands", "New Numeric Character"),
+    QT_TRANSLATE_NOOP("KeyCommands", "Delete Numeric Character"),
+    QT_TRANSLATE_NOOP("KeyCommands", "Move Numeric Character"),
+    QT_TRANSLATE_NOOP("KeyCommands", "Rename Numeric Character"),
+    QT_TRANSLATE_NOOP("KeyCommands", "Change Unit"),
+    QT_TRANSLATE_NOOP("KeyCommands", "Change Kind"),
+    QT_TRANSLATE_NOOP("KeyCommands", "Change Value"),
 };
 
 // An edit's name in the user's language; a name the catalogues lack shows as it is.
