@@ -133,6 +133,10 @@
         <translation>Daten</translation>
     </message>
     <message>
+        <source>Numeric characters</source>
+        <translation>Numerische Merkmale</translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation>Index</translation>
     </message>

@@ -63,8 +63,8 @@ TEST_F(KivoEditLanguageTest, GermanShowsTranslatedMenusPagesAndMessages) {
     StartIn("de");
     EXPECT_EQ(MenuTitles(), (QStringList{"&Datei", "&Bearbeiten", "&Dateneingabe", "&SLIKS",
                                          "&Werkzeuge", "&Hilfe"}));
-    EXPECT_EQ(PageTitles(),
-              (QStringList{"Titel", "Taxa", "Merkmalsausprägungen", "Daten", "Index"}));
+    EXPECT_EQ(PageTitles(), (QStringList{"Titel", "Taxa", "Merkmalsausprägungen", "Daten",
+                                         "Numerische Merkmale", "Index"}));
     EXPECT_EQ(ActionText("MenuOpenkey"), "Ö&ffnen");
     EXPECT_EQ(ActionText("MenuBycharacterstate"), "Nach &Merkmalsausprägung");
     EXPECT_EQ(ActionText("MenuCheckKey"), "Schlüssel &prüfen");
@@ -85,8 +85,8 @@ TEST_F(KivoEditLanguageTest, EnglishWithNoCatalogueIsTheProgramsOwnText) {
         StartIn(language);
         EXPECT_EQ(MenuTitles(),
                   (QStringList{"&File", "&Edit", "&Data entry", "&SLIKS", "&Tools", "&Help"}));
-        EXPECT_EQ(PageTitles(),
-                  (QStringList{"Title", "Taxa", "Character states", "Data", "Index"}));
+        EXPECT_EQ(PageTitles(), (QStringList{"Title", "Taxa", "Character states", "Data",
+                                             "Numeric characters", "Index"}));
         EXPECT_EQ(ActionText("MenuOpenkey"), "&Open");
         EXPECT_EQ(ActionText("MenuBycharacterstate"), "By &character state");
         EXPECT_EQ(MoveToMessage(),
