@@ -706,6 +706,64 @@
     </message>
 </context>
 <context>
+    <name>MeasurementsModel</name>
+    <message>
+        <source>Character</source>
+        <translation>Merkmal</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Bekannt</translation>
+    </message>
+    <message>
+        <source>Type a value (4.5) or a range (4-6); clear it to take the answer back</source>
+        <translation>Einen Wert (4.5) oder einen Bereich (4-6) eingeben; leeren, um die Antwort zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>How many matching taxa have a known value</source>
+        <translation>Wie viele passende Taxa einen bekannten Wert haben</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither a value nor a range. Type a value such as 4.5 or a range such as 4-6.</source>
+        <translation>%1: „%2“ ist weder ein Wert noch ein Bereich. Geben Sie einen Wert wie 4.5 oder einen Bereich wie 4-6 ein.</translation>
+    </message>
+    <message>
+        <source>%1: in &quot;%2&quot; the low end is above the high end. Type the lower number first, as in 4-6.</source>
+        <translation>%1: In „%2“ liegt das untere Ende über dem oberen. Geben Sie die kleinere Zahl zuerst ein, wie in 4-6.</translation>
+    </message>
+    <message>
+        <source>%1 is counted in whole numbers: &quot;%2&quot; has a fraction.</source>
+        <translation>%1 wird in ganzen Zahlen gezählt: „%2“ hat Nachkommastellen.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsWindow</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Aufheben</translation>
+    </message>
+    <message>
+        <source>Take back the answer of the highlighted character</source>
+        <translation>Die Antwort des markierten Merkmals zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Bekannt</translation>
+    </message>
+</context>
+<context>
     <name>PageEditing</name>
     <message>
         <source>Taxon name cannot be more than 80 text characters in length.</source>
@@ -835,6 +893,10 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>Description: </source>
         <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messwerte</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1362,18 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <translation>Die Seite %1 konnte nicht geöffnet werden: Kein Webbrowser ließ sich starten.</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <translation>&amp;Messwerte</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Display the Measurements window</source>
+        <translation>Das Fenster Messwerte anzeigen</translation>
     </message>
 </context>
 <context>

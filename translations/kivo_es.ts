@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>MeasurementsModel</name>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Conocidos</translation>
+    </message>
+    <message>
+        <source>Type a value (4.5) or a range (4-6); clear it to take the answer back</source>
+        <translation>Escriba un valor (4.5) o un intervalo (4-6); bórrelo para retirar la respuesta</translation>
+    </message>
+    <message>
+        <source>How many matching taxa have a known value</source>
+        <translation>Cuántos taxones coincidentes tienen un valor conocido</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither a value nor a range. Type a value such as 4.5 or a range such as 4-6.</source>
+        <translation>%1: «%2» no es un valor ni un intervalo. Escriba un valor como 4.5 o un intervalo como 4-6.</translation>
+    </message>
+    <message>
+        <source>%1: in &quot;%2&quot; the low end is above the high end. Type the lower number first, as in 4-6.</source>
+        <translation>%1: en «%2» el extremo inferior supera al superior. Escriba primero el número menor, como en 4-6.</translation>
+    </message>
+    <message>
+        <source>%1 is counted in whole numbers: &quot;%2&quot; has a fraction.</source>
+        <translation>%1 se cuenta en números enteros: «%2» tiene decimales.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsWindow</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Take back the answer of the highlighted character</source>
+        <translation>Retirar la respuesta del carácter resaltado</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Conocidos</translation>
+    </message>
+</context>
+<context>
     <name>PageEditing</name>
     <message>
         <source>Taxon name cannot be more than 80 text characters in length.</source>
@@ -831,6 +889,10 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>Description: </source>
         <translation>Descripción: </translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1358,18 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <translation>No se pudo abrir la página %1: no se pudo iniciar ningún navegador web.</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <translation>M&amp;edidas</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Display the Measurements window</source>
+        <translation>Mostrar la ventana Medidas</translation>
     </message>
 </context>
 <context>

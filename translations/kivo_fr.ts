@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>MeasurementsModel</name>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Connus</translation>
+    </message>
+    <message>
+        <source>Type a value (4.5) or a range (4-6); clear it to take the answer back</source>
+        <translation>Tapez une valeur (4.5) ou un intervalle (4-6) ; effacez-la pour retirer la réponse</translation>
+    </message>
+    <message>
+        <source>How many matching taxa have a known value</source>
+        <translation>Combien de taxons correspondants ont une valeur connue</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither a value nor a range. Type a value such as 4.5 or a range such as 4-6.</source>
+        <translation>%1 : « %2 » n’est ni une valeur ni un intervalle. Tapez une valeur comme 4.5 ou un intervalle comme 4-6.</translation>
+    </message>
+    <message>
+        <source>%1: in &quot;%2&quot; the low end is above the high end. Type the lower number first, as in 4-6.</source>
+        <translation>%1 : dans « %2 », la borne basse dépasse la borne haute. Tapez d’abord le plus petit nombre, comme dans 4-6.</translation>
+    </message>
+    <message>
+        <source>%1 is counted in whole numbers: &quot;%2&quot; has a fraction.</source>
+        <translation>%1 se compte en nombres entiers : « %2 » a une partie décimale.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsWindow</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>E&amp;ffacer</translation>
+    </message>
+    <message>
+        <source>Take back the answer of the highlighted character</source>
+        <translation>Retirer la réponse du caractère en surbrillance</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Connus</translation>
+    </message>
+</context>
+<context>
     <name>PageEditing</name>
     <message>
         <source>Taxon name cannot be more than 80 text characters in length.</source>
@@ -831,6 +889,10 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>Description: </source>
         <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1358,18 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <translation>La page %1 n’a pas pu être ouverte : aucun navigateur Web n’a pu être lancé.</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <translation>Me&amp;sures</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Display the Measurements window</source>
+        <translation>Afficher la fenêtre Mesures</translation>
     </message>
 </context>
 <context>

@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>MeasurementsModel</name>
+    <message>
+        <source>Character</source>
+        <translation>Caráter</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Conhecidos</translation>
+    </message>
+    <message>
+        <source>Type a value (4.5) or a range (4-6); clear it to take the answer back</source>
+        <translation>Digite um valor (4.5) ou um intervalo (4-6); apague-o para retirar a resposta</translation>
+    </message>
+    <message>
+        <source>How many matching taxa have a known value</source>
+        <translation>Quantos táxons coincidentes têm um valor conhecido</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither a value nor a range. Type a value such as 4.5 or a range such as 4-6.</source>
+        <translation>%1: &quot;%2&quot; não é um valor nem um intervalo. Digite um valor como 4.5 ou um intervalo como 4-6.</translation>
+    </message>
+    <message>
+        <source>%1: in &quot;%2&quot; the low end is above the high end. Type the lower number first, as in 4-6.</source>
+        <translation>%1: em &quot;%2&quot; o extremo inferior está acima do superior. Digite primeiro o número menor, como em 4-6.</translation>
+    </message>
+    <message>
+        <source>%1 is counted in whole numbers: &quot;%2&quot; has a fraction.</source>
+        <translation>%1 é contado em números inteiros: &quot;%2&quot; tem casas decimais.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsWindow</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Take back the answer of the highlighted character</source>
+        <translation>Retirar a resposta do caráter destacado</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Conhecidos</translation>
+    </message>
+</context>
+<context>
     <name>PageEditing</name>
     <message>
         <source>Taxon name cannot be more than 80 text characters in length.</source>
@@ -831,6 +889,10 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>Description: </source>
         <translation>Descrição: </translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1358,18 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <translation>Não foi possível abrir a página %1: nenhum navegador web pôde ser iniciado.</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <translation>M&amp;edidas</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Display the Measurements window</source>
+        <translation>Exibir a janela Medidas</translation>
     </message>
 </context>
 <context>
