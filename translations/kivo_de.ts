@@ -521,6 +521,34 @@
         <source>Set Column Width</source>
         <translation>Spaltenbreite festlegen</translation>
     </message>
+    <message>
+        <source>New Numeric Character</source>
+        <translation>Neues numerisches Merkmal</translation>
+    </message>
+    <message>
+        <source>Delete Numeric Character</source>
+        <translation>Numerisches Merkmal löschen</translation>
+    </message>
+    <message>
+        <source>Move Numeric Character</source>
+        <translation>Numerisches Merkmal verschieben</translation>
+    </message>
+    <message>
+        <source>Rename Numeric Character</source>
+        <translation>Numerisches Merkmal umbenennen</translation>
+    </message>
+    <message>
+        <source>Change Unit</source>
+        <translation>Einheit ändern</translation>
+    </message>
+    <message>
+        <source>Change Kind</source>
+        <translation>Art ändern</translation>
+    </message>
+    <message>
+        <source>Change Value</source>
+        <translation>Wert ändern</translation>
+    </message>
 </context>
 <context>
     <name>KeyProblemModel</name>
@@ -761,6 +789,96 @@
     <message>
         <source>Known</source>
         <translation>Bekannt</translation>
+    </message>
+</context>
+<context>
+    <name>NumericGridModel</name>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Reell</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPage</name>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>Ne&amp;u</translation>
+    </message>
+    <message>
+        <source>Add a numeric character after the current one</source>
+        <translation>Ein numerisches Merkmal nach dem aktuellen hinzufügen</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>Lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>Delete the current numeric character and its values</source>
+        <translation>Das aktuelle numerische Merkmal und seine Werte löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place back (Ctrl+Shift+Left)</source>
+        <translation>Das aktuelle numerische Merkmal um eine Stelle zurück verschieben (Strg+Umschalt+Links)</translation>
+    </message>
+    <message>
+        <source>Move &amp;On</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place on (Ctrl+Shift+Right)</source>
+        <translation>Das aktuelle numerische Merkmal um eine Stelle vor verschieben (Strg+Umschalt+Rechts)</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Reell</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>This key has no numeric characters. Choose New to add one.</source>
+        <translation>Dieser Schlüssel hat keine numerischen Merkmale. Wählen Sie Neu, um eines hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>„%1“ an Nummer verschieben (1 bis %2):</translation>
+    </message>
+    <message>
+        <source>The name holds a character that the key&apos;s files cannot store.</source>
+        <translation>Der Name enthält ein Zeichen, das die Dateien des Schlüssels nicht speichern können.</translation>
+    </message>
+    <message>
+        <source>The unit holds a character that the key&apos;s files cannot store.</source>
+        <translation>Die Einheit enthält ein Zeichen, das die Dateien des Schlüssels nicht speichern können.</translation>
+    </message>
+    <message>
+        <source>The key has no numeric characters to paste values into.</source>
+        <translation>Der Schlüssel hat keine numerischen Merkmale, in die Werte eingefügt werden könnten.</translation>
     </message>
 </context>
 <context>

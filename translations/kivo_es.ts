@@ -136,6 +136,10 @@
         <source>Index</source>
         <translation>Índice</translation>
     </message>
+    <message>
+        <source>Numeric characters</source>
+        <translation>Caracteres numéricos</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -517,6 +521,34 @@
         <source>Set Column Width</source>
         <translation>Fijar ancho de columna</translation>
     </message>
+    <message>
+        <source>New Numeric Character</source>
+        <translation>Nuevo carácter numérico</translation>
+    </message>
+    <message>
+        <source>Delete Numeric Character</source>
+        <translation>Eliminar carácter numérico</translation>
+    </message>
+    <message>
+        <source>Move Numeric Character</source>
+        <translation>Mover carácter numérico</translation>
+    </message>
+    <message>
+        <source>Rename Numeric Character</source>
+        <translation>Renombrar carácter numérico</translation>
+    </message>
+    <message>
+        <source>Change Unit</source>
+        <translation>Cambiar unidad</translation>
+    </message>
+    <message>
+        <source>Change Kind</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Change Value</source>
+        <translation>Cambiar valor</translation>
+    </message>
 </context>
 <context>
     <name>KeyProblemModel</name>
@@ -757,6 +789,96 @@
     <message>
         <source>Known</source>
         <translation>Conocidos</translation>
+    </message>
+</context>
+<context>
+    <name>NumericGridModel</name>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPage</name>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Add a numeric character after the current one</source>
+        <translation>Añadir un carácter numérico tras el actual</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the current numeric character and its values</source>
+        <translation>Eliminar el carácter numérico actual y sus valores</translation>
+    </message>
+    <message>
+        <source>Move &amp;Back</source>
+        <translation>&amp;Retroceder</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place back (Ctrl+Shift+Left)</source>
+        <translation>Mover el carácter numérico actual un lugar atrás (Ctrl+Mayús+Izquierda)</translation>
+    </message>
+    <message>
+        <source>Move &amp;On</source>
+        <translation>&amp;Avanzar</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place on (Ctrl+Shift+Right)</source>
+        <translation>Mover el carácter numérico actual un lugar adelante (Ctrl+Mayús+Derecha)</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>N&amp;ombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unidad:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>This key has no numeric characters. Choose New to add one.</source>
+        <translation>Esta clave no tiene caracteres numéricos. Elija Nuevo para añadir uno.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Mover a</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>Mover «%1» al número (1 a %2):</translation>
+    </message>
+    <message>
+        <source>The name holds a character that the key&apos;s files cannot store.</source>
+        <translation>El nombre contiene un carácter que los archivos de la clave no pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The unit holds a character that the key&apos;s files cannot store.</source>
+        <translation>La unidad contiene un carácter que los archivos de la clave no pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The key has no numeric characters to paste values into.</source>
+        <translation>La clave no tiene caracteres numéricos en los que pegar valores.</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,10 @@
         <source>Index</source>
         <translation>Index</translation>
     </message>
+    <message>
+        <source>Numeric characters</source>
+        <translation>Caractères numériques</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -517,6 +521,34 @@
         <source>Set Column Width</source>
         <translation>Définir la largeur de colonne</translation>
     </message>
+    <message>
+        <source>New Numeric Character</source>
+        <translation>Nouveau caractère numérique</translation>
+    </message>
+    <message>
+        <source>Delete Numeric Character</source>
+        <translation>Supprimer le caractère numérique</translation>
+    </message>
+    <message>
+        <source>Move Numeric Character</source>
+        <translation>Déplacer le caractère numérique</translation>
+    </message>
+    <message>
+        <source>Rename Numeric Character</source>
+        <translation>Renommer le caractère numérique</translation>
+    </message>
+    <message>
+        <source>Change Unit</source>
+        <translation>Changer l’unité</translation>
+    </message>
+    <message>
+        <source>Change Kind</source>
+        <translation>Changer le type</translation>
+    </message>
+    <message>
+        <source>Change Value</source>
+        <translation>Changer la valeur</translation>
+    </message>
 </context>
 <context>
     <name>KeyProblemModel</name>
@@ -757,6 +789,96 @@
     <message>
         <source>Known</source>
         <translation>Connus</translation>
+    </message>
+</context>
+<context>
+    <name>NumericGridModel</name>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Réel</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPage</name>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Add a numeric character after the current one</source>
+        <translation>Ajouter un caractère numérique après le caractère courant</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the current numeric character and its values</source>
+        <translation>Supprimer le caractère numérique courant et ses valeurs</translation>
+    </message>
+    <message>
+        <source>Move &amp;Back</source>
+        <translation>&amp;Reculer</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place back (Ctrl+Shift+Left)</source>
+        <translation>Reculer le caractère numérique courant d’une place (Ctrl+Maj+Gauche)</translation>
+    </message>
+    <message>
+        <source>Move &amp;On</source>
+        <translation>&amp;Avancer</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place on (Ctrl+Shift+Right)</source>
+        <translation>Avancer le caractère numérique courant d’une place (Ctrl+Maj+Droite)</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>N&amp;om :</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unité :</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <source>This key has no numeric characters. Choose New to add one.</source>
+        <translation>Cette clé n’a pas de caractères numériques. Choisissez Nouveau pour en ajouter un.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>Déplacer « %1 » au numéro (1 à %2) :</translation>
+    </message>
+    <message>
+        <source>The name holds a character that the key&apos;s files cannot store.</source>
+        <translation>Le nom contient un caractère que les fichiers de la clé ne peuvent pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>The unit holds a character that the key&apos;s files cannot store.</source>
+        <translation>L’unité contient un caractère que les fichiers de la clé ne peuvent pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>The key has no numeric characters to paste values into.</source>
+        <translation>La clé n’a pas de caractères numériques où coller des valeurs.</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,10 @@
         <source>Index</source>
         <translation>Índice</translation>
     </message>
+    <message>
+        <source>Numeric characters</source>
+        <translation>Caracteres numéricos</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -517,6 +521,34 @@
         <source>Set Column Width</source>
         <translation>Definir largura da coluna</translation>
     </message>
+    <message>
+        <source>New Numeric Character</source>
+        <translation>Novo caráter numérico</translation>
+    </message>
+    <message>
+        <source>Delete Numeric Character</source>
+        <translation>Excluir caráter numérico</translation>
+    </message>
+    <message>
+        <source>Move Numeric Character</source>
+        <translation>Mover caráter numérico</translation>
+    </message>
+    <message>
+        <source>Rename Numeric Character</source>
+        <translation>Renomear caráter numérico</translation>
+    </message>
+    <message>
+        <source>Change Unit</source>
+        <translation>Alterar unidade</translation>
+    </message>
+    <message>
+        <source>Change Kind</source>
+        <translation>Alterar tipo</translation>
+    </message>
+    <message>
+        <source>Change Value</source>
+        <translation>Alterar valor</translation>
+    </message>
 </context>
 <context>
     <name>KeyProblemModel</name>
@@ -757,6 +789,96 @@
     <message>
         <source>Known</source>
         <translation>Conhecidos</translation>
+    </message>
+</context>
+<context>
+    <name>NumericGridModel</name>
+    <message>
+        <source>Integer</source>
+        <translation>Inteiro</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPage</name>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>Add a numeric character after the current one</source>
+        <translation>Adicionar um caráter numérico após o atual</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Delete the current numeric character and its values</source>
+        <translation>Excluir o caráter numérico atual e seus valores</translation>
+    </message>
+    <message>
+        <source>Move &amp;Back</source>
+        <translation>&amp;Recuar</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place back (Ctrl+Shift+Left)</source>
+        <translation>Mover o caráter numérico atual uma posição para trás (Ctrl+Shift+Esquerda)</translation>
+    </message>
+    <message>
+        <source>Move &amp;On</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>Move the current numeric character one place on (Ctrl+Shift+Right)</source>
+        <translation>Mover o caráter numérico atual uma posição para a frente (Ctrl+Shift+Direita)</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Inteiro</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>N&amp;ome:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unidade:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>This key has no numeric characters. Choose New to add one.</source>
+        <translation>Esta chave não tem caracteres numéricos. Escolha Novo para adicionar um.</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Mover para</translation>
+    </message>
+    <message>
+        <source>Move “%1” to number (1 to %2):</source>
+        <translation>Mover “%1” para o número (1 a %2):</translation>
+    </message>
+    <message>
+        <source>The name holds a character that the key&apos;s files cannot store.</source>
+        <translation>O nome contém um caractere que os arquivos da chave não podem guardar.</translation>
+    </message>
+    <message>
+        <source>The unit holds a character that the key&apos;s files cannot store.</source>
+        <translation>A unidade contém um caractere que os arquivos da chave não podem guardar.</translation>
+    </message>
+    <message>
+        <source>The key has no numeric characters to paste values into.</source>
+        <translation>A chave não tem caracteres numéricos nos quais colar valores.</translation>
     </message>
 </context>
 <context>
