@@ -307,7 +307,14 @@ void Reader::ReadCharacter(const std::string& part) {
     }
     character->listed = true;
     character->feature = part.substr(i, slash == std::string::npos ? std::string::npos : slash - i);
-    if (!character->Multistate() || slash == std::string::npos) return;
+    if (slash == std::string::npos) return;
+    if (character->type == CharacterType::Integer || character->type == CharacterType::Real) {
+        const std::size_t start = SkipBlanks(part, slash + 1);
+        const std::size_t end = EndingSlash(part, start);
+        if (end != std::string::npos) character->unit = part.substr(start, end - start);
+        return;
+    }
+    if (!character->Multistate()) return;
     for (i = SkipBlanks(part, slash + 1); i < part.size(); i = SkipBlanks(part, i)) {
         const auto state = NumberAndDot(part, i);
         const std::size_t end = EndingSlash(part, i);
@@ -373,8 +380,8 @@ bool Reader::ReadItem(const std::string& part, long long number, Item& item) {
         } else if (*character <= static_cast<int>(given.size()) && !given[*character - 1]) {
             given[*character - 1] = true;
             const bool hasValue = rest < word.size();
-            item.attributes.push_back(
-                {*character, hasValue, hasValue ? word.substr(rest + 1) : ""});
+            item.attributes.push_back({*character, hasValue, hasValue ? word.substr(rest + 1) : "",
+                                       word.substr(end, rest - end)});
         }
         word.clear();
     };

@@ -21,6 +21,7 @@ struct Character {
     std::optional<int> implicitValue;
     bool listed = false;  // found in the character list
     std::string feature;
+    std::string unit;  // an integer or real character's text after its feature, as written
     std::vector<std::string> states;  // as listed, state 1 first
     bool Multistate() const {
         return type == CharacterType::UnorderedMultistate ||
@@ -41,6 +42,7 @@ struct Attribute {
     int character = 0;
     bool hasValue = false;
     std::string value;
+    std::string comment;  // the comments between the number and its comma, as written
 };
 
 struct Item {

@@ -1,6 +1,7 @@
 #include "kivoedit/exchange/DeltaImport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "keyformat/FileError.h"
@@ -77,6 +78,12 @@ private:
                       const std::vector<Values>& values) const;
     void FillItem(const delta::Item& source, int item);
     void FillCells(const KeptCharacter& kept, const Values& values);
+    void KeepNumeric(int number);
+    keyformat::NumericValue NumericValueOf(int number, int item, const delta::Attribute* attribute);
+    void FillNumbersAndTexts(const std::vector<const delta::Attribute*>& attributes,
+                             std::vector<char>& status, std::vector<int>& madeBy,
+                             const std::vector<Values>& values, int item);
+    void AttachNotes();
 
     const DataSet& set_;
     ImportReport& report_;
@@ -85,6 +92,9 @@ private:
     std::vector<KeptCharacter> kept_;
     std::vector<int> keptIndex_;  // per character number - 1: index into kept_, or -1
     std::vector<std::vector<const delta::Dependency*>> controllers_;
+    std::vector<int> numericOf_;       // per character number - 1: its numeric character, or -1
+    std::vector<int> textCharacters_;  // numbers of the text characters
+    std::vector<std::vector<std::string>> notes_;  // per taxon: its "feature: text" lines
 };
 
 int Importer::StateCount(int number) const {
@@ -135,16 +145,71 @@ void Importer::SkipCharacter(int number, const std::string& why) {
            "; skipped");
 }
 
+// An integer or real character becomes a numeric character, named by its feature, its unit
+// the text after it.
+void Importer::KeepNumeric(int number) {
+    const Character& character = set_.characters[static_cast<std::size_t>(number - 1)];
+    if (static_cast<int>(key_.numeric.characters.size()) >= ImportedKey::MaxNumeric) {
+        SkipCharacter(number, "over the " + std::to_string(ImportedKey::MaxNumeric) +
+                                  " numeric characters an import keeps");
+        return;
+    }
+    keyformat::NumericCharacter numeric;
+    std::string name = delta::CleanText(character.feature);
+    std::replace(name.begin(), name.end(), '\t', ' ');
+    if (name.empty()) name = "Character " + std::to_string(number);
+    numeric.name = ShortenedText(name);
+    if (numeric.name != name) {
+        Report("character " + std::to_string(number) + ": its name is shortened to \"" +
+               numeric.name + "\"");
+    }
+    numeric.unit = delta::CleanText(character.unit);
+    numeric.kind = character.type == CharacterType::Integer ? keyformat::NumericKind::Integer
+                                                            : keyformat::NumericKind::Real;
+    numericOf_[static_cast<std::size_t>(number - 1)] =
+        static_cast<int>(key_.numeric.characters.size());
+    key_.numeric.characters.push_back(std::move(numeric));
+    key_.numeric.values.emplace_back();
+}
+
+// The value an item records for a numeric character: as written, its comments dropped;
+// unknown when it is not recorded or cannot be read (reported).
+keyformat::NumericValue Importer::NumericValueOf(int number, int item,
+                                                 const delta::Attribute* attribute) {
+    if (!attribute || !attribute->hasValue) return {};
+    std::string text = Trimmed(delta::WithoutComments(attribute->value));
+    if (text.empty() || text == "U" || text == "u") return {};
+    const keyformat::NumericCharacter& character =
+        key_.numeric
+            .characters[static_cast<std::size_t>(numericOf_[static_cast<std::size_t>(number - 1)])];
+    const keyformat::NumericParse parse = keyformat::ParseNumericValue(text, character.kind);
+    if (parse) return *parse.value;
+    Report("character " + std::to_string(number) + " \"" + ShortenedText(character.name, 60) +
+           "\", item " + std::to_string(item + 1) + ": the value \"" + ShortenedText(text, 40) +
+           "\" cannot be read (" + parse.refusal + "); left unknown");
+    return {};
+}
+
 void Importer::ChooseCharacters() {
     const int n = static_cast<int>(set_.characters.size());
     keptIndex_.assign(static_cast<std::size_t>(n), -1);
+    numericOf_.assign(static_cast<std::size_t>(n), -1);
     int total = 0;
     bool full = false;
     for (int c = 1; c <= n; ++c) {
         const Character& character = set_.characters[static_cast<std::size_t>(c - 1)];
         const std::string where = "character " + std::to_string(c);
+        if ((character.type == CharacterType::Integer || character.type == CharacterType::Real) &&
+            character.listed) {
+            KeepNumeric(c);
+            continue;
+        }
+        if (character.type == CharacterType::Text && character.listed) {
+            textCharacters_.push_back(c);
+            continue;
+        }
         if (!character.Multistate()) {
-            SkipCharacter(c, std::string(TypeName(character.type)) + ", not multistate");
+            SkipCharacter(c, std::string(TypeName(character.type)) + ", not in the character list");
             continue;
         }
         if (!character.listed) {
@@ -366,6 +431,54 @@ void Importer::FillItem(const delta::Item& source, int item) {
         }
         FillCells(kept, own);
     }
+    FillNumbersAndTexts(attributes, status, madeBy, values, item);
+}
+
+void Importer::FillNumbersAndTexts(const std::vector<const delta::Attribute*>& attributes,
+                                   std::vector<char>& status, std::vector<int>& madeBy,
+                                   const std::vector<Values>& values, int item) {
+    for (std::size_t c = 0; c < numericOf_.size(); ++c) {
+        const int numeric = numericOf_[c];
+        if (numeric < 0) continue;
+        const int number = static_cast<int>(c) + 1;
+        keyformat::NumericValue value = Inapplicable(number, status, madeBy, values)
+                                            ? keyformat::NumericValue::Inapplicable()
+                                            : NumericValueOf(number, item, attributes[c]);
+        key_.numeric.values[static_cast<std::size_t>(numeric)].push_back(std::move(value));
+    }
+    notes_.emplace_back();
+    for (const int number : textCharacters_) {
+        const delta::Attribute* attribute = attributes[static_cast<std::size_t>(number - 1)];
+        if (!attribute || Inapplicable(number, status, madeBy, values)) continue;
+        // A text character's text is written as a comment.
+        const std::string text =
+            delta::CleanText(attribute->hasValue ? attribute->value : attribute->comment);
+        if (text.empty() || text == "-" || text == "U") continue;
+        const std::string feature =
+            delta::CleanText(set_.characters[static_cast<std::size_t>(number - 1)].feature);
+        notes_.back().push_back(feature.empty() ? text : feature + ": " + text);
+    }
+}
+
+// Each taxon with text characters gets a notes file of their "feature: text" lines, named in
+// its record where the record has room.
+void Importer::AttachNotes() {
+    for (std::size_t t = 0; t < notes_.size() && t < key_.taxa.size(); ++t) {
+        if (notes_[t].empty()) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "N%04d.TXT", static_cast<int>(t) + 1);
+        const std::string record = key_.taxa[t] + ">" + name;
+        if (record.size() > ImportedKey::MaxText) {
+            Report("item " + std::to_string(t + 1) +
+                   ": its name leaves no room in its record for its notes file; the notes are "
+                   "left out");
+            continue;
+        }
+        std::string bytes;
+        for (const std::string& line : notes_[t]) bytes += line + "\r\n";
+        key_.taxa[t] = record;
+        key_.companions.push_back({name, bytes, ""});
+    }
 }
 
 void Importer::MakeIndex() {
@@ -405,6 +518,7 @@ ImportedKey Importer::Finish(long long itemsInFile) {
             key_.cells[s * taxa + t] = itemCells_[t * states + s];
     }
     MakeIndex();
+    AttachNotes();
     const std::string show = delta::CleanText(set_.show);
     if (!show.empty()) key_.titleLines.push_back(show);
     key_.titleLines.emplace_back("Converted from DELTA.");

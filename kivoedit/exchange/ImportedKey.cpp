@@ -15,6 +15,7 @@ keyformat::KeyContent ImportedKey::Document() const {
     document.taxa = taxa;
     document.states = states;
     document.cell = [this](int state, int taxon) { return Cell(state, taxon); };
+    if (!numeric.empty()) document.numeric = &numeric;
     // A key of its own: written over another key's files, it leaves none of that key's index.
     if (index)
         document.index = index->Bytes();
@@ -91,6 +92,7 @@ void ImportedKey::LoadInto(KeyDocument& document) const {
     }
     document.Reset(std::move(title), taxa, states, std::move(grid), true);
     if (index) document.ResetIndex(KeyIndexFile::Made(*index));
+    if (!numeric.empty()) document.ResetNumeric(numeric);
 }
 
 }  // namespace kivoedit

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keyformat/KeyWriter.h"
+#include "keyformat/NumericValue.h"
 #include "kivoedit/model/CharacterIndex.h"
 
 namespace kivoedit {
@@ -44,6 +45,10 @@ struct ImportedKey {
     std::string indexNote;
     // The notes files and pictures its taxon records name.
     std::vector<ImportedFile> companions;
+    // The numeric characters, values[c][t] for each taxon.
+    keyformat::NumericData numeric;
+    // The most numeric characters an import keeps.
+    static constexpr int MaxNumeric = 500;
 
     char Cell(int state, int taxon) const {
         return cells[static_cast<std::size_t>(state) * taxa.size() +

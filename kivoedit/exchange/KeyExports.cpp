@@ -1,5 +1,6 @@
 #include "kivoedit/exchange/KeyExports.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -75,6 +76,7 @@ private:
                ">" + X(text) + "</Label>";
     }
     void Title();
+    std::string Measures(int taxon);
     void TaxonNames();
     void Characters();
     void Descriptions();
@@ -86,6 +88,8 @@ private:
     std::string out_;
     long long lost_ = 0;
     std::vector<ExportCharacter> characters_;
+    keyformat::NumericData numeric_;
+    long long approximated_ = 0;  // values SDD's measures cannot hold as written
     std::vector<keyformat::TaxonParts> parts_;
     std::vector<int> mediaOf_;        // per taxon: its media object from 1, or 0
     std::vector<std::string> media_;  // href of media object i + 1
@@ -101,6 +105,40 @@ void SddWriter::Title() {
         out_ += "<Detail>" + X(detail) + "</Detail>";
     }
     out_ += "</Representation>\n";
+}
+
+// A taxon's numeric values as measures: a range as the method's lower and upper value, its
+// extremes as Min and Max. A value of several ranges (or a middle value) is written as its
+// full range, and counted.
+std::string SddWriter::Measures(int taxon) {
+    std::string out;
+    for (std::size_t c = 0; c < numeric_.characters.size(); ++c) {
+        const auto& values = numeric_.values[c];
+        if (static_cast<std::size_t>(taxon) >= values.size()) continue;
+        const keyformat::NumericValue& value = values[static_cast<std::size_t>(taxon)];
+        if (!value.IsKnown()) {
+            approximated_ += value.IsInapplicable();
+            continue;
+        }
+        const std::vector<keyformat::NumericRange> ranges = value.Ranges();
+        const auto measure = [](const char* type, double number) {
+            return std::string("<Measure type=\"") + type + "\" value=\"" +
+                   keyformat::FormatNumber(number) + "\"/>";
+        };
+        out += "<Quantitative ref=\"q" + std::to_string(c + 1) + "\">";
+        if (ranges.size() == 1) {
+            const keyformat::NumericRange& range = ranges[0];
+            if (range.extremeLow) out += measure("Min", *range.extremeLow);
+            out += measure("UMethLower", range.low) + measure("UMethUpper", range.high);
+            if (range.extremeHigh) out += measure("Max", *range.extremeHigh);
+            approximated_ += range.mid.has_value();
+        } else {
+            out += measure("Min", value.FullLow()) + measure("Max", value.FullHigh());
+            ++approximated_;
+        }
+        out += "</Quantitative>";
+    }
+    return out;
 }
 
 void SddWriter::TaxonNames() {
@@ -127,6 +165,14 @@ void SddWriter::Characters() {
         }
         out_ += "</States></CategoricalCharacter>\n";
     }
+    for (std::size_t c = 0; c < numeric_.characters.size(); ++c) {
+        const keyformat::NumericCharacter& character = numeric_.characters[c];
+        out_ += "<QuantitativeCharacter id=\"q" + std::to_string(c + 1) + "\"><Representation>" +
+                Label(character.name) + "</Representation>";
+        if (!character.unit.empty())
+            out_ += "<MeasurementUnit>" + Label(character.unit) + "</MeasurementUnit>";
+        out_ += "</QuantitativeCharacter>\n";
+    }
     out_ += "</Characters>\n";
 }
 
@@ -149,6 +195,7 @@ void SddWriter::Descriptions() {
                 data += "<State ref=\"" + id + "s" + std::to_string(s + 1) + "\"/>";
             data += "</Categorical>";
         }
+        data += Measures(static_cast<int>(t));
         if (!data.empty()) out_ += "<SummaryData>" + data + "</SummaryData>";
         out_ += "</CodedDescription>\n";
     }
@@ -199,6 +246,7 @@ void SddWriter::Media() {
 
 ExportResult SddWriter::Write(const std::string& name) {
     characters_ = ExportCharactersOf(source_.key, IndexOf(source_.key));
+    if (source_.key.numeric) numeric_ = *source_.key.numeric;
     std::map<std::string, int> mediaByPath;
     for (std::size_t t = 0; t < source_.key.taxa.size(); ++t) {
         parts_.push_back(keyformat::SplitTaxonText(source_.key.taxa[t]));
@@ -237,6 +285,11 @@ ExportResult SddWriter::Write(const std::string& name) {
     if (lost_ > 0) {
         report_.push_back(std::to_string(lost_) +
                           " control characters that XML cannot hold became \"?\"");
+    }
+    if (approximated_ > 0) {
+        report_.push_back(std::to_string(approximated_) +
+                          " numeric values of several ranges, with a middle value or "
+                          "inapplicable are written as SDD's measures hold them");
     }
     return {{{name, std::move(out_)}}, std::move(report_)};
 }
@@ -300,6 +353,10 @@ std::string TaxonName(const std::string& record) {
 ExportResult WriteDelta(const ExportSource& source) {
     const keyformat::KeyContent& key = source.key;
     const std::vector<ExportCharacter> characters = ExportCharactersOf(key, IndexOf(key));
+    const keyformat::NumericData none;
+    const keyformat::NumericData& numeric = key.numeric ? *key.numeric : none;
+    const std::size_t firstNumeric = characters.size() + 1;
+    const std::size_t total = characters.size() + numeric.characters.size();
     std::string title;
     for (const std::string& line : key.titleLines) {
         if (line.find_first_not_of(' ') == std::string::npos) continue;
@@ -315,10 +372,21 @@ ExportResult WriteDelta(const ExportSource& source) {
         stateLine.Word(std::to_string(c + 1) + "," + std::to_string(characters[c].states.size()));
     }
     stateLine.End();
-    std::string specs = show + "*NUMBER OF CHARACTERS " + std::to_string(characters.size()) +
+    std::string types;
+    if (!numeric.empty()) {
+        WrappedLines typeLine(types);
+        typeLine.Word("*CHARACTER TYPES");
+        for (std::size_t c = 0; c < numeric.characters.size(); ++c) {
+            typeLine.Word(
+                std::to_string(firstNumeric + c) +
+                (numeric.characters[c].kind == keyformat::NumericKind::Integer ? ",IN" : ",RN"));
+        }
+        typeLine.End();
+    }
+    std::string specs = show + "*NUMBER OF CHARACTERS " + std::to_string(total) +
                         "\r\n*MAXIMUM NUMBER OF STATES " + std::to_string(most) +
                         "\r\n*MAXIMUM NUMBER OF ITEMS " + std::to_string(key.taxa.size()) + "\r\n" +
-                        states;
+                        types + states;
 
     std::string chars = show + "*CHARACTER LIST\r\n";
     std::string headings;
@@ -332,6 +400,12 @@ ExportResult WriteDelta(const ExportSource& source) {
             headings += "#" + std::to_string(c + 1) + ". " + Delta(characters[c].heading) + "/\r\n";
         }
         lastHeading = characters[c].heading;
+    }
+    for (std::size_t c = 0; c < numeric.characters.size(); ++c) {
+        const keyformat::NumericCharacter& character = numeric.characters[c];
+        chars += "#" + std::to_string(firstNumeric + c) + ". " + Delta(character.name) + "/" +
+                 (character.unit.empty() ? std::string() : " " + Delta(character.unit) + "/") +
+                 "\r\n";
     }
     if (!headings.empty()) chars += "\r\n*CHARACTER HEADINGS\r\n" + headings;
 
@@ -347,6 +421,12 @@ ExportResult WriteDelta(const ExportSource& source) {
             for (std::size_t k = 0; k < coded.size(); ++k)
                 value += (k > 0 ? "/" : "") + std::to_string(coded[k] + 1);
             line.Word(value);
+        }
+        for (std::size_t c = 0; c < numeric.values.size(); ++c) {
+            if (t >= numeric.values[c].size() || numeric.values[c][t].IsUnknown()) continue;
+            std::string text = numeric.values[c][t].Text();
+            text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+            line.Word(std::to_string(firstNumeric + c) + "," + text);
         }
         line.End();
     }
@@ -429,7 +509,12 @@ ExportResult WriteNexus(const ExportSource& source, const std::string& name) {
         out += "\n";
     }
     out += "  ;\nEND;\n";
-    return {{{name, out}}, {}};
+    std::vector<std::string> report;
+    if (key.numeric && !key.numeric->empty()) {
+        report.push_back(std::to_string(key.numeric->characters.size()) +
+                         " numeric characters are not part of a standard NEXUS matrix; left out");
+    }
+    return {{{name, out}}, report};
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ struct CharacterRead {
     Labels labels;
     std::vector<std::pair<std::string, Labels>> states;  // id and labels
     long long stateCount = 0;
+    Labels unit;  // a quantitative character's measurement unit
 };
 
 // A categorical character the key keeps: where its states stand among the key's states.
@@ -106,6 +107,8 @@ struct Description {
     std::map<int, Coding> codings;  // by index into kept_
     std::vector<std::string> textLines;
     std::vector<std::string> media;
+    // The measures of each numeric character: type ("Min", "UMethLower", ...) and value.
+    std::map<int, std::map<std::string, std::string>> measures;
 };
 
 struct MediaObject {
@@ -163,6 +166,9 @@ private:
     void EndDescription();
     bool Inapplicable(int kept, const Description& description, std::vector<char>& status) const;
     void FillCells(const Description& description);
+    void KeepNumeric(const CharacterRead& character, const std::string& name);
+    void FillNumbers(const Description& description);
+    std::string MeasureText(const std::map<std::string, std::string>& measures);
     void EndNaturalLanguage();
     void AttachCompanions();
     std::optional<std::string> LocalPicture(const std::string& href, std::string& why) const;
@@ -194,6 +200,10 @@ private:
     int characterNumber_ = 0;
     bool statesFull_ = false;
     std::unordered_map<std::string, int> characters_;  // id -> index into kept_, -1 skipped
+    std::unordered_map<std::string, int> numericOf_;   // id -> numeric character
+    std::vector<int> numericNumbers_;                  // per numeric character: its number
+    int measure_ = -1;  // the numeric character of the Quantitative being read
+    long long droppedMeasures_ = 0;
     std::unordered_map<std::string, std::pair<int, int>> states_;  // id -> kept, state
     std::vector<KeptCharacter> kept_;
     std::map<std::string, std::string> textNames_;  // id -> label
@@ -359,6 +369,14 @@ void Importer::StartInDataset(std::string_view local, const xml::Attributes& att
             StartCodedState(attributes);
         } else if (local == "Modifier" && Parent() == "State" && coding_ >= 0) {
             description_->codings[coding_].modified = true;
+        } else if (local == "Quantitative" && Parent() == "SummaryData") {
+            const char* ref = attributes.Find("ref");
+            const auto found = numericOf_.find(ref ? ref : "");
+            measure_ = found == numericOf_.end() ? -1 : found->second;
+        } else if (local == "Measure" && Parent() == "Quantitative" && measure_ >= 0) {
+            const char* type = attributes.Find("type");
+            const char* value = attributes.Find("value");
+            if (type && value) description_->measures[measure_].emplace(type, value);
         } else if (local == "TextChar" && Parent() == "SummaryData") {
             textRef_ = attribute("ref");
         } else if (local == "MediaObject") {
@@ -445,6 +463,7 @@ Labels* Importer::LabelOwner() {
     if (section == "CodedDescriptions" && description_ && owner == "CodedDescription")
         return &description_->labels;
     if (section != "Characters" || !character_) return nullptr;
+    if (Parent() == "MeasurementUnit") return &character_->unit;
     if (owner == "StateDefinition" && character_->stateCount <= ImportedKey::MaxItems &&
         !character_->states.empty())
         return &character_->states.back().second;
@@ -456,7 +475,7 @@ void Importer::EndInDataset(const std::string& local) {
     if (local == "Label" || local == "Detail" || local == "Simple" || local == "Content" ||
         local == "Type") {
         collecting_ = false;
-        if (local == "Label" && Parent() == "Representation") {
+        if (local == "Label" && (Parent() == "Representation" || Parent() == "MeasurementUnit")) {
             if (Labels* labels = LabelOwner()) labels->all.emplace_back(lang_, text_);
         } else if (local == "Detail" && path_.size() == 4 && section == "Representation") {
             titleDetail_.all.emplace_back(lang_, text_);
@@ -508,6 +527,8 @@ void Importer::EndInDataset(const std::string& local) {
             EndDescription();
         else if (local == "Categorical")
             coding_ = -2;
+        else if (local == "Quantitative")
+            measure_ = -1;
     } else if (section == "NaturalLanguageDescriptions" && local == "NaturalLanguageDescription" &&
                nldLabels_) {
         EndNaturalLanguage();
@@ -528,7 +549,7 @@ void Importer::EndCharacter() {
         return;
     }
     if (character.kind == CharacterKind::Quantitative) {
-        Report(name + ": a quantitative character; skipped");
+        KeepNumeric(character, name);
         return;
     }
     const int count = static_cast<int>(character.stateCount);
@@ -584,6 +605,77 @@ void Importer::EndCharacter() {
     if (!firstShortened.empty()) {
         Report(name + ": its state texts are shortened to " + std::to_string(ImportedKey::MaxText) +
                " characters, as \"" + firstShortened + "\"");
+    }
+}
+
+// A quantitative character becomes a numeric character: its label the name, its measurement
+// unit's label the unit.
+void Importer::KeepNumeric(const CharacterRead& character, const std::string& name) {
+    if (static_cast<int>(key_.numeric.characters.size()) >= ImportedKey::MaxNumeric) {
+        Report(name + ": over the " + std::to_string(ImportedKey::MaxNumeric) +
+               " numeric characters an import keeps; skipped");
+        return;
+    }
+    keyformat::NumericCharacter numeric;
+    std::string label = KeyText(Collapsed(character.labels.Chosen()));
+    if (label.empty()) label = "Character " + std::to_string(characterNumber_);
+    numeric.name = ShortenedText(label);
+    if (numeric.name != label) Report(name + ": its name is shortened to \"" + numeric.name + "\"");
+    numeric.unit = KeyText(Collapsed(character.unit.Chosen()));
+    numeric.kind = keyformat::NumericKind::Real;
+    numericOf_[character.id] = static_cast<int>(key_.numeric.characters.size());
+    numericNumbers_.push_back(characterNumber_);
+    key_.numeric.characters.push_back(std::move(numeric));
+    key_.numeric.values.emplace_back();
+}
+
+// A value of the measures: UMethLower to UMethUpper as the range, Min and Max outside it as
+// extremes (Min to Max alone as the range), a Mean alone as a single value; "" for none.
+std::string Importer::MeasureText(const std::map<std::string, std::string>& measures) {
+    const auto get = [&](const char* type) {
+        const auto found = measures.find(type);
+        return found == measures.end() ? std::string() : Collapsed(found->second);
+    };
+    for (const auto& measure : measures) {
+        if (measure.first != "Min" && measure.first != "Max" && measure.first != "UMethLower" &&
+            measure.first != "UMethUpper" && measure.first != "Mean")
+            ++droppedMeasures_;
+    }
+    const std::string min = get("Min"), max = get("Max"), lower = get("UMethLower"),
+                      upper = get("UMethUpper");
+    if (lower.empty() && upper.empty()) {
+        if (min.empty() && max.empty()) return get("Mean");
+        const std::string low = min.empty() ? max : min, high = max.empty() ? min : max;
+        return low == high ? low : low + "-" + high;
+    }
+    const std::string low = lower.empty() ? upper : lower, high = upper.empty() ? lower : upper;
+    const auto below = [](const std::string& a, const std::string& b) {
+        return std::strtod(a.c_str(), nullptr) < std::strtod(b.c_str(), nullptr);
+    };
+    std::string text = low == high ? low : low + "-" + high;
+    if (!min.empty() && below(min, low)) text = "(" + min + "-)" + text;
+    if (!max.empty() && below(high, max)) text += "(-" + max + ")";
+    return text;
+}
+
+void Importer::FillNumbers(const Description& description) {
+    for (std::size_t c = 0; c < key_.numeric.characters.size(); ++c) {
+        keyformat::NumericValue value;
+        const auto measures = description.measures.find(static_cast<int>(c));
+        if (measures != description.measures.end()) {
+            const std::string text = MeasureText(measures->second);
+            const keyformat::NumericParse parse =
+                keyformat::ParseNumericValue(KeyText(text), keyformat::NumericKind::Real);
+            if (parse) {
+                value = *parse.value;
+            } else {
+                Report("coded description " + std::to_string(descriptionNumber_) + ", character " +
+                       std::to_string(numericNumbers_[c]) + ": the value \"" +
+                       ShortenedText(KeyText(text), 40) + "\" cannot be read (" + parse.refusal +
+                       "); left unknown");
+            }
+        }
+        key_.numeric.values[c].push_back(std::move(value));
     }
 }
 
@@ -717,6 +809,7 @@ void Importer::EndDescription() {
     }
     key_.taxa.push_back(record);
     FillCells(description);
+    FillNumbers(description);
     notes_.emplace_back();
     if (!description.textLines.empty()) {
         std::string lines;
@@ -933,6 +1026,12 @@ ImportedKey Importer::Finish() {
     if (unmappable_ > 0) {
         Report(GroupedNumber(unmappable_) +
                " characters have no Windows-1252 form and became \"?\"");
+    }
+    if (droppedMeasures_ > 0) {
+        Report(
+            "measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the "
+            "like): " +
+            GroupedNumber(droppedMeasures_) + " dropped");
     }
     if (cutTexts_ > 0) {
         Report(GroupedNumber(cutTexts_) + " texts of over " + GroupedNumber(kMostText) +

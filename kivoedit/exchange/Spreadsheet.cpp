@@ -1,5 +1,10 @@
 #include "kivoedit/exchange/Spreadsheet.h"
 
+#include <cstring>
+#include <optional>
+
+#include "keyformat/NumericFile.h"
+
 #include <array>
 #include <vector>
 
@@ -223,6 +228,17 @@ std::string KeyText(const std::string& field, int row, int column, const char* w
     return shortened;
 }
 
+// A numeric cell in the notation of the key's numeric values (blank unknown, "-" inapplicable).
+keyformat::NumericValue NumericCell(const std::string& field, int row, int column,
+                                    const keyformat::NumericCharacter& character) {
+    const std::string text = Restored(Trimmed(field));
+    const auto bytes = platform::Utf8ToWin1252(text);
+    if (!bytes) throw SpreadsheetError(row, column, "a character with no Windows-1252 form");
+    const keyformat::NumericParse parse = keyformat::ParseNumericValue(*bytes, character.kind);
+    if (!parse) throw SpreadsheetError(row, column, "\"" + text + "\": " + parse.refusal);
+    return *parse.value;
+}
+
 // A row that ends before the last state (a stray line break, or cells left out): its other
 // cells are unknown, and the report says so.
 void ReportShortRow(int row, std::size_t fields, std::size_t stateCount, ImportedKey& key) {
@@ -231,6 +247,32 @@ void ReportShortRow(int row, std::size_t fields, std::size_t stateCount, Importe
                          (missing == 1 ? std::string("its last cell is")
                                        : "its last " + std::to_string(missing) + " cells are") +
                          " set to unknown (?)");
+}
+
+// A numeric column's header: "Leaf length [real, mm]" or "Stamens [integer]", the kind (and
+// the unit after a comma) in the brackets that end it; nothing for a state's header.
+std::optional<keyformat::NumericCharacter> NumericHeader(const std::string& header) {
+    if (header.empty() || header.back() != ']') return std::nullopt;
+    for (const auto& [mark, kind] : {std::pair<const char*, keyformat::NumericKind>{
+                                         " [integer", keyformat::NumericKind::Integer},
+                                     {" [real", keyformat::NumericKind::Real}}) {
+        const std::size_t at = header.rfind(mark);
+        if (at == std::string::npos || at == 0) continue;
+        const std::string rest = header.substr(at + std::strlen(mark));
+        if (rest != "]" && rest.compare(0, 2, ", ") != 0) continue;
+        keyformat::NumericCharacter character;
+        character.name = header.substr(0, at);
+        character.unit = rest == "]" ? std::string() : rest.substr(2, rest.size() - 3);
+        character.kind = kind;
+        return character;
+    }
+    return std::nullopt;
+}
+
+std::string NumericHeaderOf(const keyformat::NumericCharacter& character) {
+    return character.name +
+           (character.kind == keyformat::NumericKind::Integer ? " [integer" : " [real") +
+           (character.unit.empty() ? std::string() : ", " + character.unit) + "]";
 }
 
 std::string Quoted(const std::string& text) {
@@ -253,19 +295,39 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
     if (!reader.Next(fields, mostColumns) || AllEmpty(fields))
         throw SpreadsheetError(1, 2, "no state texts in the first row");
     while (fields.size() > 1 && Trimmed(fields.back()).empty()) fields.pop_back();
+    // Per column after the first: its state, or its numeric character as -1 - index.
+    std::vector<int> columnOf;
     for (std::size_t c = 1; c < fields.size(); ++c) {
         if (static_cast<int>(c) > ImportedKey::MaxItems) {
             throw SpreadsheetError(
                 1, static_cast<int>(c) + 1,
                 "more than " + std::to_string(ImportedKey::MaxItems) + " states");
         }
-        key.states.push_back(
-            KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text", key));
+        const auto header = platform::Utf8ToWin1252(Restored(Trimmed(fields[c])));
+        if (auto numeric = header ? NumericHeader(*header) : std::nullopt) {
+            numeric->name = ShortenedText(numeric->name);
+            const std::string refusal = keyformat::NumericNameRefusal(numeric->name) +
+                                        keyformat::NumericUnitRefusal(numeric->unit);
+            if (!refusal.empty()) throw SpreadsheetError(1, static_cast<int>(c) + 1, refusal);
+            if (static_cast<int>(key.numeric.characters.size()) == ImportedKey::MaxNumeric) {
+                throw SpreadsheetError(
+                    1, static_cast<int>(c) + 1,
+                    "more than " + std::to_string(ImportedKey::MaxNumeric) + " numeric characters");
+            }
+            columnOf.push_back(-1 - static_cast<int>(key.numeric.characters.size()));
+            key.numeric.characters.push_back(std::move(*numeric));
+            key.numeric.values.emplace_back();
+        } else {
+            columnOf.push_back(static_cast<int>(key.states.size()));
+            key.states.push_back(
+                KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text", key));
+        }
     }
     if (key.states.empty()) throw SpreadsheetError(1, 2, "no state texts in the first row");
     const std::size_t stateCount = key.states.size();
+    const std::size_t columnCount = columnOf.size();
     std::string rowCells;  // taxa outer while reading; turned to states outer below
-    while (reader.Next(fields, stateCount + 1)) {
+    while (reader.Next(fields, columnCount + 1)) {
         if (AllEmpty(fields)) continue;
         const int row = reader.row();
         if (reader.beyondColumn() != 0)
@@ -275,8 +337,15 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
                                    "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");
         }
         key.taxa.push_back(KeyText(fields[0], row, 1, "taxon name", key));
-        if (fields.size() <= stateCount) ReportShortRow(row, fields.size(), stateCount, key);
-        for (std::size_t c = 1; c <= stateCount; ++c) {
+        if (fields.size() <= columnCount) ReportShortRow(row, fields.size(), columnCount, key);
+        for (std::size_t c = 1; c <= columnCount; ++c) {
+            const int column = columnOf[c - 1];
+            if (column < 0) {
+                key.numeric.values[static_cast<std::size_t>(-1 - column)].push_back(NumericCell(
+                    c < fields.size() ? fields[c] : std::string(), row, static_cast<int>(c) + 1,
+                    key.numeric.characters[static_cast<std::size_t>(-1 - column)]));
+                continue;
+            }
             const auto cell =
                 c < fields.size() ? CellFromSpelling(fields[c]) : std::optional<char>('?');
             if (!cell)
@@ -284,7 +353,7 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
                                        "\"" + fields[c] + "\" is not a cell (+ - * ?)");
             rowCells += *cell;
         }
-        for (std::size_t c = stateCount + 1; c < fields.size(); ++c) {
+        for (std::size_t c = columnCount + 1; c < fields.size(); ++c) {
             if (!Trimmed(fields[c]).empty())
                 throw SpreadsheetError(row, static_cast<int>(c) + 1,
                                        "a field beyond the last state");
@@ -316,6 +385,10 @@ std::string WriteSpreadsheet(const keyformat::KeyContent& key) {
     std::string out = kBom + "Taxon";
     for (const std::string& state : key.states)
         out += "," + Quoted(platform::Win1252ToUtf8(Neutralised(state)));
+    const keyformat::NumericData none;
+    const keyformat::NumericData& numeric = key.numeric ? *key.numeric : none;
+    for (const keyformat::NumericCharacter& character : numeric.characters)
+        out += "," + Quoted(platform::Win1252ToUtf8(Neutralised(NumericHeaderOf(character))));
     out += "\r\n";
     const int states = static_cast<int>(key.states.size());
     for (int t = 0; t < static_cast<int>(key.taxa.size()); ++t) {
@@ -324,6 +397,13 @@ std::string WriteSpreadsheet(const keyformat::KeyContent& key) {
             const char cell = key.cell(s, t);
             out += ',';
             if (cell != ' ') out += Quoted(platform::Win1252ToUtf8(std::string(1, cell)));
+        }
+        for (const auto& values : numeric.values) {
+            out += ',';
+            if (static_cast<std::size_t>(t) < values.size()) {
+                out += Quoted(platform::Win1252ToUtf8(
+                    Neutralised(values[static_cast<std::size_t>(t)].Text())));
+            }
         }
         out += "\r\n";
     }

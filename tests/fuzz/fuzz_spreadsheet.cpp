@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(back.taxa == key.taxa, "taxon names changed on the way round");
     FUZZ_CHECK(back.states == key.states, "state texts changed on the way round");
     FUZZ_CHECK(back.cells == key.cells, "cells changed on the way round");
+    FUZZ_CHECK(back.numeric == key.numeric, "numeric values changed on the way round");
     FUZZ_CHECK(back.report.empty(), "the export reads back without a report");
     return 0;
 }

@@ -30,11 +30,12 @@ TEST_F(ExchangeCommandsTest, ImportDeltaWritesAKeyThatOpens) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, dir_.file("meadow.des") + "\n");
     EXPECT_EQ(run.err,
-              "kivokey import-delta: character 3 \"plant height\": an integer character, not "
-              "multistate; skipped\n"
-              "kivokey import-delta: character 6 \"notes\": a text character, not multistate; "
-              "skipped\nkivokey import-delta: index: 5 buttons, one per multistate "
-              "character, in 1 group of up to 20 consecutive characters\n");
+              "kivokey import-delta: index: 5 buttons, one per multistate character, in 1 group "
+              "of up to 20 consecutive characters\n");
+    // The integer character with its values, and the text character as notes.
+    EXPECT_NE(ReadFile(dir_.file("meadow.num")).find("plant height\tcm\tinteger"),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(dir_.file("N0001.TXT")), "notes: Common in damp meadows.\r\n");
     const KivokeyRun index = RunKivokey({"index", dir_.file("meadow.des")});
     ASSERT_EQ(index.status, 0) << index.err;
     EXPECT_NE(index.out.find("leaf blade"), std::string::npos) << index.out;

@@ -130,6 +130,80 @@ TEST(DeltaImport, RecordedInapplicableCharacterIsReported) {
         << ReportText(key);
 }
 
+// Integer and real characters come in as numeric characters, their values as written (comments
+// dropped); a value that cannot be read is named and left unknown. Character 1 makes 2 and 3
+// inapplicable when it is "absent".
+const std::string kNumericSpecs =
+    "*NUMBER OF CHARACTERS 4\n*CHARACTER TYPES 2,IN 3,RN 4,TE\n*DEPENDENT CHARACTERS 1,2:2-3\n";
+const std::string kNumericChars =
+    "*CHARACTER LIST\n#1. leaves/ 1. present/ 2. absent/\n#2. stamens <number>/\n"
+    "#3. leaf length/ mm/\n#4. notes/\n";
+
+struct NumericCase {
+    const char* name;
+    std::string attributes;
+    std::string stamens, length;  // the value texts
+    std::string reported;         // "" for nothing
+};
+
+class NumericValueTest : public ::testing::TestWithParam<NumericCase> {};
+
+TEST_P(NumericValueTest, ValueAsWritten) {
+    const NumericCase& c = GetParam();
+    const auto key =
+        Import(kNumericSpecs, kNumericChars, "*ITEM DESCRIPTIONS\n# Poa/ " + c.attributes + "\n");
+    ASSERT_EQ(key.numeric.characters.size(), 2u);
+    EXPECT_EQ(key.numeric.values[0][0].Text(), c.stamens);
+    EXPECT_EQ(key.numeric.values[1][0].Text(), c.length);
+    if (c.reported.empty()) {
+        EXPECT_TRUE(key.report.empty()) << ReportText(key);
+    } else {
+        EXPECT_TRUE(Reported(key, c.reported)) << ReportText(key);
+    }
+}
+
+const NumericCase kNumericCases[] = {
+    {"Ranges", "2,5-10 3,(1.5-)2-3.25(-6)", "5-10", "(1.5-)2-3.25(-6)", ""},
+    {"SeveralRangesAndComments", "2,4/6<rarely> 3,2.5<dry>", "4/6", "2.5", ""},
+    {"UnknownAndNotRecorded", "2,U", "", "", ""},
+    {"Inapplicable", "2,- 3,-", "-", "-", ""},
+    {"MadeInapplicable", "1,2 2,5", "-", "-", ""},
+    {"FractionInAnInteger", "2,2.5 3,4", "", "4",
+     "character 2 \"stamens\", item 1: the value \"2.5\" cannot be read"},
+    {"LowAboveHigh", "3,8-2", "", "",
+     "character 3 \"leaf length\", item 1: the value \"8-2\" cannot be read"},
+    {"NotANumber", "3,long", "", "", "the value \"long\" cannot be read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delta, NumericValueTest, ::testing::ValuesIn(kNumericCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeltaImport, NumericCharactersAndTextNotes) {
+    const std::string longName(75, 'x');
+    const auto key = Import(kNumericSpecs, kNumericChars,
+                            "*ITEM DESCRIPTIONS\n# Poa/ 2,3 4<In damp <shady> meadows.>\n"
+                            "# Carex/ 4,<Wet.>\n# " +
+                                longName + "/ 4<Dry.>\n# Juncus/ 1,2 4<Gone.>\n");
+    ASSERT_EQ(key.numeric.characters.size(), 2u);
+    EXPECT_EQ(key.numeric.characters[0].name, "stamens");
+    EXPECT_EQ(key.numeric.characters[0].unit, "");
+    EXPECT_EQ(key.numeric.characters[0].kind, keyformat::NumericKind::Integer);
+    EXPECT_EQ(key.numeric.characters[1].name, "leaf length");
+    EXPECT_EQ(key.numeric.characters[1].unit, "mm");
+    EXPECT_EQ(key.numeric.characters[1].kind, keyformat::NumericKind::Real);
+    EXPECT_EQ(key.numeric.values[0].size(), 4u);
+    EXPECT_EQ(key.states, std::vector<std::string>{"leaves"});
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa>N0001.TXT", "Carex>N0002.TXT", longName,
+                                                  "Juncus>N0004.TXT"}));
+    ASSERT_EQ(key.companions.size(), 3u);
+    EXPECT_EQ(key.companions[0].name, "N0001.TXT");
+    // A comment inside the text's comment keeps its words, as a comment alone does.
+    EXPECT_EQ(key.companions[0].bytes, "notes: In damp shady meadows.\r\n");
+    EXPECT_EQ(key.companions[1].bytes, "notes: Wet.\r\n");
+    EXPECT_TRUE(Reported(key, "item 3: its name leaves no room in its record for its notes file"))
+        << ReportText(key);
+}
+
 // A character of the two states "present" and "absent" (in that order) is one state named by
 // its feature; it controls its dependents as its two states do.
 TEST(DeltaImport, PresentAbsentCharacterIsOneState) {
@@ -158,7 +232,7 @@ TEST(DeltaImport, CyclicDependenciesEndWithoutHanging) {
     EXPECT_EQ(Cells(key, 0, 0, 4).find('+'), std::string::npos) << Cells(key, 0, 0, 4);
 }
 
-TEST(DeltaImport, StatesInCharacterOrderAndTypesSkipped) {
+TEST(DeltaImport, StatesInCharacterOrderNumbersAndTextsApart) {
     const auto key = Import(
         "*NUMBER OF CHARACTERS 6\n*CHARACTER TYPES 2,IN 3,RN 4,TE 6,OM\n*NUMBERS OF STATES 5,3 "
         "6,2\n",
@@ -169,15 +243,16 @@ TEST(DeltaImport, StatesInCharacterOrderAndTypesSkipped) {
                                                "colour: blue", "colour: white", "size: small",
                                                "size: large"};
     EXPECT_EQ(key.states, expected);
-    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa", "Carex"}));
     EXPECT_EQ(Cells(key, 0, 0, 7), "+---+-+");
     EXPECT_EQ(Cells(key, 1, 0, 7), "?????+-");
-    // Each skipped character on a line of its own, by number and name.
-    EXPECT_EQ(key.report, (std::vector<std::string>{
-                              "character 2 \"stamens\": an integer character, not multistate; "
-                              "skipped",
-                              "character 3 \"height\": a real character, not multistate; skipped",
-                              "character 4 \"notes\": a text character, not multistate; skipped"}));
+    // The integer and real characters are numeric characters, the text character notes.
+    ASSERT_EQ(key.numeric.characters.size(), 2u);
+    EXPECT_EQ(key.numeric.characters[1].unit, "m");
+    EXPECT_EQ(key.numeric.values[0][0].Text(), "5-10");
+    EXPECT_EQ(key.numeric.values[1][0].Text(), "1.5-2.5");
+    EXPECT_TRUE(key.numeric.values[1][1].IsUnknown());
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Poa>N0001.TXT", "Carex"}));
+    EXPECT_TRUE(key.report.empty()) << ReportText(key);
 }
 
 TEST(DeltaImport, ListedStatesDifferingFromDeclaredAreReported) {
@@ -351,8 +426,17 @@ TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
     EXPECT_EQ(key.titleLines,
               (std::vector<std::string>{"Meadow plants of the test flora. Specifications.",
                                         "Converted from DELTA."}));
-    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Ranunculus acris", "Cuscuta epithymum",
+    EXPECT_EQ(key.taxa, (std::vector<std::string>{"Ranunculus acris>N0001.TXT", "Cuscuta epithymum",
                                                   "Salvia pratensis", "Trifolium sp."}));
+    ASSERT_EQ(key.companions.size(), 1u);
+    EXPECT_EQ(key.companions[0].bytes, "notes: Common in damp meadows.\r\n");
+    ASSERT_EQ(key.numeric.characters.size(), 1u);
+    EXPECT_EQ(key.numeric.characters[0].name, "plant height");
+    EXPECT_EQ(key.numeric.characters[0].unit, "cm");
+    std::vector<std::string> heights;
+    for (const keyformat::NumericValue& value : key.numeric.values[0])
+        heights.push_back(value.Text());
+    EXPECT_EQ(heights, (std::vector<std::string>{"30-100", "10", "", ""}));
     ASSERT_EQ(key.states.size(), 14u);
     EXPECT_EQ(key.states[0], "leaves: absent");
     EXPECT_EQ(key.states[3], "leaf blade: ovate\x96lanceolate");
@@ -383,10 +467,7 @@ TEST(DeltaFolder, MeadowDataSetGivesItsKey) {
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(Cells(key, t, 0, 14), expected[t]) << key.taxa[static_cast<std::size_t>(t)];
     }
-    EXPECT_EQ(key.report,
-              (std::vector<std::string>{
-                  "character 3 \"plant height\": an integer character, not multistate; skipped",
-                  "character 6 \"notes\": a text character, not multistate; skipped"}));
+    EXPECT_TRUE(key.report.empty()) << ReportText(key);
     EXPECT_EQ(key.indexNote,
               "5 buttons, one per multistate character, in 1 group of up to 20 consecutive "
               "characters");
@@ -398,8 +479,6 @@ TEST(DeltaFolder, FaultsAreReportedWithCharacterAndItem) {
     EXPECT_EQ(key.states.size(), 4u);
     EXPECT_EQ(key.report, (std::vector<std::string>{
                               "character 1: 2 states listed but 3 declared; the first 2 used",
-                              "character 3 \"leaf length\": a real character, not multistate; "
-                              "skipped",
                               "character 2, item 1: state 3 does not exist; ignored",
                               "character 9, item 2: the character does not exist; ignored",
                               "character 2, item 3: the value \"x\" cannot be read; ignored"}));

@@ -272,6 +272,49 @@ TEST(KeyExports, SampleKeyComesBack) {
     EXPECT_EQ(fromDelta.cells, back.cells);
 }
 
+// Numeric characters through DELTA come back as they were, their values as written; through
+// SDD each single range with its extremes (SDD knows no integer kind: they come back real).
+TEST(KeyExports, NumericCharactersComeBack) {
+    CodeKey key = kImportedShape;
+    keyformat::NumericData numeric;
+    numeric.characters = {{"Leaf length", "mm", keyformat::NumericKind::Real},
+                          {"Stamens <many> / few", "", keyformat::NumericKind::Integer}};
+    const std::vector<std::vector<std::string>> texts = {{"(1.5-)2-3.25(-6)", "4", ""},
+                                                         {"10-20", "-", "3/5-8"}};
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        numeric.values.emplace_back();
+        for (const std::string& text : texts[c]) {
+            numeric.values.back().push_back(
+                *keyformat::ParseNumericValue(text, numeric.characters[c].kind).value);
+        }
+    }
+    ExportSource source = key.Source();
+    source.key.numeric = &numeric;
+    const kivoedit::ExportResult delta = kivoedit::ExportDelta(source);
+    const ImportedKey fromDelta = deltatest::Import(
+        delta.files.at(0).second, delta.files.at(1).second, delta.files.at(2).second);
+    EXPECT_EQ(fromDelta.numeric, numeric);
+    EXPECT_EQ(fromDelta.states, key.states);
+    EXPECT_EQ(RowsOf(fromDelta), key.rows);
+
+    const kivoedit::ExportResult sdd = kivoedit::ExportSdd(source, "");
+    const ImportedKey fromSdd = kivoedit::ImportSddBytes(sdd.files.at(0).second);
+    ASSERT_EQ(fromSdd.numeric.characters.size(), 2u);
+    EXPECT_EQ(fromSdd.numeric.characters[0], numeric.characters[0]);
+    EXPECT_EQ(fromSdd.numeric.values[0], numeric.values[0]);
+    std::vector<std::string> stamens;
+    for (const keyformat::NumericValue& value : fromSdd.numeric.values[1])
+        stamens.push_back(value.Text());
+    EXPECT_EQ(stamens, (std::vector<std::string>{"10-20", "", "3-8"}));
+    EXPECT_EQ(sdd.report, (std::vector<std::string>{
+                              "2 numeric values of several ranges, with a middle value or "
+                              "inapplicable are written as SDD's measures hold them"}));
+    const kivoedit::ExportResult nexus = kivoedit::ExportNexus(source);
+    EXPECT_EQ(nexus.report, (std::vector<std::string>{
+                                "2 numeric characters are not part of a standard NEXUS matrix; "
+                                "left out"}));
+}
+
 TEST(KeyExports, PicturesOutsideTheDocumentsFolderAreAddressedRelatively) {
     EXPECT_EQ(kivoedit::RelativePath("/a/keys/ABAL.JPG", "/a/keys/"), "ABAL.JPG");
     EXPECT_EQ(kivoedit::RelativePath("/a/keys/ABAL.JPG", "/a/out/sdd/"), "../../keys/ABAL.JPG");

@@ -208,6 +208,43 @@ const SddCase kSddCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sdd, SddReadTest, ::testing::ValuesIn(kSddCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Quantitative characters become numeric characters: the method's range with Min and Max
+// outside it as extremes, Min to Max alone as the range, a Mean alone as one value; N, SD and
+// the like are dropped and counted.
+TEST(SddImport, QuantitativeCharactersBecomeNumericCharacters) {
+    const auto measures = [](const std::vector<std::pair<const char*, const char*>>& list) {
+        std::string out = "<Quantitative ref=\"q\">";
+        for (const auto& [type, value] : list)
+            out += std::string("<Measure type=\"") + type + "\" value=\"" + value + "\"/>";
+        return out + "</Quantitative>";
+    };
+    const std::vector<std::vector<std::pair<const char*, const char*>>> codings = {
+        {{"Min", "1"}, {"UMethLower", "2"}, {"UMethUpper", "3.5"}, {"Max", "6"}, {"N", "20"}},
+        {{"Min", "2.3"}, {"Max", "7.9"}, {"Mean", "5.1"}, {"SD", "1.3"}},
+        {{"Mean", "4"}},
+        {{"UMethLower", "2"}, {"UMethUpper", "3"}, {"Min", "2"}},
+        {{"Min", "5"}, {"Max", "x"}},
+        {}};
+    std::string descriptions;
+    for (std::size_t d = 0; d < codings.size(); ++d)
+        descriptions += Description("", measures(codings[d]), std::to_string(d + 1));
+    const ImportedKey key =
+        ImportSddBytes(Sdd("<Characters><QuantitativeCharacter id=\"q\">" + Rep("Leaf length") +
+                           "<MeasurementUnit><Label role=\"Abbrev\">mm</Label></MeasurementUnit>"
+                           "</QuantitativeCharacter></Characters><CodedDescriptions>" +
+                           descriptions + "</CodedDescriptions>"));
+    ASSERT_EQ(key.numeric.characters.size(), 1u);
+    EXPECT_EQ(key.numeric.characters[0].name, "Leaf length");
+    EXPECT_EQ(key.numeric.characters[0].unit, "mm");
+    std::vector<std::string> values;
+    for (const keyformat::NumericValue& value : key.numeric.values[0])
+        values.push_back(value.Text());
+    EXPECT_EQ(values, (std::vector<std::string>{"(1-)2-3.5(-6)", "2.3-7.9", "4", "2-3", "", ""}));
+    EXPECT_TRUE(Reported(key, "coded description 5, character 1: the value \"5-x\" cannot be read"))
+        << ReportText(key);
+    EXPECT_TRUE(Reported(key, "(N, SD and the like): 2 dropped")) << ReportText(key);
+}
+
 TEST(SddImport, TitlePageFromTheDatasetRepresentation) {
     const ImportedKey key = ImportSddBytes(
         "<Datasets xmlns=\"http://rs.tdwg.org/UBIF/2006/\"><Dataset><Representation>"

@@ -355,3 +355,49 @@ TEST(Spreadsheet, FilesRoundTripAndErrorsNameTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numeric characters are columns of their own, after the states, each header ending in its
+// kind and unit in brackets ("Leaf length [real, mm]"); their cells in the numeric notation.
+TEST(Spreadsheet, NumericColumnsComeBack) {
+    keyformat::NumericData numeric;
+    numeric.characters = {{"Leaf length", "mm", keyformat::NumericKind::Real},
+                          {"Stamens, many", "", keyformat::NumericKind::Integer}};
+    const std::vector<std::vector<std::string>> texts = {{"(1.5-)2-3.25(-6)", ""}, {"-", "3/5-8"}};
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        numeric.values.emplace_back();
+        for (const std::string& text : texts[c]) {
+            numeric.values.back().push_back(
+                *keyformat::ParseNumericValue(text, numeric.characters[c].kind).value);
+        }
+    }
+    keyformat::KeyContent key;
+    key.taxa = {"Poa", "Carex"};
+    key.states = {"Awns [real]x"};
+    const std::vector<std::string> rows = {"+-"};  // the cells read them by reference
+    key.cell = keyformat::CellsFromRows(rows);
+    key.numeric = &numeric;
+    const std::string table = kivoedit::WriteSpreadsheet(key);
+    EXPECT_EQ(
+        table,
+        "\xEF\xBB\xBFTaxon,Awns [real]x,\"Leaf length [real, mm]\",\"Stamens, many [integer]\"\r\n"
+        "Poa,+,(1.5-)2-3.25(-6),'-\r\nCarex,-,,3/5-8\r\n");
+    const ImportedKey back = ReadSpreadsheet(table);
+    EXPECT_EQ(back.states, key.states);
+    EXPECT_EQ(back.taxa, key.taxa);
+    EXPECT_EQ(back.numeric, numeric);
+}
+
+TEST(Spreadsheet, NumericCellThatCannotBeReadIsRefusedWithItsPlace) {
+    try {
+        ReadSpreadsheet("Taxon,Awns,Stamens [integer]\nPoa,+,2.5\n");
+        FAIL() << "read";
+    } catch (const SpreadsheetError& error) {
+        EXPECT_EQ(error.row(), 2);
+        EXPECT_EQ(error.column(), 3);
+        EXPECT_NE(std::string(error.what()).find("\"2.5\""), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace

@@ -46,21 +46,25 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     EXPECT_EQ(window().windowTitle(), "KIVO Edit - Untitled");
     EXPECT_TRUE(window().Modified());
     EXPECT_FALSE(window().pages().control->isHidden());
+    // The text character is the first taxon's notes file, named in its record.
     EXPECT_EQ(ItemTexts(window().pages().taxa->Tree),
-              (std::vector<QString>{"Ranunculus acris", "Cuscuta epithymum", "Salvia pratensis",
-                                    "Trifolium sp."}));
+              (std::vector<QString>{"Ranunculus acris>N0001.TXT", "Cuscuta epithymum",
+                                    "Salvia pratensis", "Trifolium sp."}));
     EXPECT_EQ(window().Document().StateCount(), 14);
+    // The integer character is a numeric character with its values.
+    ASSERT_EQ(window().Document().NumericCount(), 1);
+    EXPECT_EQ(window().Document().NumericCharacterAt(0).name, "plant height");
+    EXPECT_EQ(window().Document().NumericCharacterAt(0).unit, "cm");
+    EXPECT_EQ(window().Document().NumericValueAt(0, 0).Text(), "30-100");
     EXPECT_EQ(window().Document().StateText(8), "flower colour: red\x96purple");
     EXPECT_EQ(window().pages().title->Memo->toPlainText().toStdString(),
               "Meadow plants of the test flora. Specifications.\nConverted from DELTA.\n");
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].title, "Import DELTA");
-    // Skipped numeric and text characters are reported beside the key.
+    // Nothing was skipped; the report tells of the index made.
     ASSERT_NE(window().ImportReport(), nullptr);
     EXPECT_TRUE(window().ImportReport()->isVisible());
-    EXPECT_EQ(window().ImportReport()->reportText(),
-              "character 3 \"plant height\": an integer character, not multistate; skipped\n"
-              "character 6 \"notes\": a text character, not multistate; skipped");
+    EXPECT_EQ(window().ImportReport()->reportText(), "");
     EXPECT_TRUE(window().ImportReport()->summaryText().contains(
         "unsaved key with an index of 5 buttons, one per multistate character"))
         << window().ImportReport()->summaryText().toStdString();
@@ -72,6 +76,8 @@ TEST_F(ImportExportTest, DeltaImportOpensANewUnsavedKey) {
     EXPECT_FALSE(window().Modified());
     EXPECT_TRUE(std::filesystem::exists(dir.file("meadow.dat")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("meadow.ind"))) << "the index is saved with it";
+    EXPECT_TRUE(std::filesystem::exists(dir.file("meadow.num"))) << "the numbers too";
+    EXPECT_EQ(ReadFile(dir.file("N0001.TXT")), "notes: Common in damp meadows.\r\n");
 }
 
 TEST_F(ImportExportTest, DeltaFaultsAreListedInTheReportWindow) {
@@ -83,7 +89,7 @@ TEST_F(ImportExportTest, DeltaFaultsAreListedInTheReportWindow) {
         << text.toStdString();
     EXPECT_TRUE(text.contains("character 9, item 2: the character does not exist; ignored"))
         << text.toStdString();
-    EXPECT_TRUE(window().ImportReport()->summaryText().contains("5 things were skipped or ignored"))
+    EXPECT_TRUE(window().ImportReport()->summaryText().contains("4 things were skipped or ignored"))
         << window().ImportReport()->summaryText().toStdString();
     EXPECT_TRUE(dialogs.shown().empty());
 }
