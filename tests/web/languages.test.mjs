@@ -24,11 +24,11 @@ describe("the web key's languages", () => {
 
   // The page's words in each language, and the key's title as its author wrote it.
   const cases = [
-    { locale: "en-US", lang: "en", measures: "Measurements", start: "Start identifying", count: "38 Taxa Match", yes: "Yes", heading: "Character states" },
-    { locale: "de-DE", lang: "de", measures: "Messwerte", start: "Bestimmung beginnen", count: "38 Taxa passen", yes: "Ja", heading: "Merkmalsausprägungen" },
-    { locale: "fr-FR", lang: "fr", measures: "Mesures", start: "Commencer l’identification", count: "38 taxons correspondent", yes: "Oui", heading: "États de caractère" },
-    { locale: "es-ES", lang: "es", measures: "Medidas", start: "Empezar a identificar", count: "38 taxones coinciden", yes: "Sí", heading: "Estados de carácter" },
-    { locale: "pt-PT", lang: "pt-BR", measures: "Medidas", start: "Começar a identificar", count: "38 táxons coincidem", yes: "Sim", heading: "Estados de caráter" },
+    { locale: "en-US", remove: "Remove: ", undone: "Undone: ", notAnswered: "not answered", lang: "en", measures: "Measurements", start: "Start identifying", count: "38 Taxa Match", yes: "Yes", heading: "Character states" },
+    { locale: "de-DE", remove: "Entfernen: ", undone: "Rückgängig: ", notAnswered: "nicht beantwortet", lang: "de", measures: "Messwerte", start: "Bestimmung beginnen", count: "38 Taxa passen", yes: "Ja", heading: "Merkmalsausprägungen" },
+    { locale: "fr-FR", remove: "Retirer : ", undone: "Annulé : ", notAnswered: "sans réponse", lang: "fr", measures: "Mesures", start: "Commencer l’identification", count: "38 taxons correspondent", yes: "Oui", heading: "États de caractère" },
+    { locale: "es-ES", remove: "Quitar: ", undone: "Deshecho: ", notAnswered: "sin responder", lang: "es", measures: "Medidas", start: "Empezar a identificar", count: "38 taxones coinciden", yes: "Sí", heading: "Estados de carácter" },
+    { locale: "pt-PT", remove: "Remover: ", undone: "Desfeito: ", notAnswered: "sem resposta", lang: "pt-BR", measures: "Medidas", start: "Começar a identificar", count: "38 táxons coincidem", yes: "Sim", heading: "Estados de caráter" },
   ];
   for (const c of cases) {
     it(`follows a browser set to ${c.locale}`, async () => {
@@ -49,6 +49,12 @@ describe("the web key's languages", () => {
       await page.locator("#states details[open] .state button[data-answer=yes]").first().click();
       assert.notEqual(await page.textContent("#count"), c.count);
       assert.equal(await page.isVisible("#answers li"), true);
+      // What a screen reader hears: the answer's Remove button, and the undo announced.
+      const remove = await page.getAttribute("#answers li button", "aria-label");
+      assert.ok(remove.startsWith(c.remove), remove);
+      await page.click("#undo");
+      const said = await page.textContent("#announce");
+      assert.ok(said.startsWith(c.undone) && said.endsWith(`, ${c.notAnswered}.`), said);
       await page.screenshot({ path: join(shots, `language-${c.lang}-key.png`) });
       assert.deepEqual(page.errors, []);
       await page.context().close();

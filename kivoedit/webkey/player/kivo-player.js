@@ -244,7 +244,7 @@
     const enlarge = element("button", "thumb-button");
     enlarge.type = "button";
     enlarge.dataset.enlarge = text;
-    enlarge.setAttribute("aria-label", "Enlarge the picture: " + text);
+    enlarge.setAttribute("aria-label", say("Enlarge the picture: %1", text));
     enlarge.append(thumbnail(file));
     return enlarge;
   }
@@ -672,7 +672,7 @@
       delete row.dataset.character;
       row.dataset.measure = String(item.measure);
       setText(row.firstChild, measureText(item));
-      row.lastChild.setAttribute("aria-label", "Measure: " + data.numeric[item.measure][0]);
+      row.lastChild.setAttribute("aria-label", say("Measure: %1", data.numeric[item.measure][0]));
       return;
     }
     delete row.dataset.measure;
@@ -680,7 +680,7 @@
       delete row.dataset.state;
       row.dataset.character = String(item.character);
       setText(row.firstChild, characterText(item));
-      row.children[4].setAttribute("aria-label", "States: " + buttonTexts()[item.character]);
+      row.children[4].setAttribute("aria-label", say("States: %1", buttonTexts()[item.character]));
       return;
     }
     delete row.dataset.character;
@@ -850,7 +850,7 @@
       const enlarge = element("button", "picture-button");
       enlarge.type = "button";
       enlarge.dataset.picture = String(i);
-      enlarge.setAttribute("aria-label", "Enlarge: " + img.alt);
+      enlarge.setAttribute("aria-label", say("Enlarge: %1", img.alt));
       enlarge.append(img);
       box.append(enlarge);
     });
@@ -1105,18 +1105,18 @@
       for (let s = 0; s < S; s++) showState(s);
       showAllMeasures();
       const n = step.scores.reduce((sum, v) => sum + (v !== NONE), 0) + step.measures.filter(Boolean).length;
-      announce("Reset undone: " + plural(n, "answer", "answers") + " back.");
+      announce(say("Reset undone: %1 back.", plural(n, "answer", "answers")));
     } else if (step.measure !== undefined) {
       setMeasure(step.measure, step.before);
       measureAt[step.measure] = step.at;
       showMeasure(step.measure);
-      announce("Undone: " + data.numeric[step.measure][0] + ", " +
-               (step.before ? measureWritten(step.measure, step.before) : "not answered") + ".");
+      announce(say("Undone: %1, %2.", data.numeric[step.measure][0],
+                   step.before ? measureWritten(step.measure, step.before) : say("not answered")));
     } else {
       setScore(step.state, step.before);
       givenAt[step.state] = step.at;
       showState(step.state);
-      announce("Undone: " + data.states[step.state] + ", " + answerWord(step.before) + ".");
+      announce(say("Undone: %1, %2.", data.states[step.state], answerWord(step.before)));
     }
     showAllAnswers();
     refresh();
@@ -1134,7 +1134,7 @@
     remove.type = "button";
     remove.tabIndex = -1;
     remove.dataset.remove = "1";
-    remove.setAttribute("aria-label", "Remove: " + data.states[s]);
+    remove.setAttribute("aria-label", say("Remove: %1", data.states[s]));
     row.append(element("span", "text", data.states[s]), element("span", "given"), remove);
     return row;
   }
@@ -1191,15 +1191,15 @@
     if (!answer(s, value)) return;
     if (!fromKeyboard || !row.closest("#best") || column < 0) return;
     bestList.fresh();
-    const said = data.states[s] + ": " + (value === YES ? "yes" : value === NO ? "no" : "cleared") + ". ";
+    const said = data.states[s] + ": " + (value === YES ? say("yes") : value === NO ? say("no") : say("cleared")) + ". ";
     if (bestList.items.length === 0) {
       $("best-heading").focus();
-      announce(said + "No state is left to score.");
+      announce(said + say("No state is left to score."));
       return;
     }
     bestList.focusPlace(0, column);
     const top = bestList.items[0];
-    announce(said + "Best states from the top: " + bestItemText(top) + ".");
+    announce(said + say("Best states from the top: %1.", bestItemText(top)));
   }
 
   function announce(text) {
@@ -1224,7 +1224,7 @@
   function reset() {
     if (score.some((v) => v !== NONE) || measures.some(Boolean)) {
       noteUndo({ scores: score.slice(), at: givenAt.slice(), measures: measures.slice(), measureAt: measureAt.slice() });
-      announce("All answers cleared. Undo brings them back.");
+      announce(say("All answers cleared. Undo brings them back."));
     }
     clearScores();
     givenAt.fill(0);
@@ -1361,7 +1361,7 @@
         remove.type = "button";
         remove.tabIndex = -1;
         remove.dataset.remove = "1";
-        remove.setAttribute("aria-label", "Remove: " + data.numeric[c][0]);
+        remove.setAttribute("aria-label", say("Remove: %1", data.numeric[c][0]));
         row.append(element("span", "text"), element("span", "given"), remove);
         answerRows.set(key, row);
         $("answers").append(row);

@@ -46,6 +46,17 @@
 
   // The player's texts, by their English.
   const TEXTS = {
+    "Enlarge the picture: %1": { de: "Bild vergrößern: %1", fr: "Agrandir l’image : %1", es: "Ampliar la imagen: %1", "pt-BR": "Ampliar a imagem: %1" },
+    "Enlarge: %1": { de: "Vergrößern: %1", fr: "Agrandir : %1", es: "Ampliar: %1", "pt-BR": "Ampliar: %1" },
+    "Measure: %1": { de: "Messen: %1", fr: "Mesurer : %1", es: "Medir: %1", "pt-BR": "Medir: %1" },
+    "States: %1": { de: "Ausprägungen: %1", fr: "États : %1", es: "Estados: %1", "pt-BR": "Estados: %1" },
+    "Remove: %1": { de: "Entfernen: %1", fr: "Retirer : %1", es: "Quitar: %1", "pt-BR": "Remover: %1" },
+    "Reset undone: %1 back.": { de: "Neustart rückgängig: %1 zurück.", fr: "Recommencement annulé : %1 rétablies.", es: "Reinicio deshecho: %1 recuperadas.", "pt-BR": "Reinício desfeito: %1 recuperadas." },
+    "Undone: %1, %2.": { de: "Rückgängig: %1, %2.", fr: "Annulé : %1, %2.", es: "Deshecho: %1, %2.", "pt-BR": "Desfeito: %1, %2." },
+    "cleared": { de: "gelöscht", fr: "effacé", es: "borrado", "pt-BR": "limpo" },
+    "No state is left to score.": { de: "Keine Ausprägung bleibt zu bewerten.", fr: "Aucun état ne reste à noter.", es: "No queda ningún estado por puntuar.", "pt-BR": "Nenhum estado resta para pontuar." },
+    "Best states from the top: %1.": { de: "Beste Ausprägungen von oben: %1.", fr: "Meilleurs états depuis le haut : %1.", es: "Mejores estados desde arriba: %1.", "pt-BR": "Melhores estados a partir do topo: %1." },
+    "All answers cleared. Undo brings them back.": { de: "Alle Antworten gelöscht. Rückgängig bringt sie zurück.", fr: "Toutes les réponses sont effacées. Annuler les rétablit.", es: "Todas las respuestas borradas. Deshacer las recupera.", "pt-BR": "Todas as respostas limpas. Desfazer as traz de volta." },
     "Yes": { de: "Ja", fr: "Oui", es: "Sí", "pt-BR": "Sim" },
     "No": { de: "Nein", fr: "Non", es: "No", "pt-BR": "Não" },
     "Clear": { de: "Löschen", fr: "Effacer", es: "Borrar", "pt-BR": "Limpar" },
