@@ -14,6 +14,7 @@
 #include "kivoedit/model/KeySession.h"
 #include "tests/kivoedit/exchange/DeltaTestSupport.h"
 #include "tests/support/TestKeys.h"
+#include "tools/keygen/KeyGenerator.h"
 
 namespace {
 
@@ -313,6 +314,62 @@ TEST(KeyExports, NumericCharactersComeBack) {
     EXPECT_EQ(nexus.report, (std::vector<std::string>{
                                 "2 numeric characters are not part of a standard NEXUS matrix; "
                                 "left out"}));
+}
+
+TEST(KeyExports, AGeneratedKeyWithNumericCharactersComesBack) {
+    // kivo-keygen's random key: its states and cells, and numeric values of every form
+    // (extremes, several ranges, unknown, inapplicable) both ways through DELTA; through SDD,
+    // whose measures hold one range, every full range, an inapplicable value as unknown.
+    keygen::KeySpec spec;
+    spec.taxa = 60;
+    spec.states = 45;
+    spec.numeric = 9;
+    spec.seed = 5;
+    std::string cells;
+    ExportSource source;
+    source.key = keygen::MakeKeyContent(spec, cells);
+    const keyformat::NumericData numeric = keygen::MakeNumericData(spec);
+    source.key.numeric = &numeric;
+    source.created = "2026-12-31T09:00:00";
+    std::vector<std::string> rows(static_cast<std::size_t>(spec.states));
+    for (int s = 0; s < spec.states; ++s)
+        for (int t = 0; t < spec.taxa; ++t)
+            rows[static_cast<std::size_t>(s)] += source.key.cell(s, t);
+
+    const kivoedit::ExportResult delta = kivoedit::ExportDelta(source);
+    const ImportedKey fromDelta = deltatest::Import(
+        delta.files.at(0).second, delta.files.at(1).second, delta.files.at(2).second);
+    EXPECT_EQ(fromDelta.taxa, source.key.taxa);
+    EXPECT_EQ(fromDelta.states, source.key.states);
+    EXPECT_EQ(RowsOf(fromDelta), rows);
+    EXPECT_EQ(fromDelta.numeric, numeric);
+
+    const ImportedKey fromSdd =
+        kivoedit::ImportSddBytes(kivoedit::ExportSdd(source, "").files.at(0).second);
+    EXPECT_EQ(fromSdd.states, source.key.states);
+    EXPECT_EQ(RowsOf(fromSdd), rows);
+    ASSERT_EQ(fromSdd.numeric.characters.size(), numeric.characters.size());
+    for (std::size_t c = 0; c < numeric.characters.size(); ++c) {
+        // SDD knows no integer characters: every one comes back real.
+        const keyformat::NumericCharacter expected{
+            numeric.characters[c].name, numeric.characters[c].unit, keyformat::NumericKind::Real};
+        EXPECT_EQ(fromSdd.numeric.characters[c], expected) << c;
+    }
+    int kept = 0;
+    for (std::size_t c = 0; c < numeric.characters.size(); ++c) {
+        for (std::size_t t = 0; t < numeric.values[c].size(); ++t) {
+            const keyformat::NumericValue& was = numeric.values[c][t];
+            const keyformat::NumericValue& back = fromSdd.numeric.values[c][t];
+            SCOPED_TRACE(numeric.characters[c].name + " taxon " + std::to_string(t) + ": " +
+                         was.Text() + " -> " + back.Text());
+            ASSERT_EQ(back.IsKnown(), was.IsKnown());
+            if (!was.IsKnown()) continue;
+            EXPECT_EQ(back.FullLow(), was.FullLow());
+            EXPECT_EQ(back.FullHigh(), was.FullHigh());
+            kept += back.Text() == was.Text();
+        }
+    }
+    EXPECT_GT(kept, 0) << "a plain value keeps its text";
 }
 
 TEST(KeyExports, PicturesOutsideTheDocumentsFolderAreAddressedRelatively) {
