@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keyformat/Text.h"
 #include "kivoedit/model/NumericPaste.h"
 #include "platform/qt/QtText.h"
 
@@ -119,10 +120,14 @@ QVariant NumericGridModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rows_ || section >= document_->TaxonCount())
             return QVariant();
+        // The scientific name alone; the whole text, with its common name and references, in
+        // the tip.
+        const std::string& text = document_->TaxonText(section);
         if (role == Qt::DisplayRole) {
             return QString::number(section + 1) + ". " +
-                   platform::ToQString(document_->TaxonText(section));
+                   platform::ToQString(keyformat::SplitTaxonText(text).scientific);
         }
+        if (role == Qt::ToolTipRole) return platform::ToQString(text);
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant();
     }

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -103,6 +104,8 @@ QWidget* NumericPage::BuildCharacterBar() {
     nameBox_ = new QLineEdit(bar);
     nameBox_->setObjectName("EditNumericName");
     nameBox_->setMaxLength(keyformat::kMaxNumericNameLength);
+    // Room for a name of some thirty letters before it scrolls.
+    nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 30);
     unitBox_ = new QLineEdit(bar);
     unitBox_->setObjectName("EditNumericUnit");
     unitBox_->setMaximumWidth(90);
@@ -188,13 +191,20 @@ int NumericPage::CurrentTaxon() const {
     return current.isValid() ? current.row() : -1;
 }
 
+// The grid lays itself out after a page is shown or a row goes on, so the current cell is
+// scrolled into view both now and once the layout is done.
+void NumericPage::ScrollToCurrent() {
+    grid_->scrollTo(grid_->currentIndex());
+    QTimer::singleShot(0, grid_, [grid = grid_] { grid->scrollTo(grid->currentIndex()); });
+}
+
 void NumericPage::SetCurrent(int character, int taxon) {
     character = std::min(std::max(character, 0), model_->columnCount() - 1);
     taxon = std::min(std::max(taxon, 0), model_->rowCount() - 1);
     const QModelIndex at = model_->index(taxon, character);
     if (at.isValid()) {
         grid_->setCurrentIndex(at);
-        grid_->scrollTo(at);
+        ScrollToCurrent();
     }
     ShowCurrentCharacter();
 }

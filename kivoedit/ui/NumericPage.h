@@ -70,6 +70,7 @@ private:
     QWidget* BuildCharacterBar();
     void BuildGrid();
     void ConnectControls();
+    void ScrollToCurrent();
     // The boxes show the current numeric character; the buttons follow what can be done.
     void ShowCurrentCharacter();
     void UpdateButtons();

@@ -31,7 +31,7 @@ class NumericPageTest : public EditorFixture {
 protected:
     void SetUp() override {
         testkeys::TinyKey key;
-        key.taxa = {"Abies alba", "Abies grandis", "Picea abies"};
+        key.taxa = {"Abies alba/silver fir|ABAL>ABAL.TXT", "Abies grandis", "Picea abies"};
         key.states = {"Needles flat", "Cones erect"};
         key.rows = {"++-", "++-"};
         testkeys::WriteFile(dir.file("fir.num"), kNumeric);
@@ -90,7 +90,16 @@ TEST_F(NumericPageTest, ShowsTheNumericCharactersOfTheKey) {
     ASSERT_EQ(grid()->model()->rowCount(), 3);
     EXPECT_EQ(grid()->model()->headerData(0, Qt::Horizontal).toString(), "Needle length (mm)");
     EXPECT_EQ(grid()->model()->headerData(1, Qt::Horizontal).toString(), "Cone scales");
+    // The scientific name alone; the whole text in the tip.
+    EXPECT_EQ(grid()->model()->headerData(0, Qt::Vertical).toString(), "1. Abies alba");
+    EXPECT_EQ(grid()->model()->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(),
+              "Abies alba/silver fir|ABAL>ABAL.TXT");
     EXPECT_EQ(grid()->model()->headerData(1, Qt::Vertical).toString(), "2. Abies grandis");
+    // A name of some thirty letters shows whole in the name box, in a small window too.
+    window().resize(760, 560);
+    QApplication::processEvents();
+    auto* name = Child<QLineEdit>("EditNumericName");
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance("Leaf or needle length (mean)"));
     EXPECT_EQ(grid()->model()->index(1, 0).data().toString(), "(8-)10-20");
     page()->SetCurrent(1, 0);
     EXPECT_EQ(Child<QLineEdit>("EditNumericName")->text(), "Cone scales");
@@ -231,6 +240,43 @@ TEST_F(NumericPageTest, ABlockPastedFromASpreadsheetIsOneStep) {
     page()->SelectBlock({0, 0, 2, 2});
     QTest::keyClick(grid(), Qt::Key_Delete);
     EXPECT_EQ(Values(), "_|_ _|_ 12.5|-");
+}
+
+// The current cell shows whole on a page just shown, and Enter at the lowest row in view
+// scrolls the next row wholly into view.
+TEST_F(EditorFixture, EnterAtTheBottomEdgeScrollsTheNextCellIntoView) {
+    testkeys::TinyKey key;
+    std::string row;
+    for (int t = 0; t < 60; ++t) {
+        key.taxa.push_back("Taxon " + std::to_string(t + 1));
+        row += '+';
+    }
+    key.states = {"One"};
+    key.rows = {row};
+    key.numeric = {{"Height", "m", keyformat::NumericKind::Real, {}}};
+    OpenTinyKey(key, "tall");
+    window().resize(1000, 500);
+    window().show();
+    NumericPage* page = window().pages().numeric;
+    QTableView* grid = page->Grid();
+    ShowPage(page);
+    page->SetCurrent(0, 30);  // before the page is laid out
+    QApplication::processEvents();
+    const auto wholly = [grid] {
+        return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+    };
+    EXPECT_TRUE(wholly());
+    for (int step = 0; step < 30; ++step) {
+        QTest::keyClicks(grid, "1");
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* box : grid->findChildren<QLineEdit*>("NumericCellEditor"))
+            if (box->isVisible()) editor = box;
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(wholly()) << "row " << page->CurrentTaxon() + 1;
+    }
+    EXPECT_EQ(page->CurrentTaxon(), 59);
 }
 
 TEST_F(NumericPageTest, FindGoesToATaxonOrANumericCharacter) {
