@@ -104,11 +104,12 @@ QWidget* NumericPage::BuildCharacterBar() {
     nameBox_ = new QLineEdit(bar);
     nameBox_->setObjectName("EditNumericName");
     nameBox_->setMaxLength(keyformat::kMaxNumericNameLength);
-    // Room for a name of some thirty letters before it scrolls.
-    nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 30);
+    // Room for a name of some twenty letters before it scrolls, and for a unit's few.
+    nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 24);
     unitBox_ = new QLineEdit(bar);
     unitBox_->setObjectName("EditNumericUnit");
     unitBox_->setMaximumWidth(90);
+    unitBox_->setMinimumWidth(unitBox_->fontMetrics().averageCharWidth() * 8);
     kindBox_ = new QComboBox(bar);
     kindBox_->setObjectName("ComboNumericKind");
     kindBox_->addItems({tr("Real"), tr("Integer")});
@@ -178,6 +179,8 @@ void NumericPage::ConnectControls() {
     connect(model_, &QAbstractItemModel::modelReset, this,
             [this] { SetCurrent(keptCharacter_, keptTaxon_); });
     grid_->installEventFilter(this);
+    // A grid made smaller (the window, or a page laid out late) keeps its current cell in view.
+    grid_->viewport()->installEventFilter(this);
     for (QLineEdit* box : {nameBox_, unitBox_}) box->installEventFilter(this);
 }
 
@@ -381,7 +384,9 @@ void NumericPage::ClearValues() {
 }
 
 bool NumericPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_) {
+    if (watched == grid_->viewport()) {
+        if (event->type() == QEvent::Resize) ScrollToCurrent();
+    } else if (watched == grid_) {
         if (kivoedit::LeaveShortcutToEditMenu(event, true)) return true;
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
