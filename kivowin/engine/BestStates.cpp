@@ -332,7 +332,7 @@ std::vector<double> ExpectedForEach(const std::vector<Question>& questions,
     std::vector<double> expected(questions.size(), -1);
     std::size_t words = 0;  // the words the questions' states cover together
     for (const Question& q : questions) words += q.states.size() * bits.Words();
-    constexpr std::size_t kWordsForAThread = 250000;  // about a millisecond of counting
+    constexpr std::size_t kWordsForAThread = 100000;  // about half a millisecond of counting
     const std::size_t threads = std::min<std::size_t>(
         {std::max(1U, std::thread::hardware_concurrency()), 8, questions.size(),
          std::max<std::size_t>(1, words / kWordsForAThread)});
