@@ -289,7 +289,7 @@ void NumericPage::NewClick() {
     keyformat::NumericCharacter character{
         "Numeric character " + std::to_string(document_->NumericCount() + 1), "",
         NumericKind::Real};
-    document_->InsertNumericCharacter(at, std::move(character));
+    document_->InsertNumericCharacter(at, character);
     SetCurrent(at, std::max(CurrentTaxon(), 0));
     nameBox_->setFocus();
     nameBox_->selectAll();

@@ -1,6 +1,7 @@
 #include "kivoedit/ui/StateHeaderView.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QPainter>
 
 StateHeaderView::StateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -8,7 +9,10 @@ StateHeaderView::StateHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, 
 }
 
 int StateHeaderView::NumbersHeight() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6;
+    // The current state's number is drawn in bold, so the bold font is measured.
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(QStringLiteral("00000")) + 6;
 }
 
 void StateHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

@@ -10,7 +10,7 @@ class StateHeaderView : public QHeaderView {
 public:
     explicit StateHeaderView(QWidget* parent = nullptr);
 
-    // Tall enough for the widest number of a key (2000 states).
+    // Tall enough for the widest number of a key (10000 states), in bold.
     int NumbersHeight() const;
 
 protected:

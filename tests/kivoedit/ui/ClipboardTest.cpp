@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,15 @@ TEST_F(ClipboardTest, DeleteAndFillSetTheSelectionAsOneStep) {
     window().SetFillValueChooser([] { return std::optional<char>(); });
     window().action("EditFill")->trigger();
     EXPECT_EQ(window().Document().StepCount(), 1u);
+}
+
+// The numbers above the grid are written upwards; the header is tall enough for the number of
+// state 10000 in bold, as the current state's number is drawn.
+TEST_F(ClipboardTest, TheStateNumbersHeaderHoldsFiveDigitsInBold) {
+    QHeaderView* numbers = window().pages().data->DataGrid->horizontalHeader();
+    QFont bold = numbers->font();
+    bold.setBold(true);
+    EXPECT_GE(numbers->height(), QFontMetrics(bold).horizontalAdvance("10000") + 2);
 }
 
 // A click on a state's number above the grid selects the state's column, a click on a taxon's
