@@ -316,9 +316,7 @@
 
     setNear(near) {
       this.near = near;
-      if (!near) return;
-      this.fresh();
-      updateListsSoon();
+      if (near) this.fresh();
     }
 
     show(items) {
@@ -482,7 +480,9 @@
       row.scrollIntoView({ block: "nearest" });
       const buttons = row.querySelectorAll("button:not([hidden])");
       const target = buttons[Math.min(column, buttons.length - 1)];
-      setTabStop(this.container, target);
+      const current = this.container.querySelector("button[tabindex='0']");
+      if (current && current !== target) current.tabIndex = -1;
+      target.tabIndex = 0;
       target.focus();
       return target;
     }
@@ -492,8 +492,8 @@
     if (node.style[property] !== value) node.style[property] = value;
   }
 
-  // Every windowed list near the view (or holding the focus) looks again at its view once per
-  // frame after a scroll, a resize or a change of size above it; one that comes near does then.
+  // Every windowed list looks again at its view once per frame after a scroll, a resize or a
+  // change of size above it.
   const windowedLists = new Map();   // container -> its WindowedList
   let updateDue = false;
   function updateListsSoon() {
@@ -501,9 +501,7 @@
     updateDue = true;
     requestAnimationFrame(() => {
       updateDue = false;
-      for (const list of windowedLists.values()) {
-        if (list.near || list.container.contains(document.activeElement)) list.update();
-      }
+      for (const list of windowedLists.values()) list.update();
     });
   }
 
@@ -1393,32 +1391,14 @@
     return !row.hidden && !row.parentElement.closest("details:not([open])");
   }
 
-  // Each list's button in the tab order, kept so that a refresh need not search the list for it;
-  // looked for again once it has left the list or the tab order.
-  const tabStops = new Map();   // list -> its tab stop
-  function tabStopOf(list) {
-    const stop = tabStops.get(list);
-    if (stop && stop.tabIndex === 0 && list.contains(stop)) return stop;
-    const found = list.querySelector("button[tabindex='0']");
-    if (found) tabStops.set(list, found);
-    return found;
-  }
-
-  function setTabStop(list, button) {
-    const current = tabStopOf(list);
-    if (current && current !== button) current.tabIndex = -1;
-    button.tabIndex = 0;
-    tabStops.set(list, button);
-  }
-
   // Keeps the list's one tab stop on a row that is shown.
   function resetRoving(list) {
-    const current = tabStopOf(list);
+    const current = list.querySelector("button[tabindex='0']");
     if (current && rowShown(current.closest(".row"))) return;
     if (current) current.tabIndex = -1;
     for (const row of list.querySelectorAll(".row")) {
       if (!rowShown(row)) continue;
-      setTabStop(list, row.querySelector("button:not([hidden])"));
+      row.querySelector("button:not([hidden])").tabIndex = 0;
       return;
     }
   }
@@ -1444,7 +1424,7 @@
     }
     if (!target) return;
     from.tabIndex = -1;
-    setTabStop(list, target);
+    target.tabIndex = 0;
     target.focus();
   }
 
@@ -1473,7 +1453,9 @@
       list.addEventListener("focusin", (event) => {
         const button = event.target.closest("button");
         if (!button) return;
-        setTabStop(list, button);
+        const current = list.querySelector("button[tabindex='0']");
+        if (current && current !== button) current.tabIndex = -1;
+        button.tabIndex = 0;
       });
       list.addEventListener("toggle", () => resetRoving(list), true);
     }
