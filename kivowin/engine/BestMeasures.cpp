@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kivowin/engine/ExpectedOrder.h"
 #include "platform/Busy.h"
 
 namespace BestStates {
@@ -147,21 +148,10 @@ std::vector<RankedRow> RankWithMeasures(const std::vector<Outcome>& states,
         rows.push_back(
             {Kind::Character, characters[i].button, static_cast<int>(i), characters[i].expected});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const RankedRow& a, const RankedRow& b) {
-        return a.expected < b.expected;
-    });
-    const double near = 1e-9 * matchCount;
-    const auto before = [](const RankedRow& a, const RankedRow& b) {
+    SortByExpected(rows, matchCount, [](const RankedRow& a, const RankedRow& b) {
         if (a.kind != b.kind) return static_cast<int>(a.kind) < static_cast<int>(b.kind);
         return a.number < b.number;
-    };
-    for (std::size_t first = 0; first < rows.size();) {
-        std::size_t end = first + 1;
-        while (end < rows.size() && rows[end].expected - rows[first].expected < near) ++end;
-        std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                         rows.begin() + static_cast<std::ptrdiff_t>(end), before);
-        first = end;
-    }
+    });
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "kivowin/engine/ExpectedOrder.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Busy.h"
 
@@ -298,22 +299,6 @@ int CountMasks(CharacterWork& work, int planes, int most, std::size_t words,
         sum += answered * left;
     }
     return removes ? sum / m : -1;
-}
-
-// Sorts by `expected`, values closer than 1e-9 x M (to the first of a run) counting as equal
-// and then in the order `before` gives.
-template <class Row, class Before>
-void SortByExpected(std::vector<Row>& rows, int m, Before before) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.expected < b.expected; });
-    const double near = 1e-9 * m;
-    for (std::size_t first = 0; first < rows.size();) {
-        std::size_t end = first + 1;
-        while (end < rows.size() && rows[end].expected - rows[first].expected < near) ++end;
-        std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                         rows.begin() + static_cast<std::ptrdiff_t>(end), before);
-        first = end;
-    }
 }
 
 // A button asked as a character, with the states it is asked with.
