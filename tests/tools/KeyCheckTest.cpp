@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "keyformat/NumericValue.h"
 #include "keyformat/TextFile.h"
 #include "platform/JpegHeader.h"
 #include "tests/support/JpegTestFiles.h"
@@ -303,5 +304,31 @@ TEST_F(KeyCheckTest, TitleFileTheEditorRefusesIsAProblemAndInfoSaysSo) {
             EXPECT_NE(info.out.find("KivoEdit (at most 10000): opens it\n"), std::string::npos)
                 << info.out;
         }
+    }
+}
+
+// Taxa 1 and 3 share every state; a numeric character whose ranges are apart separates them,
+// one whose ranges overlap or are unknown does not.
+TEST_F(KeyCheckTest, ANumericCharacterSeparatesTaxaWhoseRangesAreApart) {
+    struct Case {
+        std::vector<std::string> lengths;
+        bool separated;
+    };
+    const std::vector<Case> cases = {
+        {{"1-2", "3-4", "3-5"}, true},
+        {{"1-3", "3-4", "2-5"}, false},
+        {{"1-2", "3-4", ""}, false},
+    };
+    const std::string pair =
+        "pair: taxon 1 (Abies alba) and taxon 3 (Pinus sylvestris): no state or numeric "
+        "character separates them\n";
+    for (const Case& c : cases) {
+        TinyKey key = CleanKey();
+        key.rows = {"+-+", "-+-", "-+-"};
+        key.numeric = {{"Needle length", "cm", keyformat::NumericKind::Real, c.lengths}};
+        testkeys::WriteTinyKey(dir_, "oak", key);
+        KivokeyRun run = RunKivokey({"check", dir_.file("oak.des")});
+        EXPECT_EQ(run.status, c.separated ? 0 : 1) << c.lengths[0] << run.out;
+        EXPECT_EQ(run.out.find(pair) != std::string::npos, !c.separated) << run.out;
     }
 }

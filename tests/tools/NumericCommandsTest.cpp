@@ -167,7 +167,7 @@ TEST_F(NumericCommandsTest, TheKeyGeneratorWritesNumericCharactersOnlyWhenAsked)
 
 TEST_F(NumericCommandsTest, CheckReportsADamagedNumericFile) {
     const std::string key = Key();
-    EXPECT_EQ(RunKivokey({"check", key}).out.find("numeric"), std::string::npos)
+    EXPECT_EQ(("\n" + RunKivokey({"check", key}).out).find("\nnumeric: "), std::string::npos)
         << "a sound numeric file is no problem";
     testkeys::WriteFile(dir_.file("oak.num"), "KIVO numeric characters 1\n");
     KivokeyRun check = RunKivokey({"check", key});

@@ -93,6 +93,8 @@ public:
         Util::KeyStore& store = Util::ProgramKey();
         key.cellByte = [&store](int taxon, int state) { return store.CellByte(state, taxon); };
         key.folder = Util::Folder();
+        // Taxa whose ranges of a numeric character are apart are separated by it.
+        if (Util::NumericCount() > 0) key.numeric = &Util::Numeric().Data();
         keyformat::IndexDefinition index;
         if (!Util::IndexFileName().empty()) {
             index = Util::ReadKeyFile(Util::IndexFileName(), [](const std::string& path) {
