@@ -222,19 +222,6 @@ bool Overlaps(const NumericValue& value, double low, double high) {
     return value.FullLow() <= high && low <= value.FullHigh();
 }
 
-std::optional<NumericAnswer> ParseNumericAnswer(std::string_view text) {
-    std::string written(TrimBlanks(text));
-    std::replace(written.begin(), written.end(), ',', '.');
-    if (written.empty() || written == "-") return std::nullopt;
-    const NumericParse parse = ParseNumericValue(written, NumericKind::Real);
-    if (!parse) return std::nullopt;
-    const std::vector<NumericRange> ranges = parse.value->Ranges();
-    if (ranges.size() != 1 || ranges[0].mid || ranges[0].extremeLow || ranges[0].extremeHigh) {
-        return std::nullopt;
-    }
-    return NumericAnswer{ranges[0].low, ranges[0].high};
-}
-
 std::string FormatNumber(double number) {
     if (number == 0) return "0";  // no "-0"
     std::array<char, 64> buffer{};

@@ -90,13 +90,12 @@ NumericParse ParseNumericValue(std::string_view text, NumericKind kind);
 // value with ranges does when its full range overlaps the answer.
 bool Overlaps(const NumericValue& value, double low, double high);
 
-// An answer as a user types it: a number ("4.5", also "4,5") or a range ("4-6"); nullopt when
-// the text is neither, or its low is above its high.
+// An answer for a numeric character: [low, high], low == high for a single value. KivoWin's
+// MeasureAnswer reads it from what the user types.
 struct NumericAnswer {
     double low = 0;
     double high = 0;
 };
-std::optional<NumericAnswer> ParseNumericAnswer(std::string_view text);
 
 // A number as the shortest text that reads back as the same double ("4.5", "12", "-0.25").
 std::string FormatNumber(double number);

@@ -146,28 +146,6 @@ TEST(NumericValueTest, OverlapUsesTheFullRangeAndNeverContradictsTheUnknown) {
     }
 }
 
-TEST(NumericValueTest, AnAnswerIsANumberOrOneRangeWithEitherDecimalMark) {
-    const struct {
-        const char* text;
-        bool read;
-        double low, high;
-    } cases[] = {
-        {"4.5", true, 4.5, 4.5}, {"4,5", true, 4.5, 4.5},
-        {" 4-6 ", true, 4, 6},   {"4,5-6,25", true, 4.5, 6.25},
-        {"-2--1", true, -2, -1}, {"", false, 0, 0},
-        {"-", false, 0, 0},      {"6-4", false, 0, 0},
-        {"1/3", false, 0, 0},    {"(1-)2", false, 0, 0},
-        {"x", false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        const std::optional<NumericAnswer> answer = ParseNumericAnswer(c.text);
-        ASSERT_EQ(answer.has_value(), c.read) << c.text;
-        if (!answer) continue;
-        EXPECT_EQ(answer->low, c.low) << c.text;
-        EXPECT_EQ(answer->high, c.high) << c.text;
-    }
-}
-
 TEST(NumericValueTest, FormatsNumbersShortAndExact) {
     const struct {
         double number;

@@ -13,6 +13,7 @@
 #include "kivowin/engine/Derived.h"
 #include "kivowin/engine/HistoryFile.h"
 #include "kivowin/engine/Manage.h"
+#include "kivowin/engine/MeasureAnswer.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
 #include "platform/Translate.h"
@@ -51,9 +52,10 @@ bool ParseMeasure(std::istream& words, Operation& op) {
     if (!ReadCharacterNumber(words, op.number) || !(words >> value) || (words >> extra) ||
         value.find(',') != std::string::npos)
         return false;
-    const std::optional<keyformat::NumericAnswer> answer = keyformat::ParseNumericAnswer(value);
-    if (!answer) return false;
-    op.answer = *answer;
+    // Read as KivoWin reads what is typed; whole numbers are checked against the key later.
+    const MeasureAnswer::Reading reading = MeasureAnswer::Read(value, false);
+    if (!reading.ok()) return false;
+    op.answer = reading.answer;
     return true;
 }
 
