@@ -12,14 +12,6 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-std::string Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
 // The tab-separated fields of a line; a field in double quotes loses them ("" is one quote).
 Fields SplitTabs(const std::string& line) {
     Fields fields;
@@ -27,14 +19,14 @@ Fields SplitTabs(const std::string& line) {
     for (;;) {
         const std::size_t tab = line.find('\t', start);
         std::string field =
-            Trimmed(line.substr(start, tab == std::string::npos ? tab : tab - start));
+            TrimmedField(line.substr(start, tab == std::string::npos ? tab : tab - start));
         if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
             std::string unquoted;
             for (std::size_t i = 1; i + 1 < field.size(); ++i) {
                 unquoted += field[i];
                 if (field[i] == '"' && field[i + 1] == '"') ++i;
             }
-            field = Trimmed(unquoted);
+            field = TrimmedField(unquoted);
         }
         fields.push_back(std::move(field));
         if (tab == std::string::npos) return fields;
@@ -42,25 +34,16 @@ Fields SplitTabs(const std::string& line) {
     }
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-    const std::string x = Trimmed(a), y = Trimmed(b);
-    return !x.empty() && x.size() == y.size() &&
-           std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
-               return std::tolower(static_cast<unsigned char>(p)) ==
-                      std::tolower(static_cast<unsigned char>(q));
-           });
-}
-
 bool IsNumericName(const std::string& field, const KeyDocument& document) {
     for (const auto& character : document.Numeric().characters) {
-        if (SameName(field, character.name)) return true;
+        if (SamePastedName(field, character.name)) return true;
     }
     return false;
 }
 
 bool IsTaxonName(const std::string& field, const KeyDocument& document) {
     for (const KeyItem& taxon : document.Items(KeySide::Taxa)) {
-        if (SameName(field, taxon.text)) return true;
+        if (SamePastedName(field, taxon.text)) return true;
     }
     return false;
 }

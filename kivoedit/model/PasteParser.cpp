@@ -11,14 +11,6 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-std::string Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
 // The fields of one line; a field that starts with a quote runs to the closing quote.
 Fields SplitLine(std::string_view line, char separator) {
     Fields fields;
@@ -41,7 +33,7 @@ Fields SplitLine(std::string_view line, char separator) {
             field.clear();
             atStart = true;
             continue;
-        } else if (c == '"' && atStart && Trimmed(field).empty()) {
+        } else if (c == '"' && atStart && TrimmedField(field).empty()) {
             quoted = true;
             field.clear();
         } else {
@@ -72,22 +64,9 @@ void ForEachField(std::string_view line, char separator, Visit visit) {
     }
 }
 
-bool SameName(std::string_view field, const std::string& name) {
-    const std::string a = Trimmed(field);
-    const std::string b = Trimmed(name);
-    if (a.empty() || a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsName(std::string_view field, const KeyDocument& document, KeySide side) {
     for (const KeyItem& item : document.Items(side)) {
-        if (SameName(field, item.text)) return true;
+        if (SamePastedName(field, item.text)) return true;
     }
     return false;
 }
@@ -132,6 +111,27 @@ std::vector<std::string_view> LineViews(std::string_view text) {
 }
 
 }  // namespace
+
+std::string TrimmedField(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+bool SamePastedName(std::string_view field, const std::string& name) {
+    const std::string a = TrimmedField(field);
+    const std::string b = TrimmedField(name);
+    if (a.empty() || a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::vector<std::string> PastedLines(std::string_view text) {
     const std::vector<std::string_view> views = LineViews(text);
@@ -186,7 +186,7 @@ PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
             if (f < firstField) return true;
             const std::optional<char> code = CellFromSpelling(field);
             if (!code) {
-                error = Where(i, f) + ": '" + Trimmed(field) + "' is not a cell value";
+                error = Where(i, f) + ": '" + TrimmedField(field) + "' is not a cell value";
                 return false;
             }
             row[f - firstField] = *code;

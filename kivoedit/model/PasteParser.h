@@ -42,4 +42,11 @@ std::string CopyText(const KeyDocument& document, const CellRect& rect, bool wit
 // Lines of text (LF or CR LF; a last empty line dropped), for names pasted in the tree pages.
 std::vector<std::string> PastedLines(std::string_view text);
 
+// A pasted field without the blanks (spaces, tabs) around it.
+std::string TrimmedField(std::string_view field);
+
+// Whether a pasted field names `name`: the same text, blanks around and letter case aside; an
+// empty field names nothing.
+bool SamePastedName(std::string_view field, const std::string& name);
+
 }  // namespace kivoedit
