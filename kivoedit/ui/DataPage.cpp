@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QRect>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
@@ -434,26 +435,13 @@ bool DataPage::GridEvent(QEvent* event) {
 }
 
 kivoedit::CellRect DataPage::Selection() const {
-    const QItemSelection selection = DataGrid->selectionModel()->selection();
-    if (selection.isEmpty()) return kivoedit::CellRect{col_ - 1, row_, 1, 1};
-    int top = selection.first().top(), bottom = selection.first().bottom();
-    int left = selection.first().left(), right = selection.first().right();
-    for (const QItemSelectionRange& range : selection) {
-        top = std::min(top, range.top());
-        bottom = std::max(bottom, range.bottom());
-        left = std::min(left, range.left());
-        right = std::max(right, range.right());
-    }
-    return kivoedit::CellRect{left, top, right - left + 1, bottom - top + 1};
+    const QRect bounds = kivoedit::SelectionBounds(*DataGrid);
+    if (bounds.isEmpty()) return kivoedit::CellRect{col_ - 1, row_, 1, 1};
+    return kivoedit::CellRect{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
 }
 
 void DataPage::SelectBlock(const kivoedit::CellRect& rect) {
-    const QModelIndex first = DataGridModel->index(rect.taxon, rect.state);
-    const QModelIndex last =
-        DataGridModel->index(rect.taxon + rect.taxa - 1, rect.state + rect.states - 1);
-    if (!first.isValid() || !last.isValid()) return;
-    DataGrid->selectionModel()->select(QItemSelection(first, last),
-                                       QItemSelectionModel::ClearAndSelect);
+    kivoedit::SelectCells(*DataGrid, rect.taxon, rect.state, rect.taxa, rect.states);
 }
 
 void DataPage::Copy(bool withNames) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -213,26 +214,13 @@ void NumericPage::SetCurrent(int character, int taxon) {
 }
 
 kivoedit::NumericRect NumericPage::Selection() const {
-    const QItemSelection selection = grid_->selectionModel()->selection();
-    if (selection.isEmpty()) return kivoedit::NumericRect{CurrentCharacter(), CurrentTaxon(), 1, 1};
-    int top = selection.first().top(), bottom = selection.first().bottom();
-    int left = selection.first().left(), right = selection.first().right();
-    for (const QItemSelectionRange& range : selection) {
-        top = std::min(top, range.top());
-        bottom = std::max(bottom, range.bottom());
-        left = std::min(left, range.left());
-        right = std::max(right, range.right());
-    }
-    return kivoedit::NumericRect{left, top, right - left + 1, bottom - top + 1};
+    const QRect bounds = kivoedit::SelectionBounds(*grid_);
+    if (bounds.isEmpty()) return kivoedit::NumericRect{CurrentCharacter(), CurrentTaxon(), 1, 1};
+    return kivoedit::NumericRect{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
 }
 
 void NumericPage::SelectBlock(const kivoedit::NumericRect& rect) {
-    const QModelIndex first = model_->index(rect.taxon, rect.character);
-    const QModelIndex last =
-        model_->index(rect.taxon + rect.taxa - 1, rect.character + rect.characters - 1);
-    if (!first.isValid() || !last.isValid()) return;
-    grid_->selectionModel()->select(QItemSelection(first, last),
-                                    QItemSelectionModel::ClearAndSelect);
+    kivoedit::SelectCells(*grid_, rect.taxon, rect.character, rect.taxa, rect.characters);
 }
 
 QString NumericPage::Message() const {

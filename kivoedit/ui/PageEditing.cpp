@@ -1,8 +1,11 @@
 #include "kivoedit/ui/PageEditing.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRect>
 #include <QSignalBlocker>
 
 #include "kivoedit/ui/EditorConstants.h"
@@ -55,6 +58,22 @@ std::string OverLengthMessage(KeySide side) {
             : QCoreApplication::translate("PageEditing",
                                           "Character state descriptions cannot be more than 80 "
                                           "text characters in length."));
+}
+
+QRect SelectionBounds(const QAbstractItemView& grid) {
+    QRect bounds;
+    for (const QItemSelectionRange& range : grid.selectionModel()->selection()) {
+        bounds |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+    }
+    return bounds;
+}
+
+void SelectCells(QAbstractItemView& grid, int top, int left, int rows, int columns) {
+    const QAbstractItemModel* model = grid.model();
+    const QModelIndex first = model->index(top, left);
+    const QModelIndex last = model->index(top + rows - 1, left + columns - 1);
+    if (!first.isValid() || !last.isValid()) return;
+    grid.selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
 }
 
 }  // namespace kivoedit

@@ -6,9 +6,11 @@
 
 #include "kivoedit/model/KeyDocument.h"
 
+class QAbstractItemView;
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
+class QRect;
 
 // What the editor's pages share in their text boxes and the grid.
 namespace kivoedit {
@@ -28,5 +30,13 @@ std::optional<std::string> AcceptTypedName(QLineEdit* box, const std::function<v
 
 // What the window says when a typed taxon name or state description reaches the most it holds.
 std::string OverLengthMessage(KeySide side);
+
+// The rows and columns a grid's selection spans, as one rectangle (x a column, y a row); an
+// empty rectangle when nothing is selected.
+QRect SelectionBounds(const QAbstractItemView& grid);
+
+// Selects the cells of rows `top`.. and columns `left`.. in a block of `rows` x `columns`, in
+// place of the selection; nothing when the block leaves the grid.
+void SelectCells(QAbstractItemView& grid, int top, int left, int rows, int columns);
 
 }  // namespace kivoedit
