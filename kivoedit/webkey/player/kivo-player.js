@@ -994,7 +994,7 @@
       for (const s of states) {
         const c = cellOf(s, t);
         if (c !== PRESENT && c !== BOTH) continue;
-        list.append(element("li", c === BOTH ? "variable" : "", data.states[s] + (c === BOTH ? " (variable)" : "")));
+        list.append(element("li", c === BOTH ? "variable" : "", c === BOTH ? say("%1 (variable)", data.states[s]) : data.states[s]));
       }
       return list.children.length ? list : null;
     };
@@ -1355,7 +1355,7 @@
       if (!row) {
         row = element("li", "row answered");
         row.dataset.measure = String(c);
-        const remove = element("button", "remove", "Remove");
+        const remove = element("button", "remove", say("Remove"));
         remove.type = "button";
         remove.tabIndex = -1;
         remove.dataset.remove = "1";
