@@ -11,9 +11,10 @@
 
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/PasteParser.h"
-#include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/model/SliksExport.h"
 #include "tests/support/JpegTestFiles.h"
 #include "tools/keygen/GeneratedKeys.h"
 #include "tools/keygen/KeyGenerator.h"
@@ -29,26 +30,18 @@ std::string KeyFolder(int taxa, int states) {
     return Keys().Folder(taxa, states);
 }
 
-// Open, then every taxon text, state text and cell, as loading a key into the editor reads them.
+// The open of a key in the editor's session: every taxon text, state text and cell read into
+// the document, the index file too.
 void OpenAndReadAllCells(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
     const std::string path = KeyFolder(n, m) + "bench.des";
     for (auto _ : state) {
-        kivoedit::TEngKivoKey key;
-        if (!key.OpenKey(path)) std::abort();
-        long long sum = 0;
-        for (int t = 0; t < key.TaxonCount(); ++t)
-            sum += static_cast<long long>(key.GetTaxonName(t).size());
-        for (int s = 0; s < key.StateCount(); ++s)
-            sum += static_cast<long long>(key.GetStateText(s).size());
-        for (int t = 0; t < key.TaxonCount(); ++t) {
-            for (int s = 0; s < key.StateCount(); ++s) sum += key.GetCellCode(s, t);
-        }
-        benchmark::DoNotOptimize(sum);
+        kivoedit::KeySession session;
+        if (!session.Open(path).KeyOpened()) std::abort();
+        benchmark::DoNotOptimize(session.Document().CellCode(m - 1, n - 1));
     }
 }
 
-// Saving a whole key: four files to temporaries, flushed, renamed over the old ones.
 // A generated key of n taxa and m states in memory; `cells` holds its matrix.
 keyformat::KeyContent GeneratedContent(int n, int m, std::string& cells) {
     keygen::KeySpec spec;
@@ -57,22 +50,35 @@ keyformat::KeyContent GeneratedContent(int n, int m, std::string& cells) {
     return keygen::MakeKeyContent(spec, cells);
 }
 
+// A generated key open in a session of its own.
+void OpenGenerated(kivoedit::KeySession& session, int n, int m) {
+    if (!session.Open(KeyFolder(n, m) + "bench.des").KeyOpened()) std::abort();
+}
+
+// Saving the open key over its own files: checked against its stamp, its files built, written
+// to temporaries, flushed and renamed over the old ones under the key's lock.
 void WriteKey(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
-    std::string cells;
-    const keyformat::KeyContent document = GeneratedContent(n, m, cells);
+    kivoedit::KeySession session;
+    OpenGenerated(session, n, m);
     const std::string folder =
         Keys().root() + "/save" + std::to_string(n) + "x" + std::to_string(m);
     std::filesystem::create_directories(folder);
-    for (auto _ : state) kivoedit::WriteKeyFiles(folder, "saved", document);
+    if (session.SaveAs(folder + "/saved.des").status != kivoedit::SaveOutcome::Status::Saved)
+        std::abort();
+    for (auto _ : state) {
+        if (session.Save().status != kivoedit::SaveOutcome::Status::Saved) std::abort();
+    }
 }
 
+// Converting the open key to SLIKS, as the editor converts it.
 void ExportSliks(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
-    const std::string folder = KeyFolder(n, m);
-    kivoedit::TEngKivoKey key;
-    if (!key.OpenKey(folder + "bench.des")) std::abort();
-    for (auto _ : state) key.ExportSliks(folder, {2026, 12, 22});
+    kivoedit::KeySession session;
+    OpenGenerated(session, n, m);
+    const kivoedit::SliksSource source =
+        kivoedit::SliksSourceOf(session.Document(), session.BaseName());
+    for (auto _ : state) kivoedit::WriteSliksFiles(session.Folder(), source, {2026, 12, 22});
 }
 
 // The author's key check over a whole key held in memory: texts, cells, separation of every pair.

@@ -224,21 +224,4 @@ std::string TEngKivoKey::ReadTitleText() {
     return text;
 }
 
-void TEngKivoKey::ExportSliks(const std::string& folder) {
-    ExportSliks(folder, Today());
-}
-
-void TEngKivoKey::ExportSliks(const std::string& folder, const CalendarDate& date) {
-    if (!FKeyOpen) return;
-    SliksSource source;
-    source.keyName = FKeyName;
-    source.titleLines = ReadTitleLines();
-    source.stateCount = FStateCount;
-    source.taxonCount = FTaxonCount;
-    source.stateText = [this](int s) { return GetStateText(s); };
-    source.taxonText = [this](int t) { return GetTaxonName(t); };
-    source.cell = [this](int s, int t) { return GetCellCode(s, t); };
-    WriteSliksFiles(folder, source, date);
-}
-
 }  // namespace kivoedit

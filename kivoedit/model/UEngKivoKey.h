@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "keyformat/KeyReader.h"
-#include "kivoedit/model/SliksExport.h"
 
 namespace kivoedit {
 
@@ -16,8 +15,8 @@ using TKeyFiles = std::bitset<5>;
 
 // KivoEdit's reader of a key file set. Given the path of a key's title file it checks that the
 // files exist, opens them, counts taxa and states, and hands out taxon texts, state texts and
-// data cells by index, as the editor's open and SLIKS commands need them for their span. It
-// never writes a key file. Messages go through platform::Dialogs.
+// data cells by index, as the editor's key session reads them into its document. It never
+// writes a key file. Messages go through platform::Dialogs.
 class TEngKivoKey {
 public:
     static constexpr int MaxItems = 10000;  // most taxa and most states (10,000 itself allowed)
@@ -72,11 +71,6 @@ public:
     std::vector<std::string> ReadTitleLines();
     // The same lines as one text, each followed by "\n".
     std::string ReadTitleText();
-
-    // Writes KeyName.js and KeyName.html into `folder` for SLIKS; nothing unless a key is
-    // open. keyformat::FileError when a file cannot be read or written.
-    void ExportSliks(const std::string& folder);
-    void ExportSliks(const std::string& folder, const CalendarDate& date);
 
     int TaxonCount() const { return FTaxonCount; }
     int StateCount() const { return FStateCount; }

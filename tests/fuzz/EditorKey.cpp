@@ -3,7 +3,10 @@
 #include "keyformat/FileError.h"
 #include "keyformat/KeyFiles.h"
 #include "keyformat/Text.h"
-#include "platform/ScriptedDialogs.h"
+#include "keyformat/TextFile.h"
+#include "kivoedit/model/UEngKivoKey.h"
+#include "platform/Files.h"
+#include "platform/Translate.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/TextChecks.h"
 
@@ -21,68 +24,74 @@ void CheckEditorText(const std::string& text) {
     textchecks::CheckShownText(text);
 }
 
+// What the open of a key whose every file is there must come to: refused only for its size,
+// failed only for a title file over its cap or a data file too short for the counts.
+void CheckOpenOutcome(const std::vector<std::string>& parts, const kivoedit::OpenOutcome& opened,
+                      const kivoedit::KeySession& session) {
+    if (opened.status == kivoedit::OpenOutcome::Status::Refused) {
+        FUZZ_CHECK(opened.text == platform::Translate("Util", kivoedit::kKeyTooLargeMessage),
+                   "a key with its files refused only for its size: " + opened.text);
+        return;
+    }
+    const bool titleTooLarge =
+        static_cast<long long>(parts[0].size()) > keyformat::kMaxTitleFileBytes;
+    if (opened.status == kivoedit::OpenOutcome::Status::LoadFailed) {
+        const std::string failed = platform::NameOf(opened.loadError->fileName());
+        FUZZ_CHECK(titleTooLarge ? failed == "K.DES" : failed == "K.DAT",
+                   "the failing file named: " + failed);
+        return;
+    }
+    FUZZ_CHECK(!titleTooLarge, "a title file over its cap read");
+    const kivoedit::KeyDocument& document = session.Document();
+    FUZZ_CHECK(document.StateCount() == static_cast<int>(parts[2].size() / 80), "state count");
+    const long long needed =
+        document.StateCount() * keyformat::RecordsPerState(document.TaxonCount());
+    FUZZ_CHECK(static_cast<long long>(parts[3].size()) / 40 >= needed,
+               "a data file too short for the counts opened");
+}
+
 }  // namespace
 
-bool OpenAndRead(const std::vector<std::string>& parts, kivoedit::TEngKivoKey& engine) {
+bool OpenAndRead(const std::vector<std::string>& parts, kivoedit::KeySession& session,
+                 kivoedit::OpenOutcome* outcome) {
     fuzzinput::ScratchFolder& scratch = fuzzinput::ScratchFolder::Instance();
     for (std::size_t f = 0; f < 5; ++f) {
         scratch.Put(kFileNames[f], f < parts.size() ? parts[f] : std::string(), f < parts.size());
     }
-    platform::ScriptedDialogs dialogs;
-    const bool opened = engine.OpenKey(scratch.file("K.des"));
+    const kivoedit::OpenOutcome opened = session.Open(scratch.file("K.des"));
+    if (outcome) *outcome = opened;
 
     const bool allFiles = parts.size() >= 4;
     const bool hasTaxa = allFiles && parts[1].size() >= 40;
-    FUZZ_CHECK(opened == (engine.KeyOpen()), "");
+    FUZZ_CHECK(opened.KeyOpened() == session.IsOpen(), "");
     if (!allFiles) {
-        FUZZ_CHECK(!opened && dialogs.shown().size() == 1, "missing files are reported once");
+        FUZZ_CHECK(opened.status == kivoedit::OpenOutcome::Status::Refused && !opened.text.empty(),
+                   "missing files are said");
         return false;
     }
     if (!hasTaxa) {
-        FUZZ_CHECK(!opened, "a taxon file without records does not open");
+        FUZZ_CHECK(!opened.KeyOpened(), "a taxon file without records does not open");
         return false;
     }
-    if (!opened) {
-        FUZZ_CHECK(engine.TaxonCount() > kivoedit::TEngKivoKey::MaxItems ||
-                       engine.StateCount() > kivoedit::TEngKivoKey::MaxItems,
-                   "a key with its files refused only for its size");
-        FUZZ_CHECK(
-            dialogs.shown().size() == 1 && dialogs.shown()[0].text == kivoedit::kKeyTooLargeMessage,
-            "too large is said");
-        return false;
-    }
-    FUZZ_CHECK(dialogs.shown().empty(), dialogs.texts().front());
-    FUZZ_CHECK(engine.StateCount() == static_cast<int>(parts[2].size() / 80), "state count");
+    CheckOpenOutcome(parts, opened, session);
+    if (!opened.KeyOpened()) return false;
 
-    for (int t = -1; t <= engine.TaxonCount(); ++t) {
-        const std::string text = engine.GetTaxonName(t);
-        if (t < 0 || t == engine.TaxonCount()) FUZZ_CHECK(text.empty(), "out of range");
-        CheckEditorText(text);
-    }
-    for (int s = 0; s < engine.StateCount(); ++s) CheckEditorText(engine.GetStateText(s));
-
+    const kivoedit::KeyDocument& document = session.Document();
+    for (int t = 0; t < document.TaxonCount(); ++t) CheckEditorText(document.TaxonText(t));
+    for (int s = 0; s < document.StateCount(); ++s) CheckEditorText(document.StateText(s));
     const std::string& data = parts[3];
-    const long long perState = keyformat::RecordsPerState(engine.TaxonCount());
-    const long long records = static_cast<long long>(data.size()) / 40;
-    // Cells in state order lie in ascending records: after the first that the data file does
-    // not hold, none is held.
-    bool pastEnd = false;
-    for (int s = 0; s < engine.StateCount() && !pastEnd; ++s) {
-        for (int t = 0; t < engine.TaxonCount() && !pastEnd; ++t) {
+    const long long perState = keyformat::RecordsPerState(document.TaxonCount());
+    for (int s = 0; s < document.StateCount(); ++s) {
+        for (int t = 0; t < document.TaxonCount(); ++t) {
             const long long record = s * perState + t / 40;
-            try {
-                const char code = engine.GetCellCode(s, t);
-                FUZZ_CHECK(record < records &&
-                               code == data[static_cast<std::size_t>(record * 40 + t % 40)],
-                           std::to_string(s) + "," + std::to_string(t));
-            } catch (const keyformat::FileError&) {
-                FUZZ_CHECK(record >= records, "a cell the data file holds reads");
-                pastEnd = true;
-            }
+            FUZZ_CHECK(
+                document.CellCode(s, t) == data[static_cast<std::size_t>(record * 40 + t % 40)],
+                std::to_string(s) + "," + std::to_string(t));
         }
     }
-    const std::vector<std::string> title = engine.ReadTitleLines();
-    FUZZ_CHECK(title == keyformat::SplitLines(parts[0]), "title lines as in the file");
+    FUZZ_CHECK(document.TitleLines() == keyformat::SplitLines(parts[0]),
+               "title lines as in the file");
+    FUZZ_CHECK(!document.Modified(), "an opened key is unmodified");
     return true;
 }
 

@@ -59,14 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string out = scratch.file("saved");
     ::mkdir(out.c_str(), 0700);
 
-    {
-        kivoedit::TEngKivoKey engine;
-        if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), engine)) return 0;
-    }
     // Opened, saved under another name and opened again as the editor does.
     platform::ScriptedDialogs dialogs;
     kivoedit::KeySession session;
-    if (!session.Open(scratch.file("K.des")).KeyOpened()) return 0;  // refused unless whole
+    if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), session)) return 0;
     const EditorDocument first(session.Document());
     kivoedit::SaveConsent asItStands;
     asItStands.checkLimits = false;

@@ -11,7 +11,8 @@
 #include <iterator>
 #include <string>
 
-#include "keyformat/FileError.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/SliksExport.h"
 #include "tests/fuzz/EditorKey.h"
 #include "tests/fuzz/FuzzInput.h"
 
@@ -64,19 +65,15 @@ void CheckScript(const std::string& js) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kivoedit::TEngKivoKey engine;
-    if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), engine)) return 0;
+    // Converted as the editor converts a key: opened in a session of its own.
+    kivoedit::KeySession session;
+    if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), session)) return 0;
     const fuzzinput::ScratchFolder& scratch = fuzzinput::ScratchFolder::Instance();
     const std::string script = scratch.file("K.js"), page = scratch.file("K.html");
-    try {
-        engine.ExportSliks(scratch.path(), kivoedit::CalendarDate{2026, 12, 22});
-    } catch (const keyformat::FileError&) {
-        // A data file too short for the counts: the export stops and writes nothing.
-        FUZZ_CHECK(::access(script.c_str(), F_OK) != 0, "no script after a failed export");
-        engine.CloseKey();
-        return 0;
-    }
-    engine.CloseKey();
+    kivoedit::WriteSliksFiles(scratch.path(),
+                              kivoedit::SliksSourceOf(session.Document(), session.BaseName()),
+                              kivoedit::CalendarDate{2026, 12, 22});
+    session.Close();
     const std::string js = Slurp(script);
     FUZZ_CHECK(!js.empty() && ::access(page.c_str(), F_OK) == 0, "both files written");
     CheckScript(js);

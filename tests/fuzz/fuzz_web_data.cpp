@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "keyformat/FileError.h"
 #include "kivoedit/model/KeySession.h"
 #include "kivoedit/webkey/WebKeyExport.h"
 #include "tests/fuzz/EditorKey.h"
@@ -64,17 +65,12 @@ void CheckScript(const std::string& js) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        kivoedit::TEngKivoKey engine;
-        if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), engine)) return 0;
-    }
     // Read as the exports read a key: opened in a key session.
     kivoedit::KeySession session;
+    kivoedit::OpenOutcome opened;
+    if (!editorkey::OpenAndRead(fuzzinput::SplitParts(data, size, 5), session, &opened)) return 0;
     kivoedit::WebKeySource source;
     try {
-        const kivoedit::OpenOutcome opened =
-            session.Open(fuzzinput::ScratchFolder::Instance().file("K.des"));
-        if (!opened.KeyOpened()) return 0;  // a data file too short for the counts
         source = kivoedit::WebKeySourceOf(session.Document(), opened);
     } catch (const keyformat::FileError&) {
         return 0;  // an unreadable index

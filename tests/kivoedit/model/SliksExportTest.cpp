@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "keyformat/FileError.h"
+#include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/SliksExport.h"
-#include "kivoedit/model/UEngKivoKey.h"
-#include "platform/ScriptedDialogs.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -266,12 +265,11 @@ TEST(SliksScript, EveryScriptParsesWithTheRightArrays) {
     }
 }
 
-// ---- Through the engine ---------------------------------------------------------------
+// ---- Of a key opened in a session, as the editor converts one ---------------------------
 
-class SliksEngineExport : public ::testing::Test {
+class SliksSessionExport : public ::testing::Test {
 protected:
     TempDir dir;
-    platform::ScriptedDialogs dialogs;
     testkeys::TinyKey tiny = [] {
         testkeys::TinyKey key;
         key.taxa = {"  Abies concolor/white fir  ", "Picea"};
@@ -282,12 +280,15 @@ protected:
     }();
 };
 
-TEST_F(SliksEngineExport, WritesTheScriptAndThePageOfTheOpenKey) {
+TEST_F(SliksSessionExport, WritesTheScriptAndThePageOfTheOpenKey) {
     testkeys::WriteTinyKey(dir, "oak.big", tiny);
     testkeys::WriteFile(dir.file("OAK.BIG.JS"), "old script");
-    kivoedit::TEngKivoKey key;
-    ASSERT_TRUE(key.OpenKey(dir.file("oak.big.des")));
-    key.ExportSliks(dir.folder(), kDate);  // a folder with its "/" gets a doubled one
+    kivoedit::KeySession session;
+    const kivoedit::OpenOutcome opened = session.Open(dir.file("oak.big.des"));
+    ASSERT_TRUE(opened.KeyOpened());
+    // A folder with its "/" gets a doubled one.
+    kivoedit::WriteSliksFiles(dir.folder(),
+                              kivoedit::SliksSourceOf(session.Document(), opened.keyName), kDate);
 
     const std::string script = testkeys::ReadFile(dir.file("OAK.BIG.JS"));
     EXPECT_NE(script.find("<h2><br>Key to members of <i>Pinaceae</i> in Velmora</h2>\\\r\n"),
@@ -298,24 +299,6 @@ TEST_F(SliksEngineExport, WritesTheScriptAndThePageOfTheOpenKey) {
     EXPECT_EQ(testkeys::ReadFile(dir.file("oak.big.html")),
               kivoedit::BuildSliksPage("oak.big", kDate));
     EXPECT_FALSE(std::filesystem::exists(dir.file("oak.big.js")));  // no twin of OAK.BIG.JS
-}
-
-TEST_F(SliksEngineExport, ClosedKeyWritesNothing) {
-    kivoedit::TEngKivoKey key;
-    key.SetDirectory(dir.path());
-    key.SetKeyName("oak");
-    key.ExportSliks(dir.path(), kDate);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-}
-
-TEST_F(SliksEngineExport, ShortDataFileFailsBeforeAnythingIsWritten) {
-    testkeys::WriteTinyKey(dir, "oak", tiny);
-    std::filesystem::resize_file(dir.file("oak.dat"), 0);
-    kivoedit::TEngKivoKey key;
-    ASSERT_TRUE(key.OpenKey(dir.file("oak.des")));
-    EXPECT_THROW(key.ExportSliks(dir.path(), kDate), keyformat::FileError);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("oak.js")));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("oak.html")));
 }
 
 }  // namespace
