@@ -44,8 +44,12 @@ void CheckOpenOutcome(const std::vector<std::string>& parts, const kivoedit::Ope
     FUZZ_CHECK(!titleTooLarge, "a title file over its cap read");
     const kivoedit::KeyDocument& document = session.Document();
     FUZZ_CHECK(document.StateCount() == static_cast<int>(parts[2].size() / 80), "state count");
+    // The records up to the one of the last cell; a key without cells needs none.
+    const int taxa = document.TaxonCount(), states = document.StateCount();
     const long long needed =
-        document.StateCount() * keyformat::RecordsPerState(document.TaxonCount());
+        taxa == 0 || states == 0
+            ? 0
+            : (states - 1) * keyformat::RecordsPerState(taxa) + (taxa - 1) / 40 + 1;
     FUZZ_CHECK(static_cast<long long>(parts[3].size()) / 40 >= needed,
                "a data file too short for the counts opened");
 }
