@@ -3,7 +3,7 @@
 // that shows it, and the end of that frame's style, layout and paint), with every list shown; and a real tap, from its
 // input event to the end of the painting of the frame that shows its answer. Each figure comes on a
 // desktop window and again on a phone: its viewport, touch, and the processor slowed four times;
-// at the sample, at 1200 x 1200 and at 10,000 x 10,000 (fewer loads there), and the taps on a
+// at the sample, at 1200 x 1200, 5,000 x 5,000 and 10,000 x 10,000 (fewer loads at the last two), and the taps on a
 // plain page beside them.
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -162,15 +162,22 @@ const browser = await chromium.launch({ executablePath: process.env.KIVO_CHROMIU
 const folder = mkdtempSync(join(tmpdir(), "kivo-webbench-"));
 try {
   const kivokey = process.env.KIVO_KIVOKEY;
-  execFileSync(kivokey, ["web", join(process.env.KIVO_SAMPLES, "TREES.DES"), "--out", join(folder, "trees")]);
-  for (const device of [desktop, phone]) await figures(browser, device, "sample", join(folder, "trees"));
-  execFileSync(process.env.KIVO_KEYGEN, [folder, "big", "1200", "1200", "--seed", "7"]);
-  execFileSync(kivokey, ["web", join(folder, "big.des"), "--out", join(folder, "big")]);
-  for (const device of [desktop, phone]) await figures(browser, device, "1200x1200", join(folder, "big"));
-  for (const device of [desktop, phone]) await floorFigure(browser, device, join(folder, "floor"));
-  execFileSync(process.env.KIVO_KEYGEN, [folder, "huge", "10000", "10000", "--seed", "7"]);
-  execFileSync(kivokey, ["web", join(folder, "huge.des"), "--out", join(folder, "huge")]);
-  for (const device of [desktop, phone]) await figures(browser, device, "10000x10000", join(folder, "huge"), 3);
+  // KIVO_WEBKEY_SETS (say "1200,10000") takes the figures of some sets only; all by default.
+  const sets = (process.env.KIVO_WEBKEY_SETS || "sample,1200,floor,5000,10000").split(",");
+  if (sets.includes("sample")) {
+    execFileSync(kivokey, ["web", join(process.env.KIVO_SAMPLES, "TREES.DES"), "--out", join(folder, "trees")]);
+    for (const device of [desktop, phone]) await figures(browser, device, "sample", join(folder, "trees"));
+  }
+  const generated = async (size, loads) => {
+    const name = "key" + size;
+    execFileSync(process.env.KIVO_KEYGEN, [folder, name, String(size), String(size), "--seed", "7"]);
+    execFileSync(kivokey, ["web", join(folder, name + ".des"), "--out", join(folder, name)]);
+    for (const device of [desktop, phone]) await figures(browser, device, `${size}x${size}`, join(folder, name), loads);
+  };
+  if (sets.includes("1200")) await generated(1200, 7);
+  if (sets.includes("floor")) for (const device of [desktop, phone]) await floorFigure(browser, device, join(folder, "floor"));
+  if (sets.includes("5000")) await generated(5000, 3);
+  if (sets.includes("10000")) await generated(10000, 3);
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });

@@ -4,6 +4,11 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { generateKey, identify, launch, makeWebKey, openPage, tempFolder } from "./support.mjs";
 
+const sizes = [
+  { name: "desktop", viewport: { width: 1366, height: 900 } },
+  { name: "phone", viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true },
+];
+
 // The same small generator with a seed as the cross-checks'.
 function random(seed) {
   let x = seed >>> 0 || 1;
@@ -13,7 +18,8 @@ function random(seed) {
   };
 }
 
-const TAXA = 2100, STATES = 1900;   // past 2048 taxa: words of 32 bits and bytes of 8 end unevenly
+// Past 2048 taxa and 4096 states: words of 32 bits and bytes of 8 end unevenly.
+const TAXA = 2100, STATES = 4100;
 
 describe("a key past the old limits", () => {
   let browser, folder, key, url;
@@ -32,7 +38,8 @@ describe("a key past the old limits", () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
-    await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    // Slowed enough that reading the cells takes several slices.
+    await session.send("Emulation.setCPUThrottlingRate", { rate: 8 });
     // Before the player runs: the progress bar's values, and a timer's turns while the key loads.
     await page.addInitScript(() => {
       window.seen = { values: [], ticks: 0, shownAtStart: null, readyAt: -1 };
@@ -61,9 +68,17 @@ describe("a key past the old limits", () => {
     assert.ok(between.length >= 2, "progress values " + JSON.stringify(seen.values));
     assert.deepEqual(between, [...between].sort((a, b) => a - b), "the progress only grows");
     assert.ok(seen.readyAt >= 2, "a timer ran " + seen.readyAt + " times while the key loaded");
-    // Built in slices, the states list still has every state.
-    const states = await page.evaluate(() => new Set([...document.querySelectorAll("#states .state")].map((r) => r.dataset.state)).size);
-    assert.equal(states, STATES);
+    // An index button's rows are built when it opens; opened, the buttons hold every state once.
+    await page.click("#start");
+    const states = await page.evaluate(async () => {
+      const rows = () => [...document.querySelectorAll("#states .state")].map((r) => Number(r.dataset.state));
+      const before = rows().length;
+      for (const details of document.querySelectorAll("#states details")) details.open = true;
+      await new Promise((done) => setTimeout(done, 100));   // the toggle events
+      return { before, after: rows().sort((a, b) => a - b) };
+    });
+    assert.equal(states.before, 0, "rows before any button opened");
+    assert.deepEqual(states.after, Array.from({ length: STATES }, (_, s) => s));
     await context.close();
   });
 
@@ -94,6 +109,120 @@ describe("a key past the old limits", () => {
     });
     assert.ok(got.some((g) => g.characters.length > 0), "characters asked");
     assert.ok(got.at(-1).matching.length < TAXA, "the answers narrowed the taxa");
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+// A long states list without an index has only the rows near the view in the page, as the other
+// long lists: each row tells the list's length and its place, rows fill the view wherever it is
+// scrolled, a row taken by another state shows that state's answer, and the arrows, the list's
+// one tab stop and the answer keys work across the rows left out.
+describe("a long states list", () => {
+  const LONG = 3000;
+  let browser, folder, url;
+  before(async () => {
+    browser = await launch();
+    folder = tempFolder();
+    url = makeWebKey(generateKey(folder.path, "long", 120, LONG, 43, []), folder.path + "/long-web");
+  });
+  after(async () => {
+    await browser.close();
+    folder.remove();
+  });
+
+  for (const size of sizes) {
+    it(`${size.name}: shows every state with only the rows near the view in the page`, async () => {
+      const { name, ...options } = size;
+      const page = await openPage(browser, url, options);
+      await page.click("#start");
+      const views = await page.evaluate(async () => {
+        const list = document.getElementById("states");
+        const body = list.closest(".panel-body");
+        const own = getComputedStyle(body).overflowY === "auto";
+        const scroller = own ? body : document.scrollingElement;
+        const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        const top = own ? 0 : list.getBoundingClientRect().top + scroller.scrollTop;
+        const range = own ? scroller.scrollHeight - scroller.clientHeight : list.offsetHeight - innerHeight;
+        const box = own ? body.getBoundingClientRect() : { left: 0, right: innerWidth, top: 0, bottom: innerHeight };
+        const rowAt = (f) => document.elementFromPoint((box.left + box.right) / 2, box.top + f * (box.bottom - box.top))
+          ?.closest(".state");
+        const views = [];
+        let answered = [];   // the states of the middle rows at the first view, answered once it has moved away
+        for (const fraction of [0.5, 0, 1, 0.25, 0.5]) {
+          if (views.length === 2) {
+            answered = views[0].shown.slice(0, 2).map((r) => r.state);
+            kivoKey.answer(answered[0] + 1, "yes");
+            kivoKey.answer(answered[1] + 1, "no");
+          }
+          scroller.scrollTop = top + fraction * range;
+          let shown = [];
+          for (let i = 0; i < 10 && !(shown.length && shown.every(Boolean)); i++) {
+            await frame();
+            shown = [0.3, 0.5, 0.7].map(rowAt);
+          }
+          const rows = [...list.querySelectorAll(".state")];
+          const marks = answered.map((a) => list.querySelector(`.state[data-state="${a}"]`)?.className.match(/scored-\w+/g));
+          views.push({ fraction, answered, marks, inPage: rows.length, roles: [...new Set(rows.map((r) => r.getAttribute("role")))],
+                       listRole: list.getAttribute("role"),
+                       sizes: [...new Set(rows.map((r) => r.getAttribute("aria-setsize")))],
+                       shown: shown.map((r) => r && { state: Number(r.dataset.state), place: Number(r.getAttribute("aria-posinset")),
+                                                      scored: r.className.match(/scored-\w+/g) || [],
+                                                      text: r.querySelector(".text").textContent,
+                                                      yes: r.querySelector("[data-answer=yes]").getAttribute("aria-label") }) });
+        }
+        return views;
+      });
+      for (const view of views) {
+        const where = `${name} at ${view.fraction}: ${JSON.stringify(view)}`;
+        assert.ok(view.shown.every(Boolean), where);
+        assert.ok(view.inPage < 80, where);
+        assert.deepEqual([view.listRole, view.roles, view.sizes], ["list", ["listitem"], [String(LONG)]], where);
+        const [a, b, c] = view.shown;
+        assert.ok(a.state < b.state && b.state < c.state, where);
+        for (const row of view.shown) {
+          assert.equal(row.place, row.state + 1, where);
+          assert.equal(row.text, "State " + (row.state + 1), where);
+          assert.equal(row.yes, "Yes: State " + (row.state + 1), where);
+          const scored = row.state === view.answered[0] ? ["scored-yes"] : row.state === view.answered[1] ? ["scored-no"] : [];
+          assert.deepEqual(row.scored, scored, where);
+        }
+      }
+      assert.ok(views[2].shown[2].state > LONG - 30, "the end of the list: " + JSON.stringify(views[2].shown));
+      // Back near the rows answered while they were out of the page: their new rows show the answers.
+      assert.deepEqual(views[4].marks, [["scored-yes"], ["scored-no"]], JSON.stringify(views[4]));
+      assert.deepEqual(page.errors, []);
+    });
+  }
+
+  it("moves by the arrows past the rows in the page, keeps its one tab stop and answers by key", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.focus(`#states .state[data-state="3"] button[data-answer="no"]`);
+    for (let i = 0; i < 60; i++) await page.keyboard.press("ArrowDown");
+    const focused = () => page.evaluate(() => {
+      const row = document.activeElement.closest("#states .state");
+      const body = document.querySelector(".states-panel .panel-body").getBoundingClientRect();
+      const box = row && row.getBoundingClientRect();
+      return row && { state: Number(row.dataset.state), answer: document.activeElement.dataset.answer,
+                      inView: box.top >= body.top - 1 && box.bottom <= body.bottom + 1,
+                      stops: document.querySelectorAll("#states [tabindex='0']").length };
+    });
+    assert.deepEqual(await focused(), { state: 63, answer: "no", inView: true, stops: 1 });
+    // Scrolled far away, the focused row stays the list's stop: Tab from Find comes back to it,
+    // in view again.
+    await page.evaluate(() => (document.querySelector(".states-panel .panel-body").scrollTop = 1e6));
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await page.focus("#find");
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await focused(), { state: 63, answer: "no", inView: true, stops: 1 });
+    for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowUp");
+    assert.deepEqual(await focused(), { state: 60, answer: "no", inView: true, stops: 1 });
+    await page.keyboard.press("y");
+    assert.equal(await page.textContent("#answers .row .text"), "State 61");
+    assert.equal(await page.getAttribute(`#states .state[data-state="60"]`, "class"), "row state scored-yes");
+    // Find still finds a state far down, in a list of its own.
+    await page.fill("#find", "state 2999");
+    assert.equal(await page.textContent("#found-states .state .text"), "State 2999");
     assert.deepEqual(page.errors, []);
   });
 });

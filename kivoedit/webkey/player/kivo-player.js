@@ -86,6 +86,13 @@
   // one made once: copying is quicker than building at 1200 states.
   let stateRowTemplate = null;
   function stateRow(s) {
+    const row = newStateRow();
+    fillStateRow(row, s);
+    if (score[s] !== NONE) showRowScore(row, s);
+    return row;
+  }
+
+  function newStateRow() {
     if (!stateRowTemplate) {
       stateRowTemplate = element("div", "row state");
       stateRowTemplate.setAttribute("role", "group");
@@ -93,14 +100,16 @@
                               answerButton("No", NO), answerButton("Clear", NONE));
     }
     const row = stateRowTemplate.cloneNode(true);
-    row.dataset.state = String(s);
     const text = row.children[1];
-    text.textContent = data.states[s];
-    nameAnswerButtons(row, s);
     text.id = "state-text-" + ++rowSerial;
     row.setAttribute("aria-labelledby", text.id);
-    if (score[s] !== NONE) showRowScore(row, s);
     return row;
+  }
+
+  function fillStateRow(row, s) {
+    row.dataset.state = String(s);
+    row.children[1].textContent = data.states[s];
+    nameAnswerButtons(row, s);
   }
 
   // Each answer button's name says its state ("Yes: Bark smooth"): a screen reader that moves
@@ -151,6 +160,10 @@
   function* buildStates() {
     const container = $("states");
     for (let s = 0; s < S; s++) stateRows.push([]);
+    if (!data.index && S > ALL_STATE_ROWS_UP_TO) {
+      buildWindowedStates(container);
+      return;
+    }
     const fragment = document.createDocumentFragment();
     if (!data.index) {
       for (let s = 0; s < S; s++) {
@@ -162,7 +175,78 @@
     }
     container.append(fragment);
     sizeChunks(container);
-    container.addEventListener("toggle", (event) => event.target.open && drawChunksInView(container), true);
+    // A button's rows are built as it opens: by a click on its heading (before the browser opens
+    // it, so that it never shows empty), or when a script opens it.
+    container.addEventListener("click", (event) => {
+      const summary = event.target.closest("summary");
+      if (summary) buildRowsOf(summary.parentElement);
+    }, true);
+    container.addEventListener("toggle", (event) => {
+      if (!event.target.open) return;
+      buildRowsOf(event.target);
+      drawChunksInView(container);
+    }, true);
+  }
+
+  // A long states list under an index builds each button's rows when the button first opens:
+  // the states of the buttons never opened cost nothing.
+  const unbuilt = new Map();   // an index button's (or the other states') <details> -> its states
+
+  function addStateRows(details, states) {
+    if (S > ALL_STATE_ROWS_UP_TO) {
+      unbuilt.set(details, states);
+      return;
+    }
+    for (const s of states) addStateRow(details, s);
+  }
+
+  function buildRowsOf(details) {
+    const states = unbuilt.get(details);
+    if (!states) return;
+    unbuilt.delete(details);
+    for (const s of states) addStateRow(details, s);
+    sizeChunks(details);
+  }
+
+  // A states list of up to this many rows has every row in the page, where the browser's own
+  // find reaches them too; a longer one (without an index) has only the rows near the view, as
+  // the other long lists, and builds in no time whatever its length.
+  const ALL_STATE_ROWS_UP_TO = 1200;
+  let statesList = null;   // the WindowedList of a long states list
+
+  function buildWindowedStates(container) {
+    container.setAttribute("role", "list");
+    const makeRow = () => {
+      const row = newStateRow();
+      row.setAttribute("role", "listitem");
+      return row;
+    };
+    // A row taking another state leaves the rows its old state's answer shows in.
+    const fillRow = (row, s) => {
+      if (row.item !== undefined) {
+        const rows = stateRows[row.item], at = rows.indexOf(row);
+        if (at >= 0) rows.splice(at, 1);
+      }
+      fillStateRow(row, s);
+      stateRows[s].push(row);
+    };
+    statesList = new WindowedList(container, makeRow, fillRow, showRowScore, (s) => s, S, rowHeight());
+    // The list's items are the states, whatever the answers: an answer shows in the state's row
+    // (showState), never builds the list again.
+    statesList.refresh = () => {};
+    statesList.source = () => statesList.items;
+    windowedLists.set(container, statesList);
+    statesList.show(Array.from({ length: S }, (_, s) => s));
+  }
+
+  // The height of a state's row as the style sets it for this window, before any is drawn.
+  function rowHeight() {
+    const probe = element("div");
+    probe.style.height = "var(--row-height)";
+    document.body.append(probe);
+    const height = probe.offsetHeight;
+    probe.remove();
+    return height || 49;
   }
 
   // The browser draws a chunk that content-visibility: auto skipped only a frame or two after it
@@ -194,6 +278,10 @@
   // numbers its characters.
   const indexButtonDetails = [];
 
+  function indexButtonCount() {
+    return data.index.reduce((n, [, buttons]) => n + buttons.length, 0);
+  }
+
   // The states under the index's groups and buttons; states that no button names come last.
   function* buildIndexedStates(fragment) {
     const named = new Uint8Array(S);
@@ -205,13 +293,15 @@
         indexButtonDetails.push(button);
         const summary = element("summary", "", text);
         button.append(summary);
+        const states = [];
         for (const [first, last] of ranges) {
           for (let s = first; s <= last && s < S; s++) {
-            addStateRow(button, s);
+            states.push(s);
             named[s] = 1;
-            yield;
           }
         }
+        addStateRows(button, states);
+        yield;
         if (picture) group.append(buttonThumbnail(picture, text));
         group.append(button);
       }
@@ -220,11 +310,9 @@
     if (named.every((n) => n === 1)) return;
     const rest = element("details", "group");
     rest.append(element("summary", "", say("Other states")));
-    for (let s = 0; s < S; s++) {
-      if (named[s]) continue;
-      addStateRow(rest, s);
-      yield;
-    }
+    const states = [];
+    for (let s = 0; s < S; s++) if (!named[s]) states.push(s);
+    addStateRows(rest, states);
     fragment.append(rest);
   }
 
@@ -510,7 +598,7 @@
     const taxonKey = (t) => t;
     matchingList = new WindowedList($("matching"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
     rankedList = new WindowedList($("ranked"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
-    const buttons = data.index ? data.index.reduce((n, [, group]) => n + group.length, 0) : 0;
+    const buttons = data.index ? indexButtonCount() : 0;
     const bestKey = (b) => (b.measure !== undefined ? S + buttons + b.measure
                             : b.character === undefined ? b.state : S + b.character);
     bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, bestKey, S + buttons + N, 49);
@@ -698,6 +786,7 @@
   function openCharacterStates(character) {
     const button = indexButtonDetails[character];
     if (!button) return;
+    buildRowsOf(button);
     for (let d = button; d; d = d.parentElement && d.parentElement.closest("details")) d.open = true;
     const summary = button.querySelector("summary");
     summary.scrollIntoView({ block: "start" });
@@ -1653,7 +1742,7 @@
     }
     $("loading-progress").max = 1;
     await runInSlices([{ steps: readCells(), count: Math.ceil(S / 32), share: 0.75 },
-                       { steps: buildStates(), count: S, share: 0.25 }]);
+                       { steps: buildStates(), count: data.index ? indexButtonCount() : S, share: 0.25 }]);
     $("loading").hidden = true;
     $("kivo").hidden = false;
     buildTitle();
