@@ -35,27 +35,28 @@
     // read a large key a slice at a time; until then a state's taxa are all unknown.
     const B = (T + 7) >>> 3;
     const lastWordMask = T % 32 === 0 ? 0xffffffff : (1 << (T % 32)) - 1;
+    // A state's two planes as bytes, then each plane in whole words of its own (the taxa past
+    // the last one zero): words of the platform's order, little-endian on every browser's.
+    const planes = new Uint8Array(2 * B);
+    const presentPlane = new Uint8Array(4 * W), absentPlane = new Uint8Array(4 * W);
+    const presentWords = new Uint32Array(presentPlane.buffer), absentWords = new Uint32Array(absentPlane.buffer);
+    // A state's text into its bytes; the bytes a short text leaves out are zero (unknown cells).
+    const decode = typeof planes.setFromBase64 === "function" ? (text) => planes.setFromBase64(text).written
+                                                               : decodeByAtob;
+    function decodeByAtob(text) {
+      const bytes = atob(text), n = Math.min(bytes.length, planes.length);
+      for (let i = 0; i < n; i++) planes[i] = bytes.charCodeAt(i);
+      return n;
+    }
     function readCells(from, to) {
       if (from < to) bestCounts = null;
       for (let s = from; s < to; s++) {
-        const bytes = atob(data.cells[s]);
+        planes.fill(0, decode(data.cells[s]));
+        presentPlane.set(planes.subarray(0, B));
+        absentPlane.set(planes.subarray(B, 2 * B));
         const base = s * W;
         for (let w = 0; w < W; w++) {
-          const i = w << 2;
-          let x, y;
-          if (i + 4 <= B) {
-            x = bytes.charCodeAt(i) | bytes.charCodeAt(i + 1) << 8 | bytes.charCodeAt(i + 2) << 16 |
-                bytes.charCodeAt(i + 3) << 24;
-            y = bytes.charCodeAt(B + i) | bytes.charCodeAt(B + i + 1) << 8 | bytes.charCodeAt(B + i + 2) << 16 |
-                bytes.charCodeAt(B + i + 3) << 24;
-          } else {
-            x = 0;
-            y = 0;
-            for (let k = 0; i + k < B; k++) {
-              x |= bytes.charCodeAt(i + k) << (8 * k);
-              y |= bytes.charCodeAt(B + i + k) << (8 * k);
-            }
-          }
+          let x = presentWords[w], y = absentWords[w];
           if (w === W - 1) {
             x &= lastWordMask;
             y &= lastWordMask;
