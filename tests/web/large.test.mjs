@@ -39,7 +39,7 @@ describe("a key past the old limits", () => {
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
     // Slowed enough that reading the cells takes several slices.
-    await session.send("Emulation.setCPUThrottlingRate", { rate: 8 });
+    await session.send("Emulation.setCPUThrottlingRate", { rate: 20 });
     // Before the player runs: the progress bar's values, and a timer's turns while the key loads.
     await page.addInitScript(() => {
       window.seen = { values: [], ticks: 0, shownAtStart: null, readyAt: -1 };
@@ -61,6 +61,7 @@ describe("a key past the old limits", () => {
     });
     await page.goto(url);
     await page.waitForFunction(() => window.kivoKey !== undefined, null, { timeout: 60000 });
+    await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     const seen = await page.evaluate(() => window.seen);
     assert.equal(seen.shownAtStart, true);
     assert.equal(seen.hiddenWhenReady, true);
