@@ -167,6 +167,48 @@ describe("accessibility of the page", () => {
     assert.deepEqual(page.errors, []);
   });
 
+  it("keeps one tab stop in each list, on the button last focused, through taps, arrows and answers", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    // Per list: its buttons in the tab order, whether it shows a row, and whether it holds the focus.
+    const stops = () => page.evaluate(() => ["answers", "states", "best", "matching", "ranked"].map((id) => {
+      const list = document.getElementById(id);
+      const inOrder = [...list.querySelectorAll("button[tabindex='0']")];
+      const shown = [...list.querySelectorAll(".row")].some((row) => row.checkVisibility());
+      const focused = list.contains(document.activeElement) && document.activeElement.matches("button") ? document.activeElement : null;
+      return { id, stops: inOrder.length, shown, onFocus: focused ? inOrder[0] === focused : null };
+    }));
+    const check = async (where) => {
+      for (const list of await stops()) {
+        assert.equal(list.stops, list.shown ? 1 : Math.min(list.stops, 1), `${where}: ${list.id} has ${list.stops} tab stops`);
+        if (list.onFocus !== null) assert.ok(list.onFocus, `${where}: ${list.id}'s tab stop is the focused button`);
+      }
+    };
+    await page.click("#states > details.group:first-child > summary");
+    await page.click("#states > details.group:first-child details.button:first-of-type > summary");
+    await page.locator("#states details.button[open] .state [data-answer='yes']").first().click();
+    await check("a tap on Yes in the states");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowRight");
+    await check("arrows in the states");
+    for (const step of ["best", "matching", "best"]) {
+      // A tap on a state's row of the list (a taxon's opens its page), then an answer that ranks
+      // the lists again.
+      await page.locator(`#${step} .row:nth-child(n+2) button:not([hidden])`).first().click();
+      await check("a tap in " + step);
+      await page.keyboard.press("ArrowDown");
+      await check("an arrow in " + step);
+      await page.evaluate(() => kivoKey.answer(kivoKey.best()[0][0], "no"));
+      await check("an answer after " + step);
+      if (step === "matching") await page.click("#back");
+    }
+    await page.locator("#answers .remove").first().click();
+    await check("an answer removed");
+    await page.click("#reset");
+    await check("a reset");
+    assert.deepEqual(page.errors, []);
+  });
+
   it("names every button and announces the count as a status", async () => {
     const page = await openPage(browser, url);
     await page.click("#start");

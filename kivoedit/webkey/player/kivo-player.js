@@ -125,8 +125,14 @@
     row.classList.toggle("scored-yes", answer === YES);
     row.classList.toggle("scored-no", answer === NO);
     setText(row.firstChild, answer === YES ? say("yes") : answer === NO ? say("no") : "");
-    row.children[2].setAttribute("aria-pressed", String(answer === YES));
-    row.children[3].setAttribute("aria-pressed", String(answer === NO));
+    setAttribute(row.children[2], "aria-pressed", String(answer === YES));
+    setAttribute(row.children[3], "aria-pressed", String(answer === NO));
+  }
+
+  // Sets an attribute that changed only: setting one, even to its value, has the browser look
+  // again at the style of what depends on it.
+  function setAttribute(node, name, value) {
+    if (node.getAttribute(name) !== value) node.setAttribute(name, value);
   }
 
   function addStateRow(container, s) {
@@ -528,8 +534,8 @@
       this.updateRow(row, item);
       row.index = i;
       const size = String(this.items.length), place = String(i + 1);
-      if (row.getAttribute("aria-setsize") !== size) row.setAttribute("aria-setsize", size);
-      if (row.getAttribute("aria-posinset") !== place) row.setAttribute("aria-posinset", place);
+      setAttribute(row, "aria-setsize", size);
+      setAttribute(row, "aria-posinset", place);
     }
 
     // After a layout: the rows' heights and the part of the list in view; rows again when the
@@ -568,9 +574,7 @@
       row.scrollIntoView({ block: "nearest" });
       const buttons = row.querySelectorAll("button:not([hidden])");
       const target = buttons[Math.min(column, buttons.length - 1)];
-      const current = this.container.querySelector("button[tabindex='0']");
-      if (current && current !== target) current.tabIndex = -1;
-      target.tabIndex = 0;
+      setTabStop(this.container, target);
       target.focus();
       return target;
     }
@@ -1274,9 +1278,10 @@
   // state it names, not whichever state took the old place.
   function answerInRow(row, value, fromKeyboard) {
     const s = Number(row.dataset.state);
-    const column = Array.prototype.indexOf.call(row.querySelectorAll("button:not([hidden])"), document.activeElement);
+    const followed = fromKeyboard && row.closest("#best");
+    const column = followed ? Array.prototype.indexOf.call(row.querySelectorAll("button:not([hidden])"), document.activeElement) : -1;
     if (!answer(s, value)) return;
-    if (!fromKeyboard || !row.closest("#best") || column < 0) return;
+    if (column < 0) return;
     bestList.fresh();
     const said = data.states[s] + ": " + (value === YES ? say("yes") : value === NO ? say("no") : say("cleared")) + ". ";
     if (bestList.items.length === 0) {
@@ -1480,14 +1485,34 @@
     return !row.hidden && !row.parentElement.closest("details:not([open])");
   }
 
+  // Each list's button in the tab order, kept so that a tap or an answer need not search the
+  // list (thousands of buttons in the states list) for it; looked for again once it has left
+  // the list or the tab order.
+  const tabStops = new Map();   // list -> its tab stop
+  function tabStopOf(list) {
+    const kept = tabStops.get(list);
+    if (kept && kept.tabIndex === 0 && list.contains(kept)) return kept;
+    const found = list.querySelector("button[tabindex='0']");
+    if (found) tabStops.set(list, found);
+    else tabStops.delete(list);
+    return found;
+  }
+
+  function setTabStop(list, button) {
+    const current = tabStopOf(list);
+    if (current && current !== button) current.tabIndex = -1;
+    button.tabIndex = 0;
+    tabStops.set(list, button);
+  }
+
   // Keeps the list's one tab stop on a row that is shown.
   function resetRoving(list) {
-    const current = list.querySelector("button[tabindex='0']");
+    const current = tabStopOf(list);
     if (current && rowShown(current.closest(".row"))) return;
     if (current) current.tabIndex = -1;
     for (const row of list.querySelectorAll(".row")) {
       if (!rowShown(row)) continue;
-      row.querySelector("button:not([hidden])").tabIndex = 0;
+      setTabStop(list, row.querySelector("button:not([hidden])"));
       return;
     }
   }
@@ -1512,8 +1537,7 @@
       }
     }
     if (!target) return;
-    from.tabIndex = -1;
-    target.tabIndex = 0;
+    setTabStop(list, target);
     target.focus();
   }
 
@@ -1541,10 +1565,7 @@
       list.addEventListener("keydown", (event) => onListKey(event, list));
       list.addEventListener("focusin", (event) => {
         const button = event.target.closest("button");
-        if (!button) return;
-        const current = list.querySelector("button[tabindex='0']");
-        if (current && current !== button) current.tabIndex = -1;
-        button.tabIndex = 0;
+        if (button) setTabStop(list, button);
       });
       list.addEventListener("toggle", () => resetRoving(list), true);
     }
