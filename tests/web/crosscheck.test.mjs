@@ -62,6 +62,13 @@ const keys = [
   { name: "k1x7", taxa: 1, states: 7, seed: 14, extra: [] },
 ];
 
+// KIVO_WEB_LARGE=1 adds keys of 5,000 x 5,000 (with an index) and 10,000 x 10,000 to the random
+// answers: a run by hand of some minutes, not one of every test run.
+const largeKeys = process.env.KIVO_WEB_LARGE ? [
+  { name: "k5000x5000", taxa: 5000, states: 5000, seed: 15, extra: ["--index"] },
+  { name: "k10000x10000", taxa: 10000, states: 10000, seed: 16, extra: [] },
+] : [];
+
 describe("the page scores as kivokey identify does", () => {
   let browser, folder;
   before(async () => {
@@ -73,7 +80,7 @@ describe("the page scores as kivokey identify does", () => {
     folder.remove();
   });
 
-  for (const k of keys) {
+  for (const k of [...keys, ...largeKeys]) {
     it(`random answers on ${k.name}`, async () => {
       const key = generateKey(folder.path, k.name, k.taxa, k.states, k.seed, k.extra);
       const page = await openPage(browser, makeWebKey(key, folder.path + "/" + k.name + "-web"));

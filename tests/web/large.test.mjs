@@ -83,6 +83,47 @@ describe("a key past the old limits", () => {
     await context.close();
   });
 
+  // Found among thousands, the taxa too have only the rows near the view in the page, and show
+  // the mismatches of answers given since.
+  it("finds taxa among thousands with only the rows near the view in the page", async () => {
+    const page = await openPage(browser, url);
+    await page.click("#start");
+    await page.fill("#find", "taxon");
+    assert.match(await page.textContent("#found-summary"), new RegExp(`and ${TAXA} taxa`));
+    await page.evaluate(() => kivoKey.answer(1, "yes"));
+    const misses = await page.evaluate(() => kivoKey.mismatches());
+    const views = await page.evaluate(async () => {
+      const list = document.getElementById("found-taxa");
+      const panel = list.closest(".panel");
+      const own = getComputedStyle(panel).overflowY === "auto";
+      const scroller = own ? panel : document.scrollingElement;
+      const views = [];
+      for (const end of [false, true]) {
+        list.lastElementChild.scrollIntoView({ block: "end" });
+        if (end) scroller.scrollTop = scroller.scrollHeight;
+        else list.firstElementChild.scrollIntoView({ block: "start" });
+        for (let i = 0; i < 4; i++) await new Promise((done) => requestAnimationFrame(done));
+        views.push([...list.children].map((row) => ({ taxon: Number(row.querySelector("button").dataset.taxon),
+                                                      place: Number(row.getAttribute("aria-posinset")),
+                                                      size: Number(row.getAttribute("aria-setsize")),
+                                                      misses: row.querySelector(".misses").textContent })));
+      }
+      return views;
+    });
+    for (const rows of views) {
+      assert.ok(rows.length > 0 && rows.length < 80, rows.length + " rows in the page");
+      for (const row of rows) {
+        assert.deepEqual([row.place, row.size], [row.taxon + 1, TAXA]);
+        const m = misses[row.taxon];
+        assert.equal(row.misses, m === 0 ? "" : m === 1 ? "1 mismatch" : m + " mismatches", "taxon " + row.taxon);
+      }
+    }
+    assert.equal(views[0][0].taxon, 0);
+    assert.equal(views[1].at(-1).taxon, TAXA - 1);
+    assert.ok(misses.some((m) => m > 0));
+    assert.deepEqual(page.errors, []);
+  });
+
   it("scores as kivokey identify does", async () => {
     const page = await openPage(browser, url);
     const next = random(4100);

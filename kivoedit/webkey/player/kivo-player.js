@@ -166,7 +166,7 @@
   function* buildStates() {
     const container = $("states");
     for (let s = 0; s < S; s++) stateRows.push([]);
-    if (!data.index && S > ALL_STATE_ROWS_UP_TO) {
+    if (!data.index && S > ALL_ROWS_UP_TO) {
       buildWindowedStates(container);
       return;
     }
@@ -199,7 +199,7 @@
   const unbuilt = new Map();   // an index button's (or the other states') <details> -> its states
 
   function addStateRows(details, states) {
-    if (S > ALL_STATE_ROWS_UP_TO) {
+    if (S > ALL_ROWS_UP_TO) {
       unbuilt.set(details, states);
       return;
     }
@@ -216,8 +216,9 @@
 
   // A states list of up to this many rows has every row in the page, where the browser's own
   // find reaches them too; a longer one (without an index) has only the rows near the view, as
-  // the other long lists, and builds in no time whatever its length.
-  const ALL_STATE_ROWS_UP_TO = 1200;
+  // the other long lists, and builds in no time whatever its length. So have the taxa found of a
+  // key of more taxa than this.
+  const ALL_ROWS_UP_TO = 1200;
   let statesList = null;   // the WindowedList of a long states list
 
   function buildWindowedStates(container) {
@@ -553,7 +554,7 @@
         }
       }
       const box = this.container.getBoundingClientRect();
-      const clip = this.container.closest(".panel-body").getBoundingClientRect();
+      const clip = this.container.closest(".panel-body, .panel").getBoundingClientRect();
       const view = [Math.max(clip.top, 0) - box.top, Math.min(clip.bottom, window.innerHeight) - box.top];
       if (changed) this.measureOffsets();
       const moved = view[0] !== this.view[0] || view[1] !== this.view[1];
@@ -606,6 +607,11 @@
     const bestKey = (b) => (b.measure !== undefined ? S + buttons + b.measure
                             : b.character === undefined ? b.state : S + b.character);
     bestList = new WindowedList($("best"), bestRow, fillBestRow, showOutcome, bestKey, S + buttons + N, 49);
+    if (T > ALL_ROWS_UP_TO) {
+      foundTaxaList = new WindowedList($("found-taxa"), taxonRow, fillTaxonItem, showMismatches, taxonKey, T, 45);
+      foundTaxaList.source = () => foundTaxa;
+      windowedLists.set(foundTaxaList.container, foundTaxaList);
+    }
     matchingList.source = () => currentMatching;
     rankedList.source = rankedTaxa;
     bestList.source = () => bestItems(currentMatching);
@@ -1116,6 +1122,8 @@
   // ---- find ---------------------------------------------------------------------------------
 
   let foldedStates = null, foldedTaxa = null;
+  let foundTaxa = [];            // the taxa found, in key order
+  let foundTaxaList = null;      // their WindowedList, for a key of many taxa
 
   function find(query) {
     const words = folded(query).split(/\s+/).filter(Boolean);
@@ -1123,7 +1131,9 @@
     foundRows = new Map();
     $("found-states").replaceChildren();
     chunks.delete($("found-states"));
-    $("found-taxa").replaceChildren();
+    foundTaxa = [];
+    if (foundTaxaList) foundTaxaList.show(foundTaxa);
+    else $("found-taxa").replaceChildren();
     box.hidden = words.length === 0;
     if (box.hidden) return;
     if (!foldedStates) {
@@ -1141,10 +1151,15 @@
     }
     sizeChunks($("found-states"));
     drawChunksInView($("found-states"));
-    for (const t of taxa) {
-      const item = taxonItem(t);
-      showMismatches(item, t);
-      $("found-taxa").append(item);
+    foundTaxa = taxa;
+    if (foundTaxaList) {
+      foundTaxaList.show(taxa);
+    } else {
+      for (const t of taxa) {
+        const item = taxonItem(t);
+        showMismatches(item, t);
+        $("found-taxa").append(item);
+      }
     }
     $("found-summary").textContent = say("Found %1 and %2", plural(states.length, "state", "states"),
                                        plural(taxa.length, "taxon", "taxa")) +
