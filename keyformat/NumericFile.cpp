@@ -5,6 +5,7 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
+#include "keyformat/Translate.h"
 
 namespace keyformat {
 
@@ -52,60 +53,66 @@ public:
 
     NumericData Read() {
         if (!NextLine() || line_ != kNumericFileHeader) {
-            Damaged("it is not a KIVO numeric characters file");
+            Damaged(Translate("NumericFile", "it is not a KIVO numeric characters file"));
         }
         const int characters = ReadCounts();
         for (int c = 0; c < characters; ++c) data_.characters.push_back(ReadCharacter());
         data_.values.assign(static_cast<std::size_t>(characters), {});
         for (auto& column : data_.values) column.reserve(static_cast<std::size_t>(taxonCount_));
         for (int t = 0; t < taxonCount_; ++t) ReadTaxon(t);
-        if (NextLine()) Damaged("more lines than the key has taxa");
+        if (NextLine()) Damaged(Translate("NumericFile", "more lines than the key has taxa"));
         return std::move(data_);
     }
 
 private:
     int ReadCounts() {
-        if (!NextLine()) Damaged("the file ends before its counts");
+        if (!NextLine()) Damaged(Translate("NumericFile", "the file ends before its counts"));
         const std::vector<std::string_view> fields = SplitTabs(line_);
         int characters = 0, taxa = 0;
         if (fields.size() != 4 || fields[0] != "characters" || fields[2] != "taxa" ||
             !ReadCount(fields[1], characters) || !ReadCount(fields[3], taxa)) {
-            Damaged("the counts cannot be read");
+            Damaged(Translate("NumericFile", "the counts cannot be read"));
         }
         if (taxa != taxonCount_) {
-            Damaged("values for " + std::to_string(taxa) + " taxa, but the key has " +
-                    std::to_string(taxonCount_));
+            Damaged(Args(Translate("NumericFile", "values for %1 taxa, but the key has %2"),
+                         {std::to_string(taxa), std::to_string(taxonCount_)}));
         }
         return characters;
     }
 
     NumericCharacter ReadCharacter() {
-        if (!NextLine()) Damaged("the file ends before the last numeric character");
+        if (!NextLine())
+            Damaged(Translate("NumericFile", "the file ends before the last numeric character"));
         const std::vector<std::string_view> fields = SplitTabs(line_);
-        if (fields.size() != 3) Damaged("a numeric character needs a name, a unit and a kind");
+        if (fields.size() != 3)
+            Damaged(
+                Translate("NumericFile", "a numeric character needs a name, a unit and a kind"));
         NumericCharacter character{std::string(fields[0]), std::string(fields[1]),
                                    NumericKind::Real};
         if (std::string why = NumericNameRefusal(character.name); !why.empty()) Damaged(why);
         if (fields[2] == kIntegerWord) {
             character.kind = NumericKind::Integer;
         } else if (fields[2] != kRealWord) {
-            Damaged("the kind \"" + std::string(fields[2]) + "\" is neither integer nor real");
+            Damaged(Arg(Translate("NumericFile", "the kind \"%1\" is neither integer nor real"),
+                        std::string(fields[2])));
         }
         return character;
     }
 
     void ReadTaxon(int taxon) {
-        if (!NextLine()) Damaged("the file ends before taxon " + std::to_string(taxon + 1));
+        if (!NextLine())
+            Damaged(Arg(Translate("NumericFile", "the file ends before taxon %1"), taxon + 1));
         const std::vector<std::string_view> cells = SplitTabs(line_);
         if (cells.size() != data_.characters.size()) {
-            Damaged(std::to_string(cells.size()) + " values for " +
-                    std::to_string(data_.characters.size()) + " numeric characters");
+            Damaged(Args(Translate("NumericFile", "%1 values for %2 numeric characters"),
+                         {std::to_string(cells.size()), std::to_string(data_.characters.size())}));
         }
         for (std::size_t c = 0; c < cells.size(); ++c) {
             NumericParse parse = ParseNumericValue(cells[c], data_.characters[c].kind);
             if (!parse) {
-                Damaged(data_.characters[c].name + " \"" + std::string(cells[c]) +
-                        "\": " + parse.refusal);
+                Damaged(Args(Translate("NumericFile", "%1 \"%2\": %3"),
+                             {data_.characters[c].name, std::string(cells[c]),
+                              Translate("NumericValue", parse.refusal.c_str())}));
             }
             data_.values[c].push_back(std::move(*parse.value));
         }
@@ -116,7 +123,8 @@ private:
     [[noreturn]] void Damaged(const std::string& why) {
         // The line at fault: the one just read, or the first of an empty file.
         const long long line = std::max(1LL, lines_.linesRead());
-        throw FileError(path_, "line " + std::to_string(line) + ": " + why);
+        throw FileError(path_,
+                        Args(Translate("NumericFile", "line %1: %2"), {std::to_string(line), why}));
     }
 
     std::string path_;
@@ -154,16 +162,21 @@ std::string BuildNumericFile(const NumericData& data, int taxonCount) {
 }
 
 std::string NumericNameRefusal(std::string_view name) {
-    if (name.empty()) return "a numeric character needs a name";
-    if (HasBreakOrTab(name)) return "a name cannot hold a tab or a line break";
+    if (name.empty()) return Translate("NumericFile", "a numeric character needs a name");
+    if (HasBreakOrTab(name)) {
+        return Translate("NumericFile", "a name cannot hold a tab or a line break");
+    }
     if (name.size() > static_cast<std::size_t>(kMaxNumericNameLength)) {
-        return "a name longer than " + std::to_string(kMaxNumericNameLength) + " characters";
+        return Arg(Translate("NumericFile", "a name longer than %1 characters"),
+                   kMaxNumericNameLength);
     }
     return {};
 }
 
 std::string NumericUnitRefusal(std::string_view unit) {
-    if (HasBreakOrTab(unit)) return "a unit cannot hold a tab or a line break";
+    if (HasBreakOrTab(unit)) {
+        return Translate("NumericFile", "a unit cannot hold a tab or a line break");
+    }
     return {};
 }
 

@@ -6,17 +6,24 @@
 #include <cmath>
 #include <limits>
 
+#include "keyformat/Translate.h"
+
 namespace keyformat {
 
-const char* const kNumericUnreadable =
+const char* const kNumericUnreadable = KIVO_TRANSLATE_NOOP(
+    "NumericValue",
     "The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges "
-    "joined by /, or - when the character does not apply";
-const char* const kNumericLowAboveHigh = "The low end of a range is above its high end";
-const char* const kNumericMidOutside = "The middle value of a range lies outside the range";
-const char* const kNumericExtremeInside =
+    "joined by /, or - when the character does not apply");
+const char* const kNumericLowAboveHigh =
+    KIVO_TRANSLATE_NOOP("NumericValue", "The low end of a range is above its high end");
+const char* const kNumericMidOutside =
+    KIVO_TRANSLATE_NOOP("NumericValue", "The middle value of a range lies outside the range");
+const char* const kNumericExtremeInside = KIVO_TRANSLATE_NOOP(
+    "NumericValue",
     "An extreme lies inside its range: an extreme low must be below the range, an extreme high "
-    "above it";
-const char* const kNumericFraction = "The character takes whole numbers only";
+    "above it");
+const char* const kNumericFraction =
+    KIVO_TRANSLATE_NOOP("NumericValue", "The character takes whole numbers only");
 
 bool operator==(const NumericCharacter& a, const NumericCharacter& b) {
     return a.name == b.name && a.unit == b.unit && a.kind == b.kind;

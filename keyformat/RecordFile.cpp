@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "keyformat/FileError.h"
+#include "keyformat/Translate.h"
 
 namespace keyformat {
 
@@ -66,7 +67,7 @@ void RecordFile::Open(const std::string& path, int recordSize, long long records
     if (::fstat(file.fd, &info) != 0) throw FileError::FromErrno(path, errno);
     if (S_ISDIR(info.st_mode)) throw FileError::FromErrno(path, EISDIR);
     // Devices and pipes have no records; refuse them rather than block or read forever.
-    if (!S_ISREG(info.st_mode)) throw FileError(path, kNotARegularFile);
+    if (!S_ISREG(info.st_mode)) throw FileError(path, Translate("FileError", kNotARegularFile));
 
     const long long size = static_cast<long long>(info.st_size);
     const long long fit = static_cast<long long>(kReadLimit) / recordSize;
@@ -92,7 +93,8 @@ void RecordFile::Close() {
 }
 
 const char* RecordFile::RecordData(long long index) const {
-    if (!open_ || index < 0 || index >= loadedRecords_) throw FileError(path_, kReadPastEnd);
+    if (!open_ || index < 0 || index >= loadedRecords_)
+        throw FileError(path_, Translate("FileError", kReadPastEnd));
     return bytes_.data() + index * recordSize_;
 }
 

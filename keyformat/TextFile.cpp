@@ -9,6 +9,7 @@
 #include <istream>
 
 #include "keyformat/FileError.h"
+#include "keyformat/Translate.h"
 
 namespace keyformat {
 
@@ -36,7 +37,7 @@ int OpenRegularFile(const std::string& path, long long maxBytes, long long& size
         // errno speaks only for a failed fstat; for a device or pipe it is stale.
         const int error = statFailed ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
         ::close(fd);
-        if (error == 0) throw FileError(path, kNotARegularFile);
+        if (error == 0) throw FileError(path, Translate("FileError", kNotARegularFile));
         throw FileError::FromErrno(path, error);
     }
     if (info.st_size > maxBytes) {

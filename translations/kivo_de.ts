@@ -209,6 +209,93 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The file is shorter than the key needs: it is cut short, or it is not a KIVO key file</source>
+        <translation>Die Datei ist kürzer, als der Schlüssel braucht: Sie ist abgeschnitten, oder sie ist keine KIVO-Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Die Operation ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Der zugewiesene Plattenplatz ist überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Das Gerät oder die Ressource ist belegt</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eingabe-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen aus symbolischen Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Das Verzeichnis ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Ungültige Verknüpfung über Gerätegrenzen hinweg</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Veralteter Dateizugriff</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
@@ -792,6 +879,73 @@
     </message>
 </context>
 <context>
+    <name>NumericFile</name>
+    <message>
+        <source>it is not a KIVO numeric characters file</source>
+        <translation>es ist keine Datei numerischer Merkmale von KIVO</translation>
+    </message>
+    <message>
+        <source>more lines than the key has taxa</source>
+        <translation>mehr Zeilen, als der Schlüssel Taxa hat</translation>
+    </message>
+    <message>
+        <source>the file ends before its counts</source>
+        <translation>die Datei endet vor ihren Anzahlen</translation>
+    </message>
+    <message>
+        <source>the counts cannot be read</source>
+        <translation>die Anzahlen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>values for %1 taxa, but the key has %2</source>
+        <translation>Werte für %1 Taxa, aber der Schlüssel hat %2</translation>
+    </message>
+    <message>
+        <source>the file ends before the last numeric character</source>
+        <translation>die Datei endet vor dem letzten numerischen Merkmal</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name, a unit and a kind</source>
+        <translation>ein numerisches Merkmal braucht einen Namen, eine Einheit und eine Art</translation>
+    </message>
+    <message>
+        <source>the kind &quot;%1&quot; is neither integer nor real</source>
+        <translation>die Art „%1“ ist weder ganzzahlig noch reell</translation>
+    </message>
+    <message>
+        <source>the file ends before taxon %1</source>
+        <translation>die Datei endet vor Taxon %1</translation>
+    </message>
+    <message>
+        <source>%1 values for %2 numeric characters</source>
+        <translation>%1 Werte für %2 numerische Merkmale</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name</source>
+        <translation>ein numerisches Merkmal braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a tab or a line break</source>
+        <translation>ein Name darf keinen Tabulator und keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>ein Name mit mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a unit cannot hold a tab or a line break</source>
+        <translation>eine Einheit darf keinen Tabulator und keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericGridModel</name>
     <message>
         <source>Integer</source>
@@ -879,6 +1033,29 @@
     <message>
         <source>The key has no numeric characters to paste values into.</source>
         <translation>Der Schlüssel hat keine numerischen Merkmale, in die Werte eingefügt werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>NumericValue</name>
+    <message>
+        <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
+        <translation>Der Wert kann nicht gelesen werden: Schreiben Sie eine Zahl oder einen Bereich wie 4, 2-5 oder (1-)2-5(-8), Bereiche durch / verbunden, oder -, wenn das Merkmal nicht zutrifft</translation>
+    </message>
+    <message>
+        <source>The low end of a range is above its high end</source>
+        <translation>Das untere Ende eines Bereichs liegt über seinem oberen Ende</translation>
+    </message>
+    <message>
+        <source>The middle value of a range lies outside the range</source>
+        <translation>Der mittlere Wert eines Bereichs liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>An extreme lies inside its range: an extreme low must be below the range, an extreme high above it</source>
+        <translation>Ein Extremwert liegt innerhalb seines Bereichs: Ein unterer Extremwert muss unter dem Bereich liegen, ein oberer darüber</translation>
+    </message>
+    <message>
+        <source>The character takes whole numbers only</source>
+        <translation>Das Merkmal nimmt nur ganze Zahlen an</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,93 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The file is shorter than the key needs: it is cut short, or it is not a KIVO key file</source>
+        <translation>El archivo es más corto de lo que necesita la clave: está cortado o no es un archivo de clave KIVO</translation>
+    </message>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha excedido la cuota de disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>El directorio no está vacío</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Enlace entre dispositivos no válido</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Archivo en uso</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Descriptor de archivo obsoleto</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
@@ -792,6 +879,73 @@
     </message>
 </context>
 <context>
+    <name>NumericFile</name>
+    <message>
+        <source>it is not a KIVO numeric characters file</source>
+        <translation>no es un archivo de caracteres numéricos de KIVO</translation>
+    </message>
+    <message>
+        <source>more lines than the key has taxa</source>
+        <translation>más líneas que taxones tiene la clave</translation>
+    </message>
+    <message>
+        <source>the file ends before its counts</source>
+        <translation>el archivo termina antes de sus recuentos</translation>
+    </message>
+    <message>
+        <source>the counts cannot be read</source>
+        <translation>no se pueden leer los recuentos</translation>
+    </message>
+    <message>
+        <source>values for %1 taxa, but the key has %2</source>
+        <translation>valores para %1 taxones, pero la clave tiene %2</translation>
+    </message>
+    <message>
+        <source>the file ends before the last numeric character</source>
+        <translation>el archivo termina antes del último carácter numérico</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name, a unit and a kind</source>
+        <translation>un carácter numérico necesita un nombre, una unidad y un tipo</translation>
+    </message>
+    <message>
+        <source>the kind &quot;%1&quot; is neither integer nor real</source>
+        <translation>el tipo «%1» no es ni entero ni real</translation>
+    </message>
+    <message>
+        <source>the file ends before taxon %1</source>
+        <translation>el archivo termina antes del taxón %1</translation>
+    </message>
+    <message>
+        <source>%1 values for %2 numeric characters</source>
+        <translation>%1 valores para %2 caracteres numéricos</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name</source>
+        <translation>un carácter numérico necesita un nombre</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a tab or a line break</source>
+        <translation>un nombre no puede contener tabulaciones ni saltos de línea</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>un nombre de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a unit cannot hold a tab or a line break</source>
+        <translation>una unidad no puede contener tabulaciones ni saltos de línea</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 «%2»: %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericGridModel</name>
     <message>
         <source>Integer</source>
@@ -879,6 +1033,29 @@
     <message>
         <source>The key has no numeric characters to paste values into.</source>
         <translation>La clave no tiene caracteres numéricos en los que pegar valores.</translation>
+    </message>
+</context>
+<context>
+    <name>NumericValue</name>
+    <message>
+        <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
+        <translation>No se puede leer el valor: escriba un número o un intervalo como 4, 2-5 o (1-)2-5(-8), intervalos unidos por /, o - cuando el carácter no se aplica</translation>
+    </message>
+    <message>
+        <source>The low end of a range is above its high end</source>
+        <translation>El extremo inferior de un intervalo está por encima de su extremo superior</translation>
+    </message>
+    <message>
+        <source>The middle value of a range lies outside the range</source>
+        <translation>El valor medio de un intervalo está fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>An extreme lies inside its range: an extreme low must be below the range, an extreme high above it</source>
+        <translation>Un extremo está dentro de su intervalo: un extremo inferior debe estar por debajo del intervalo y uno superior por encima</translation>
+    </message>
+    <message>
+        <source>The character takes whole numbers only</source>
+        <translation>El carácter solo admite números enteros</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,93 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The file is shorter than the key needs: it is cut short, or it is not a KIVO key file</source>
+        <translation>Le fichier est plus court que ne l’exige la clé : il est tronqué, ou ce n’est pas un fichier de clé KIVO</translation>
+    </message>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>N’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers accessible en lecture seulement</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Le dossier n’est pas vide</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Lien croisé entre périphériques non valide</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier occupé</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Descripteur de fichier obsolète</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
@@ -792,6 +879,73 @@
     </message>
 </context>
 <context>
+    <name>NumericFile</name>
+    <message>
+        <source>it is not a KIVO numeric characters file</source>
+        <translation>ce n’est pas un fichier de caractères numériques KIVO</translation>
+    </message>
+    <message>
+        <source>more lines than the key has taxa</source>
+        <translation>plus de lignes que la clé n’a de taxons</translation>
+    </message>
+    <message>
+        <source>the file ends before its counts</source>
+        <translation>le fichier se termine avant ses effectifs</translation>
+    </message>
+    <message>
+        <source>the counts cannot be read</source>
+        <translation>les effectifs ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>values for %1 taxa, but the key has %2</source>
+        <translation>des valeurs pour %1 taxons, mais la clé en a %2</translation>
+    </message>
+    <message>
+        <source>the file ends before the last numeric character</source>
+        <translation>le fichier se termine avant le dernier caractère numérique</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name, a unit and a kind</source>
+        <translation>un caractère numérique a besoin d’un nom, d’une unité et d’un type</translation>
+    </message>
+    <message>
+        <source>the kind &quot;%1&quot; is neither integer nor real</source>
+        <translation>le type « %1 » n’est ni entier ni réel</translation>
+    </message>
+    <message>
+        <source>the file ends before taxon %1</source>
+        <translation>le fichier se termine avant le taxon %1</translation>
+    </message>
+    <message>
+        <source>%1 values for %2 numeric characters</source>
+        <translation>%1 valeurs pour %2 caractères numériques</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name</source>
+        <translation>un caractère numérique a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a tab or a line break</source>
+        <translation>un nom ne peut pas contenir de tabulation ni de saut de ligne</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>un nom de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a unit cannot hold a tab or a line break</source>
+        <translation>une unité ne peut pas contenir de tabulation ni de saut de ligne</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 « %2 » : %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericGridModel</name>
     <message>
         <source>Integer</source>
@@ -879,6 +1033,29 @@
     <message>
         <source>The key has no numeric characters to paste values into.</source>
         <translation>La clé n’a pas de caractères numériques où coller des valeurs.</translation>
+    </message>
+</context>
+<context>
+    <name>NumericValue</name>
+    <message>
+        <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
+        <translation>La valeur ne peut pas être lue : écrivez un nombre ou une plage telle que 4, 2-5 ou (1-)2-5(-8), des plages jointes par /, ou - lorsque le caractère ne s’applique pas</translation>
+    </message>
+    <message>
+        <source>The low end of a range is above its high end</source>
+        <translation>La borne inférieure d’une plage est au-dessus de sa borne supérieure</translation>
+    </message>
+    <message>
+        <source>The middle value of a range lies outside the range</source>
+        <translation>La valeur médiane d’une plage est en dehors de la plage</translation>
+    </message>
+    <message>
+        <source>An extreme lies inside its range: an extreme low must be below the range, an extreme high above it</source>
+        <translation>Un extrême se trouve dans sa plage : un extrême bas doit être sous la plage, un extrême haut au-dessus</translation>
+    </message>
+    <message>
+        <source>The character takes whole numbers only</source>
+        <translation>Le caractère n’accepte que des nombres entiers</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,93 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The file is shorter than the key needs: it is cut short, or it is not a KIVO key file</source>
+        <translation>O arquivo é mais curto do que a chave precisa: está cortado ou não é um arquivo de chave KIVO</translation>
+    </message>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso está ocupado</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Número excessivo de níveis de links simbólicos</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Número excessivo de arquivos abertos</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Diretório não vazio</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Link inválido entre dispositivos</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Arquivo em uso</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Identificador de arquivo obsoleto</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
@@ -792,6 +879,73 @@
     </message>
 </context>
 <context>
+    <name>NumericFile</name>
+    <message>
+        <source>it is not a KIVO numeric characters file</source>
+        <translation>não é um arquivo de caracteres numéricos do KIVO</translation>
+    </message>
+    <message>
+        <source>more lines than the key has taxa</source>
+        <translation>mais linhas do que a chave tem táxons</translation>
+    </message>
+    <message>
+        <source>the file ends before its counts</source>
+        <translation>o arquivo termina antes de suas contagens</translation>
+    </message>
+    <message>
+        <source>the counts cannot be read</source>
+        <translation>as contagens não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>values for %1 taxa, but the key has %2</source>
+        <translation>valores para %1 táxons, mas a chave tem %2</translation>
+    </message>
+    <message>
+        <source>the file ends before the last numeric character</source>
+        <translation>o arquivo termina antes do último caráter numérico</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name, a unit and a kind</source>
+        <translation>um caráter numérico precisa de um nome, uma unidade e um tipo</translation>
+    </message>
+    <message>
+        <source>the kind &quot;%1&quot; is neither integer nor real</source>
+        <translation>o tipo “%1” não é nem inteiro nem real</translation>
+    </message>
+    <message>
+        <source>the file ends before taxon %1</source>
+        <translation>o arquivo termina antes do táxon %1</translation>
+    </message>
+    <message>
+        <source>%1 values for %2 numeric characters</source>
+        <translation>%1 valores para %2 caracteres numéricos</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>a numeric character needs a name</source>
+        <translation>um caráter numérico precisa de um nome</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a tab or a line break</source>
+        <translation>um nome não pode conter tabulação nem quebra de linha</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>um nome com mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a unit cannot hold a tab or a line break</source>
+        <translation>uma unidade não pode conter tabulação nem quebra de linha</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericGridModel</name>
     <message>
         <source>Integer</source>
@@ -879,6 +1033,29 @@
     <message>
         <source>The key has no numeric characters to paste values into.</source>
         <translation>A chave não tem caracteres numéricos nos quais colar valores.</translation>
+    </message>
+</context>
+<context>
+    <name>NumericValue</name>
+    <message>
+        <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
+        <translation>O valor não pode ser lido: escreva um número ou um intervalo como 4, 2-5 ou (1-)2-5(-8), intervalos unidos por /, ou - quando o caráter não se aplica</translation>
+    </message>
+    <message>
+        <source>The low end of a range is above its high end</source>
+        <translation>O limite inferior de um intervalo está acima do limite superior</translation>
+    </message>
+    <message>
+        <source>The middle value of a range lies outside the range</source>
+        <translation>O valor médio de um intervalo está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>An extreme lies inside its range: an extreme low must be below the range, an extreme high above it</source>
+        <translation>Um extremo está dentro do seu intervalo: um extremo inferior deve ficar abaixo do intervalo e um superior acima</translation>
+    </message>
+    <message>
+        <source>The character takes whole numbers only</source>
+        <translation>O caráter aceita apenas números inteiros</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kivoedit/model/PasteParser.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
@@ -77,7 +78,7 @@ std::string NumericCellRefusal(const KeyDocument& document, int character, std::
     if (character < 0 || character >= document.NumericCount()) return "There is no such column.";
     keyformat::NumericParse parse =
         keyformat::ParseNumericValue(text, document.NumericCharacterAt(character).kind);
-    if (!parse) return parse.refusal;
+    if (!parse) return platform::Translate("NumericValue", parse.refusal.c_str());
     if (value) *value = std::move(*parse.value);
     return {};
 }

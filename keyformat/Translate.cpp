@@ -1,6 +1,6 @@
-#include "platform/Translate.h"
+#include "keyformat/Translate.h"
 
-namespace platform {
+namespace keyformat {
 
 namespace {
 
@@ -41,8 +41,26 @@ std::string Arg(const std::string& text, long long value) {
     return Arg(text, std::to_string(value));
 }
 
+std::string Args(const std::string& text, std::initializer_list<std::string> values) {
+    const std::string* const first = values.begin();
+    const std::size_t count = values.size();
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char digit = at + 1 < text.size() ? text[at + 1] : '\0';
+        const std::size_t number = digit >= '1' && digit <= '9' ? digit - '0' : 0;
+        if (text[at] == '%' && number >= 1 && number <= count) {
+            result += first[number - 1];
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
 void SetTranslator(Translator translator) {
     current = translator;
 }
 
-}  // namespace platform
+}  // namespace keyformat
