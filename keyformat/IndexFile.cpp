@@ -12,6 +12,7 @@
 #include "keyformat/FileError.h"
 #include "keyformat/Text.h"
 #include "keyformat/TextFile.h"
+#include "keyformat/Translate.h"
 
 namespace keyformat {
 
@@ -46,28 +47,38 @@ std::optional<std::vector<int>> Integers(const std::string& line) {
     return values;
 }
 
+// What a line should hold, for the message when it does not: a text with "%1" for the
+// number, translated only when the line is at fault.
+struct Expected {
+    const char* text;
+    long long number = 0;
+};
+
 class IndexParser {
 public:
     IndexParser(const IndexLineSource& lines, int stateCount)
         : lines_(lines), stateCount_(stateCount) {}
 
     IndexDefinition Parse() {
-        auto head = NextIntegers(3, "the number of groups, the column width and the gap");
+        auto head = NextIntegers(
+            3, {KIVO_TRANSLATE_NOOP("IndexFile",
+                                    "the number of groups, the column width and the gap")});
         if (!head) return Finish();
         int groupCount = std::max(0, (*head)[0]);
         result_.columnUnits = std::max(0, (*head)[1]);
         result_.gapUnits = std::max(0, (*head)[2]);
         if (result_.columnUnits > kMaxIndexUnits || result_.gapUnits > kMaxIndexUnits) {
             result_.overLimits = true;
-            Note("line 1: a column width or gap over " + std::to_string(kMaxIndexUnits) +
-                 " units; " + std::to_string(kMaxIndexUnits) + " is used");
+            Note(Arg(
+                Translate("IndexFile", "line 1: a column width or gap over %1 units; %1 is used"),
+                kMaxIndexUnits));
             result_.columnUnits = std::min(result_.columnUnits, kMaxIndexUnits);
             result_.gapUnits = std::min(result_.gapUnits, kMaxIndexUnits);
         }
         if (groupCount > kMaxIndexGroups) {
             result_.overLimits = true;
-            Note("line 1: " + std::to_string(groupCount) + " groups; only the first " +
-                 std::to_string(kMaxIndexGroups) + " are shown");
+            Note(Args(Translate("IndexFile", "line 1: %1 groups; only the first %2 are shown"),
+                      {std::to_string(groupCount), std::to_string(kMaxIndexGroups)}));
             groupCount = kMaxIndexGroups;
         }
         for (int g = 0; g < groupCount && ParseGroup(g); ++g) {
@@ -77,10 +88,12 @@ public:
 
 private:
     bool ParseGroup(int g) {
-        const std::string* caption = NextLine("the caption of group " + std::to_string(g + 1));
+        const std::string* caption =
+            NextLine({KIVO_TRANSLATE_NOOP("IndexFile", "the caption of group %1"), g + 1});
         if (!caption) return false;
         result_.groups.push_back({*caption, {}, lineNumber_ - 1, -1});
-        auto count = NextIntegers(1, "the number of buttons of group " + std::to_string(g + 1));
+        auto count = NextIntegers(
+            1, {KIVO_TRANSLATE_NOOP("IndexFile", "the number of buttons of group %1"), g + 1});
         if (!count) return false;
         result_.groups.back().countLine = lineNumber_ - 1;
         for (int b = 0; b < (*count)[0]; ++b) {
@@ -90,11 +103,12 @@ private:
     }
 
     bool ParseButton(int g) {
-        const std::string* line = NextLine("a button text");
+        const std::string* line = NextLine({KIVO_TRANSLATE_NOOP("IndexFile", "a button text")});
         if (!line) return false;
         const std::string text = *line;  // the range line is read into the same place
         const int textLine = lineNumber_ - 1;
-        auto numbers = NextIntegers(1, "the states of a button");
+        auto numbers =
+            NextIntegers(1, {KIVO_TRANSLATE_NOOP("IndexFile", "the states of a button")});
         if (!numbers) return false;
         std::vector<IndexRange> ranges;
         rangesCut_ = false;
@@ -135,18 +149,22 @@ private:
         if (lead == 0) return true;  // a button that lists no states
         std::vector<int> bounds;
         if (lead > 0) {
-            if (numbers.size() < 2) return Fault("the last state of a range");
+            if (numbers.size() < 2) {
+                return Fault({KIVO_TRANSLATE_NOOP("IndexFile", "the last state of a range")});
+            }
             bounds = {numbers[0], numbers[1]};
         } else {
             long long wanted = -static_cast<long long>(lead);
             if (static_cast<long long>(numbers.size()) - 1 < 2 * wanted) {
-                return Fault(std::to_string(wanted) + " pairs of state numbers");
+                return Fault(
+                    {KIVO_TRANSLATE_NOOP("IndexFile", "%1 pairs of state numbers"), wanted});
             }
             if (wanted > kMaxRangesPerButton) {
                 result_.overLimits = true;
-                Note("line " + std::to_string(lineNumber_) + ": a button has " +
-                     std::to_string(wanted) + " ranges; only the first " +
-                     std::to_string(kMaxRangesPerButton) + " are used");
+                Note(Args(Translate("IndexFile",
+                                    "line %1: a button has %2 ranges; only the first %3 are used"),
+                          {std::to_string(lineNumber_), std::to_string(wanted),
+                           std::to_string(kMaxRangesPerButton)}));
                 wanted = kMaxRangesPerButton;
             }
             bounds.assign(numbers.begin() + 1, numbers.begin() + 1 + 2 * wanted);
@@ -161,15 +179,17 @@ private:
         if (first < 1 || last > stateCount_) {
             rangesCut_ = true;
             result_.beyondStates = true;
-            Note("line " + std::to_string(lineNumber_) + ": the range " + std::to_string(first) +
-                 " to " + std::to_string(last) + " reaches beyond the states 1 to " +
-                 std::to_string(stateCount_) + " of the key");
+            Note(Args(Translate("IndexFile",
+                                "line %1: the range %2 to %3 reaches beyond the "
+                                "states 1 to %4 of the key"),
+                      {std::to_string(lineNumber_), std::to_string(first), std::to_string(last),
+                       std::to_string(stateCount_)}));
         }
         if (range.first <= range.last) ranges.push_back(range);
     }
 
     // The next line, valid until the next call; nullptr (a fault) at the end of the file.
-    const std::string* NextLine(const std::string& what) {
+    const std::string* NextLine(const Expected& what) {
         if (!lines_(line_)) {
             endReached_ = true;
             Fault(what);
@@ -179,7 +199,7 @@ private:
         return &line_;
     }
 
-    std::optional<std::vector<int>> NextIntegers(std::size_t least, const std::string& what) {
+    std::optional<std::vector<int>> NextIntegers(std::size_t least, const Expected& what) {
         const std::string* line = NextLine(what);
         if (!line) return std::nullopt;
         auto numbers = Integers(*line);
@@ -191,12 +211,18 @@ private:
     }
 
     // Reading stops at a grammar fault; what was read before it is kept.
-    bool Fault(const std::string& expected) {
+    bool Fault(const Expected& what) {
         result_.complete = false;
-        std::string where =
-            endReached_ ? "the file ends where " + expected + " should follow"
-                        : "line " + std::to_string(lineNumber_) + ": " + expected + " expected";
-        result_.problems.push_back(where + "; the rest of the file is not used");
+        const std::string expected = Arg(Translate("IndexFile", what.text), what.number);
+        result_.problems.push_back(
+            endReached_
+                ? Arg(Translate("IndexFile",
+                                "the file ends where %1 should follow; the rest of the file is "
+                                "not used"),
+                      expected)
+                : Args(Translate("IndexFile",
+                                 "line %1: %2 expected; the rest of the file is not used"),
+                       {std::to_string(lineNumber_), expected}));
         return false;
     }
 
@@ -205,9 +231,9 @@ private:
     IndexDefinition Finish() {
         result_.linesRead = static_cast<int>(next_);
         if (tooManyButtons_) {
-            result_.problems.push_back("more than " + std::to_string(kMaxIndexButtons) +
-                                       " buttons; only the first " +
-                                       std::to_string(kMaxIndexButtons) + " are shown");
+            result_.problems.push_back(
+                Arg(Translate("IndexFile", "more than %1 buttons; only the first %1 are shown"),
+                    kMaxIndexButtons));
         }
         return std::move(result_);
     }

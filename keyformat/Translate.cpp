@@ -63,4 +63,12 @@ void SetTranslator(Translator translator) {
     current = translator;
 }
 
+SourceTextsOnly::SourceTextsOnly() : suspended_(current) {
+    current = nullptr;
+}
+
+SourceTextsOnly::~SourceTextsOnly() {
+    current = suspended_;
+}
+
 }  // namespace keyformat

@@ -30,6 +30,19 @@ using Translator = bool (*)(const char* context, const char* source, const char*
                             int n, std::string& translation);
 void SetTranslator(Translator translator);
 
+// While it lives, every text is its English source: for texts that go into files and into
+// output that programs read (kivokey's JSON), which say the same in every language.
+class SourceTextsOnly {
+public:
+    SourceTextsOnly();
+    ~SourceTextsOnly();
+    SourceTextsOnly(const SourceTextsOnly&) = delete;
+    SourceTextsOnly& operator=(const SourceTextsOnly&) = delete;
+
+private:
+    Translator suspended_;
+};
+
 }  // namespace keyformat
 
 // Marks a text of a table for translation; Translate(context, text) finds it later.

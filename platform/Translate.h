@@ -8,6 +8,7 @@ namespace platform {
 using keyformat::Arg;
 using keyformat::Args;
 using keyformat::SetTranslator;
+using keyformat::SourceTextsOnly;
 using keyformat::Translate;
 using keyformat::Translator;
 

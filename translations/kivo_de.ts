@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>IndexFile</name>
+    <message>
+        <source>the number of groups, the column width and the gap</source>
+        <translation>die Anzahl der Gruppen, die Spaltenbreite und der Abstand</translation>
+    </message>
+    <message>
+        <source>line 1: a column width or gap over %1 units; %1 is used</source>
+        <translation>Zeile 1: eine Spaltenbreite oder ein Abstand über %1 Einheiten; %1 wird verwendet</translation>
+    </message>
+    <message>
+        <source>line 1: %1 groups; only the first %2 are shown</source>
+        <translation>Zeile 1: %1 Gruppen; nur die ersten %2 werden gezeigt</translation>
+    </message>
+    <message>
+        <source>the caption of group %1</source>
+        <translation>die Überschrift von Gruppe %1</translation>
+    </message>
+    <message>
+        <source>the number of buttons of group %1</source>
+        <translation>die Anzahl der Knöpfe von Gruppe %1</translation>
+    </message>
+    <message>
+        <source>a button text</source>
+        <translation>ein Knopftext</translation>
+    </message>
+    <message>
+        <source>the states of a button</source>
+        <translation>die Ausprägungen eines Knopfes</translation>
+    </message>
+    <message>
+        <source>the last state of a range</source>
+        <translation>die letzte Ausprägung eines Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 pairs of state numbers</source>
+        <translation>%1 Paare von Ausprägungsnummern</translation>
+    </message>
+    <message>
+        <source>line %1: a button has %2 ranges; only the first %3 are used</source>
+        <translation>Zeile %1: ein Knopf hat %2 Bereiche; nur die ersten %3 werden verwendet</translation>
+    </message>
+    <message>
+        <source>line %1: the range %2 to %3 reaches beyond the states 1 to %4 of the key</source>
+        <translation>Zeile %1: der Bereich %2 bis %3 reicht über die Ausprägungen 1 bis %4 des Schlüssels hinaus</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 should follow; the rest of the file is not used</source>
+        <translation>die Datei endet, wo %1 folgen sollte; der Rest der Datei wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>line %1: %2 expected; the rest of the file is not used</source>
+        <translation>Zeile %1: %2 erwartet; der Rest der Datei wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>more than %1 buttons; only the first %1 are shown</source>
+        <translation>mehr als %1 Knöpfe; nur die ersten %1 werden gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>IndexPage</name>
     <message>
         <source>New index</source>
@@ -473,6 +532,173 @@
     <message>
         <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
         <translation>Ein Knopftext darf kein „|“ enthalten: In der Indexdatei ist der Text danach der Bildverweis des Knopfs. Geben Sie das Bild in seinem eigenen Feld ein.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCheck</name>
+    <message>
+        <source>is a directory</source>
+        <translation>ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>is larger than the %1 MB KivoWin reads</source>
+        <translation>ist größer als die %1 MB, die KivoWin liest</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is not a JPEG picture</source>
+        <translation>ist kein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>cannot be read as a JPEG picture: %1</source>
+        <translation>kann nicht als JPEG-Bild gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>has %1 pixels, more than the %2 million KivoWin shows</source>
+        <translation>hat %1 Pixel, mehr als die %2 Millionen, die KivoWin zeigt</translation>
+    </message>
+    <message>
+        <source>is a progressive picture of %1 pixels, which needs more memory than KivoWin gives a picture</source>
+        <translation>ist ein progressives Bild mit %1 Pixeln, das mehr Speicher braucht, als KivoWin einem Bild gibt</translation>
+    </message>
+    <message>
+        <source>is cut short</source>
+        <translation>ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>taxon %1 (%2)</source>
+        <translation>Taxon %1 (%2)</translation>
+    </message>
+    <message>
+        <source>state %1 (%2)</source>
+        <translation>Ausprägung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;$&quot;; a short-name key is then read as a long-name one</source>
+        <translation>%1 beginnt mit „$“; ein Schlüssel mit kurzen Namen wird dann als einer mit langen Namen gelesen</translation>
+    </message>
+    <message>
+        <source>%1 fills its whole %2-character record and may have been cut</source>
+        <translation>%1 füllt seinen ganzen Datensatz von %2 Zeichen und wurde vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 has the name of taxon %2</source>
+        <translation>%1 hat den Namen von Taxon %2</translation>
+    </message>
+    <message>
+        <source>%1 has the text of state %2</source>
+        <translation>%1 hat den Text von Ausprägung %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: code byte %3 is not one of + - * ? and reads as unknown</source>
+        <translation>%1, %2: das Codebyte %3 ist keines von + - * ? und wird als unbekannt gelesen</translation>
+    </message>
+    <message>
+        <source>%1: no taxon&apos;s cell is known</source>
+        <translation>%1: keine Zelle eines Taxons ist bekannt</translation>
+    </message>
+    <message>
+        <source>%1: no taxon has it</source>
+        <translation>%1: kein Taxon hat sie</translation>
+    </message>
+    <message>
+        <source>%1: every taxon may have it</source>
+        <translation>%1: jedes Taxon kann sie haben</translation>
+    </message>
+    <message>
+        <source>%1: no cell of it is known</source>
+        <translation>%1: keine seiner Zellen ist bekannt</translation>
+    </message>
+    <message>
+        <source>numeric character %1 (%2): no taxon&apos;s value is known</source>
+        <translation>numerisches Merkmal %1 (%2): von keinem Taxon ist ein Wert bekannt</translation>
+    </message>
+    <message>
+        <source>%1 and %2: %3</source>
+        <translation>%1 und %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state separates</source>
+        <translation>%1 weitere Paare von Taxa, die keine Ausprägung trennt</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state or numeric character separates</source>
+        <translation>%1 weitere Paare von Taxa, die weder eine Ausprägung noch ein numerisches Merkmal trennt</translation>
+    </message>
+    <message>
+        <source>no state separates them</source>
+        <translation>keine Ausprägung trennt sie</translation>
+    </message>
+    <message>
+        <source>no state or numeric character separates them</source>
+        <translation>weder eine Ausprägung noch ein numerisches Merkmal trennt sie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>Indexknopf „%1“</translation>
+    </message>
+    <message>
+        <source>%1: index button &quot;%2&quot; lists no states</source>
+        <translation>%1: Indexknopf „%2“ nennt keine Ausprägungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in no index button</source>
+        <translation>%1: %2 ist in keinem Indexknopf</translation>
+    </message>
+    <message>
+        <source>%1: states %2-%3 are in no index button</source>
+        <translation>%1: die Ausprägungen %2-%3 sind in keinem Indexknopf</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1: die Notizdatei „%2“ liegt nicht im Ordner des Schlüssels</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is missing</source>
+        <translation>%1: die Notizdatei „%2“ fehlt</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; %3</source>
+        <translation>%1: die Notizdatei „%2“ %3</translation>
+    </message>
+    <message>
+        <source>%1: picture &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1: das Bild „%2“ liegt nicht im Ordner des Schlüssels</translation>
+    </message>
+    <message>
+        <source>%1: neither %2 nor %3 exists</source>
+        <translation>%1: weder %2 noch %3 existiert</translation>
+    </message>
+    <message>
+        <source>%1: picture %2 %3</source>
+        <translation>%1: das Bild %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 ends with a partial record of %2 bytes</source>
+        <translation>%1 endet mit einem unvollständigen Datensatz von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records; %3 states of %4 taxa need %5</source>
+        <translation>%1 enthält %2 Datensätze; %3 Ausprägungen von %4 Taxa brauchen %5</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records more than the counts use</source>
+        <translation>%1 enthält %2 Datensätze mehr, als die Anzahlen nutzen</translation>
+    </message>
+    <message>
+        <source>%1: %2; KivoEdit and the exports refuse it (a title file holds at most %3 KB)</source>
+        <translation>%1: %2; KivoEdit und die Exporte weisen sie zurück (eine Titeldatei fasst höchstens %3 KB)</translation>
     </message>
 </context>
 <context>
@@ -635,6 +861,53 @@
     <message>
         <source>Change Value</source>
         <translation>Wert ändern</translation>
+    </message>
+</context>
+<context>
+    <name>KeyProblemKind</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>separates-nothing</source>
+        <translation>trennt-nichts</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>numeric</source>
+        <translation>numerisch</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2355,17 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>several taxa are named %1 (%2); give the number</source>
         <translation>mehrere Taxa heißen %1 (%2); geben Sie die Nummer an</translation>
+    </message>
+    <message>
+        <source>no problems found</source>
+        <translation>keine Probleme gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems found</source>
+        <translation>
+            <numerusform>%n Problem gefunden</numerusform>
+            <numerusform>%n Probleme gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

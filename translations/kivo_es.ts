@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>IndexFile</name>
+    <message>
+        <source>the number of groups, the column width and the gap</source>
+        <translation>el número de grupos, el ancho de columna y el espacio</translation>
+    </message>
+    <message>
+        <source>line 1: a column width or gap over %1 units; %1 is used</source>
+        <translation>línea 1: un ancho de columna o un espacio de más de %1 unidades; se usa %1</translation>
+    </message>
+    <message>
+        <source>line 1: %1 groups; only the first %2 are shown</source>
+        <translation>línea 1: %1 grupos; solo se muestran los %2 primeros</translation>
+    </message>
+    <message>
+        <source>the caption of group %1</source>
+        <translation>el título del grupo %1</translation>
+    </message>
+    <message>
+        <source>the number of buttons of group %1</source>
+        <translation>el número de botones del grupo %1</translation>
+    </message>
+    <message>
+        <source>a button text</source>
+        <translation>un texto de botón</translation>
+    </message>
+    <message>
+        <source>the states of a button</source>
+        <translation>los estados de un botón</translation>
+    </message>
+    <message>
+        <source>the last state of a range</source>
+        <translation>el último estado de un intervalo</translation>
+    </message>
+    <message>
+        <source>%1 pairs of state numbers</source>
+        <translation>%1 pares de números de estado</translation>
+    </message>
+    <message>
+        <source>line %1: a button has %2 ranges; only the first %3 are used</source>
+        <translation>línea %1: un botón tiene %2 intervalos; solo se usan los %3 primeros</translation>
+    </message>
+    <message>
+        <source>line %1: the range %2 to %3 reaches beyond the states 1 to %4 of the key</source>
+        <translation>línea %1: el intervalo %2 a %3 va más allá de los estados 1 a %4 de la clave</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 should follow; the rest of the file is not used</source>
+        <translation>el archivo termina donde debería seguir %1; el resto del archivo no se usa</translation>
+    </message>
+    <message>
+        <source>line %1: %2 expected; the rest of the file is not used</source>
+        <translation>línea %1: se esperaba %2; el resto del archivo no se usa</translation>
+    </message>
+    <message>
+        <source>more than %1 buttons; only the first %1 are shown</source>
+        <translation>más de %1 botones; solo se muestran los %1 primeros</translation>
+    </message>
+</context>
+<context>
     <name>IndexPage</name>
     <message>
         <source>New index</source>
@@ -473,6 +532,173 @@
     <message>
         <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
         <translation>El texto de un botón no puede contener «|»: en el archivo de índice, el texto que sigue es la referencia de imagen del botón. Escriba la imagen en su propio campo.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCheck</name>
+    <message>
+        <source>is a directory</source>
+        <translation>es un directorio</translation>
+    </message>
+    <message>
+        <source>is larger than the %1 MB KivoWin reads</source>
+        <translation>supera los %1 MB que lee KivoWin</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is not a JPEG picture</source>
+        <translation>no es una imagen JPEG</translation>
+    </message>
+    <message>
+        <source>cannot be read as a JPEG picture: %1</source>
+        <translation>no se puede leer como imagen JPEG: %1</translation>
+    </message>
+    <message>
+        <source>has %1 pixels, more than the %2 million KivoWin shows</source>
+        <translation>tiene %1 píxeles, más que los %2 millones que muestra KivoWin</translation>
+    </message>
+    <message>
+        <source>is a progressive picture of %1 pixels, which needs more memory than KivoWin gives a picture</source>
+        <translation>es una imagen progresiva de %1 píxeles, que necesita más memoria de la que KivoWin da a una imagen</translation>
+    </message>
+    <message>
+        <source>is cut short</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>taxon %1 (%2)</source>
+        <translation>taxón %1 (%2)</translation>
+    </message>
+    <message>
+        <source>state %1 (%2)</source>
+        <translation>estado %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;$&quot;; a short-name key is then read as a long-name one</source>
+        <translation>%1 empieza por «$»; una clave de nombres cortos se lee entonces como una de nombres largos</translation>
+    </message>
+    <message>
+        <source>%1 fills its whole %2-character record and may have been cut</source>
+        <translation>%1 llena todo su registro de %2 caracteres y puede haberse cortado</translation>
+    </message>
+    <message>
+        <source>%1 has the name of taxon %2</source>
+        <translation>%1 tiene el nombre del taxón %2</translation>
+    </message>
+    <message>
+        <source>%1 has the text of state %2</source>
+        <translation>%1 tiene el texto del estado %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: code byte %3 is not one of + - * ? and reads as unknown</source>
+        <translation>%1, %2: el byte de código %3 no es ninguno de + - * ? y se lee como desconocido</translation>
+    </message>
+    <message>
+        <source>%1: no taxon&apos;s cell is known</source>
+        <translation>%1: no se conoce la celda de ningún taxón</translation>
+    </message>
+    <message>
+        <source>%1: no taxon has it</source>
+        <translation>%1: ningún taxón lo tiene</translation>
+    </message>
+    <message>
+        <source>%1: every taxon may have it</source>
+        <translation>%1: todos los taxones pueden tenerlo</translation>
+    </message>
+    <message>
+        <source>%1: no cell of it is known</source>
+        <translation>%1: no se conoce ninguna de sus celdas</translation>
+    </message>
+    <message>
+        <source>numeric character %1 (%2): no taxon&apos;s value is known</source>
+        <translation>carácter numérico %1 (%2): no se conoce el valor de ningún taxón</translation>
+    </message>
+    <message>
+        <source>%1 and %2: %3</source>
+        <translation>%1 y %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state separates</source>
+        <translation>%1 pares más de taxones que ningún estado separa</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state or numeric character separates</source>
+        <translation>%1 pares más de taxones que ningún estado ni carácter numérico separa</translation>
+    </message>
+    <message>
+        <source>no state separates them</source>
+        <translation>ningún estado los separa</translation>
+    </message>
+    <message>
+        <source>no state or numeric character separates them</source>
+        <translation>ningún estado ni carácter numérico los separa</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>botón del índice «%1»</translation>
+    </message>
+    <message>
+        <source>%1: index button &quot;%2&quot; lists no states</source>
+        <translation>%1: el botón del índice «%2» no enumera ningún estado</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in no index button</source>
+        <translation>%1: %2 no está en ningún botón del índice</translation>
+    </message>
+    <message>
+        <source>%1: states %2-%3 are in no index button</source>
+        <translation>%1: los estados %2-%3 no están en ningún botón del índice</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1: el archivo de notas «%2» no está en la carpeta de la clave</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is missing</source>
+        <translation>%1: falta el archivo de notas «%2»</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; %3</source>
+        <translation>%1: el archivo de notas «%2» %3</translation>
+    </message>
+    <message>
+        <source>%1: picture &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1: la imagen «%2» no está en la carpeta de la clave</translation>
+    </message>
+    <message>
+        <source>%1: neither %2 nor %3 exists</source>
+        <translation>%1: no existe ni %2 ni %3</translation>
+    </message>
+    <message>
+        <source>%1: picture %2 %3</source>
+        <translation>%1: la imagen %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 ends with a partial record of %2 bytes</source>
+        <translation>%1 termina con un registro incompleto de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records; %3 states of %4 taxa need %5</source>
+        <translation>%1 contiene %2 registros; %3 estados de %4 taxones necesitan %5</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records more than the counts use</source>
+        <translation>%1 contiene %2 registros más de los que usan los recuentos</translation>
+    </message>
+    <message>
+        <source>%1: %2; KivoEdit and the exports refuse it (a title file holds at most %3 KB)</source>
+        <translation>%1: %2; KivoEdit y las exportaciones lo rechazan (un archivo de portada contiene como máximo %3 KB)</translation>
     </message>
 </context>
 <context>
@@ -635,6 +861,53 @@
     <message>
         <source>Change Value</source>
         <translation>Cambiar valor</translation>
+    </message>
+</context>
+<context>
+    <name>KeyProblemKind</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>duplicado</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>separates-nothing</source>
+        <translation>no-separa-nada</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>índice</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>numeric</source>
+        <translation>numérico</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>tamaño</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2355,17 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>several taxa are named %1 (%2); give the number</source>
         <translation>varios taxones se llaman %1 (%2); indique el número</translation>
+    </message>
+    <message>
+        <source>no problems found</source>
+        <translation>no se encontraron problemas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems found</source>
+        <translation>
+            <numerusform>%n problema encontrado</numerusform>
+            <numerusform>%n problemas encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

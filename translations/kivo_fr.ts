@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>IndexFile</name>
+    <message>
+        <source>the number of groups, the column width and the gap</source>
+        <translation>le nombre de groupes, la largeur de colonne et l’écart</translation>
+    </message>
+    <message>
+        <source>line 1: a column width or gap over %1 units; %1 is used</source>
+        <translation>ligne 1 : une largeur de colonne ou un écart de plus de %1 unités ; %1 est utilisé</translation>
+    </message>
+    <message>
+        <source>line 1: %1 groups; only the first %2 are shown</source>
+        <translation>ligne 1 : %1 groupes ; seuls les %2 premiers sont affichés</translation>
+    </message>
+    <message>
+        <source>the caption of group %1</source>
+        <translation>le titre du groupe %1</translation>
+    </message>
+    <message>
+        <source>the number of buttons of group %1</source>
+        <translation>le nombre de boutons du groupe %1</translation>
+    </message>
+    <message>
+        <source>a button text</source>
+        <translation>un texte de bouton</translation>
+    </message>
+    <message>
+        <source>the states of a button</source>
+        <translation>les états d’un bouton</translation>
+    </message>
+    <message>
+        <source>the last state of a range</source>
+        <translation>le dernier état d’une plage</translation>
+    </message>
+    <message>
+        <source>%1 pairs of state numbers</source>
+        <translation>%1 paires de numéros d’état</translation>
+    </message>
+    <message>
+        <source>line %1: a button has %2 ranges; only the first %3 are used</source>
+        <translation>ligne %1 : un bouton a %2 plages ; seules les %3 premières sont utilisées</translation>
+    </message>
+    <message>
+        <source>line %1: the range %2 to %3 reaches beyond the states 1 to %4 of the key</source>
+        <translation>ligne %1 : la plage %2 à %3 dépasse les états 1 à %4 de la clé</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 should follow; the rest of the file is not used</source>
+        <translation>le fichier se termine là où devrait suivre %1 ; le reste du fichier n’est pas utilisé</translation>
+    </message>
+    <message>
+        <source>line %1: %2 expected; the rest of the file is not used</source>
+        <translation>ligne %1 : %2 attendu ; le reste du fichier n’est pas utilisé</translation>
+    </message>
+    <message>
+        <source>more than %1 buttons; only the first %1 are shown</source>
+        <translation>plus de %1 boutons ; seuls les %1 premiers sont affichés</translation>
+    </message>
+</context>
+<context>
     <name>IndexPage</name>
     <message>
         <source>New index</source>
@@ -473,6 +532,173 @@
     <message>
         <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
         <translation>Un texte de bouton ne peut pas contenir « | » : dans le fichier d’index, le texte qui suit est la référence d’image du bouton. Saisissez l’image dans sa propre case.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCheck</name>
+    <message>
+        <source>is a directory</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>is larger than the %1 MB KivoWin reads</source>
+        <translation>dépasse les %1 Mo que KivoWin lit</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is not a JPEG picture</source>
+        <translation>n’est pas une image JPEG</translation>
+    </message>
+    <message>
+        <source>cannot be read as a JPEG picture: %1</source>
+        <translation>ne peut pas être lu comme image JPEG : %1</translation>
+    </message>
+    <message>
+        <source>has %1 pixels, more than the %2 million KivoWin shows</source>
+        <translation>a %1 pixels, plus que les %2 millions que KivoWin affiche</translation>
+    </message>
+    <message>
+        <source>is a progressive picture of %1 pixels, which needs more memory than KivoWin gives a picture</source>
+        <translation>est une image progressive de %1 pixels, qui demande plus de mémoire que KivoWin n’en accorde à une image</translation>
+    </message>
+    <message>
+        <source>is cut short</source>
+        <translation>est tronqué</translation>
+    </message>
+    <message>
+        <source>taxon %1 (%2)</source>
+        <translation>taxon %1 (%2)</translation>
+    </message>
+    <message>
+        <source>state %1 (%2)</source>
+        <translation>état %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;$&quot;; a short-name key is then read as a long-name one</source>
+        <translation>%1 commence par « $ » ; une clé à noms courts est alors lue comme une clé à noms longs</translation>
+    </message>
+    <message>
+        <source>%1 fills its whole %2-character record and may have been cut</source>
+        <translation>%1 remplit tout son enregistrement de %2 caractères et a pu être tronqué</translation>
+    </message>
+    <message>
+        <source>%1 has the name of taxon %2</source>
+        <translation>%1 porte le nom du taxon %2</translation>
+    </message>
+    <message>
+        <source>%1 has the text of state %2</source>
+        <translation>%1 a le texte de l’état %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: code byte %3 is not one of + - * ? and reads as unknown</source>
+        <translation>%1, %2 : l’octet de code %3 n’est pas l’un de + - * ? et se lit comme inconnu</translation>
+    </message>
+    <message>
+        <source>%1: no taxon&apos;s cell is known</source>
+        <translation>%1 : aucune cellule de taxon n’est connue</translation>
+    </message>
+    <message>
+        <source>%1: no taxon has it</source>
+        <translation>%1 : aucun taxon ne l’a</translation>
+    </message>
+    <message>
+        <source>%1: every taxon may have it</source>
+        <translation>%1 : tous les taxons peuvent l’avoir</translation>
+    </message>
+    <message>
+        <source>%1: no cell of it is known</source>
+        <translation>%1 : aucune de ses cellules n’est connue</translation>
+    </message>
+    <message>
+        <source>numeric character %1 (%2): no taxon&apos;s value is known</source>
+        <translation>caractère numérique %1 (%2) : aucune valeur de taxon n’est connue</translation>
+    </message>
+    <message>
+        <source>%1 and %2: %3</source>
+        <translation>%1 et %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state separates</source>
+        <translation>%1 autres paires de taxons qu’aucun état ne sépare</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state or numeric character separates</source>
+        <translation>%1 autres paires de taxons qu’aucun état ni caractère numérique ne sépare</translation>
+    </message>
+    <message>
+        <source>no state separates them</source>
+        <translation>aucun état ne les sépare</translation>
+    </message>
+    <message>
+        <source>no state or numeric character separates them</source>
+        <translation>aucun état ni caractère numérique ne les sépare</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>bouton d’index « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: index button &quot;%2&quot; lists no states</source>
+        <translation>%1 : le bouton d’index « %2 » ne liste aucun état</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in no index button</source>
+        <translation>%1 : %2 n’est dans aucun bouton d’index</translation>
+    </message>
+    <message>
+        <source>%1: states %2-%3 are in no index button</source>
+        <translation>%1 : les états %2-%3 ne sont dans aucun bouton d’index</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1 : le fichier de notes « %2 » n’est pas dans le dossier de la clé</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is missing</source>
+        <translation>%1 : le fichier de notes « %2 » est absent</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; %3</source>
+        <translation>%1 : le fichier de notes « %2 » %3</translation>
+    </message>
+    <message>
+        <source>%1: picture &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1 : l’image « %2 » n’est pas dans le dossier de la clé</translation>
+    </message>
+    <message>
+        <source>%1: neither %2 nor %3 exists</source>
+        <translation>%1 : ni %2 ni %3 n’existe</translation>
+    </message>
+    <message>
+        <source>%1: picture %2 %3</source>
+        <translation>%1 : l’image %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 ends with a partial record of %2 bytes</source>
+        <translation>%1 se termine par un enregistrement partiel de %2 octets</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records; %3 states of %4 taxa need %5</source>
+        <translation>%1 contient %2 enregistrements ; %3 états de %4 taxons en demandent %5</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records more than the counts use</source>
+        <translation>%1 contient %2 enregistrements de plus que n’en utilisent les effectifs</translation>
+    </message>
+    <message>
+        <source>%1: %2; KivoEdit and the exports refuse it (a title file holds at most %3 KB)</source>
+        <translation>%1 : %2 ; KivoEdit et les exportations le refusent (un fichier de titre contient au plus %3 Ko)</translation>
     </message>
 </context>
 <context>
@@ -635,6 +861,53 @@
     <message>
         <source>Change Value</source>
         <translation>Changer la valeur</translation>
+    </message>
+</context>
+<context>
+    <name>KeyProblemKind</name>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>doublon</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>separates-nothing</source>
+        <translation>ne-sépare-rien</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>paire</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>numeric</source>
+        <translation>numérique</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>taille</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2355,17 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>several taxa are named %1 (%2); give the number</source>
         <translation>plusieurs taxons s&apos;appellent %1 (%2) ; donnez le numéro</translation>
+    </message>
+    <message>
+        <source>no problems found</source>
+        <translation>aucun problème trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems found</source>
+        <translation>
+            <numerusform>%n problème trouvé</numerusform>
+            <numerusform>%n problèmes trouvés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>IndexFile</name>
+    <message>
+        <source>the number of groups, the column width and the gap</source>
+        <translation>o número de grupos, a largura da coluna e o espaço</translation>
+    </message>
+    <message>
+        <source>line 1: a column width or gap over %1 units; %1 is used</source>
+        <translation>linha 1: uma largura de coluna ou um espaço acima de %1 unidades; %1 é usado</translation>
+    </message>
+    <message>
+        <source>line 1: %1 groups; only the first %2 are shown</source>
+        <translation>linha 1: %1 grupos; só os %2 primeiros são mostrados</translation>
+    </message>
+    <message>
+        <source>the caption of group %1</source>
+        <translation>o título do grupo %1</translation>
+    </message>
+    <message>
+        <source>the number of buttons of group %1</source>
+        <translation>o número de botões do grupo %1</translation>
+    </message>
+    <message>
+        <source>a button text</source>
+        <translation>um texto de botão</translation>
+    </message>
+    <message>
+        <source>the states of a button</source>
+        <translation>os estados de um botão</translation>
+    </message>
+    <message>
+        <source>the last state of a range</source>
+        <translation>o último estado de um intervalo</translation>
+    </message>
+    <message>
+        <source>%1 pairs of state numbers</source>
+        <translation>%1 pares de números de estado</translation>
+    </message>
+    <message>
+        <source>line %1: a button has %2 ranges; only the first %3 are used</source>
+        <translation>linha %1: um botão tem %2 intervalos; só os %3 primeiros são usados</translation>
+    </message>
+    <message>
+        <source>line %1: the range %2 to %3 reaches beyond the states 1 to %4 of the key</source>
+        <translation>linha %1: o intervalo %2 a %3 vai além dos estados 1 a %4 da chave</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 should follow; the rest of the file is not used</source>
+        <translation>o arquivo termina onde deveria seguir %1; o resto do arquivo não é usado</translation>
+    </message>
+    <message>
+        <source>line %1: %2 expected; the rest of the file is not used</source>
+        <translation>linha %1: esperava-se %2; o resto do arquivo não é usado</translation>
+    </message>
+    <message>
+        <source>more than %1 buttons; only the first %1 are shown</source>
+        <translation>mais de %1 botões; só os %1 primeiros são mostrados</translation>
+    </message>
+</context>
+<context>
     <name>IndexPage</name>
     <message>
         <source>New index</source>
@@ -473,6 +532,173 @@
     <message>
         <source>A button text cannot hold &quot;|&quot;: in the index file the text after it is the button&apos;s picture reference. Type the picture in its own box.</source>
         <translation>O texto de um botão não pode conter “|”: no arquivo de índice, o texto depois dele é a referência de imagem do botão. Digite a imagem no seu próprio campo.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCheck</name>
+    <message>
+        <source>is a directory</source>
+        <translation>é um diretório</translation>
+    </message>
+    <message>
+        <source>is larger than the %1 MB KivoWin reads</source>
+        <translation>é maior que os %1 MB que o KivoWin lê</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>is not a JPEG picture</source>
+        <translation>não é uma imagem JPEG</translation>
+    </message>
+    <message>
+        <source>cannot be read as a JPEG picture: %1</source>
+        <translation>não pode ser lido como imagem JPEG: %1</translation>
+    </message>
+    <message>
+        <source>has %1 pixels, more than the %2 million KivoWin shows</source>
+        <translation>tem %1 pixels, mais que os %2 milhões que o KivoWin mostra</translation>
+    </message>
+    <message>
+        <source>is a progressive picture of %1 pixels, which needs more memory than KivoWin gives a picture</source>
+        <translation>é uma imagem progressiva de %1 pixels, que precisa de mais memória do que o KivoWin dá a uma imagem</translation>
+    </message>
+    <message>
+        <source>is cut short</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>taxon %1 (%2)</source>
+        <translation>táxon %1 (%2)</translation>
+    </message>
+    <message>
+        <source>state %1 (%2)</source>
+        <translation>estado %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;$&quot;; a short-name key is then read as a long-name one</source>
+        <translation>%1 começa com “$”; uma chave de nomes curtos é então lida como uma de nomes longos</translation>
+    </message>
+    <message>
+        <source>%1 fills its whole %2-character record and may have been cut</source>
+        <translation>%1 preenche todo o seu registro de %2 caracteres e pode ter sido cortado</translation>
+    </message>
+    <message>
+        <source>%1 has the name of taxon %2</source>
+        <translation>%1 tem o nome do táxon %2</translation>
+    </message>
+    <message>
+        <source>%1 has the text of state %2</source>
+        <translation>%1 tem o texto do estado %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: code byte %3 is not one of + - * ? and reads as unknown</source>
+        <translation>%1, %2: o byte de código %3 não é nenhum de + - * ? e é lido como desconhecido</translation>
+    </message>
+    <message>
+        <source>%1: no taxon&apos;s cell is known</source>
+        <translation>%1: nenhuma célula de táxon é conhecida</translation>
+    </message>
+    <message>
+        <source>%1: no taxon has it</source>
+        <translation>%1: nenhum táxon o tem</translation>
+    </message>
+    <message>
+        <source>%1: every taxon may have it</source>
+        <translation>%1: todos os táxons podem tê-lo</translation>
+    </message>
+    <message>
+        <source>%1: no cell of it is known</source>
+        <translation>%1: nenhuma de suas células é conhecida</translation>
+    </message>
+    <message>
+        <source>numeric character %1 (%2): no taxon&apos;s value is known</source>
+        <translation>caráter numérico %1 (%2): nenhum valor de táxon é conhecido</translation>
+    </message>
+    <message>
+        <source>%1 and %2: %3</source>
+        <translation>%1 e %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state separates</source>
+        <translation>mais %1 pares de táxons que nenhum estado separa</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of taxa that no state or numeric character separates</source>
+        <translation>mais %1 pares de táxons que nenhum estado nem caráter numérico separa</translation>
+    </message>
+    <message>
+        <source>no state separates them</source>
+        <translation>nenhum estado os separa</translation>
+    </message>
+    <message>
+        <source>no state or numeric character separates them</source>
+        <translation>nenhum estado nem caráter numérico os separa</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>botão do índice “%1”</translation>
+    </message>
+    <message>
+        <source>%1: index button &quot;%2&quot; lists no states</source>
+        <translation>%1: o botão do índice “%2” não lista nenhum estado</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in no index button</source>
+        <translation>%1: %2 não está em nenhum botão do índice</translation>
+    </message>
+    <message>
+        <source>%1: states %2-%3 are in no index button</source>
+        <translation>%1: os estados %2-%3 não estão em nenhum botão do índice</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1: o arquivo de notas “%2” não está na pasta da chave</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; is missing</source>
+        <translation>%1: o arquivo de notas “%2” está faltando</translation>
+    </message>
+    <message>
+        <source>%1: notes file &quot;%2&quot; %3</source>
+        <translation>%1: o arquivo de notas “%2” %3</translation>
+    </message>
+    <message>
+        <source>%1: picture &quot;%2&quot; is not in the key&apos;s folder</source>
+        <translation>%1: a imagem “%2” não está na pasta da chave</translation>
+    </message>
+    <message>
+        <source>%1: neither %2 nor %3 exists</source>
+        <translation>%1: não existe nem %2 nem %3</translation>
+    </message>
+    <message>
+        <source>%1: picture %2 %3</source>
+        <translation>%1: a imagem %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 ends with a partial record of %2 bytes</source>
+        <translation>%1 termina com um registro incompleto de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records; %3 states of %4 taxa need %5</source>
+        <translation>%1 contém %2 registros; %3 estados de %4 táxons precisam de %5</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records more than the counts use</source>
+        <translation>%1 contém %2 registros a mais do que as contagens usam</translation>
+    </message>
+    <message>
+        <source>%1: %2; KivoEdit and the exports refuse it (a title file holds at most %3 KB)</source>
+        <translation>%1: %2; o KivoEdit e as exportações o recusam (um arquivo de título contém no máximo %3 KB)</translation>
     </message>
 </context>
 <context>
@@ -635,6 +861,53 @@
     <message>
         <source>Change Value</source>
         <translation>Alterar valor</translation>
+    </message>
+</context>
+<context>
+    <name>KeyProblemKind</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>duplicado</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>separates-nothing</source>
+        <translation>não-separa-nada</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>índice</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>imagem</translation>
+    </message>
+    <message>
+        <source>numeric</source>
+        <translation>numérico</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>tamanho</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2355,17 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>several taxa are named %1 (%2); give the number</source>
         <translation>vários táxons se chamam %1 (%2); informe o número</translation>
+    </message>
+    <message>
+        <source>no problems found</source>
+        <translation>nenhum problema encontrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems found</source>
+        <translation>
+            <numerusform>%n problema encontrado</numerusform>
+            <numerusform>%n problemas encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,10 +18,28 @@
 #include "kivoedit/model/TaxonNameMeaning.h"
 #include "platform/JpegHeader.h"
 #include "platform/KeyReference.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
 namespace {
+
+using platform::Args;
+
+// The kinds of problem, for the catalogues.
+[[maybe_unused]] const char* const kKinds[] = {
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "text"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "duplicate"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "code"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "unknown"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "separates-nothing"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "pair"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "index"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "notes"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "picture"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "numeric"),
+    KIVO_TRANSLATE_NOOP("KeyProblemKind", "size"),
+};
 
 // A new key, all unknown, has every pair unseparated: beyond this many the rest are counted.
 constexpr long long kMostListedPairs = 10000;
@@ -40,12 +58,17 @@ std::string NameKey(const std::string& name) {
 // What is wrong with a companion file that cannot be opened as KivoWin opens it, to follow its
 // name; `cap` is the most bytes KivoWin reads of it.
 std::string FileFaultText(int errorNumber, const std::string& description, long long cap) {
-    if (errorNumber == EISDIR) return "is a directory";
-    if (errorNumber == EFBIG)
-        return "is larger than the " + std::to_string(cap / (1024 * 1024)) + " MB KivoWin reads";
-    if (errorNumber == 0 && description == keyformat::kNotARegularFile)
-        return "is not a regular file";
-    return "cannot be read: " + description;
+    if (errorNumber == EISDIR) return platform::Translate("KeyCheck", "is a directory");
+    if (errorNumber == EFBIG) {
+        return platform::Arg(
+            platform::Translate("KeyCheck", "is larger than the %1 MB KivoWin reads"),
+            cap / (1024 * 1024));
+    }
+    if (errorNumber == 0 &&
+        (description == keyformat::kNotARegularFile ||
+         description == platform::Translate("FileError", keyformat::kNotARegularFile)))
+        return platform::Translate("KeyCheck", "is not a regular file");
+    return platform::Arg(platform::Translate("KeyCheck", "cannot be read: %1"), description);
 }
 
 std::string PictureFaultText(const jpeg::PictureLook& look) {
@@ -56,17 +79,23 @@ std::string PictureFaultText(const jpeg::PictureLook& look) {
         case jpeg::PictureFault::Unreadable:
             return FileFaultText(look.errorNumber, look.detail, jpeg::kMaxFileBytes);
         case jpeg::PictureFault::NotJpeg:
-            return "is not a JPEG picture";
+            return platform::Translate("KeyCheck", "is not a JPEG picture");
         case jpeg::PictureFault::BadHeader:
-            return "cannot be read as a JPEG picture: " + look.detail;
+            return platform::Arg(
+                platform::Translate("KeyCheck", "cannot be read as a JPEG picture: %1"),
+                look.detail);
         case jpeg::PictureFault::TooManyPixels:
-            return "has " + size + " pixels, more than the " +
-                   std::to_string(jpeg::kMaxSourcePixels / 1000000) + " million KivoWin shows";
+            return Args(platform::Translate(
+                            "KeyCheck", "has %1 pixels, more than the %2 million KivoWin shows"),
+                        {size, std::to_string(jpeg::kMaxSourcePixels / 1000000)});
         case jpeg::PictureFault::ProgressiveTooLarge:
-            return "is a progressive picture of " + size +
-                   " pixels, which needs more memory than KivoWin gives a picture";
+            return platform::Arg(
+                platform::Translate("KeyCheck",
+                                    "is a progressive picture of %1 pixels, which needs more "
+                                    "memory than KivoWin gives a picture"),
+                size);
         case jpeg::PictureFault::CutShort:
-            return "is cut short";
+            return platform::Translate("KeyCheck", "is cut short");
     }
     return "";
 }
@@ -107,10 +136,10 @@ private:
         return keyformat::SplitTaxonText(key_.taxonTexts[t]).scientific;
     }
     std::string TaxonName(int t) const {
-        return "taxon " + Num(t) + " (" + ScientificName(t) + ")";
+        return Args(platform::Translate("KeyCheck", "taxon %1 (%2)"), {Num(t), ScientificName(t)});
     }
     std::string StateName(int s) const {
-        return "state " + Num(s) + " (" + key_.stateTexts[s] + ")";
+        return Args(platform::Translate("KeyCheck", "state %1 (%2)"), {Num(s), key_.stateTexts[s]});
     }
 
     void Texts() {
@@ -118,25 +147,29 @@ private:
         for (int t = 0; t < Taxa(); ++t) {
             const std::string& text = key_.taxonTexts[t];
             if (static_cast<int>(text.size()) >= taxonWidth) {
-                Add("text",
-                    TaxonName(t) + " fills its whole " + std::to_string(taxonWidth) +
-                        "-character record and may have been cut",
-                    t);
+                Add("text", FillsItsRecord(TaxonName(t), taxonWidth), t);
             }
             if (!text.empty() && text[0] == keyformat::kLongNameMarker) {
                 Add("text",
-                    TaxonName(t) +
-                        " begins with \"$\"; a short-name key is then read as a long-name one",
+                    platform::Arg(platform::Translate(
+                                      "KeyCheck",
+                                      "%1 begins with \"$\"; a short-name key is then read as a "
+                                      "long-name one"),
+                                  TaxonName(t)),
                     t);
             }
         }
         for (int s = 0; s < States(); ++s) {
             if (key_.stateTexts[s].size() >= 80) {
-                Add("text",
-                    StateName(s) + " fills its whole 80-character record and may have been cut", -1,
-                    s);
+                Add("text", FillsItsRecord(StateName(s), 80), -1, s);
             }
         }
+    }
+
+    static std::string FillsItsRecord(const std::string& name, int width) {
+        return Args(platform::Translate(
+                        "KeyCheck", "%1 fills its whole %2-character record and may have been cut"),
+                    {name, std::to_string(width)});
     }
 
     // A taxon or state named as an earlier one (blank names are left to the author's other checks).
@@ -147,16 +180,20 @@ private:
             if (key.empty()) continue;
             auto [first, isNew] = taxa.emplace(key, t);
             if (!isNew)
-                Add("duplicate", TaxonName(t) + " has the name of taxon " + Num(first->second), t,
-                    -1, first->second);
+                Add("duplicate",
+                    Args(platform::Translate("KeyCheck", "%1 has the name of taxon %2"),
+                         {TaxonName(t), Num(first->second)}),
+                    t, -1, first->second);
         }
         for (int s = 0; s < States(); ++s) {
             const std::string key = NameKey(key_.stateTexts[s]);
             if (key.empty()) continue;
             auto [first, isNew] = states.emplace(key, s);
             if (!isNew)
-                Add("duplicate", StateName(s) + " has the text of state " + Num(first->second), -1,
-                    s);
+                Add("duplicate",
+                    Args(platform::Translate("KeyCheck", "%1 has the text of state %2"),
+                         {StateName(s), Num(first->second)}),
+                    -1, s);
         }
     }
 
@@ -172,8 +209,10 @@ private:
                 const char byte = key_.cellByte(t, s);
                 if (!keyformat::IsCodeByte(byte)) {
                     Add("code",
-                        StateName(s) + ", " + TaxonName(t) + ": code byte " + Describe(byte) +
-                            " is not one of + - * ? and reads as unknown",
+                        Args(platform::Translate(
+                                 "KeyCheck",
+                                 "%1, %2: code byte %3 is not one of + - * ? and reads as unknown"),
+                             {StateName(s), TaxonName(t), Describe(byte)}),
                         t, s);
                 }
                 const auto cell = keyformat::CellFromByte(byte);
@@ -185,14 +224,28 @@ private:
                 if (cell == keyformat::ccAbsent) minus_[t * words_ + s / 64] |= bit;
             }
             if (taxa > 0 && !anyKnown)
-                Add("unknown", StateName(s) + ": no taxon's cell is known", -1, s);
+                Add("unknown",
+                    platform::Arg(platform::Translate("KeyCheck", "%1: no taxon's cell is known"),
+                                  StateName(s)),
+                    -1, s);
             if (taxa > 0 && !anyHas)
-                Add("separates-nothing", StateName(s) + ": no taxon has it", -1, s);
+                Add("separates-nothing",
+                    platform::Arg(platform::Translate("KeyCheck", "%1: no taxon has it"),
+                                  StateName(s)),
+                    -1, s);
             else if (taxa > 0 && !anyLacks)
-                Add("separates-nothing", StateName(s) + ": every taxon may have it", -1, s);
+                Add("separates-nothing",
+                    platform::Arg(platform::Translate("KeyCheck", "%1: every taxon may have it"),
+                                  StateName(s)),
+                    -1, s);
         }
         for (int t = 0; t < taxa && states > 0; ++t) {
-            if (!taxonKnown[t]) Add("unknown", TaxonName(t) + ": no cell of it is known", t);
+            if (!taxonKnown[t]) {
+                Add("unknown",
+                    platform::Arg(platform::Translate("KeyCheck", "%1: no cell of it is known"),
+                                  TaxonName(t)),
+                    t);
+            }
         }
     }
 
@@ -218,9 +271,10 @@ private:
             }
             if (taxa > 0 && !anyKnown) {
                 problems_.push_back(
-                    {"unknown", "numeric character " + Num(c) + " (" +
-                                    key_.numeric->characters[static_cast<std::size_t>(c)].name +
-                                    "): no taxon's value is known"});
+                    {"unknown",
+                     Args(platform::Translate(
+                              "KeyCheck", "numeric character %1 (%2): no taxon's value is known"),
+                          {Num(c), key_.numeric->characters[static_cast<std::size_t>(c)].name})});
                 problems_.back().numeric = c;
             }
         }
@@ -253,38 +307,55 @@ private:
                 }
                 if (separated || (!ranges_.empty() && NumericSeparates(a, b))) continue;
                 if (++pairs <= kMostListedPairs) {
-                    Add("pair", TaxonName(a) + " and " + TaxonName(b) + ": " + NoneSeparates(), a,
-                        -1, b);
+                    Add("pair",
+                        Args(platform::Translate("KeyCheck", "%1 and %2: %3"),
+                             {TaxonName(a), TaxonName(b), NoneSeparates()}),
+                        a, -1, b);
                 }
             }
         }
         if (pairs > kMostListedPairs) {
-            Add("pair", std::to_string(pairs - kMostListedPairs) + " more pairs of taxa that " +
-                            (Numerics() == 0 ? "no state separates"
-                                             : "no state or numeric character separates"));
+            Add("pair",
+                platform::Arg(
+                    Numerics() == 0
+                        ? platform::Translate("KeyCheck",
+                                              "%1 more pairs of taxa that no state separates")
+                        : platform::Translate("KeyCheck",
+                                              "%1 more pairs of taxa that no state or numeric "
+                                              "character separates"),
+                    pairs - kMostListedPairs));
         }
     }
 
     // What a pair lacks: no state, or with numeric characters neither a state nor one of them.
     std::string NoneSeparates() const {
-        return Numerics() == 0 ? "no state separates them"
-                               : "no state or numeric character separates them";
+        return Numerics() == 0 ? platform::Translate("KeyCheck", "no state separates them")
+                               : platform::Translate(
+                                     "KeyCheck", "no state or numeric character separates them");
     }
 
     void Index() {
         if (key_.index == nullptr) return;
         const keyformat::IndexDefinition& index = *key_.index;
         for (const std::string& problem : index.problems)
-            Add("index", key_.indexFileName + ": " + problem);
+            Add("index",
+                Args(platform::Translate("KeyCheck", "%1: %2"), {key_.indexFileName, problem}));
         std::map<int, int> buttonsInGroup;
         for (const keyformat::IndexEntry& entry : index.entries) {
             const int button = buttonsInGroup[entry.group]++;
             const std::size_t before = problems_.size();
             const std::string caption = index.CaptionOf(entry);
-            if (entry.hasImage) Picture(entry.image, "index button \"" + caption + "\"", -1);
-            if (entry.ranges.empty())
+            if (entry.hasImage) {
+                Picture(
+                    entry.image,
+                    platform::Arg(platform::Translate("KeyCheck", "index button \"%1\""), caption),
+                    -1);
+            }
+            if (entry.ranges.empty()) {
                 Add("index",
-                    key_.indexFileName + ": index button \"" + caption + "\" lists no states");
+                    Args(platform::Translate("KeyCheck", "%1: index button \"%2\" lists no states"),
+                         {key_.indexFileName, caption}));
+            }
             for (std::size_t p = before; p < problems_.size(); ++p) {
                 problems_[p].indexGroup = entry.group;
                 problems_[p].indexButton = button;
@@ -309,9 +380,13 @@ private:
             }
             int last = s;
             while (last + 1 < States() && !covered[last + 1]) ++last;
-            const std::string which =
-                last == s ? StateName(s) + " is" : "states " + Num(s) + "-" + Num(last) + " are";
-            Add("index", key_.indexFileName + ": " + which + " in no index button", -1, s);
+            const std::string text =
+                last == s ? Args(platform::Translate("KeyCheck", "%1: %2 is in no index button"),
+                                 {key_.indexFileName, StateName(s)})
+                          : Args(platform::Translate("KeyCheck",
+                                                     "%1: states %2-%3 are in no index button"),
+                                 {key_.indexFileName, Num(s), Num(last)});
+            Add("index", text, -1, s);
             s = last + 1;
         }
     }
@@ -326,11 +401,17 @@ private:
 
     void Notes(const std::string& reference, int taxon) {
         const CompanionFile notes = FindNotesFile(key_.folder, reference);
-        const std::string file = TaxonName(taxon) + ": notes file \"" + reference + "\" ";
+        const std::initializer_list<std::string> file = {TaxonName(taxon), reference};
         if (notes.state == CompanionState::OutsideFolder) {
-            Add("notes", file + "is not in the key's folder", taxon);
+            Add("notes",
+                Args(platform::Translate("KeyCheck",
+                                         "%1: notes file \"%2\" is not in the key's folder"),
+                     file),
+                taxon);
         } else if (notes.state != CompanionState::Found) {
-            Add("notes", file + "is missing", taxon);
+            Add("notes",
+                Args(platform::Translate("KeyCheck", "%1: notes file \"%2\" is missing"), file),
+                taxon);
         } else {
             try {
                 long long size = 0;
@@ -338,8 +419,10 @@ private:
                     keyformat::OpenRegularFile(notes.path, keyformat::kMaxNotesFileBytes, size));
             } catch (const keyformat::FileError& error) {
                 Add("notes",
-                    file + FileFaultText(error.errorNumber(), error.description(),
-                                         keyformat::kMaxNotesFileBytes),
+                    Args(platform::Translate("KeyCheck", "%1: notes file \"%2\" %3"),
+                         {TaxonName(taxon), reference,
+                          FileFaultText(error.errorNumber(), error.description(),
+                                        keyformat::kMaxNotesFileBytes)}),
                     taxon);
             }
         }
@@ -352,12 +435,16 @@ private:
         const CompanionFile picture = FindPicture(key_.folder, reference);
         const std::vector<std::string> series = JpegSeries(reference);
         if (picture.state == CompanionState::OutsideFolder) {
-            Add("picture", owner + ": picture \"" + reference + "\" is not in the key's folder",
+            Add("picture",
+                Args(platform::Translate("KeyCheck",
+                                         "%1: picture \"%2\" is not in the key's folder"),
+                     {owner, reference}),
                 taxon);
         } else if (picture.state != CompanionState::Found && series.empty()) {
             Add("picture",
-                owner + ": neither " + keyref::ImageFileName(reference) + " nor " +
-                    keyref::NumberedFileName(reference, 1, ".GIF", false) + " exists",
+                Args(platform::Translate("KeyCheck", "%1: neither %2 nor %3 exists"),
+                     {owner, keyref::ImageFileName(reference),
+                      keyref::NumberedFileName(reference, 1, ".GIF", false)}),
                 taxon);
         } else if (picture.isJpeg) {
             JudgeJpeg(picture.path, keyref::ImageFileName(reference), owner, taxon);
@@ -372,7 +459,11 @@ private:
     void JudgeJpeg(const std::string& path, const std::string& name, const std::string& owner,
                    int taxon) {
         const std::string fault = PictureFaultText(jpeg::LookAtPictureFile(path));
-        if (!fault.empty()) Add("picture", owner + ": picture " + name + " " + fault, taxon);
+        if (!fault.empty()) {
+            Add("picture",
+                Args(platform::Translate("KeyCheck", "%1: picture %2 %3"), {owner, name, fault}),
+                taxon);
+        }
     }
 
     // The pictures of the numbered JPEG series that the picture window steps through.
@@ -415,6 +506,10 @@ private:
 };
 
 }  // namespace
+
+std::string ShownKind(const std::string& kind) {
+    return platform::Translate("KeyProblemKind", kind.c_str());
+}
 
 void CheckKey(const KeyCheckSubject& subject, std::vector<KeyProblem>& problems) {
     Checker(subject, problems).Run();

@@ -45,6 +45,9 @@ struct KeyCheckSubject {
     const keyformat::NumericData* numeric = nullptr;
 };
 
+// The kind word as the user reads it ("pair" in the user's language); the JSON keeps `kind`.
+std::string ShownKind(const std::string& kind);
+
 // Appends the problems to `problems` in the order an author reads them: texts, cells and
 // separation per state, numeric characters, pairs, index, companion files.
 void CheckKey(const KeyCheckSubject& subject, std::vector<KeyProblem>& problems);

@@ -33,7 +33,7 @@ public:
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
         const kivoedit::KeyProblem& problem = problems_[static_cast<std::size_t>(index.row())];
         if (index.column() == 0 && role == Qt::DisplayRole)
-            return QString::fromStdString(problem.kind);
+            return platform::ToQString(kivoedit::ShownKind(problem.kind));
         return platform::ToQString(problem.message);
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestKeys.h"
 #include "tests/tools/KivokeyRun.h"
 #include "tools/kivokey/MessageLanguage.h"
 
@@ -19,10 +20,11 @@ kivokey::Environment EnvironmentOf(const Variables& variables) {
     };
 }
 
-// What the kivokey program prints on its error stream, run with only `variables` set.
-std::string ProgramErrors(const std::string& variables, const std::string& arguments) {
-    const std::string command =
-        "env -i " + variables + " '" + KIVO_KIVOKEY_PROGRAM + "' " + arguments + " 2>&1 >/dev/null";
+// What the kivokey program prints on `stream` (2 errors, 1 output), run with only `variables`
+// set.
+std::string ProgramPrints(const std::string& variables, const std::string& arguments, int stream) {
+    const std::string command = "env -i " + variables + " '" + KIVO_KIVOKEY_PROGRAM + "' " +
+                                arguments + (stream == 2 ? " 2>&1 >/dev/null" : " 2>/dev/null");
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[256];
@@ -30,6 +32,10 @@ std::string ProgramErrors(const std::string& variables, const std::string& argum
         ::pclose(pipe);
     }
     return output;
+}
+
+std::string ProgramErrors(const std::string& variables, const std::string& arguments) {
+    return ProgramPrints(variables, arguments, 2);
 }
 
 }  // namespace
@@ -91,4 +97,32 @@ TEST(MessageLanguageTest, AGermanLocaleSpeaksGermanAndTheCLocaleTodaysEnglish) {
     EXPECT_EQ(ProgramErrors("LC_ALL=C LANGUAGE=de", "frob"), english);
     EXPECT_EQ(ProgramErrors("", "frob"), english);
     EXPECT_EQ(ProgramErrors("LANG=en_GB.UTF-8", "info"), "kivokey info: a KEY is needed\n");
+}
+
+// The key check's report as a German user reads it; the JSON stays English, as do the key's
+// own texts.
+TEST(MessageLanguageTest, TheKeyCheckSpeaksTheLocalesLanguageAndItsJsonEnglish) {
+    testkeys::TempDir dir;
+    testkeys::TinyKey key;
+    key.taxa = {"Abies alba/silver fir", "Picea abies/spruce", "Pinus sylvestris/pine"};
+    key.states = {"Needles flat", "Cones hanging", "Bark scaly"};
+    key.rows = {"+-+", "-+-", "---"};
+    testkeys::WriteTinyKey(dir, "oak", key);
+    const std::string check = "check '" + dir.file("oak.des") + "'";
+    const std::string english = RunKivokey({"check", dir.file("oak.des")}).out;
+    ASSERT_EQ(english,
+              "separates-nothing: state 3 (Bark scaly): no taxon has it\n"
+              "pair: taxon 1 (Abies alba) and taxon 3 (Pinus sylvestris): no state separates them\n"
+              "2 problems found\n");
+    EXPECT_EQ(ProgramPrints("LC_ALL=C", check, 1), english);
+    EXPECT_EQ(ProgramPrints("LANG=de_DE.UTF-8", check, 1),
+              "trennt-nichts: Auspr\xc3\xa4gung 3 (Bark scaly): kein Taxon hat sie\n"
+              "Paar: Taxon 1 (Abies alba) und Taxon 3 (Pinus sylvestris): keine Auspr\xc3\xa4gung "
+              "trennt sie\n"
+              "2 Probleme gefunden\n");
+    const std::string json = RunKivokey({"check", dir.file("oak.des"), "--json"}).out;
+    ASSERT_NE(json.find("\"message\": \"state 3 (Bark scaly): no taxon has it\""),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(ProgramPrints("LANG=de_DE.UTF-8", check + " --json", 1), json);
 }

@@ -1,5 +1,7 @@
+#include <optional>
 #include <ostream>
 
+#include "platform/Translate.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
 #include "tools/kivokey/KeyCheck.h"
@@ -12,6 +14,9 @@ int RunCheck(const std::vector<std::string>& args, Streams io) {
     if (!read) return 2;
     const std::string& key = read->key;
     const bool json = read->json;
+    // The JSON's messages are English in every locale, as the fields are.
+    std::optional<platform::SourceTextsOnly> english;
+    if (json) english.emplace();
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened) return io.err << "kivokey: " << opening.message << "\n", 2;
     std::vector<Problem> problems = CheckOpenKey();
@@ -33,9 +38,13 @@ int RunCheck(const std::vector<std::string>& args, Streams io) {
                       .str()
                << "\n";
     } else {
-        for (const Problem& p : problems) io.out << p.kind << ": " << p.message << "\n";
-        io.out << (problems.empty() ? "no problems found"
-                                    : std::to_string(problems.size()) + " problems found")
+        for (const Problem& p : problems) {
+            io.out << kivoedit::ShownKind(p.kind) << ": " << p.message << "\n";
+        }
+        const int count = static_cast<int>(problems.size());
+        io.out << (problems.empty()
+                       ? platform::Translate("kivokey", "no problems found")
+                       : platform::Translate("kivokey", "%n problems found", nullptr, count))
                << "\n";
     }
     return problems.empty() ? 0 : 1;

@@ -11,12 +11,14 @@
 #include "kivoedit/model/KeyCheck.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace kivokey {
 
 namespace {
 
 using keyformat::RecordFile;
+using platform::Args;
 
 class Checker {
 public:
@@ -38,20 +40,23 @@ public:
         for (const RecordFile* file : {&files.Taxa(), &files.States(), &files.Data()}) {
             const long long partial = file->byteSize() % file->recordSize();
             if (partial != 0) {
-                Add("size", platform::NameOf(file->path()) + " ends with a partial record of " +
-                                std::to_string(partial) + " bytes");
+                Add("size", Args(platform::Translate("KeyCheck",
+                                                     "%1 ends with a partial record of %2 bytes"),
+                                 {platform::NameOf(file->path()), std::to_string(partial)}));
             }
         }
         dataRecords_ = files.Data().recordCount();
         if (Util::TaxonCount() > 0 && dataRecords_ < needed) {
-            Add("size", OnDisk(Util::DataFileName()) + " holds " + std::to_string(dataRecords_) +
-                            " records; " + std::to_string(Util::StateCount()) + " states of " +
-                            std::to_string(Util::TaxonCount()) + " taxa need " +
-                            std::to_string(needed));
+            Add("size", Args(platform::Translate(
+                                 "KeyCheck", "%1 holds %2 records; %3 states of %4 taxa need %5"),
+                             {OnDisk(Util::DataFileName()), std::to_string(dataRecords_),
+                              std::to_string(Util::StateCount()),
+                              std::to_string(Util::TaxonCount()), std::to_string(needed)}));
         } else if (dataRecords_ > needed) {
-            Add("size", OnDisk(Util::DataFileName()) + " holds " +
-                            std::to_string(dataRecords_ - needed) +
-                            " records more than the counts use");
+            Add("size",
+                Args(
+                    platform::Translate("KeyCheck", "%1 holds %2 records more than the counts use"),
+                    {OnDisk(Util::DataFileName()), std::to_string(dataRecords_ - needed)}));
         }
     }
 
@@ -60,9 +65,12 @@ public:
     void TitleFile() {
         const std::string refusal = TitleFileRefusal();
         if (!refusal.empty()) {
-            Add("size", OnDisk(Util::TitleFileName()) + ": " + refusal +
-                            "; KivoEdit and the exports refuse it (a title file holds at most " +
-                            std::to_string(keyformat::kMaxTitleFileBytes / 1024) + " KB)");
+            Add("size", Args(platform::Translate(
+                                 "KeyCheck",
+                                 "%1: %2; KivoEdit and the exports refuse it (a title file holds "
+                                 "at most %3 KB)"),
+                             {OnDisk(Util::TitleFileName()), refusal,
+                              std::to_string(keyformat::kMaxTitleFileBytes / 1024)}));
         }
     }
 
