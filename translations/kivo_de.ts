@@ -535,6 +535,29 @@
     </message>
 </context>
 <context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is larger than this program shows</source>
+        <translation>Das Bild mit %1 x %2 Pixeln ist größer, als dieses Programm zeigt</translation>
+    </message>
+    <message>
+        <source>The progressive picture of %1 x %2 pixels needs more memory than this program gives a picture</source>
+        <translation>Das progressive Bild mit %1 x %2 Pixeln braucht mehr Speicher, als dieses Programm einem Bild gibt</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <translation>Nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>The picture cannot be decoded</source>
+        <translation>Das Bild kann nicht entschlüsselt werden</translation>
+    </message>
+    <message>
+        <source>The file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

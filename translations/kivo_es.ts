@@ -535,6 +535,29 @@
     </message>
 </context>
 <context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is larger than this program shows</source>
+        <translation>La imagen de %1 x %2 píxeles es más grande de lo que muestra este programa</translation>
+    </message>
+    <message>
+        <source>The progressive picture of %1 x %2 pixels needs more memory than this program gives a picture</source>
+        <translation>La imagen progresiva de %1 x %2 píxeles necesita más memoria de la que este programa da a una imagen</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <translation>No hay memoria suficiente para la imagen</translation>
+    </message>
+    <message>
+        <source>The picture cannot be decoded</source>
+        <translation>No se puede decodificar la imagen</translation>
+    </message>
+    <message>
+        <source>The file is empty</source>
+        <translation>El archivo está vacío</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

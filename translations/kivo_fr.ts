@@ -535,6 +535,29 @@
     </message>
 </context>
 <context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is larger than this program shows</source>
+        <translation>L’image de %1 x %2 pixels est plus grande que ce que ce programme affiche</translation>
+    </message>
+    <message>
+        <source>The progressive picture of %1 x %2 pixels needs more memory than this program gives a picture</source>
+        <translation>L’image progressive de %1 x %2 pixels demande plus de mémoire que ce programme n’en accorde à une image</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <translation>Pas assez de mémoire pour l’image</translation>
+    </message>
+    <message>
+        <source>The picture cannot be decoded</source>
+        <translation>L’image ne peut pas être décodée</translation>
+    </message>
+    <message>
+        <source>The file is empty</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

@@ -535,6 +535,29 @@
     </message>
 </context>
 <context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is larger than this program shows</source>
+        <translation>A imagem de %1 x %2 pixels é maior do que este programa mostra</translation>
+    </message>
+    <message>
+        <source>The progressive picture of %1 x %2 pixels needs more memory than this program gives a picture</source>
+        <translation>A imagem progressiva de %1 x %2 pixels precisa de mais memória do que este programa dá a uma imagem</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <translation>Memória insuficiente para a imagem</translation>
+    </message>
+    <message>
+        <source>The picture cannot be decoded</source>
+        <translation>A imagem não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>The file is empty</source>
+        <translation>O arquivo está vazio</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

@@ -4,6 +4,7 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
+#include "platform/Translate.h"
 
 namespace jpeg {
 namespace {
@@ -37,10 +38,39 @@ void CmykToRgb(QImage& image, bool inverted) {
     }
 }
 
-// Runs the decompression; false with the message in `errors` on any libjpeg error. The jump
-// lands back here, and no object with a destructor is made between setjmp and a jump.
+// Why a picture is not decoded, when the program refuses it rather than libjpeg.
+enum class Refusal { None, TooManyPixels, ProgressiveTooLarge, NoMemory };
+
+// The refusal's message, with the picture's size.
+std::string RefusalMessage(Refusal refusal, QSize size) {
+    const std::initializer_list<std::string> pixels = {std::to_string(size.width()),
+                                                       std::to_string(size.height())};
+    switch (refusal) {
+        case Refusal::TooManyPixels:
+            return platform::Args(
+                platform::Translate("JpegDecoder",
+                                    "The picture of %1 x %2 pixels is larger than this program "
+                                    "shows"),
+                pixels);
+        case Refusal::ProgressiveTooLarge:
+            return platform::Args(platform::Translate("JpegDecoder",
+                                                      "The progressive picture of %1 x %2 pixels "
+                                                      "needs more memory than this program gives "
+                                                      "a picture"),
+                                  pixels);
+        case Refusal::NoMemory:
+            return platform::Translate("JpegDecoder", "Not enough memory for the picture");
+        case Refusal::None:
+            break;
+    }
+    return platform::Translate("JpegDecoder", "The picture cannot be decoded");
+}
+
+// Runs the decompression; false with the message in `errors` on any libjpeg error, or with
+// `refusal` set. The jump lands back here, and no object with a destructor is made between
+// setjmp and a jump.
 bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned char* data,
-            std::size_t size, QSize fitInto, DecodeResult& result) {
+            std::size_t size, QSize fitInto, DecodeResult& result, Refusal& refusal) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = 1024L * 1024 * 1024;
@@ -50,16 +80,11 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
         QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     const HeaderFit fit = FitOfHeader(info);
     if (fit == HeaderFit::TooManyPixels) {
-        std::snprintf(errors.message, sizeof errors.message,
-                      "The picture of %u x %u pixels is larger than this program shows",
-                      info.image_width, info.image_height);
+        refusal = Refusal::TooManyPixels;
         return false;
     }
     if (fit == HeaderFit::ProgressiveTooLarge) {
-        std::snprintf(errors.message, sizeof errors.message,
-                      "The progressive picture of %u x %u pixels needs more memory than this "
-                      "program gives a picture",
-                      info.image_width, info.image_height);
+        refusal = Refusal::ProgressiveTooLarge;
         return false;
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -72,7 +97,7 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
     result.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                           QImage::Format_RGBX8888);
     if (result.image.isNull()) {
-        std::snprintf(errors.message, sizeof errors.message, "Not enough memory for the picture");
+        refusal = Refusal::NoMemory;
         return false;
     }
     while (info.output_scanline < info.output_height) {
@@ -89,15 +114,19 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
 DecodeResult DecodeJpeg(const unsigned char* data, std::size_t size, QSize fitInto) {
     DecodeResult result;
     if (size == 0) {
-        result.error = "The file is empty";
+        result.error = platform::Translate("JpegDecoder", "The file is empty");
         return result;
     }
     jpeg_decompress_struct info;
     ErrorManager errors;
     UseErrorManager(info, errors);
-    if (!Decode(info, errors, data, size, fitInto, result)) {
+    Refusal refusal = Refusal::None;
+    if (!Decode(info, errors, data, size, fitInto, result, refusal)) {
         result.image = QImage();
-        result.error = errors.message[0] ? errors.message : "The picture cannot be decoded";
+        // libjpeg's own messages are its English ones.
+        result.error = refusal == Refusal::None && errors.message[0]
+                           ? std::string(errors.message)
+                           : RefusalMessage(refusal, result.sourceSize);
     }
     jpeg_destroy_decompress(&info);
     return result;
