@@ -2390,6 +2390,243 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
             <numerusform>%n Probleme gefunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage: kivokey COMMAND KEY [options]
+
+KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).
+
+  info KEY [--json]          taxa, states, taxon layout, records per state, index,
+                             and whether KivoWin (10000) and KivoEdit (10000) open the key;
+                             the numeric characters, when the key has any
+  identify KEY [SCRIPT]      replay a scoring script (file or standard input) through the
+                             engine; one JSON line after every operation:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N from 1; 0 = no selection)
+                               tolerance N      (scoring errors allowed, 0 to 9; 0 at start)
+                               unknowns-mismatch on|off  (an unknown cell of a scored
+                               state counts as a mismatch; off at start)
+                               measure C V | measure C A-B | unmeasure C
+                               (numeric character C from 1; &quot;.&quot; decimals; a second
+                               measure replaces the first)
+                             each line also gives &quot;best&quot;, the states worth scoring next,
+                             as [[state, left if present, left if absent], ...], and
+                             &quot;best_characters&quot;, the index&apos;s buttons asked as one question,
+                             as [[button, taxa expected left], ...]; a key with numeric
+                             characters adds &quot;measures&quot; ({&quot;C&quot;: [low, high]}) and
+                             &quot;best_measures&quot; ([[C, taxa expected left, cut], ...])
+  compare KEY A B            the states where taxa A and B differ (one present, the other
+                             absent), then those unknown for one of them, with each state&apos;s
+                             text and both cells; a taxon by number or by name; numeric
+                             characters whose ranges do not overlap, then those known for
+                             one taxon only
+  describe KEY T             taxon T&apos;s present and variable states with their texts, under
+                             the index&apos;s headings when the key has an index, and its
+                             known numeric values as written
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             write NAME.js and NAME.html for SLIKS
+  web KEY --out DIR          write the key as a web page that runs offline in a browser:
+                             DIR/index.html, its player, the key&apos;s data and pictures
+  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name
+                             (its index file too)
+  index KEY [--json]         the index as KivoWin reads it: groups, buttons, picture
+                             references and the states of each button (from 1)
+  check KEY [--json]         report what is wrong or weak in a key
+  import-delta DIR OUT/NAME.des
+                             make a key of the DELTA data set in DIR (specs, chars,
+                             items): integer and real characters as numeric characters,
+                             text characters as notes; what was skipped goes to stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             make a key of a spreadsheet: state texts in the first row,
+                             taxon names in the first column, cells + - * ?; a column
+                             headed &quot;Name [real, unit]&quot; or &quot;Name [integer]&quot; is numeric
+  import-sdd FILE.xml OUT/NAME.des
+                             make a key of an SDD document (its first dataset); local
+                             JPEG pictures beside it and its texts come along as the
+                             taxa&apos;s pictures and notes; what was skipped goes to stderr
+  export-csv KEY OUT.csv     the key&apos;s matrix as a spreadsheet (UTF-8, comma-separated)
+  export-sdd KEY OUT.xml     the key as an SDD 1.1 document: taxa, characters, cells,
+                             title page, notes and pictures (addresses relative to it)
+  export-delta KEY DIR       the key as a DELTA data set: DIR/specs, chars and items
+  export-nexus KEY OUT.nex   the key&apos;s matrix as a NEXUS DATA block (standard data)
+
+Exit status: 0 success, 1 check found problems, 2 usage or file error.
+</source>
+        <translation>Aufruf: kivokey BEFEHL KEY [Optionen]
+
+KEY ist der Pfad einer beliebigen Datei eines Schlüssels (NAME.DES, .TAX, .CHR, .DAT oder .IND).
+
+  info KEY [--json]          Taxa, Ausprägungen, Taxon-Aufbau, Datensätze je Ausprägung, Index
+                             und ob KivoWin (10000) und KivoEdit (10000) den Schlüssel öffnen;
+                             die numerischen Merkmale, wenn der Schlüssel welche hat
+  identify KEY [SCRIPT]      spielt ein Bewertungsskript (Datei oder Standardeingabe) durch
+                             das Programm ab; eine JSON-Zeile nach jeder Operation:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N ab 1; 0 = keine Auswahl)
+                               tolerance N      (erlaubte Bewertungsfehler, 0 bis 9; anfangs 0)
+                               unknowns-mismatch on|off  (eine unbekannte Zelle einer bewerteten
+                               Ausprägung zählt als Abweichung; anfangs off)
+                               measure C V | measure C A-B | unmeasure C
+                               (numerisches Merkmal C ab 1; Dezimalpunkt „.“; ein zweites
+                               measure ersetzt das erste)
+                             jede Zeile gibt auch &quot;best&quot;, die als Nächstes lohnenden
+                             Ausprägungen, als [[Ausprägung, übrig wenn vorhanden, übrig wenn
+                             fehlend], ...], und &quot;best_characters&quot;, die Knöpfe des Index als
+                             eine Frage, als [[Knopf, erwartete übrige Taxa], ...]; ein
+                             Schlüssel mit numerischen Merkmalen fügt &quot;measures&quot;
+                             ({&quot;C&quot;: [low, high]}) und &quot;best_measures&quot;
+                             ([[C, erwartete übrige Taxa, Schnitt], ...]) hinzu
+  compare KEY A B            die Ausprägungen, in denen sich die Taxa A und B unterscheiden
+                             (eines vorhanden, das andere fehlend), dann die für eines von
+                             ihnen unbekannten, mit dem Text jeder Ausprägung und beiden
+                             Zellen; ein Taxon nach Nummer oder Namen; numerische Merkmale,
+                             deren Bereiche sich nicht überschneiden, dann die nur für ein
+                             Taxon bekannten
+  describe KEY T             die vorhandenen und variablen Ausprägungen von Taxon T mit ihren
+                             Texten, unter den Überschriften des Index, wenn der Schlüssel
+                             einen hat, und seine bekannten numerischen Werte wie geschrieben
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             schreibt NAME.js und NAME.html für SLIKS
+  web KEY --out DIR          schreibt den Schlüssel als Webseite, die offline im Browser
+                             läuft: DIR/index.html, ihr Player, die Daten und Bilder des
+                             Schlüssels
+  resave KEY NEWKEY.des      liest den Schlüssel, wie KivoEdit ihn öffnet, und speichert ihn
+                             unter einem neuen Namen (auch seine Indexdatei)
+  index KEY [--json]         der Index, wie KivoWin ihn liest: Gruppen, Knöpfe,
+                             Bildverweise und die Ausprägungen jedes Knopfes (ab 1)
+  check KEY [--json]         meldet, was an einem Schlüssel falsch oder schwach ist
+  import-delta DIR OUT/NAME.des
+                             macht einen Schlüssel aus dem DELTA-Datensatz in DIR (specs,
+                             chars, items): ganzzahlige und reelle Merkmale als numerische
+                             Merkmale, Textmerkmale als Notizen; Übersprungenes geht nach
+                             stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             macht einen Schlüssel aus einer Tabelle: Ausprägungstexte in der
+                             ersten Zeile, Taxonnamen in der ersten Spalte, Zellen + - * ?;
+                             eine Spalte mit der Überschrift &quot;Name [real, unit]&quot; oder
+                             &quot;Name [integer]&quot; ist numerisch
+  import-sdd FILE.xml OUT/NAME.des
+                             macht einen Schlüssel aus einem SDD-Dokument (seinem ersten
+                             Datensatz); lokale JPEG-Bilder daneben und seine Texte kommen
+                             als Bilder und Notizen der Taxa mit; Übersprungenes geht nach
+                             stderr
+  export-csv KEY OUT.csv     die Matrix des Schlüssels als Tabelle (UTF-8, durch Kommas
+                             getrennt)
+  export-sdd KEY OUT.xml     der Schlüssel als SDD-1.1-Dokument: Taxa, Merkmale, Zellen,
+                             Titelseite, Notizen und Bilder (Adressen relativ dazu)
+  export-delta KEY DIR       der Schlüssel als DELTA-Datensatz: DIR/specs, chars und items
+  export-nexus KEY OUT.nex   die Matrix des Schlüssels als NEXUS-DATA-Block (Standarddaten)
+
+Rückgabewert: 0 Erfolg, 1 die Prüfung fand Probleme, 2 Aufruf- oder Dateifehler.
+</translation>
+    </message>
+    <message>
+        <source>the date must read &quot;d mmm yyyy&quot;, e.g. &quot;7 Mar 2026&quot;</source>
+        <translation>das Datum muss „d mmm yyyy“ lauten, z. B. „7 Mar 2026“</translation>
+    </message>
+    <message>
+        <source>KEY --out DIR is needed (and --replace to replace a web key in a folder of other files)</source>
+        <translation>KEY --out DIR wird benötigt (und --replace, um einen Web-Schlüssel in einem Ordner mit anderen Dateien zu ersetzen)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 holds files that the web export did not write:%2; nothing was written. Choose another folder, or give --replace to replace the web key there (its files/ is emptied, other files stay)</source>
+        <translation>%1 enthält Dateien, die der Web-Export nicht geschrieben hat:%2; nichts wurde geschrieben. Wählen Sie einen anderen Ordner, oder geben Sie --replace an, um den Web-Schlüssel dort zu ersetzen (sein files/ wird geleert, andere Dateien bleiben)</translation>
+    </message>
+    <message>
+        <source>KEY and NEWKEY.des are needed</source>
+        <translation>KEY und NEWKEY.des werden benötigt</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>index: %1</source>
+        <translation>Index: %1</translation>
+    </message>
+    <message>
+        <source>DIR and OUT/NAME.des are needed</source>
+        <translation>DIR und OUT/NAME.des werden benötigt</translation>
+    </message>
+    <message>
+        <source>FILE.csv and OUT/NAME.des are needed</source>
+        <translation>FILE.csv und OUT/NAME.des werden benötigt</translation>
+    </message>
+    <message>
+        <source>FILE.xml and OUT/NAME.des are needed</source>
+        <translation>FILE.xml und OUT/NAME.des werden benötigt</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>Schlüssel: %1</translation>
+    </message>
+    <message>
+        <source>taxa: %1</source>
+        <translation>Taxa: %1</translation>
+    </message>
+    <message>
+        <source>states: %1</source>
+        <translation>Ausprägungen: %1</translation>
+    </message>
+    <message>
+        <source>taxon layout: %1</source>
+        <translation>Taxon-Aufbau: %1</translation>
+    </message>
+    <message>
+        <source>long-name</source>
+        <translation>lange Namen</translation>
+    </message>
+    <message>
+        <source>short-name</source>
+        <translation>kurze Namen</translation>
+    </message>
+    <message>
+        <source>records per state: %1</source>
+        <translation>Datensätze je Ausprägung: %1</translation>
+    </message>
+    <message>
+        <source>index file: %1</source>
+        <translation>Indexdatei: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>numeric characters: %1</source>
+        <translation>numerische Merkmale: %1</translation>
+    </message>
+    <message>
+        <source>numeric file: %1</source>
+        <translation>numerische Datei: %1</translation>
+    </message>
+    <message>
+        <source>opens it</source>
+        <translation>öffnet ihn</translation>
+    </message>
+    <message>
+        <source>refuses it</source>
+        <translation>weist ihn zurück</translation>
+    </message>
+    <message>
+        <source>KivoWin (at most %1): %2</source>
+        <translation>KivoWin (höchstens %1): %2</translation>
+    </message>
+    <message>
+        <source>KivoEdit (at most %1): %2</source>
+        <translation>KivoEdit (höchstens %1): %2</translation>
+    </message>
+    <message>
+        <source>KEY and a taxon (number or name) are needed</source>
+        <translation>KEY und ein Taxon (Nummer oder Name) werden benötigt</translation>
+    </message>
+    <message>
+        <source>KEY and two taxa (numbers or names) are needed</source>
+        <translation>KEY und zwei Taxa (Nummern oder Namen) werden benötigt</translation>
+    </message>
 </context>
 <context>
     <name>platform::LanguageMenu</name>

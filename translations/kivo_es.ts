@@ -2390,6 +2390,242 @@ La página funciona en un navegador web junto con el script principal del progra
             <numerusform>%n problemas encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage: kivokey COMMAND KEY [options]
+
+KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).
+
+  info KEY [--json]          taxa, states, taxon layout, records per state, index,
+                             and whether KivoWin (10000) and KivoEdit (10000) open the key;
+                             the numeric characters, when the key has any
+  identify KEY [SCRIPT]      replay a scoring script (file or standard input) through the
+                             engine; one JSON line after every operation:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N from 1; 0 = no selection)
+                               tolerance N      (scoring errors allowed, 0 to 9; 0 at start)
+                               unknowns-mismatch on|off  (an unknown cell of a scored
+                               state counts as a mismatch; off at start)
+                               measure C V | measure C A-B | unmeasure C
+                               (numeric character C from 1; &quot;.&quot; decimals; a second
+                               measure replaces the first)
+                             each line also gives &quot;best&quot;, the states worth scoring next,
+                             as [[state, left if present, left if absent], ...], and
+                             &quot;best_characters&quot;, the index&apos;s buttons asked as one question,
+                             as [[button, taxa expected left], ...]; a key with numeric
+                             characters adds &quot;measures&quot; ({&quot;C&quot;: [low, high]}) and
+                             &quot;best_measures&quot; ([[C, taxa expected left, cut], ...])
+  compare KEY A B            the states where taxa A and B differ (one present, the other
+                             absent), then those unknown for one of them, with each state&apos;s
+                             text and both cells; a taxon by number or by name; numeric
+                             characters whose ranges do not overlap, then those known for
+                             one taxon only
+  describe KEY T             taxon T&apos;s present and variable states with their texts, under
+                             the index&apos;s headings when the key has an index, and its
+                             known numeric values as written
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             write NAME.js and NAME.html for SLIKS
+  web KEY --out DIR          write the key as a web page that runs offline in a browser:
+                             DIR/index.html, its player, the key&apos;s data and pictures
+  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name
+                             (its index file too)
+  index KEY [--json]         the index as KivoWin reads it: groups, buttons, picture
+                             references and the states of each button (from 1)
+  check KEY [--json]         report what is wrong or weak in a key
+  import-delta DIR OUT/NAME.des
+                             make a key of the DELTA data set in DIR (specs, chars,
+                             items): integer and real characters as numeric characters,
+                             text characters as notes; what was skipped goes to stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             make a key of a spreadsheet: state texts in the first row,
+                             taxon names in the first column, cells + - * ?; a column
+                             headed &quot;Name [real, unit]&quot; or &quot;Name [integer]&quot; is numeric
+  import-sdd FILE.xml OUT/NAME.des
+                             make a key of an SDD document (its first dataset); local
+                             JPEG pictures beside it and its texts come along as the
+                             taxa&apos;s pictures and notes; what was skipped goes to stderr
+  export-csv KEY OUT.csv     the key&apos;s matrix as a spreadsheet (UTF-8, comma-separated)
+  export-sdd KEY OUT.xml     the key as an SDD 1.1 document: taxa, characters, cells,
+                             title page, notes and pictures (addresses relative to it)
+  export-delta KEY DIR       the key as a DELTA data set: DIR/specs, chars and items
+  export-nexus KEY OUT.nex   the key&apos;s matrix as a NEXUS DATA block (standard data)
+
+Exit status: 0 success, 1 check found problems, 2 usage or file error.
+</source>
+        <translation>uso: kivokey ORDEN KEY [opciones]
+
+KEY es la ruta de cualquier archivo de una clave (NAME.DES, .TAX, .CHR, .DAT o .IND).
+
+  info KEY [--json]          taxones, estados, disposición de los taxones, registros por
+                             estado, índice, y si KivoWin (10000) y KivoEdit (10000) abren la
+                             clave; los caracteres numéricos, cuando la clave los tiene
+  identify KEY [SCRIPT]      reproduce un guion de puntuación (archivo o entrada estándar) en
+                             el motor; una línea JSON tras cada operación:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N desde 1; 0 = sin selección)
+                               tolerance N      (errores de puntuación permitidos, 0 a 9; 0 al inicio)
+                               unknowns-mismatch on|off  (una celda desconocida de un estado
+                               puntuado cuenta como discordancia; off al inicio)
+                               measure C V | measure C A-B | unmeasure C
+                               (carácter numérico C desde 1; decimales con «.»; un segundo
+                               measure reemplaza al primero)
+                             cada línea da también &quot;best&quot;, los estados que vale la pena
+                             puntuar a continuación, como [[estado, restantes si presente,
+                             restantes si ausente], ...], y &quot;best_characters&quot;, los botones
+                             del índice preguntados como una sola pregunta, como [[botón,
+                             taxones restantes esperados], ...]; una clave con caracteres
+                             numéricos añade &quot;measures&quot; ({&quot;C&quot;: [low, high]}) y
+                             &quot;best_measures&quot; ([[C, taxones restantes esperados, corte], ...])
+  compare KEY A B            los estados en que difieren los taxones A y B (uno presente, el
+                             otro ausente), luego los desconocidos para uno de ellos, con el
+                             texto de cada estado y ambas celdas; un taxón por número o por
+                             nombre; los caracteres numéricos cuyos intervalos no se
+                             solapan, luego los conocidos para un solo taxón
+  describe KEY T             los estados presentes y variables del taxón T con sus textos,
+                             bajo los títulos del índice cuando la clave tiene índice, y sus
+                             valores numéricos conocidos tal como están escritos
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             escribe NAME.js y NAME.html para SLIKS
+  web KEY --out DIR          escribe la clave como una página web que funciona sin conexión
+                             en un navegador: DIR/index.html, su reproductor, los datos y las
+                             imágenes de la clave
+  resave KEY NEWKEY.des      lee la clave como la abre KivoEdit y la guarda con un nombre
+                             nuevo (también su archivo de índice)
+  index KEY [--json]         el índice tal como lo lee KivoWin: grupos, botones, referencias
+                             de imágenes y los estados de cada botón (desde 1)
+  check KEY [--json]         informa de lo que está mal o es débil en una clave
+  import-delta DIR OUT/NAME.des
+                             crea una clave del conjunto de datos DELTA de DIR (specs,
+                             chars, items): caracteres enteros y reales como caracteres
+                             numéricos, caracteres de texto como notas; lo omitido va a
+                             stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             crea una clave de una hoja de cálculo: textos de los estados en
+                             la primera fila, nombres de los taxones en la primera columna,
+                             celdas + - * ?; una columna titulada &quot;Name [real, unit]&quot; o
+                             &quot;Name [integer]&quot; es numérica
+  import-sdd FILE.xml OUT/NAME.des
+                             crea una clave de un documento SDD (su primer conjunto de
+                             datos); las imágenes JPEG locales junto a él y sus textos pasan
+                             a ser las imágenes y notas de los taxones; lo omitido va a
+                             stderr
+  export-csv KEY OUT.csv     la matriz de la clave como hoja de cálculo (UTF-8, separada por
+                             comas)
+  export-sdd KEY OUT.xml     la clave como documento SDD 1.1: taxones, caracteres, celdas,
+                             portada, notas e imágenes (direcciones relativas a él)
+  export-delta KEY DIR       la clave como conjunto de datos DELTA: DIR/specs, chars e items
+  export-nexus KEY OUT.nex   la matriz de la clave como bloque DATA de NEXUS (datos estándar)
+
+Estado de salida: 0 éxito, 1 la comprobación encontró problemas, 2 error de uso o de archivo.
+</translation>
+    </message>
+    <message>
+        <source>the date must read &quot;d mmm yyyy&quot;, e.g. &quot;7 Mar 2026&quot;</source>
+        <translation>la fecha debe escribirse «d mmm yyyy», p. ej. «7 Mar 2026»</translation>
+    </message>
+    <message>
+        <source>KEY --out DIR is needed (and --replace to replace a web key in a folder of other files)</source>
+        <translation>se necesita KEY --out DIR (y --replace para reemplazar una clave web en una carpeta con otros archivos)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 holds files that the web export did not write:%2; nothing was written. Choose another folder, or give --replace to replace the web key there (its files/ is emptied, other files stay)</source>
+        <translation>%1 contiene archivos que la exportación web no escribió:%2; no se escribió nada. Elija otra carpeta, o indique --replace para reemplazar allí la clave web (su files/ se vacía, los demás archivos se quedan)</translation>
+    </message>
+    <message>
+        <source>KEY and NEWKEY.des are needed</source>
+        <translation>se necesitan KEY y NEWKEY.des</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>index: %1</source>
+        <translation>índice: %1</translation>
+    </message>
+    <message>
+        <source>DIR and OUT/NAME.des are needed</source>
+        <translation>se necesitan DIR y OUT/NAME.des</translation>
+    </message>
+    <message>
+        <source>FILE.csv and OUT/NAME.des are needed</source>
+        <translation>se necesitan FILE.csv y OUT/NAME.des</translation>
+    </message>
+    <message>
+        <source>FILE.xml and OUT/NAME.des are needed</source>
+        <translation>se necesitan FILE.xml y OUT/NAME.des</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>clave: %1</translation>
+    </message>
+    <message>
+        <source>taxa: %1</source>
+        <translation>taxones: %1</translation>
+    </message>
+    <message>
+        <source>states: %1</source>
+        <translation>estados: %1</translation>
+    </message>
+    <message>
+        <source>taxon layout: %1</source>
+        <translation>disposición de los taxones: %1</translation>
+    </message>
+    <message>
+        <source>long-name</source>
+        <translation>nombres largos</translation>
+    </message>
+    <message>
+        <source>short-name</source>
+        <translation>nombres cortos</translation>
+    </message>
+    <message>
+        <source>records per state: %1</source>
+        <translation>registros por estado: %1</translation>
+    </message>
+    <message>
+        <source>index file: %1</source>
+        <translation>archivo de índice: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>numeric characters: %1</source>
+        <translation>caracteres numéricos: %1</translation>
+    </message>
+    <message>
+        <source>numeric file: %1</source>
+        <translation>archivo numérico: %1</translation>
+    </message>
+    <message>
+        <source>opens it</source>
+        <translation>la abre</translation>
+    </message>
+    <message>
+        <source>refuses it</source>
+        <translation>la rechaza</translation>
+    </message>
+    <message>
+        <source>KivoWin (at most %1): %2</source>
+        <translation>KivoWin (como máximo %1): %2</translation>
+    </message>
+    <message>
+        <source>KivoEdit (at most %1): %2</source>
+        <translation>KivoEdit (como máximo %1): %2</translation>
+    </message>
+    <message>
+        <source>KEY and a taxon (number or name) are needed</source>
+        <translation>se necesitan KEY y un taxón (número o nombre)</translation>
+    </message>
+    <message>
+        <source>KEY and two taxa (numbers or names) are needed</source>
+        <translation>se necesitan KEY y dos taxones (números o nombres)</translation>
+    </message>
 </context>
 <context>
     <name>platform::LanguageMenu</name>

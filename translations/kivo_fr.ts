@@ -2357,7 +2357,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>the key could not be opened: %1</source>
-        <translation>la clé n&apos;a pas pu être ouverte : %1</translation>
+        <translation>la clé n’a pas pu être ouverte : %1</translation>
     </message>
     <message>
         <source>line %1 is not an operation: %2</source>
@@ -2389,6 +2389,241 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
             <numerusform>%n problème trouvé</numerusform>
             <numerusform>%n problèmes trouvés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: kivokey COMMAND KEY [options]
+
+KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).
+
+  info KEY [--json]          taxa, states, taxon layout, records per state, index,
+                             and whether KivoWin (10000) and KivoEdit (10000) open the key;
+                             the numeric characters, when the key has any
+  identify KEY [SCRIPT]      replay a scoring script (file or standard input) through the
+                             engine; one JSON line after every operation:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N from 1; 0 = no selection)
+                               tolerance N      (scoring errors allowed, 0 to 9; 0 at start)
+                               unknowns-mismatch on|off  (an unknown cell of a scored
+                               state counts as a mismatch; off at start)
+                               measure C V | measure C A-B | unmeasure C
+                               (numeric character C from 1; &quot;.&quot; decimals; a second
+                               measure replaces the first)
+                             each line also gives &quot;best&quot;, the states worth scoring next,
+                             as [[state, left if present, left if absent], ...], and
+                             &quot;best_characters&quot;, the index&apos;s buttons asked as one question,
+                             as [[button, taxa expected left], ...]; a key with numeric
+                             characters adds &quot;measures&quot; ({&quot;C&quot;: [low, high]}) and
+                             &quot;best_measures&quot; ([[C, taxa expected left, cut], ...])
+  compare KEY A B            the states where taxa A and B differ (one present, the other
+                             absent), then those unknown for one of them, with each state&apos;s
+                             text and both cells; a taxon by number or by name; numeric
+                             characters whose ranges do not overlap, then those known for
+                             one taxon only
+  describe KEY T             taxon T&apos;s present and variable states with their texts, under
+                             the index&apos;s headings when the key has an index, and its
+                             known numeric values as written
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             write NAME.js and NAME.html for SLIKS
+  web KEY --out DIR          write the key as a web page that runs offline in a browser:
+                             DIR/index.html, its player, the key&apos;s data and pictures
+  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name
+                             (its index file too)
+  index KEY [--json]         the index as KivoWin reads it: groups, buttons, picture
+                             references and the states of each button (from 1)
+  check KEY [--json]         report what is wrong or weak in a key
+  import-delta DIR OUT/NAME.des
+                             make a key of the DELTA data set in DIR (specs, chars,
+                             items): integer and real characters as numeric characters,
+                             text characters as notes; what was skipped goes to stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             make a key of a spreadsheet: state texts in the first row,
+                             taxon names in the first column, cells + - * ?; a column
+                             headed &quot;Name [real, unit]&quot; or &quot;Name [integer]&quot; is numeric
+  import-sdd FILE.xml OUT/NAME.des
+                             make a key of an SDD document (its first dataset); local
+                             JPEG pictures beside it and its texts come along as the
+                             taxa&apos;s pictures and notes; what was skipped goes to stderr
+  export-csv KEY OUT.csv     the key&apos;s matrix as a spreadsheet (UTF-8, comma-separated)
+  export-sdd KEY OUT.xml     the key as an SDD 1.1 document: taxa, characters, cells,
+                             title page, notes and pictures (addresses relative to it)
+  export-delta KEY DIR       the key as a DELTA data set: DIR/specs, chars and items
+  export-nexus KEY OUT.nex   the key&apos;s matrix as a NEXUS DATA block (standard data)
+
+Exit status: 0 success, 1 check found problems, 2 usage or file error.
+</source>
+        <translation>usage : kivokey COMMANDE KEY [options]
+
+KEY est le chemin de n’importe quel fichier d’une clé (NAME.DES, .TAX, .CHR, .DAT ou .IND).
+
+  info KEY [--json]          taxons, états, disposition des taxons, enregistrements par état,
+                             index, et si KivoWin (10000) et KivoEdit (10000) ouvrent la clé ;
+                             les caractères numériques, quand la clé en a
+  identify KEY [SCRIPT]      rejoue un script de notation (fichier ou entrée standard) dans
+                             le moteur ; une ligne JSON après chaque opération :
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N à partir de 1 ; 0 = aucune sélection)
+                               tolerance N      (erreurs de notation admises, 0 à 9 ; 0 au départ)
+                               unknowns-mismatch on|off  (une cellule inconnue d’un état noté
+                               compte comme une discordance ; off au départ)
+                               measure C V | measure C A-B | unmeasure C
+                               (caractère numérique C à partir de 1 ; décimales avec « . » ;
+                               un second measure remplace le premier)
+                             chaque ligne donne aussi &quot;best&quot;, les états qu’il vaut la peine
+                             de noter ensuite, sous la forme [[état, restants si présent,
+                             restants si absent], ...], et &quot;best_characters&quot;, les boutons de
+                             l’index posés comme une question, sous la forme [[bouton, taxons
+                             restants attendus], ...] ; une clé à caractères numériques
+                             ajoute &quot;measures&quot; ({&quot;C&quot;: [low, high]}) et &quot;best_measures&quot;
+                             ([[C, taxons restants attendus, coupure], ...])
+  compare KEY A B            les états où les taxons A et B diffèrent (l’un présent, l’autre
+                             absent), puis ceux inconnus pour l’un d’eux, avec le texte de
+                             chaque état et les deux cellules ; un taxon par numéro ou par
+                             nom ; les caractères numériques dont les plages ne se
+                             chevauchent pas, puis ceux connus pour un seul taxon
+  describe KEY T             les états présents et variables du taxon T avec leurs textes,
+                             sous les titres de l’index quand la clé a un index, et ses
+                             valeurs numériques connues telles qu’écrites
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             écrit NAME.js et NAME.html pour SLIKS
+  web KEY --out DIR          écrit la clé comme une page web qui fonctionne hors ligne dans un
+                             navigateur : DIR/index.html, son lecteur, les données et les
+                             images de la clé
+  resave KEY NEWKEY.des      lit la clé comme KivoEdit l’ouvre, l’enregistre sous un nouveau
+                             nom (son fichier d’index aussi)
+  index KEY [--json]         l’index tel que KivoWin le lit : groupes, boutons, références
+                             d’images et les états de chaque bouton (à partir de 1)
+  check KEY [--json]         signale ce qui est faux ou faible dans une clé
+  import-delta DIR OUT/NAME.des
+                             fait une clé du jeu de données DELTA de DIR (specs, chars,
+                             items) : caractères entiers et réels comme caractères
+                             numériques, caractères texte comme notes ; ce qui a été omis
+                             va sur stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             fait une clé d’un tableur : textes des états dans la première
+                             ligne, noms des taxons dans la première colonne, cellules
+                             + - * ? ; une colonne intitulée &quot;Name [real, unit]&quot; ou
+                             &quot;Name [integer]&quot; est numérique
+  import-sdd FILE.xml OUT/NAME.des
+                             fait une clé d’un document SDD (son premier jeu de données) ;
+                             les images JPEG locales à côté et ses textes deviennent les
+                             images et les notes des taxons ; ce qui a été omis va sur stderr
+  export-csv KEY OUT.csv     la matrice de la clé comme tableur (UTF-8, séparé par des
+                             virgules)
+  export-sdd KEY OUT.xml     la clé comme document SDD 1.1 : taxons, caractères, cellules,
+                             page de titre, notes et images (adresses relatives au document)
+  export-delta KEY DIR       la clé comme jeu de données DELTA : DIR/specs, chars et items
+  export-nexus KEY OUT.nex   la matrice de la clé comme bloc DATA NEXUS (données standard)
+
+Code de sortie : 0 succès, 1 la vérification a trouvé des problèmes, 2 erreur d’usage ou de fichier.
+</translation>
+    </message>
+    <message>
+        <source>the date must read &quot;d mmm yyyy&quot;, e.g. &quot;7 Mar 2026&quot;</source>
+        <translation>la date doit s’écrire « d mmm yyyy », par exemple « 7 Mar 2026 »</translation>
+    </message>
+    <message>
+        <source>KEY --out DIR is needed (and --replace to replace a web key in a folder of other files)</source>
+        <translation>KEY --out DIR est nécessaire (et --replace pour remplacer une clé web dans un dossier d’autres fichiers)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 holds files that the web export did not write:%2; nothing was written. Choose another folder, or give --replace to replace the web key there (its files/ is emptied, other files stay)</source>
+        <translation>%1 contient des fichiers que l’exportation web n’a pas écrits :%2 ; rien n’a été écrit. Choisissez un autre dossier, ou donnez --replace pour y remplacer la clé web (son files/ est vidé, les autres fichiers restent)</translation>
+    </message>
+    <message>
+        <source>KEY and NEWKEY.des are needed</source>
+        <translation>KEY et NEWKEY.des sont nécessaires</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>index: %1</source>
+        <translation>index : %1</translation>
+    </message>
+    <message>
+        <source>DIR and OUT/NAME.des are needed</source>
+        <translation>DIR et OUT/NAME.des sont nécessaires</translation>
+    </message>
+    <message>
+        <source>FILE.csv and OUT/NAME.des are needed</source>
+        <translation>FILE.csv et OUT/NAME.des sont nécessaires</translation>
+    </message>
+    <message>
+        <source>FILE.xml and OUT/NAME.des are needed</source>
+        <translation>FILE.xml et OUT/NAME.des sont nécessaires</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>clé : %1</translation>
+    </message>
+    <message>
+        <source>taxa: %1</source>
+        <translation>taxons : %1</translation>
+    </message>
+    <message>
+        <source>states: %1</source>
+        <translation>états : %1</translation>
+    </message>
+    <message>
+        <source>taxon layout: %1</source>
+        <translation>disposition des taxons : %1</translation>
+    </message>
+    <message>
+        <source>long-name</source>
+        <translation>noms longs</translation>
+    </message>
+    <message>
+        <source>short-name</source>
+        <translation>noms courts</translation>
+    </message>
+    <message>
+        <source>records per state: %1</source>
+        <translation>enregistrements par état : %1</translation>
+    </message>
+    <message>
+        <source>index file: %1</source>
+        <translation>fichier d’index : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>numeric characters: %1</source>
+        <translation>caractères numériques : %1</translation>
+    </message>
+    <message>
+        <source>numeric file: %1</source>
+        <translation>fichier numérique : %1</translation>
+    </message>
+    <message>
+        <source>opens it</source>
+        <translation>l’ouvre</translation>
+    </message>
+    <message>
+        <source>refuses it</source>
+        <translation>la refuse</translation>
+    </message>
+    <message>
+        <source>KivoWin (at most %1): %2</source>
+        <translation>KivoWin (au plus %1) : %2</translation>
+    </message>
+    <message>
+        <source>KivoEdit (at most %1): %2</source>
+        <translation>KivoEdit (au plus %1) : %2</translation>
+    </message>
+    <message>
+        <source>KEY and a taxon (number or name) are needed</source>
+        <translation>KEY et un taxon (numéro ou nom) sont nécessaires</translation>
+    </message>
+    <message>
+        <source>KEY and two taxa (numbers or names) are needed</source>
+        <translation>KEY et deux taxons (numéros ou noms) sont nécessaires</translation>
     </message>
 </context>
 <context>

@@ -2390,6 +2390,241 @@ A página funciona em um navegador web junto com o script principal do programa 
             <numerusform>%n problemas encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage: kivokey COMMAND KEY [options]
+
+KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).
+
+  info KEY [--json]          taxa, states, taxon layout, records per state, index,
+                             and whether KivoWin (10000) and KivoEdit (10000) open the key;
+                             the numeric characters, when the key has any
+  identify KEY [SCRIPT]      replay a scoring script (file or standard input) through the
+                             engine; one JSON line after every operation:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N from 1; 0 = no selection)
+                               tolerance N      (scoring errors allowed, 0 to 9; 0 at start)
+                               unknowns-mismatch on|off  (an unknown cell of a scored
+                               state counts as a mismatch; off at start)
+                               measure C V | measure C A-B | unmeasure C
+                               (numeric character C from 1; &quot;.&quot; decimals; a second
+                               measure replaces the first)
+                             each line also gives &quot;best&quot;, the states worth scoring next,
+                             as [[state, left if present, left if absent], ...], and
+                             &quot;best_characters&quot;, the index&apos;s buttons asked as one question,
+                             as [[button, taxa expected left], ...]; a key with numeric
+                             characters adds &quot;measures&quot; ({&quot;C&quot;: [low, high]}) and
+                             &quot;best_measures&quot; ([[C, taxa expected left, cut], ...])
+  compare KEY A B            the states where taxa A and B differ (one present, the other
+                             absent), then those unknown for one of them, with each state&apos;s
+                             text and both cells; a taxon by number or by name; numeric
+                             characters whose ranges do not overlap, then those known for
+                             one taxon only
+  describe KEY T             taxon T&apos;s present and variable states with their texts, under
+                             the index&apos;s headings when the key has an index, and its
+                             known numeric values as written
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             write NAME.js and NAME.html for SLIKS
+  web KEY --out DIR          write the key as a web page that runs offline in a browser:
+                             DIR/index.html, its player, the key&apos;s data and pictures
+  resave KEY NEWKEY.des      read the key as KivoEdit opens it, save it under a new name
+                             (its index file too)
+  index KEY [--json]         the index as KivoWin reads it: groups, buttons, picture
+                             references and the states of each button (from 1)
+  check KEY [--json]         report what is wrong or weak in a key
+  import-delta DIR OUT/NAME.des
+                             make a key of the DELTA data set in DIR (specs, chars,
+                             items): integer and real characters as numeric characters,
+                             text characters as notes; what was skipped goes to stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             make a key of a spreadsheet: state texts in the first row,
+                             taxon names in the first column, cells + - * ?; a column
+                             headed &quot;Name [real, unit]&quot; or &quot;Name [integer]&quot; is numeric
+  import-sdd FILE.xml OUT/NAME.des
+                             make a key of an SDD document (its first dataset); local
+                             JPEG pictures beside it and its texts come along as the
+                             taxa&apos;s pictures and notes; what was skipped goes to stderr
+  export-csv KEY OUT.csv     the key&apos;s matrix as a spreadsheet (UTF-8, comma-separated)
+  export-sdd KEY OUT.xml     the key as an SDD 1.1 document: taxa, characters, cells,
+                             title page, notes and pictures (addresses relative to it)
+  export-delta KEY DIR       the key as a DELTA data set: DIR/specs, chars and items
+  export-nexus KEY OUT.nex   the key&apos;s matrix as a NEXUS DATA block (standard data)
+
+Exit status: 0 success, 1 check found problems, 2 usage or file error.
+</source>
+        <translation>uso: kivokey COMANDO KEY [opções]
+
+KEY é o caminho de qualquer arquivo de uma chave (NAME.DES, .TAX, .CHR, .DAT ou .IND).
+
+  info KEY [--json]          táxons, estados, disposição dos táxons, registros por estado,
+                             índice, e se o KivoWin (10000) e o KivoEdit (10000) abrem a
+                             chave; os caracteres numéricos, quando a chave os tem
+  identify KEY [SCRIPT]      reproduz um roteiro de pontuação (arquivo ou entrada padrão) no
+                             motor; uma linha JSON após cada operação:
+                               present N | absent N | cycle N | clear N | or | reset |
+                               history FILE.HIS | delete N     (N a partir de 1; 0 = nenhuma seleção)
+                               tolerance N      (erros de pontuação permitidos, 0 a 9; 0 no início)
+                               unknowns-mismatch on|off  (uma célula desconhecida de um estado
+                               pontuado conta como discordância; off no início)
+                               measure C V | measure C A-B | unmeasure C
+                               (caráter numérico C a partir de 1; decimais com “.”; um segundo
+                               measure substitui o primeiro)
+                             cada linha dá também &quot;best&quot;, os estados que vale a pena
+                             pontuar em seguida, como [[estado, restantes se presente,
+                             restantes se ausente], ...], e &quot;best_characters&quot;, os botões do
+                             índice perguntados como uma só pergunta, como [[botão, táxons
+                             restantes esperados], ...]; uma chave com caracteres numéricos
+                             acrescenta &quot;measures&quot; ({&quot;C&quot;: [low, high]}) e &quot;best_measures&quot;
+                             ([[C, táxons restantes esperados, corte], ...])
+  compare KEY A B            os estados em que os táxons A e B diferem (um presente, o outro
+                             ausente), depois os desconhecidos para um deles, com o texto de
+                             cada estado e as duas células; um táxon por número ou por nome;
+                             os caracteres numéricos cujos intervalos não se sobrepõem,
+                             depois os conhecidos para um só táxon
+  describe KEY T             os estados presentes e variáveis do táxon T com seus textos, sob
+                             os títulos do índice quando a chave tem índice, e seus valores
+                             numéricos conhecidos como escritos
+  sliks KEY [--out DIR] [--date &quot;d mmm yyyy&quot;]
+                             grava NAME.js e NAME.html para o SLIKS
+  web KEY --out DIR          grava a chave como uma página web que funciona off-line num
+                             navegador: DIR/index.html, seu reprodutor, os dados e as
+                             imagens da chave
+  resave KEY NEWKEY.des      lê a chave como o KivoEdit a abre e a salva com um novo nome
+                             (também seu arquivo de índice)
+  index KEY [--json]         o índice como o KivoWin o lê: grupos, botões, referências de
+                             imagens e os estados de cada botão (a partir de 1)
+  check KEY [--json]         relata o que está errado ou fraco numa chave
+  import-delta DIR OUT/NAME.des
+                             cria uma chave do conjunto de dados DELTA em DIR (specs, chars,
+                             items): caracteres inteiros e reais como caracteres numéricos,
+                             caracteres de texto como notas; o que foi omitido vai para
+                             stderr
+  import-csv FILE.csv|FILE.tsv OUT/NAME.des
+                             cria uma chave de uma planilha: textos dos estados na primeira
+                             linha, nomes dos táxons na primeira coluna, células + - * ?;
+                             uma coluna intitulada &quot;Name [real, unit]&quot; ou &quot;Name [integer]&quot; é
+                             numérica
+  import-sdd FILE.xml OUT/NAME.des
+                             cria uma chave de um documento SDD (seu primeiro conjunto de
+                             dados); as imagens JPEG locais ao lado dele e seus textos vêm
+                             junto como imagens e notas dos táxons; o que foi omitido vai
+                             para stderr
+  export-csv KEY OUT.csv     a matriz da chave como planilha (UTF-8, separada por vírgulas)
+  export-sdd KEY OUT.xml     a chave como documento SDD 1.1: táxons, caracteres, células,
+                             página de título, notas e imagens (endereços relativos a ele)
+  export-delta KEY DIR       a chave como conjunto de dados DELTA: DIR/specs, chars e items
+  export-nexus KEY OUT.nex   a matriz da chave como bloco DATA do NEXUS (dados padrão)
+
+Status de saída: 0 sucesso, 1 a verificação encontrou problemas, 2 erro de uso ou de arquivo.
+</translation>
+    </message>
+    <message>
+        <source>the date must read &quot;d mmm yyyy&quot;, e.g. &quot;7 Mar 2026&quot;</source>
+        <translation>a data deve ser escrita “d mmm yyyy”, por exemplo “7 Mar 2026”</translation>
+    </message>
+    <message>
+        <source>KEY --out DIR is needed (and --replace to replace a web key in a folder of other files)</source>
+        <translation>é preciso KEY --out DIR (e --replace para substituir uma chave web numa pasta com outros arquivos)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 holds files that the web export did not write:%2; nothing was written. Choose another folder, or give --replace to replace the web key there (its files/ is emptied, other files stay)</source>
+        <translation>%1 contém arquivos que a exportação web não gravou:%2; nada foi gravado. Escolha outra pasta, ou use --replace para substituir ali a chave web (seu files/ é esvaziado, os outros arquivos ficam)</translation>
+    </message>
+    <message>
+        <source>KEY and NEWKEY.des are needed</source>
+        <translation>são precisos KEY e NEWKEY.des</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>index: %1</source>
+        <translation>índice: %1</translation>
+    </message>
+    <message>
+        <source>DIR and OUT/NAME.des are needed</source>
+        <translation>são precisos DIR e OUT/NAME.des</translation>
+    </message>
+    <message>
+        <source>FILE.csv and OUT/NAME.des are needed</source>
+        <translation>são precisos FILE.csv e OUT/NAME.des</translation>
+    </message>
+    <message>
+        <source>FILE.xml and OUT/NAME.des are needed</source>
+        <translation>são precisos FILE.xml e OUT/NAME.des</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>chave: %1</translation>
+    </message>
+    <message>
+        <source>taxa: %1</source>
+        <translation>táxons: %1</translation>
+    </message>
+    <message>
+        <source>states: %1</source>
+        <translation>estados: %1</translation>
+    </message>
+    <message>
+        <source>taxon layout: %1</source>
+        <translation>disposição dos táxons: %1</translation>
+    </message>
+    <message>
+        <source>long-name</source>
+        <translation>nomes longos</translation>
+    </message>
+    <message>
+        <source>short-name</source>
+        <translation>nomes curtos</translation>
+    </message>
+    <message>
+        <source>records per state: %1</source>
+        <translation>registros por estado: %1</translation>
+    </message>
+    <message>
+        <source>index file: %1</source>
+        <translation>arquivo de índice: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>numeric characters: %1</source>
+        <translation>caracteres numéricos: %1</translation>
+    </message>
+    <message>
+        <source>numeric file: %1</source>
+        <translation>arquivo numérico: %1</translation>
+    </message>
+    <message>
+        <source>opens it</source>
+        <translation>a abre</translation>
+    </message>
+    <message>
+        <source>refuses it</source>
+        <translation>a recusa</translation>
+    </message>
+    <message>
+        <source>KivoWin (at most %1): %2</source>
+        <translation>KivoWin (no máximo %1): %2</translation>
+    </message>
+    <message>
+        <source>KivoEdit (at most %1): %2</source>
+        <translation>KivoEdit (no máximo %1): %2</translation>
+    </message>
+    <message>
+        <source>KEY and a taxon (number or name) are needed</source>
+        <translation>são precisos KEY e um táxon (número ou nome)</translation>
+    </message>
+    <message>
+        <source>KEY and two taxa (numbers or names) are needed</source>
+        <translation>são precisos KEY e dois táxons (números ou nomes)</translation>
+    </message>
 </context>
 <context>
     <name>platform::LanguageMenu</name>

@@ -126,3 +126,34 @@ TEST(MessageLanguageTest, TheKeyCheckSpeaksTheLocalesLanguageAndItsJsonEnglish) 
         << json;
     EXPECT_EQ(ProgramPrints("LANG=de_DE.UTF-8", check + " --json", 1), json);
 }
+
+// The help and the other human lines in the locale's language; the command names, options and
+// JSON fields the help names stay as they are typed.
+TEST(MessageLanguageTest, TheHelpAndInfoSpeakTheLocalesLanguage) {
+    const std::string english = RunKivokey({"--help"}).out;
+    ASSERT_EQ(english.rfind("usage: kivokey COMMAND KEY [options]\n", 0), 0u) << english;
+    EXPECT_EQ(ProgramPrints("LC_ALL=C", "--help", 1), english);
+    const std::string german = ProgramPrints("LANG=de_DE.UTF-8", "--help", 1);
+    EXPECT_EQ(german.rfind("Aufruf: kivokey BEFEHL KEY [Optionen]\n", 0), 0u) << german;
+    for (const char* typed :
+         {"  check KEY [--json]", "\"best_characters\"", "  import-sdd FILE.xml OUT/NAME.des\n"}) {
+        EXPECT_NE(german.find(typed), std::string::npos) << typed;
+    }
+    EXPECT_NE(german.find("\nR\xc3\xbc"
+                          "ckgabewert: 0 Erfolg"),
+              std::string::npos)
+        << german;
+
+    const std::string trees = "info '" + std::string(KIVO_SAMPLES_DIR) + "/TREES.DES'";
+    const std::string info = ProgramPrints("LANG=de_DE.UTF-8", trees, 1);
+    EXPECT_NE(info.find("\nTaxa: "), std::string::npos) << info;
+    EXPECT_NE(info.find("\nKivoWin (h\xc3\xb6"
+                        "chstens 10000): \xc3\xb6"
+                        "ffnet ihn\n"),
+              std::string::npos)
+        << info;
+    EXPECT_EQ(ProgramPrints("", trees, 1),
+              RunKivokey({"info", std::string(KIVO_SAMPLES_DIR) + "/TREES.DES"}).out);
+    EXPECT_EQ(ProgramErrors("LANG=de_DE.UTF-8", "compare"),
+              "kivokey compare: KEY und zwei Taxa (Nummern oder Namen) werden ben\xc3\xb6tigt\n");
+}

@@ -7,7 +7,8 @@
 
 namespace kivokey {
 
-const char* const kUsage =
+const char* const kUsage = KIVO_TRANSLATE_NOOP(
+    "kivokey",
     "usage: kivokey COMMAND KEY [options]\n"
     "\n"
     "KEY is the path of any file of a key (NAME.DES, .TAX, .CHR, .DAT or .IND).\n"
@@ -66,12 +67,13 @@ const char* const kUsage =
     "  export-delta KEY DIR       the key as a DELTA data set: DIR/specs, chars and items\n"
     "  export-nexus KEY OUT.nex   the key's matrix as a NEXUS DATA block (standard data)\n"
     "\n"
-    "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n";
+    "Exit status: 0 success, 1 check found problems, 2 usage or file error.\n");
 
 int Run(const std::vector<std::string>& args, Streams io) {
-    if (args.empty()) return io.err << kUsage, 2;
+    const std::string usage = platform::Translate("kivokey", kUsage);
+    if (args.empty()) return io.err << usage, 2;
     const std::string& command = args[0];
-    if (command == "--help" || command == "-h" || command == "help") return io.out << kUsage, 0;
+    if (command == "--help" || command == "-h" || command == "help") return io.out << usage, 0;
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     try {
         if (command == "info") return RunInfo(rest, io);
@@ -96,7 +98,7 @@ int Run(const std::vector<std::string>& args, Streams io) {
     }
     io.err << "kivokey: "
            << platform::Arg(platform::Translate("kivokey", "unknown command %1"), command) << "\n"
-           << kUsage;
+           << usage;
     return 2;
 }
 

@@ -49,15 +49,26 @@ int RunSliks(const std::vector<std::string>& args, Streams io) {
             out = Absolute(args[++i]);
         else if (args[i] == "--date" && i + 1 < args.size()) {
             if (!ParseDate(args[++i], date))
-                return io.err << "kivokey sliks: the date must read \"d mmm yyyy\", e.g. \"7 Mar "
-                                 "2026\"\n",
+                return io.err << "kivokey sliks: "
+                              << platform::Translate(
+                                     "kivokey",
+                                     "the date must read \"d mmm yyyy\", e.g. \"7 Mar 2026\"")
+                              << "\n",
                        2;
         } else if (key.empty())
             key = args[i];
         else
-            return io.err << "kivokey sliks: unexpected argument " << args[i] << "\n", 2;
+            return io.err << "kivokey sliks: "
+                          << platform::Arg(platform::Translate("kivokey", "unexpected argument %1"),
+                                           args[i])
+                          << "\n",
+                   2;
     }
-    if (key.empty()) return io.err << "kivokey sliks: a KEY is needed\n", 2;
+    if (key.empty()) {
+        return io.err << "kivokey sliks: " << platform::Translate("kivokey", "a KEY is needed")
+                      << "\n",
+               2;
+    }
     kivoedit::KeySession session;
     kivoedit::OpenOutcome opened;
     if (!OpenEditorSession(session, key, io.err, &opened)) return 2;
@@ -83,11 +94,18 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
         else if (key.empty() && args[i] != "--out")
             key = args[i];
         else
-            return io.err << "kivokey web: unexpected argument " << args[i] << "\n", 2;
+            return io.err << "kivokey web: "
+                          << platform::Arg(platform::Translate("kivokey", "unexpected argument %1"),
+                                           args[i])
+                          << "\n",
+                   2;
     }
     if (key.empty() || out.empty())
-        return io.err << "kivokey web: KEY --out DIR is needed (and --replace to replace a web key "
-                         "in a folder of other files)\n",
+        return io.err << "kivokey web: "
+                      << platform::Translate("kivokey",
+                                             "KEY --out DIR is needed (and --replace to replace a "
+                                             "web key in a folder of other files)")
+                      << "\n",
                2;
     kivoedit::KeySession session;
     kivoedit::OpenOutcome opened;
@@ -97,13 +115,23 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
         leftOut = kivoedit::WriteWebKey(out, kivoedit::WebKeySourceOf(session.Document(), opened),
                                         replace);
     } catch (const kivoedit::WebKeyFolderInUse& inUse) {
-        io.err << "kivokey web: " << out << " holds files that the web export did not write:";
         const std::vector<std::string>& names = inUse.strangers();
         constexpr std::size_t kNamed = 20;
-        for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) io.err << " " << names[i];
-        if (names.size() > kNamed) io.err << " and " << names.size() - kNamed << " more";
-        io.err << "; nothing was written. Choose another folder, or give --replace to replace "
-                  "the web key there (its files/ is emptied, other files stay)\n";
+        std::string named;
+        for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) named += " " + names[i];
+        if (names.size() > kNamed) {
+            named += platform::Arg(platform::Translate("kivokey", " and %1 more"),
+                                   static_cast<long long>(names.size() - kNamed));
+        }
+        io.err << "kivokey web: "
+               << platform::Args(
+                      platform::Translate(
+                          "kivokey",
+                          "%1 holds files that the web export did not write:%2; nothing was "
+                          "written. Choose another folder, or give --replace to replace the web "
+                          "key there (its files/ is emptied, other files stay)"),
+                      {out, named})
+               << "\n";
         return 2;
     }
     for (const std::string& line : leftOut) io.err << "kivokey web: " << line << "\n";
@@ -112,7 +140,11 @@ int RunWeb(const std::vector<std::string>& args, Streams io) {
 }
 
 int RunResave(const std::vector<std::string>& args, Streams io) {
-    if (args.size() != 2) return io.err << "kivokey resave: KEY and NEWKEY.des are needed\n", 2;
+    if (args.size() != 2) {
+        return io.err << "kivokey resave: "
+                      << platform::Translate("kivokey", "KEY and NEWKEY.des are needed") << "\n",
+               2;
+    }
     const std::string target = Absolute(args[1]);
     // The editor's document cuts the name at its first ".".
     const std::string name = platform::NameOf(target).substr(0, platform::NameOf(target).find('.'));
@@ -132,7 +164,8 @@ int RunResave(const std::vector<std::string>& args, Streams io) {
     asItStands.checkLimits = false;
     const kivoedit::SaveOutcome saved = session.SaveAs(target, asItStands, targetAsItWas);
     if (saved.status == kivoedit::SaveOutcome::Status::ChangedOnDisk) {
-        io.err << "kivokey resave: " << saved.text << "  Nothing was written.\n";
+        io.err << "kivokey resave: " << saved.text << "  "
+               << platform::Translate("kivokey", "Nothing was written.") << "\n";
         return 1;
     }
     io.out << session.FileNamed(".des") << "\n";

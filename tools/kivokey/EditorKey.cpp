@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/Translate.h"
 #include "tools/kivokey/WinKey.h"
 
 namespace kivokey {
@@ -16,7 +17,11 @@ bool OpenEditorSession(kivoedit::KeySession& session, const std::string& path, s
     }
     if (outcome.loadError) throw *outcome.loadError;
     err << "kivokey: "
-        << (outcome.text.empty() ? "the key could not be opened: " + path : outcome.text) << "\n";
+        << (outcome.text.empty()
+                ? platform::Arg(platform::Translate("kivokey", "the key could not be opened: %1"),
+                                path)
+                : outcome.text)
+        << "\n";
     return false;
 }
 

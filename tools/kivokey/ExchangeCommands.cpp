@@ -36,7 +36,8 @@ int WriteImported(const kivoedit::ImportedKey& key, const std::string& command,
     for (const std::string& line : key.report)
         io.err << "kivokey " << command << ": " << line << "\n";
     if (!key.indexNote.empty())
-        io.err << "kivokey " << command << ": index: " << key.indexNote << "\n";
+        io.err << "kivokey " << command << ": "
+               << platform::Arg(platform::Translate("kivokey", "index: %1"), key.indexNote) << "\n";
     platform::MakeFolder(folder);
     // Saved as the editor saves an import: a new key under the target's name, written as it
     // stands.
@@ -120,7 +121,9 @@ int RunExportNexus(const std::vector<std::string>& args, Streams io) {
 
 int RunImportDelta(const std::vector<std::string>& args, Streams io) {
     if (args.size() != 2)
-        return io.err << "kivokey import-delta: DIR and OUT/NAME.des are needed\n", 2;
+        return io.err << "kivokey import-delta: "
+                      << platform::Translate("kivokey", "DIR and OUT/NAME.des are needed") << "\n",
+               2;
     std::string folder, name;
     if (!ParseKeyTarget(args[1], folder, name))
         return io.err << "kivokey import-delta: "
@@ -133,7 +136,10 @@ int RunImportDelta(const std::vector<std::string>& args, Streams io) {
 
 int RunImportCsv(const std::vector<std::string>& args, Streams io) {
     if (args.size() != 2)
-        return io.err << "kivokey import-csv: FILE.csv and OUT/NAME.des are needed\n", 2;
+        return io.err << "kivokey import-csv: "
+                      << platform::Translate("kivokey", "FILE.csv and OUT/NAME.des are needed")
+                      << "\n",
+               2;
     std::string folder, name;
     if (!ParseKeyTarget(args[1], folder, name))
         return io.err << "kivokey import-csv: "
@@ -146,7 +152,10 @@ int RunImportCsv(const std::vector<std::string>& args, Streams io) {
 
 int RunImportSdd(const std::vector<std::string>& args, Streams io) {
     if (args.size() != 2)
-        return io.err << "kivokey import-sdd: FILE.xml and OUT/NAME.des are needed\n", 2;
+        return io.err << "kivokey import-sdd: "
+                      << platform::Translate("kivokey", "FILE.xml and OUT/NAME.des are needed")
+                      << "\n",
+               2;
     std::string folder, name;
     if (!ParseKeyTarget(args[1], folder, name))
         return io.err << "kivokey import-sdd: "
@@ -158,7 +167,13 @@ int RunImportSdd(const std::vector<std::string>& args, Streams io) {
 }
 
 int RunExportCsv(const std::vector<std::string>& args, Streams io) {
-    if (args.size() != 2) return io.err << "kivokey export-csv: KEY and OUT.csv are needed\n", 2;
+    if (args.size() != 2) {
+        return io.err << "kivokey export-csv: "
+                      << platform::Arg(platform::Translate("kivokey", "KEY and %1 are needed"),
+                                       "OUT.csv")
+                      << "\n",
+               2;
+    }
     kivoedit::KeySession session;
     if (!OpenEditorSession(session, args[0], io.err)) return 2;
     const std::string target = Absolute(args[1]);

@@ -1,9 +1,11 @@
+#include <optional>
 #include <ostream>
 
 #include "keyformat/FileError.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "kivowin/engine/Util.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "tools/kivokey/Commands.h"
 #include "tools/kivokey/Json.h"
 #include "tools/kivokey/KeyCheck.h"
@@ -38,6 +40,9 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
     if (!read) return 2;
     const std::string& key = read->key;
     const bool json = read->json;
+    // The JSON's texts are English in every locale, as its fields are.
+    std::optional<platform::SourceTextsOnly> english;
+    if (json) english.emplace();
     WinKeyOpening opening = OpenWinKey(key);
     if (!opening.opened && !opening.tooLarge)
         return io.err << "kivokey: " << opening.message << "\n", 2;
@@ -66,18 +71,31 @@ int RunInfo(const std::vector<std::string>& args, Streams io) {
         if (!numericProblem.empty()) object.Text("numeric_problem", numericProblem);
         io.out << object.str() << "\n";
     } else {
-        io.out << "key: " << Util::KeyName() << "\n"
-               << "taxa: " << taxa << "\n"
-               << "states: " << states << "\n"
-               << "taxon layout: " << layout << "\n"
-               << "records per state: " << perState << "\n"
-               << "index file: " << (index ? Util::IndexFileName() : "none") << "\n";
-        if (numeric > 0) io.out << "numeric characters: " << numeric << "\n";
-        if (!numericProblem.empty()) io.out << "numeric file: " << numericProblem << "\n";
-        io.out << "KivoWin (at most " << Util::MaxItems
-               << "): " << (winAdmits ? "opens it" : "refuses it") << "\n"
-               << "KivoEdit (at most " << kEditorLimit
-               << "): " << (editAdmits ? "opens it" : "refuses it")
+        const auto line = [&io](const char* text, const std::string& value) {
+            io.out << platform::Arg(platform::Translate("kivokey", text), value) << "\n";
+        };
+        line(KIVO_TRANSLATE_NOOP("kivokey", "key: %1"), Util::KeyName());
+        line(KIVO_TRANSLATE_NOOP("kivokey", "taxa: %1"), std::to_string(taxa));
+        line(KIVO_TRANSLATE_NOOP("kivokey", "states: %1"), std::to_string(states));
+        line(KIVO_TRANSLATE_NOOP("kivokey", "taxon layout: %1"),
+             Util::LongNames() ? platform::Translate("kivokey", "long-name")
+                               : platform::Translate("kivokey", "short-name"));
+        line(KIVO_TRANSLATE_NOOP("kivokey", "records per state: %1"), std::to_string(perState));
+        line(KIVO_TRANSLATE_NOOP("kivokey", "index file: %1"),
+             index ? Util::IndexFileName() : platform::Translate("kivokey", "none"));
+        if (numeric > 0) {
+            line(KIVO_TRANSLATE_NOOP("kivokey", "numeric characters: %1"), std::to_string(numeric));
+        }
+        if (!numericProblem.empty()) {
+            line(KIVO_TRANSLATE_NOOP("kivokey", "numeric file: %1"), numericProblem);
+        }
+        const std::string opens = platform::Translate("kivokey", "opens it");
+        const std::string refuses = platform::Translate("kivokey", "refuses it");
+        io.out << platform::Args(platform::Translate("kivokey", "KivoWin (at most %1): %2"),
+                                 {std::to_string(Util::MaxItems), winAdmits ? opens : refuses})
+               << "\n"
+               << platform::Args(platform::Translate("kivokey", "KivoEdit (at most %1): %2"),
+                                 {std::to_string(kEditorLimit), editAdmits ? opens : refuses})
                << (titleRefusal.empty()
                        ? std::string()
                        : " (" + platform::NameOf(Util::PathOf(Util::TitleFileName())) + ": " +

@@ -84,9 +84,12 @@ std::string NumericRows(const std::vector<int>& characters, const std::vector<in
 int OpenWithTaxa(const std::string& command, const std::vector<std::string>& args, std::size_t taxa,
                  std::vector<int>& numbers, Streams io) {
     if (args.size() != taxa + 1) {
-        io.err << "kivokey " << command << ": KEY and "
-               << (taxa == 1 ? "a taxon (number or name)" : "two taxa (numbers or names)")
-               << " are needed\n";
+        io.err << "kivokey " << command << ": "
+               << (taxa == 1 ? platform::Translate("kivokey",
+                                                   "KEY and a taxon (number or name) are needed")
+                             : platform::Translate(
+                                   "kivokey", "KEY and two taxa (numbers or names) are needed"))
+               << "\n";
         return 2;
     }
     WinKeyOpening opening = OpenWinKey(args[0]);

@@ -5,10 +5,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "kivowin/ui/JpegDecoder.h"
 #include "platform/Translate.h"
 #include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
 #include "tests/kivowin/ui/MainFormFixture.h"
+#include "tests/support/JpegTestFiles.h"
 #include "translations/Translations.h"
 
 namespace {
@@ -46,6 +48,32 @@ protected:
 
 std::string Win1252(const char* utf8) {
     return platform::FromQString(QString::fromUtf8(utf8)).value();
+}
+
+// The picture window's refusals: today's English with no catalogue, German with the German one.
+TEST(KivoWinPictureLanguageTest, ThePicturesRefusalsAreInTheUsersLanguage) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* english;
+        const char* german;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "The file is empty", "Die Datei ist leer"},
+        {"too many pixels", WithFrameSize(EncodeTestJpeg(64, 64), 30000, 30000),
+         "The picture of 30000 x 30000 pixels is larger than this program shows",
+         "Das Bild mit 30000 x 30000 Pixeln ist größer, als dieses Programm zeigt"},
+    };
+    const auto refusal = [](const std::string& bytes) {
+        return jpeg::DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                QSize(800, 600))
+            .error;
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.bytes), c.english) << c.name;
+    platform::InstallLanguage("de");
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.bytes), Win1252(c.german)) << c.name;
+    translations::RemoveTranslations();
+    platform::SetTranslator(nullptr);
 }
 
 TEST_F(KivoWinLanguageTest, GermanShowsTranslatedMenusCountsAndMessages) {
