@@ -135,6 +135,10 @@
     if (node.getAttribute(name) !== value) node.setAttribute(name, value);
   }
 
+  function setHidden(node, hidden) {
+    if (node.hidden !== hidden) node.hidden = hidden;
+  }
+
   function addStateRow(container, s) {
     const row = stateRow(s);
     stateRows[s].push(row);
@@ -760,9 +764,9 @@
   function fillBestRow(row, item) {
     const measured = item.measure !== undefined;
     const asked = item.character !== undefined;
-    for (const button of row.querySelectorAll("[data-answer]")) button.hidden = asked || measured;
-    row.children[4].hidden = !asked;
-    row.lastChild.hidden = !measured;
+    for (const button of row.querySelectorAll("[data-answer]")) setHidden(button, asked || measured);
+    setHidden(row.children[4], !asked);
+    setHidden(row.lastChild, !measured);
     if (measured) {
       delete row.dataset.state;
       delete row.dataset.character;
@@ -1196,7 +1200,7 @@
   function noteUndo(step) {
     undoSteps.push(step);
     if (undoSteps.length > MOST_UNDO) undoSteps.shift();
-    $("undo").disabled = false;
+    if ($("undo").disabled) $("undo").disabled = false;
   }
 
   function undo() {
@@ -1260,7 +1264,7 @@
       row.classList.toggle("scored-no", score[s] === NO);
       setText(row.children[1], answerWord(score[s]));
     }
-    $("no-answers").hidden = answerRows.size > 0;
+    setHidden($("no-answers"), answerRows.size > 0);
     resetRoving($("answers"));
   }
 
@@ -1475,7 +1479,7 @@
       }
       setText(row.firstChild, data.numeric[c][0] + " = " + measureWritten(c, measures[c]));
     }
-    $("no-answers").hidden = answerRows.size > 0;
+    setHidden($("no-answers"), answerRows.size > 0);
     resetRoving($("answers"));
   }
 
