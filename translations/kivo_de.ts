@@ -13,6 +13,213 @@
     </message>
 </context>
 <context>
+    <name>DeltaImport</name>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read; ignored</source>
+        <translation>%1: „%2“ kann nicht gelesen werden; ignoriert</translation>
+    </message>
+    <message>
+        <source>%1: character %2 does not exist; ignored</source>
+        <translation>%1: Merkmal %2 existiert nicht; ignoriert</translation>
+    </message>
+    <message>
+        <source>%1: a second heading for character %2; ignored</source>
+        <translation>%1: eine zweite Überschrift für Merkmal %2; ignoriert</translation>
+    </message>
+    <message>
+        <source>no *NUMBER OF CHARACTERS with a number</source>
+        <translation>kein *NUMBER OF CHARACTERS mit einer Zahl</translation>
+    </message>
+    <message>
+        <source>characters %1 to %2: beyond the %3 characters an import reads; skipped</source>
+        <translation>Merkmale %1 bis %2: jenseits der %3 Merkmale, die ein Import liest; übersprungen</translation>
+    </message>
+    <message>
+        <source>chars: &quot;%1&quot; has no character number; ignored</source>
+        <translation>chars: „%1“ hat keine Merkmalsnummer; ignoriert</translation>
+    </message>
+    <message>
+        <source>chars, character %1</source>
+        <translation>chars, Merkmal %1</translation>
+    </message>
+    <message>
+        <source>%1: listed again; ignored</source>
+        <translation>%1: erneut aufgeführt; ignoriert</translation>
+    </message>
+    <message>
+        <source>%1: the text after state %2 cannot be read; ignored</source>
+        <translation>%1: der Text nach Ausprägung %2 kann nicht gelesen werden; ignoriert</translation>
+    </message>
+    <message>
+        <source>%1: state %2 is out of order; ignored</source>
+        <translation>%1: Ausprägung %2 steht außer der Reihe; ignoriert</translation>
+    </message>
+    <message>
+        <source>no *CHARACTER LIST</source>
+        <translation>keine *CHARACTER LIST</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;/&quot; ends its name; skipped</source>
+        <translation>%1: kein „/“ beendet seinen Namen; übersprungen</translation>
+    </message>
+    <message>
+        <source>character %1, %2: the character does not exist; ignored</source>
+        <translation>Merkmal %1, %2: das Merkmal existiert nicht; ignoriert</translation>
+    </message>
+    <message>
+        <source>no *ITEM DESCRIPTIONS</source>
+        <translation>keine *ITEM DESCRIPTIONS</translation>
+    </message>
+    <message>
+        <source>an integer character</source>
+        <translation>ein ganzzahliges Merkmal</translation>
+    </message>
+    <message>
+        <source>a real character</source>
+        <translation>ein reelles Merkmal</translation>
+    </message>
+    <message>
+        <source>a text character</source>
+        <translation>ein Textmerkmal</translation>
+    </message>
+    <message>
+        <source>a multistate character</source>
+        <translation>ein Merkmal mit mehreren Ausprägungen</translation>
+    </message>
+    <message>
+        <source>character %1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>Merkmal %1: seine Ausprägungstexte werden auf %2 Zeichen gekürzt, etwa „%3“</translation>
+    </message>
+    <message>
+        <source>character %1: its name is shortened to &quot;%2&quot;</source>
+        <translation>Merkmal %1: sein Name wird zu „%2“ gekürzt</translation>
+    </message>
+    <message>
+        <source>(no feature)</source>
+        <translation>(kein Merkmalstext)</translation>
+    </message>
+    <message>
+        <source>character %1 %2: %3; skipped</source>
+        <translation>Merkmal %1 %2: %3; übersprungen</translation>
+    </message>
+    <message>
+        <source>over the %1 numeric characters an import keeps</source>
+        <translation>über den %1 numerischen Merkmalen, die ein Import behält</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;, item %3: the value &quot;%4&quot; cannot be read (%5); left unknown</source>
+        <translation>Merkmal %1 „%2“, Item %3: der Wert „%4“ kann nicht gelesen werden (%5); bleibt unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, not in the character list</source>
+        <translation>%1, nicht in der Merkmalsliste</translation>
+    </message>
+    <message>
+        <source>character %1: not in the character list; skipped</source>
+        <translation>Merkmal %1: nicht in der Merkmalsliste; übersprungen</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; skipped</source>
+        <translation>Merkmal %1: %2 Ausprägungen aufgeführt, aber %3 angegeben; übersprungen</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; the first %4 used</source>
+        <translation>Merkmal %1: %2 Ausprägungen aufgeführt, aber %3 angegeben; die ersten %4 verwendet</translation>
+    </message>
+    <message>
+        <source>over the editor&apos;s limit of %1 states</source>
+        <translation>über der Grenze des Editors von %1 Ausprägungen</translation>
+    </message>
+    <message>
+        <source>character %1: the implicit value %2 names no state; ignored</source>
+        <translation>Merkmal %1: der implizite Wert %2 nennt keine Ausprägung; ignoriert</translation>
+    </message>
+    <message>
+        <source>item %1: no name; named &quot;%2&quot;</source>
+        <translation>Item %1: kein Name; „%2“ genannt</translation>
+    </message>
+    <message>
+        <source>item %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>Item %1: der Name mit %2 Zeichen wird auf %3 gekürzt: „%4“</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the value &quot;%3&quot; cannot be read; ignored</source>
+        <translation>Merkmal %1, Item %2: der Wert „%3“ kann nicht gelesen werden; ignoriert</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: state %3 does not exist; ignored</source>
+        <translation>Merkmal %1, Item %2: Ausprägung %3 existiert nicht; ignoriert</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the character does not exist; ignored</source>
+        <translation>Merkmal %1, Item %2: das Merkmal existiert nicht; ignoriert</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: recorded although character %3 makes it inapplicable; ignored</source>
+        <translation>Merkmal %1, Item %2: erfasst, obwohl Merkmal %3 es unzutreffend macht; ignoriert</translation>
+    </message>
+    <message>
+        <source>item %1: its name leaves no room in its record for its notes file; the notes are left out</source>
+        <translation>Item %1: sein Name lässt in seinem Datensatz keinen Platz für seine Notizdatei; die Notizen werden weggelassen</translation>
+    </message>
+    <message>
+        <source>items %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>Items %1 bis %2: über der Grenze des Editors von %3 Taxa; übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1: %2 Zeichen haben keine Windows-1252-Form und wurden zu „?“</translation>
+    </message>
+    <message>
+        <source>not a DELTA file: %1</source>
+        <translation>keine DELTA-Datei: %1</translation>
+    </message>
+    <message>
+        <source>index: characters %1 to %2: over the index file&apos;s limit of %3 buttons; no buttons</source>
+        <translation>Index: Merkmale %1 bis %2: über der Grenze der Indexdatei von %3 Knöpfen; keine Knöpfe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n button</source>
+        <translation>
+            <numerusform>%n Knopf</numerusform>
+            <numerusform>%n Knöpfe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n buttons</source>
+        <translation>
+            <numerusform>%n Knopf</numerusform>
+            <numerusform>%n Knöpfe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <translation>
+            <numerusform>%n Gruppe</numerusform>
+            <numerusform>%n Gruppen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups</source>
+        <translation>
+            <numerusform>%n Gruppe</numerusform>
+            <numerusform>%n Gruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 of up to %3 consecutive characters</source>
+        <translation>%1, einer je Merkmal mit mehreren Ausprägungen, in %2 von bis zu %3 aufeinanderfolgenden Merkmalen</translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 by the data set&apos;s character headings</source>
+        <translation>%1, einer je Merkmal mit mehreren Ausprägungen, in %2 nach den Merkmalsüberschriften des Datensatzes</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Save changes to the %1 key?</source>
@@ -326,6 +533,13 @@
     <message>
         <source>Invalid numeric input</source>
         <translation>Ungültige Zahleneingabe</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>... and %1 more like it</source>
+        <translation>... und %1 weitere dieser Art</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1628,272 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
         <translation>Den Web-Schlüssel dort ersetzen?  Seine Seite, Skripte und der Ordner files/ werden ganz ersetzt (files/ wird geleert); die übrigen Dateien bleiben unberührt.</translation>
+    </message>
+</context>
+<context>
+    <name>SddImport</name>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; in no namespace, not &quot;Datasets&quot; of &quot;%2&quot;</source>
+        <translation>das Dokument ist kein SDD: sein Wurzelelement ist „%1“ ohne Namensraum, nicht „Datasets“ von „%2“</translation>
+    </message>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; of the namespace &quot;%2&quot;, not &quot;Datasets&quot; of &quot;%3&quot;</source>
+        <translation>das Dokument ist kein SDD: sein Wurzelelement ist „%1“ des Namensraums „%2“, nicht „Datasets“ von „%3“</translation>
+    </message>
+    <message>
+        <source>coded description %1: the character &quot;%2&quot; does not exist; ignored</source>
+        <translation>codierte Beschreibung %1: das Merkmal „%2“ existiert nicht; ignoriert</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; does not exist; ignored</source>
+        <translation>codierte Beschreibung %1, Merkmal „%2“: die Ausprägung „%3“ existiert nicht; ignoriert</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; is not one of its states; ignored</source>
+        <translation>codierte Beschreibung %1, Merkmal „%2“: die Ausprägung „%3“ ist keine seiner Ausprägungen; ignoriert</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;</source>
+        <translation>Merkmal %1 „%2“</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(ohne Bezeichnung)</translation>
+    </message>
+    <message>
+        <source>%1: no states; skipped</source>
+        <translation>%1: keine Ausprägungen; übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 states, over the editor&apos;s limit of %3 states; skipped</source>
+        <translation>%1: %2 Ausprägungen, über der Grenze des Editors von %3 Ausprägungen; übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: the state id &quot;%2&quot; is used twice; the first is kept</source>
+        <translation>%1: die Ausprägungs-ID „%2“ wird zweimal verwendet; die erste bleibt</translation>
+    </message>
+    <message>
+        <source>%1: its name is shortened to &quot;%2&quot;</source>
+        <translation>%1: sein Name wird zu „%2“ gekürzt</translation>
+    </message>
+    <message>
+        <source>%1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>%1: seine Ausprägungstexte werden auf %2 Zeichen gekürzt, etwa „%3“</translation>
+    </message>
+    <message>
+        <source>%1: over the %2 numeric characters an import keeps; skipped</source>
+        <translation>%1: über den %2 numerischen Merkmalen, die ein Import behält; übersprungen</translation>
+    </message>
+    <message>
+        <source>coded description %1, character %2: the value &quot;%3&quot; cannot be read (%4); left unknown</source>
+        <translation>codierte Beschreibung %1, Merkmal %2: der Wert „%3“ kann nicht gelesen werden (%4); bleibt unbekannt</translation>
+    </message>
+    <message>
+        <source>coded description %1: the taxon name &quot;%2&quot; does not exist; named by its own label</source>
+        <translation>codierte Beschreibung %1: der Taxonname „%2“ existiert nicht; nach ihrer eigenen Bezeichnung benannt</translation>
+    </message>
+    <message>
+        <source>coded description %1: &quot;/&quot;, &quot;|&quot; and &quot;&gt;&quot; in its name became blanks</source>
+        <translation>codierte Beschreibung %1: „/“, „|“ und „&gt;“ in ihrem Namen wurden zu Leerzeichen</translation>
+    </message>
+    <message>
+        <source>coded description %1: no name; named &quot;%2&quot;</source>
+        <translation>codierte Beschreibung %1: kein Name; „%2“ genannt</translation>
+    </message>
+    <message>
+        <source>coded description %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>codierte Beschreibung %1: der Name mit %2 Zeichen wird auf %3 gekürzt: „%4“</translation>
+    </message>
+    <message>
+        <source>natural-language description %1: no coded description of its taxon; skipped</source>
+        <translation>natürlichsprachliche Beschreibung %1: keine codierte Beschreibung ihres Taxons; übersprungen</translation>
+    </message>
+    <message>
+        <source>is not a file beside the SDD file</source>
+        <translation>ist keine Datei neben der SDD-Datei</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>is not in the SDD file&apos;s folder</source>
+        <translation>liegt nicht im Ordner der SDD-Datei</translation>
+    </message>
+    <message>
+        <source>is not a JPEG file</source>
+        <translation>ist keine JPEG-Datei</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; does not exist</source>
+        <translation>Taxon %1: das Medienobjekt „%2“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; %3; left out</source>
+        <translation>Taxon %1: das Medienobjekt „%2“ %3; weggelassen</translation>
+    </message>
+    <message>
+        <source>is not an image</source>
+        <translation>ist kein Bild</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is one more than the one a taxon shows; left out</source>
+        <translation>Taxon %1: das Bild „%2“ ist eines mehr als das eine, das ein Taxon zeigt; weggelassen</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its picture; left out</source>
+        <translation>Taxon %1: sein Datensatz hat keinen Platz für sein Bild; weggelassen</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its notes; left out</source>
+        <translation>Taxon %1: sein Datensatz hat keinen Platz für seine Notizen; weggelassen</translation>
+    </message>
+    <message>
+        <source>the document holds no dataset</source>
+        <translation>das Dokument enthält keinen Datensatz</translation>
+    </message>
+    <message>
+        <source>the file holds %1 datasets; the first is imported</source>
+        <translation>die Datei enthält %1 Datensätze; der erste wird importiert</translation>
+    </message>
+    <message>
+        <source>coded descriptions %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>codierte Beschreibungen %1 bis %2: über der Grenze des Editors von %3 Taxa; übersprungen</translation>
+    </message>
+    <message>
+        <source>descriptive concepts: %1 skipped</source>
+        <translation>beschreibende Konzepte: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>taxon hierarchies: %1 skipped</source>
+        <translation>Taxonhierarchien: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>identification keys: %1 skipped</source>
+        <translation>Bestimmungsschlüssel: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>geographic areas: %1 skipped</source>
+        <translation>geographische Gebiete: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>specimens: %1 skipped</source>
+        <translation>Belege: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>agents: %1 skipped</source>
+        <translation>Personen: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>publications: %1 skipped</source>
+        <translation>Veröffentlichungen: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>states that refer to concept states: %1 skipped</source>
+        <translation>Ausprägungen, die auf Konzeptausprägungen verweisen: %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>character trees: %1 read for their dependency rules only; their grouping is not kept</source>
+        <translation>Merkmalsbäume: %1 nur wegen ihrer Abhängigkeitsregeln gelesen; ihre Gruppierung bleibt nicht erhalten</translation>
+    </message>
+    <message>
+        <source>%1 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1 Zeichen haben keine Windows-1252-Form und wurden zu „?“</translation>
+    </message>
+    <message>
+        <source>measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the like): %1 dropped</source>
+        <translation>andere Maße als Min, Max, UMethLower, UMethUpper und Mean (N, SD und ähnliche): %1 verworfen</translation>
+    </message>
+    <message>
+        <source>%1 texts of over %2 bytes were cut there</source>
+        <translation>%1 Texte mit über %2 Bytes wurden dort abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not an SDD file: line %1, column %2: %3</source>
+        <translation>keine SDD-Datei: Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>not an SDD file: %1</source>
+        <translation>keine SDD-Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>a NUL byte (is the file UTF-16 without its byte order mark?)</source>
+        <translation>ein NUL-Byte (ist die Datei UTF-16 ohne ihre Bytereihenfolge-Markierung?)</translation>
+    </message>
+    <message>
+        <source>a quote that is never closed</source>
+        <translation>ein Anführungszeichen, das nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>Text nach dem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>no state text</source>
+        <translation>kein Ausprägungstext</translation>
+    </message>
+    <message>
+        <source>the state text of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>der Ausprägungstext mit %1 Zeichen wird auf %2 gekürzt: „%3“</translation>
+    </message>
+    <message>
+        <source>no taxon name</source>
+        <translation>kein Taxonname</translation>
+    </message>
+    <message>
+        <source>the taxon name of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>der Taxonname mit %1 Zeichen wird auf %2 gekürzt: „%3“</translation>
+    </message>
+    <message>
+        <source>a character with no Windows-1252 form</source>
+        <translation>ein Zeichen ohne Windows-1252-Form</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last cell is set to unknown (?)</source>
+        <translation>die Zeile endet hier; ihre letzte Zelle wird auf unbekannt (?) gesetzt</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last %1 cells are set to unknown (?)</source>
+        <translation>die Zeile endet hier; ihre letzten %1 Zellen werden auf unbekannt (?) gesetzt</translation>
+    </message>
+    <message>
+        <source>no state texts in the first row</source>
+        <translation>keine Ausprägungstexte in der ersten Zeile</translation>
+    </message>
+    <message>
+        <source>more than %1 states</source>
+        <translation>mehr als %1 Ausprägungen</translation>
+    </message>
+    <message>
+        <source>more than %1 numeric characters</source>
+        <translation>mehr als %1 numerische Merkmale</translation>
+    </message>
+    <message>
+        <source>a field beyond the last state</source>
+        <translation>ein Feld nach der letzten Ausprägung</translation>
+    </message>
+    <message>
+        <source>more than %1 taxa</source>
+        <translation>mehr als %1 Taxa</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a cell (+ - * ?)</source>
+        <translation>„%1“ ist keine Zelle (+ - * ?)</translation>
+    </message>
+    <message>
+        <source>no taxa: no row after the state texts</source>
+        <translation>keine Taxa: keine Zeile nach den Ausprägungstexten</translation>
     </message>
 </context>
 <context>

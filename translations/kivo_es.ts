@@ -13,6 +13,213 @@
     </message>
 </context>
 <context>
+    <name>DeltaImport</name>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read; ignored</source>
+        <translation>%1: no se puede leer «%2»; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: character %2 does not exist; ignored</source>
+        <translation>%1: el carácter %2 no existe; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: a second heading for character %2; ignored</source>
+        <translation>%1: un segundo título para el carácter %2; ignorado</translation>
+    </message>
+    <message>
+        <source>no *NUMBER OF CHARACTERS with a number</source>
+        <translation>no hay *NUMBER OF CHARACTERS con un número</translation>
+    </message>
+    <message>
+        <source>characters %1 to %2: beyond the %3 characters an import reads; skipped</source>
+        <translation>caracteres %1 a %2: más allá de los %3 caracteres que lee una importación; omitidos</translation>
+    </message>
+    <message>
+        <source>chars: &quot;%1&quot; has no character number; ignored</source>
+        <translation>chars: «%1» no tiene número de carácter; ignorado</translation>
+    </message>
+    <message>
+        <source>chars, character %1</source>
+        <translation>chars, carácter %1</translation>
+    </message>
+    <message>
+        <source>%1: listed again; ignored</source>
+        <translation>%1: enumerado de nuevo; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: the text after state %2 cannot be read; ignored</source>
+        <translation>%1: no se puede leer el texto tras el estado %2; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: state %2 is out of order; ignored</source>
+        <translation>%1: el estado %2 está fuera de orden; ignorado</translation>
+    </message>
+    <message>
+        <source>no *CHARACTER LIST</source>
+        <translation>no hay *CHARACTER LIST</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>ítem %1</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;/&quot; ends its name; skipped</source>
+        <translation>%1: ninguna «/» termina su nombre; omitido</translation>
+    </message>
+    <message>
+        <source>character %1, %2: the character does not exist; ignored</source>
+        <translation>carácter %1, %2: el carácter no existe; ignorado</translation>
+    </message>
+    <message>
+        <source>no *ITEM DESCRIPTIONS</source>
+        <translation>no hay *ITEM DESCRIPTIONS</translation>
+    </message>
+    <message>
+        <source>an integer character</source>
+        <translation>un carácter entero</translation>
+    </message>
+    <message>
+        <source>a real character</source>
+        <translation>un carácter real</translation>
+    </message>
+    <message>
+        <source>a text character</source>
+        <translation>un carácter de texto</translation>
+    </message>
+    <message>
+        <source>a multistate character</source>
+        <translation>un carácter multiestado</translation>
+    </message>
+    <message>
+        <source>character %1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>carácter %1: sus textos de estado se acortan a %2 caracteres, como «%3»</translation>
+    </message>
+    <message>
+        <source>character %1: its name is shortened to &quot;%2&quot;</source>
+        <translation>carácter %1: su nombre se acorta a «%2»</translation>
+    </message>
+    <message>
+        <source>(no feature)</source>
+        <translation>(sin descripción)</translation>
+    </message>
+    <message>
+        <source>character %1 %2: %3; skipped</source>
+        <translation>carácter %1 %2: %3; omitido</translation>
+    </message>
+    <message>
+        <source>over the %1 numeric characters an import keeps</source>
+        <translation>más allá de los %1 caracteres numéricos que conserva una importación</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;, item %3: the value &quot;%4&quot; cannot be read (%5); left unknown</source>
+        <translation>carácter %1 «%2», ítem %3: no se puede leer el valor «%4» (%5); queda desconocido</translation>
+    </message>
+    <message>
+        <source>%1, not in the character list</source>
+        <translation>%1, no está en la lista de caracteres</translation>
+    </message>
+    <message>
+        <source>character %1: not in the character list; skipped</source>
+        <translation>carácter %1: no está en la lista de caracteres; omitido</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; skipped</source>
+        <translation>carácter %1: %2 estados enumerados pero %3 declarados; omitido</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; the first %4 used</source>
+        <translation>carácter %1: %2 estados enumerados pero %3 declarados; se usan los %4 primeros</translation>
+    </message>
+    <message>
+        <source>over the editor&apos;s limit of %1 states</source>
+        <translation>más allá del límite del editor de %1 estados</translation>
+    </message>
+    <message>
+        <source>character %1: the implicit value %2 names no state; ignored</source>
+        <translation>carácter %1: el valor implícito %2 no nombra ningún estado; ignorado</translation>
+    </message>
+    <message>
+        <source>item %1: no name; named &quot;%2&quot;</source>
+        <translation>ítem %1: sin nombre; llamado «%2»</translation>
+    </message>
+    <message>
+        <source>item %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>ítem %1: el nombre de %2 caracteres se acorta a %3: «%4»</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the value &quot;%3&quot; cannot be read; ignored</source>
+        <translation>carácter %1, ítem %2: no se puede leer el valor «%3»; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: state %3 does not exist; ignored</source>
+        <translation>carácter %1, ítem %2: el estado %3 no existe; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the character does not exist; ignored</source>
+        <translation>carácter %1, ítem %2: el carácter no existe; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: recorded although character %3 makes it inapplicable; ignored</source>
+        <translation>carácter %1, ítem %2: registrado aunque el carácter %3 lo hace inaplicable; ignorado</translation>
+    </message>
+    <message>
+        <source>item %1: its name leaves no room in its record for its notes file; the notes are left out</source>
+        <translation>ítem %1: su nombre no deja sitio en su registro para su archivo de notas; se omiten las notas</translation>
+    </message>
+    <message>
+        <source>items %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>ítems %1 a %2: más allá del límite del editor de %3 taxones; omitidos</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1: %2 caracteres no tienen forma Windows-1252 y se convirtieron en «?»</translation>
+    </message>
+    <message>
+        <source>not a DELTA file: %1</source>
+        <translation>no es un archivo DELTA: %1</translation>
+    </message>
+    <message>
+        <source>index: characters %1 to %2: over the index file&apos;s limit of %3 buttons; no buttons</source>
+        <translation>índice: caracteres %1 a %2: más allá del límite del archivo de índice de %3 botones; sin botones</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n button</source>
+        <translation>
+            <numerusform>%n botón</numerusform>
+            <numerusform>%n botones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n buttons</source>
+        <translation>
+            <numerusform>%n botón</numerusform>
+            <numerusform>%n botones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups</source>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 of up to %3 consecutive characters</source>
+        <translation>%1, uno por carácter multiestado, en %2 de hasta %3 caracteres consecutivos</translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 by the data set&apos;s character headings</source>
+        <translation>%1, uno por carácter multiestado, en %2 según los títulos de caracteres del conjunto de datos</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Save changes to the %1 key?</source>
@@ -326,6 +533,13 @@
     <message>
         <source>Invalid numeric input</source>
         <translation>Entrada numérica no válida</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>... and %1 more like it</source>
+        <translation>... y %1 más del mismo tipo</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1628,272 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
         <translation>¿Reemplazar la clave web que hay allí?  Su página, sus scripts y la carpeta files/ se reemplazan por completo (files/ se vacía); los demás archivos no se tocan.</translation>
+    </message>
+</context>
+<context>
+    <name>SddImport</name>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; in no namespace, not &quot;Datasets&quot; of &quot;%2&quot;</source>
+        <translation>el documento no es SDD: su elemento raíz es «%1» sin espacio de nombres, no «Datasets» de «%2»</translation>
+    </message>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; of the namespace &quot;%2&quot;, not &quot;Datasets&quot; of &quot;%3&quot;</source>
+        <translation>el documento no es SDD: su elemento raíz es «%1» del espacio de nombres «%2», no «Datasets» de «%3»</translation>
+    </message>
+    <message>
+        <source>coded description %1: the character &quot;%2&quot; does not exist; ignored</source>
+        <translation>descripción codificada %1: el carácter «%2» no existe; ignorado</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; does not exist; ignored</source>
+        <translation>descripción codificada %1, carácter «%2»: el estado «%3» no existe; ignorado</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; is not one of its states; ignored</source>
+        <translation>descripción codificada %1, carácter «%2»: el estado «%3» no es uno de sus estados; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;</source>
+        <translation>carácter %1 «%2»</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(sin etiqueta)</translation>
+    </message>
+    <message>
+        <source>%1: no states; skipped</source>
+        <translation>%1: sin estados; omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2 states, over the editor&apos;s limit of %3 states; skipped</source>
+        <translation>%1: %2 estados, más allá del límite del editor de %3 estados; omitido</translation>
+    </message>
+    <message>
+        <source>%1: the state id &quot;%2&quot; is used twice; the first is kept</source>
+        <translation>%1: el identificador de estado «%2» se usa dos veces; se conserva el primero</translation>
+    </message>
+    <message>
+        <source>%1: its name is shortened to &quot;%2&quot;</source>
+        <translation>%1: su nombre se acorta a «%2»</translation>
+    </message>
+    <message>
+        <source>%1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>%1: sus textos de estado se acortan a %2 caracteres, como «%3»</translation>
+    </message>
+    <message>
+        <source>%1: over the %2 numeric characters an import keeps; skipped</source>
+        <translation>%1: más allá de los %2 caracteres numéricos que conserva una importación; omitido</translation>
+    </message>
+    <message>
+        <source>coded description %1, character %2: the value &quot;%3&quot; cannot be read (%4); left unknown</source>
+        <translation>descripción codificada %1, carácter %2: no se puede leer el valor «%3» (%4); queda desconocido</translation>
+    </message>
+    <message>
+        <source>coded description %1: the taxon name &quot;%2&quot; does not exist; named by its own label</source>
+        <translation>descripción codificada %1: el nombre de taxón «%2» no existe; nombrada por su propia etiqueta</translation>
+    </message>
+    <message>
+        <source>coded description %1: &quot;/&quot;, &quot;|&quot; and &quot;&gt;&quot; in its name became blanks</source>
+        <translation>descripción codificada %1: «/», «|» y «&gt;» de su nombre pasaron a ser espacios</translation>
+    </message>
+    <message>
+        <source>coded description %1: no name; named &quot;%2&quot;</source>
+        <translation>descripción codificada %1: sin nombre; llamada «%2»</translation>
+    </message>
+    <message>
+        <source>coded description %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>descripción codificada %1: el nombre de %2 caracteres se acorta a %3: «%4»</translation>
+    </message>
+    <message>
+        <source>natural-language description %1: no coded description of its taxon; skipped</source>
+        <translation>descripción en lenguaje natural %1: ninguna descripción codificada de su taxón; omitida</translation>
+    </message>
+    <message>
+        <source>is not a file beside the SDD file</source>
+        <translation>no es un archivo junto al archivo SDD</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>is not in the SDD file&apos;s folder</source>
+        <translation>no está en la carpeta del archivo SDD</translation>
+    </message>
+    <message>
+        <source>is not a JPEG file</source>
+        <translation>no es un archivo JPEG</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; does not exist</source>
+        <translation>taxón %1: el objeto multimedia «%2» no existe</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; %3; left out</source>
+        <translation>taxón %1: el objeto multimedia «%2» %3; omitido</translation>
+    </message>
+    <message>
+        <source>is not an image</source>
+        <translation>no es una imagen</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is one more than the one a taxon shows; left out</source>
+        <translation>taxón %1: la imagen «%2» es una más que la única que muestra un taxón; omitida</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its picture; left out</source>
+        <translation>taxón %1: su registro no tiene sitio para su imagen; omitida</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its notes; left out</source>
+        <translation>taxón %1: su registro no tiene sitio para sus notas; omitidas</translation>
+    </message>
+    <message>
+        <source>the document holds no dataset</source>
+        <translation>el documento no contiene ningún conjunto de datos</translation>
+    </message>
+    <message>
+        <source>the file holds %1 datasets; the first is imported</source>
+        <translation>el archivo contiene %1 conjuntos de datos; se importa el primero</translation>
+    </message>
+    <message>
+        <source>coded descriptions %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>descripciones codificadas %1 a %2: más allá del límite del editor de %3 taxones; omitidas</translation>
+    </message>
+    <message>
+        <source>descriptive concepts: %1 skipped</source>
+        <translation>conceptos descriptivos: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>taxon hierarchies: %1 skipped</source>
+        <translation>jerarquías de taxones: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>identification keys: %1 skipped</source>
+        <translation>claves de identificación: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>geographic areas: %1 skipped</source>
+        <translation>áreas geográficas: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>specimens: %1 skipped</source>
+        <translation>especímenes: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>agents: %1 skipped</source>
+        <translation>agentes: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>publications: %1 skipped</source>
+        <translation>publicaciones: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>states that refer to concept states: %1 skipped</source>
+        <translation>estados que remiten a estados de concepto: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>character trees: %1 read for their dependency rules only; their grouping is not kept</source>
+        <translation>árboles de caracteres: %1 leídos solo por sus reglas de dependencia; su agrupación no se conserva</translation>
+    </message>
+    <message>
+        <source>%1 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1 caracteres no tienen forma Windows-1252 y se convirtieron en «?»</translation>
+    </message>
+    <message>
+        <source>measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the like): %1 dropped</source>
+        <translation>medidas distintas de Min, Max, UMethLower, UMethUpper y Mean (N, SD y similares): %1 descartadas</translation>
+    </message>
+    <message>
+        <source>%1 texts of over %2 bytes were cut there</source>
+        <translation>%1 textos de más de %2 bytes se cortaron ahí</translation>
+    </message>
+    <message>
+        <source>not an SDD file: line %1, column %2: %3</source>
+        <translation>no es un archivo SDD: línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>not an SDD file: %1</source>
+        <translation>no es un archivo SDD: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>a NUL byte (is the file UTF-16 without its byte order mark?)</source>
+        <translation>un byte NUL (¿es el archivo UTF-16 sin su marca de orden de bytes?)</translation>
+    </message>
+    <message>
+        <source>a quote that is never closed</source>
+        <translation>unas comillas que nunca se cierran</translation>
+    </message>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>texto tras las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>no state text</source>
+        <translation>sin texto de estado</translation>
+    </message>
+    <message>
+        <source>the state text of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>el texto de estado de %1 caracteres se acorta a %2: «%3»</translation>
+    </message>
+    <message>
+        <source>no taxon name</source>
+        <translation>sin nombre de taxón</translation>
+    </message>
+    <message>
+        <source>the taxon name of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>el nombre de taxón de %1 caracteres se acorta a %2: «%3»</translation>
+    </message>
+    <message>
+        <source>a character with no Windows-1252 form</source>
+        <translation>un carácter sin forma Windows-1252</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last cell is set to unknown (?)</source>
+        <translation>la fila termina aquí; su última celda se pone como desconocida (?)</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last %1 cells are set to unknown (?)</source>
+        <translation>la fila termina aquí; sus últimas %1 celdas se ponen como desconocidas (?)</translation>
+    </message>
+    <message>
+        <source>no state texts in the first row</source>
+        <translation>no hay textos de estado en la primera fila</translation>
+    </message>
+    <message>
+        <source>more than %1 states</source>
+        <translation>más de %1 estados</translation>
+    </message>
+    <message>
+        <source>more than %1 numeric characters</source>
+        <translation>más de %1 caracteres numéricos</translation>
+    </message>
+    <message>
+        <source>a field beyond the last state</source>
+        <translation>un campo más allá del último estado</translation>
+    </message>
+    <message>
+        <source>more than %1 taxa</source>
+        <translation>más de %1 taxones</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a cell (+ - * ?)</source>
+        <translation>«%1» no es una celda (+ - * ?)</translation>
+    </message>
+    <message>
+        <source>no taxa: no row after the state texts</source>
+        <translation>sin taxones: ninguna fila tras los textos de estado</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,213 @@
     </message>
 </context>
 <context>
+    <name>DeltaImport</name>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read; ignored</source>
+        <translation>%1 : « %2 » ne peut pas être lu ; ignoré</translation>
+    </message>
+    <message>
+        <source>%1: character %2 does not exist; ignored</source>
+        <translation>%1 : le caractère %2 n’existe pas ; ignoré</translation>
+    </message>
+    <message>
+        <source>%1: a second heading for character %2; ignored</source>
+        <translation>%1 : un second titre pour le caractère %2 ; ignoré</translation>
+    </message>
+    <message>
+        <source>no *NUMBER OF CHARACTERS with a number</source>
+        <translation>pas de *NUMBER OF CHARACTERS avec un nombre</translation>
+    </message>
+    <message>
+        <source>characters %1 to %2: beyond the %3 characters an import reads; skipped</source>
+        <translation>caractères %1 à %2 : au-delà des %3 caractères qu’une importation lit ; omis</translation>
+    </message>
+    <message>
+        <source>chars: &quot;%1&quot; has no character number; ignored</source>
+        <translation>chars : « %1 » n’a pas de numéro de caractère ; ignoré</translation>
+    </message>
+    <message>
+        <source>chars, character %1</source>
+        <translation>chars, caractère %1</translation>
+    </message>
+    <message>
+        <source>%1: listed again; ignored</source>
+        <translation>%1 : listé de nouveau ; ignoré</translation>
+    </message>
+    <message>
+        <source>%1: the text after state %2 cannot be read; ignored</source>
+        <translation>%1 : le texte après l’état %2 ne peut pas être lu ; ignoré</translation>
+    </message>
+    <message>
+        <source>%1: state %2 is out of order; ignored</source>
+        <translation>%1 : l’état %2 n’est pas dans l’ordre ; ignoré</translation>
+    </message>
+    <message>
+        <source>no *CHARACTER LIST</source>
+        <translation>pas de *CHARACTER LIST</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>item %1</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;/&quot; ends its name; skipped</source>
+        <translation>%1 : aucun « / » ne termine son nom ; omis</translation>
+    </message>
+    <message>
+        <source>character %1, %2: the character does not exist; ignored</source>
+        <translation>caractère %1, %2 : le caractère n’existe pas ; ignoré</translation>
+    </message>
+    <message>
+        <source>no *ITEM DESCRIPTIONS</source>
+        <translation>pas de *ITEM DESCRIPTIONS</translation>
+    </message>
+    <message>
+        <source>an integer character</source>
+        <translation>un caractère entier</translation>
+    </message>
+    <message>
+        <source>a real character</source>
+        <translation>un caractère réel</translation>
+    </message>
+    <message>
+        <source>a text character</source>
+        <translation>un caractère texte</translation>
+    </message>
+    <message>
+        <source>a multistate character</source>
+        <translation>un caractère à plusieurs états</translation>
+    </message>
+    <message>
+        <source>character %1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>caractère %1 : ses textes d’état sont raccourcis à %2 caractères, comme « %3 »</translation>
+    </message>
+    <message>
+        <source>character %1: its name is shortened to &quot;%2&quot;</source>
+        <translation>caractère %1 : son nom est raccourci en « %2 »</translation>
+    </message>
+    <message>
+        <source>(no feature)</source>
+        <translation>(sans libellé)</translation>
+    </message>
+    <message>
+        <source>character %1 %2: %3; skipped</source>
+        <translation>caractère %1 %2 : %3 ; omis</translation>
+    </message>
+    <message>
+        <source>over the %1 numeric characters an import keeps</source>
+        <translation>au-delà des %1 caractères numériques qu’une importation garde</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;, item %3: the value &quot;%4&quot; cannot be read (%5); left unknown</source>
+        <translation>caractère %1 « %2 », item %3 : la valeur « %4 » ne peut pas être lue (%5) ; laissée inconnue</translation>
+    </message>
+    <message>
+        <source>%1, not in the character list</source>
+        <translation>%1, absent de la liste des caractères</translation>
+    </message>
+    <message>
+        <source>character %1: not in the character list; skipped</source>
+        <translation>caractère %1 : absent de la liste des caractères ; omis</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; skipped</source>
+        <translation>caractère %1 : %2 états listés mais %3 déclarés ; omis</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; the first %4 used</source>
+        <translation>caractère %1 : %2 états listés mais %3 déclarés ; les %4 premiers utilisés</translation>
+    </message>
+    <message>
+        <source>over the editor&apos;s limit of %1 states</source>
+        <translation>au-delà de la limite de l’éditeur de %1 états</translation>
+    </message>
+    <message>
+        <source>character %1: the implicit value %2 names no state; ignored</source>
+        <translation>caractère %1 : la valeur implicite %2 ne désigne aucun état ; ignorée</translation>
+    </message>
+    <message>
+        <source>item %1: no name; named &quot;%2&quot;</source>
+        <translation>item %1 : pas de nom ; nommé « %2 »</translation>
+    </message>
+    <message>
+        <source>item %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>item %1 : le nom de %2 caractères est raccourci à %3 : « %4 »</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the value &quot;%3&quot; cannot be read; ignored</source>
+        <translation>caractère %1, item %2 : la valeur « %3 » ne peut pas être lue ; ignorée</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: state %3 does not exist; ignored</source>
+        <translation>caractère %1, item %2 : l’état %3 n’existe pas ; ignoré</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the character does not exist; ignored</source>
+        <translation>caractère %1, item %2 : le caractère n’existe pas ; ignoré</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: recorded although character %3 makes it inapplicable; ignored</source>
+        <translation>caractère %1, item %2 : noté bien que le caractère %3 le rende inapplicable ; ignoré</translation>
+    </message>
+    <message>
+        <source>item %1: its name leaves no room in its record for its notes file; the notes are left out</source>
+        <translation>item %1 : son nom ne laisse pas de place dans son enregistrement pour son fichier de notes ; les notes sont omises</translation>
+    </message>
+    <message>
+        <source>items %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>items %1 à %2 : au-delà de la limite de l’éditeur de %3 taxons ; omis</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1 : %2 caractères n’ont pas de forme Windows-1252 et sont devenus « ? »</translation>
+    </message>
+    <message>
+        <source>not a DELTA file: %1</source>
+        <translation>pas un fichier DELTA : %1</translation>
+    </message>
+    <message>
+        <source>index: characters %1 to %2: over the index file&apos;s limit of %3 buttons; no buttons</source>
+        <translation>index : caractères %1 à %2 : au-delà de la limite du fichier d’index de %3 boutons ; pas de boutons</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n button</source>
+        <translation>
+            <numerusform>%n bouton</numerusform>
+            <numerusform>%n boutons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n buttons</source>
+        <translation>
+            <numerusform>%n bouton</numerusform>
+            <numerusform>%n boutons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <translation>
+            <numerusform>%n groupe</numerusform>
+            <numerusform>%n groupes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups</source>
+        <translation>
+            <numerusform>%n groupe</numerusform>
+            <numerusform>%n groupes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 of up to %3 consecutive characters</source>
+        <translation>%1, un par caractère à plusieurs états, en %2 d’au plus %3 caractères consécutifs</translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 by the data set&apos;s character headings</source>
+        <translation>%1, un par caractère à plusieurs états, en %2 selon les titres de caractères du jeu de données</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Save changes to the %1 key?</source>
@@ -326,6 +533,13 @@
     <message>
         <source>Invalid numeric input</source>
         <translation>Saisie numérique non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>... and %1 more like it</source>
+        <translation>... et %1 autres du même genre</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1628,272 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
         <translation>Remplacer la clé Web qui s’y trouve ?  Sa page, ses scripts et le dossier files/ sont remplacés en entier (files/ est vidé) ; les autres fichiers restent intacts.</translation>
+    </message>
+</context>
+<context>
+    <name>SddImport</name>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; in no namespace, not &quot;Datasets&quot; of &quot;%2&quot;</source>
+        <translation>le document n’est pas du SDD : son élément racine est « %1 » sans espace de noms, et non « Datasets » de « %2 »</translation>
+    </message>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; of the namespace &quot;%2&quot;, not &quot;Datasets&quot; of &quot;%3&quot;</source>
+        <translation>le document n’est pas du SDD : son élément racine est « %1 » de l’espace de noms « %2 », et non « Datasets » de « %3 »</translation>
+    </message>
+    <message>
+        <source>coded description %1: the character &quot;%2&quot; does not exist; ignored</source>
+        <translation>description codée %1 : le caractère « %2 » n’existe pas ; ignoré</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; does not exist; ignored</source>
+        <translation>description codée %1, caractère « %2 » : l’état « %3 » n’existe pas ; ignoré</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; is not one of its states; ignored</source>
+        <translation>description codée %1, caractère « %2 » : l’état « %3 » n’est pas l’un de ses états ; ignoré</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;</source>
+        <translation>caractère %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(sans libellé)</translation>
+    </message>
+    <message>
+        <source>%1: no states; skipped</source>
+        <translation>%1 : aucun état ; omis</translation>
+    </message>
+    <message>
+        <source>%1: %2 states, over the editor&apos;s limit of %3 states; skipped</source>
+        <translation>%1 : %2 états, au-delà de la limite de l’éditeur de %3 états ; omis</translation>
+    </message>
+    <message>
+        <source>%1: the state id &quot;%2&quot; is used twice; the first is kept</source>
+        <translation>%1 : l’identifiant d’état « %2 » est utilisé deux fois ; le premier est gardé</translation>
+    </message>
+    <message>
+        <source>%1: its name is shortened to &quot;%2&quot;</source>
+        <translation>%1 : son nom est raccourci en « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>%1 : ses textes d’état sont raccourcis à %2 caractères, comme « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: over the %2 numeric characters an import keeps; skipped</source>
+        <translation>%1 : au-delà des %2 caractères numériques qu’une importation garde ; omis</translation>
+    </message>
+    <message>
+        <source>coded description %1, character %2: the value &quot;%3&quot; cannot be read (%4); left unknown</source>
+        <translation>description codée %1, caractère %2 : la valeur « %3 » ne peut pas être lue (%4) ; laissée inconnue</translation>
+    </message>
+    <message>
+        <source>coded description %1: the taxon name &quot;%2&quot; does not exist; named by its own label</source>
+        <translation>description codée %1 : le nom de taxon « %2 » n’existe pas ; nommée d’après son propre libellé</translation>
+    </message>
+    <message>
+        <source>coded description %1: &quot;/&quot;, &quot;|&quot; and &quot;&gt;&quot; in its name became blanks</source>
+        <translation>description codée %1 : « / », « | » et « &gt; » dans son nom sont devenus des espaces</translation>
+    </message>
+    <message>
+        <source>coded description %1: no name; named &quot;%2&quot;</source>
+        <translation>description codée %1 : pas de nom ; nommée « %2 »</translation>
+    </message>
+    <message>
+        <source>coded description %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>description codée %1 : le nom de %2 caractères est raccourci à %3 : « %4 »</translation>
+    </message>
+    <message>
+        <source>natural-language description %1: no coded description of its taxon; skipped</source>
+        <translation>description en langage naturel %1 : aucune description codée de son taxon ; omise</translation>
+    </message>
+    <message>
+        <source>is not a file beside the SDD file</source>
+        <translation>n’est pas un fichier à côté du fichier SDD</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>est absent</translation>
+    </message>
+    <message>
+        <source>is not in the SDD file&apos;s folder</source>
+        <translation>n’est pas dans le dossier du fichier SDD</translation>
+    </message>
+    <message>
+        <source>is not a JPEG file</source>
+        <translation>n’est pas un fichier JPEG</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; does not exist</source>
+        <translation>taxon %1 : l’objet média « %2 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; %3; left out</source>
+        <translation>taxon %1 : l’objet média « %2 » %3 ; omis</translation>
+    </message>
+    <message>
+        <source>is not an image</source>
+        <translation>n’est pas une image</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is one more than the one a taxon shows; left out</source>
+        <translation>taxon %1 : l’image « %2 » est de trop, un taxon n’en montre qu’une ; omise</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its picture; left out</source>
+        <translation>taxon %1 : son enregistrement n’a pas de place pour son image ; omise</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its notes; left out</source>
+        <translation>taxon %1 : son enregistrement n’a pas de place pour ses notes ; omises</translation>
+    </message>
+    <message>
+        <source>the document holds no dataset</source>
+        <translation>le document ne contient aucun jeu de données</translation>
+    </message>
+    <message>
+        <source>the file holds %1 datasets; the first is imported</source>
+        <translation>le fichier contient %1 jeux de données ; le premier est importé</translation>
+    </message>
+    <message>
+        <source>coded descriptions %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>descriptions codées %1 à %2 : au-delà de la limite de l’éditeur de %3 taxons ; omises</translation>
+    </message>
+    <message>
+        <source>descriptive concepts: %1 skipped</source>
+        <translation>concepts descriptifs : %1 omis</translation>
+    </message>
+    <message>
+        <source>taxon hierarchies: %1 skipped</source>
+        <translation>hiérarchies de taxons : %1 omises</translation>
+    </message>
+    <message>
+        <source>identification keys: %1 skipped</source>
+        <translation>clés d’identification : %1 omises</translation>
+    </message>
+    <message>
+        <source>geographic areas: %1 skipped</source>
+        <translation>zones géographiques : %1 omises</translation>
+    </message>
+    <message>
+        <source>specimens: %1 skipped</source>
+        <translation>spécimens : %1 omis</translation>
+    </message>
+    <message>
+        <source>agents: %1 skipped</source>
+        <translation>agents : %1 omis</translation>
+    </message>
+    <message>
+        <source>publications: %1 skipped</source>
+        <translation>publications : %1 omises</translation>
+    </message>
+    <message>
+        <source>states that refer to concept states: %1 skipped</source>
+        <translation>états qui renvoient à des états de concept : %1 omis</translation>
+    </message>
+    <message>
+        <source>character trees: %1 read for their dependency rules only; their grouping is not kept</source>
+        <translation>arbres de caractères : %1 lus pour leurs règles de dépendance seulement ; leur regroupement n’est pas gardé</translation>
+    </message>
+    <message>
+        <source>%1 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1 caractères n’ont pas de forme Windows-1252 et sont devenus « ? »</translation>
+    </message>
+    <message>
+        <source>measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the like): %1 dropped</source>
+        <translation>mesures autres que Min, Max, UMethLower, UMethUpper et Mean (N, SD et autres) : %1 abandonnées</translation>
+    </message>
+    <message>
+        <source>%1 texts of over %2 bytes were cut there</source>
+        <translation>%1 textes de plus de %2 octets y ont été coupés</translation>
+    </message>
+    <message>
+        <source>not an SDD file: line %1, column %2: %3</source>
+        <translation>pas un fichier SDD : ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not an SDD file: %1</source>
+        <translation>pas un fichier SDD : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>a NUL byte (is the file UTF-16 without its byte order mark?)</source>
+        <translation>un octet NUL (le fichier est-il en UTF-16 sans son indicateur d’ordre des octets ?)</translation>
+    </message>
+    <message>
+        <source>a quote that is never closed</source>
+        <translation>un guillemet qui n’est jamais fermé</translation>
+    </message>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>du texte après le guillemet fermant</translation>
+    </message>
+    <message>
+        <source>no state text</source>
+        <translation>pas de texte d’état</translation>
+    </message>
+    <message>
+        <source>the state text of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>le texte d’état de %1 caractères est raccourci à %2 : « %3 »</translation>
+    </message>
+    <message>
+        <source>no taxon name</source>
+        <translation>pas de nom de taxon</translation>
+    </message>
+    <message>
+        <source>the taxon name of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>le nom de taxon de %1 caractères est raccourci à %2 : « %3 »</translation>
+    </message>
+    <message>
+        <source>a character with no Windows-1252 form</source>
+        <translation>un caractère sans forme Windows-1252</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last cell is set to unknown (?)</source>
+        <translation>la ligne se termine ici ; sa dernière cellule est mise à inconnu (?)</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last %1 cells are set to unknown (?)</source>
+        <translation>la ligne se termine ici ; ses %1 dernières cellules sont mises à inconnu (?)</translation>
+    </message>
+    <message>
+        <source>no state texts in the first row</source>
+        <translation>pas de textes d’état dans la première ligne</translation>
+    </message>
+    <message>
+        <source>more than %1 states</source>
+        <translation>plus de %1 états</translation>
+    </message>
+    <message>
+        <source>more than %1 numeric characters</source>
+        <translation>plus de %1 caractères numériques</translation>
+    </message>
+    <message>
+        <source>a field beyond the last state</source>
+        <translation>un champ au-delà du dernier état</translation>
+    </message>
+    <message>
+        <source>more than %1 taxa</source>
+        <translation>plus de %1 taxons</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a cell (+ - * ?)</source>
+        <translation>« %1 » n’est pas une cellule (+ - * ?)</translation>
+    </message>
+    <message>
+        <source>no taxa: no row after the state texts</source>
+        <translation>pas de taxons : aucune ligne après les textes d’état</translation>
     </message>
 </context>
 <context>

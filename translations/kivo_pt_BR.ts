@@ -13,6 +13,213 @@
     </message>
 </context>
 <context>
+    <name>DeltaImport</name>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read; ignored</source>
+        <translation>%1: “%2” não pode ser lido; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: character %2 does not exist; ignored</source>
+        <translation>%1: o caráter %2 não existe; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: a second heading for character %2; ignored</source>
+        <translation>%1: um segundo título para o caráter %2; ignorado</translation>
+    </message>
+    <message>
+        <source>no *NUMBER OF CHARACTERS with a number</source>
+        <translation>não há *NUMBER OF CHARACTERS com um número</translation>
+    </message>
+    <message>
+        <source>characters %1 to %2: beyond the %3 characters an import reads; skipped</source>
+        <translation>caracteres %1 a %2: além dos %3 caracteres que uma importação lê; omitidos</translation>
+    </message>
+    <message>
+        <source>chars: &quot;%1&quot; has no character number; ignored</source>
+        <translation>chars: “%1” não tem número de caráter; ignorado</translation>
+    </message>
+    <message>
+        <source>chars, character %1</source>
+        <translation>chars, caráter %1</translation>
+    </message>
+    <message>
+        <source>%1: listed again; ignored</source>
+        <translation>%1: listado de novo; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: the text after state %2 cannot be read; ignored</source>
+        <translation>%1: o texto após o estado %2 não pode ser lido; ignorado</translation>
+    </message>
+    <message>
+        <source>%1: state %2 is out of order; ignored</source>
+        <translation>%1: o estado %2 está fora de ordem; ignorado</translation>
+    </message>
+    <message>
+        <source>no *CHARACTER LIST</source>
+        <translation>não há *CHARACTER LIST</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>item %1</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;/&quot; ends its name; skipped</source>
+        <translation>%1: nenhuma “/” termina seu nome; omitido</translation>
+    </message>
+    <message>
+        <source>character %1, %2: the character does not exist; ignored</source>
+        <translation>caráter %1, %2: o caráter não existe; ignorado</translation>
+    </message>
+    <message>
+        <source>no *ITEM DESCRIPTIONS</source>
+        <translation>não há *ITEM DESCRIPTIONS</translation>
+    </message>
+    <message>
+        <source>an integer character</source>
+        <translation>um caráter inteiro</translation>
+    </message>
+    <message>
+        <source>a real character</source>
+        <translation>um caráter real</translation>
+    </message>
+    <message>
+        <source>a text character</source>
+        <translation>um caráter de texto</translation>
+    </message>
+    <message>
+        <source>a multistate character</source>
+        <translation>um caráter multiestado</translation>
+    </message>
+    <message>
+        <source>character %1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>caráter %1: seus textos de estado são encurtados para %2 caracteres, como “%3”</translation>
+    </message>
+    <message>
+        <source>character %1: its name is shortened to &quot;%2&quot;</source>
+        <translation>caráter %1: seu nome é encurtado para “%2”</translation>
+    </message>
+    <message>
+        <source>(no feature)</source>
+        <translation>(sem descrição)</translation>
+    </message>
+    <message>
+        <source>character %1 %2: %3; skipped</source>
+        <translation>caráter %1 %2: %3; omitido</translation>
+    </message>
+    <message>
+        <source>over the %1 numeric characters an import keeps</source>
+        <translation>além dos %1 caracteres numéricos que uma importação mantém</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;, item %3: the value &quot;%4&quot; cannot be read (%5); left unknown</source>
+        <translation>caráter %1 “%2”, item %3: o valor “%4” não pode ser lido (%5); fica desconhecido</translation>
+    </message>
+    <message>
+        <source>%1, not in the character list</source>
+        <translation>%1, não está na lista de caracteres</translation>
+    </message>
+    <message>
+        <source>character %1: not in the character list; skipped</source>
+        <translation>caráter %1: não está na lista de caracteres; omitido</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; skipped</source>
+        <translation>caráter %1: %2 estados listados mas %3 declarados; omitido</translation>
+    </message>
+    <message>
+        <source>character %1: %2 states listed but %3 declared; the first %4 used</source>
+        <translation>caráter %1: %2 estados listados mas %3 declarados; usados os %4 primeiros</translation>
+    </message>
+    <message>
+        <source>over the editor&apos;s limit of %1 states</source>
+        <translation>além do limite do editor de %1 estados</translation>
+    </message>
+    <message>
+        <source>character %1: the implicit value %2 names no state; ignored</source>
+        <translation>caráter %1: o valor implícito %2 não nomeia nenhum estado; ignorado</translation>
+    </message>
+    <message>
+        <source>item %1: no name; named &quot;%2&quot;</source>
+        <translation>item %1: sem nome; chamado “%2”</translation>
+    </message>
+    <message>
+        <source>item %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>item %1: o nome de %2 caracteres é encurtado para %3: “%4”</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the value &quot;%3&quot; cannot be read; ignored</source>
+        <translation>caráter %1, item %2: o valor “%3” não pode ser lido; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: state %3 does not exist; ignored</source>
+        <translation>caráter %1, item %2: o estado %3 não existe; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: the character does not exist; ignored</source>
+        <translation>caráter %1, item %2: o caráter não existe; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1, item %2: recorded although character %3 makes it inapplicable; ignored</source>
+        <translation>caráter %1, item %2: registrado embora o caráter %3 o torne inaplicável; ignorado</translation>
+    </message>
+    <message>
+        <source>item %1: its name leaves no room in its record for its notes file; the notes are left out</source>
+        <translation>item %1: seu nome não deixa espaço no registro para seu arquivo de notas; as notas ficam de fora</translation>
+    </message>
+    <message>
+        <source>items %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>itens %1 a %2: além do limite do editor de %3 táxons; omitidos</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1: %2 caracteres não têm forma Windows-1252 e viraram “?”</translation>
+    </message>
+    <message>
+        <source>not a DELTA file: %1</source>
+        <translation>não é um arquivo DELTA: %1</translation>
+    </message>
+    <message>
+        <source>index: characters %1 to %2: over the index file&apos;s limit of %3 buttons; no buttons</source>
+        <translation>índice: caracteres %1 a %2: além do limite do arquivo de índice de %3 botões; sem botões</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n button</source>
+        <translation>
+            <numerusform>%n botão</numerusform>
+            <numerusform>%n botões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n buttons</source>
+        <translation>
+            <numerusform>%n botão</numerusform>
+            <numerusform>%n botões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups</source>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 of up to %3 consecutive characters</source>
+        <translation>%1, um por caráter multiestado, em %2 de até %3 caracteres consecutivos</translation>
+    </message>
+    <message>
+        <source>%1, one per multistate character, in %2 by the data set&apos;s character headings</source>
+        <translation>%1, um por caráter multiestado, em %2 segundo os títulos de caracteres do conjunto de dados</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Save changes to the %1 key?</source>
@@ -326,6 +533,13 @@
     <message>
         <source>Invalid numeric input</source>
         <translation>Entrada numérica inválida</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>... and %1 more like it</source>
+        <translation>... e mais %1 do mesmo tipo</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1628,272 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>Replace the web key there?  Its page, scripts and the folder files/ are replaced whole (files/ is emptied); the other files are left alone.</source>
         <translation>Substituir a chave web que está lá?  Sua página, seus scripts e a pasta files/ são substituídos por inteiro (files/ é esvaziada); os demais arquivos ficam como estão.</translation>
+    </message>
+</context>
+<context>
+    <name>SddImport</name>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; in no namespace, not &quot;Datasets&quot; of &quot;%2&quot;</source>
+        <translation>o documento não é SDD: seu elemento raiz é “%1” sem espaço de nomes, não “Datasets” de “%2”</translation>
+    </message>
+    <message>
+        <source>the document is not SDD: its root element is &quot;%1&quot; of the namespace &quot;%2&quot;, not &quot;Datasets&quot; of &quot;%3&quot;</source>
+        <translation>o documento não é SDD: seu elemento raiz é “%1” do espaço de nomes “%2”, não “Datasets” de “%3”</translation>
+    </message>
+    <message>
+        <source>coded description %1: the character &quot;%2&quot; does not exist; ignored</source>
+        <translation>descrição codificada %1: o caráter “%2” não existe; ignorado</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; does not exist; ignored</source>
+        <translation>descrição codificada %1, caráter “%2”: o estado “%3” não existe; ignorado</translation>
+    </message>
+    <message>
+        <source>coded description %1, character &quot;%2&quot;: the state &quot;%3&quot; is not one of its states; ignored</source>
+        <translation>descrição codificada %1, caráter “%2”: o estado “%3” não é um de seus estados; ignorado</translation>
+    </message>
+    <message>
+        <source>character %1 &quot;%2&quot;</source>
+        <translation>caráter %1 “%2”</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(sem rótulo)</translation>
+    </message>
+    <message>
+        <source>%1: no states; skipped</source>
+        <translation>%1: sem estados; omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2 states, over the editor&apos;s limit of %3 states; skipped</source>
+        <translation>%1: %2 estados, além do limite do editor de %3 estados; omitido</translation>
+    </message>
+    <message>
+        <source>%1: the state id &quot;%2&quot; is used twice; the first is kept</source>
+        <translation>%1: o identificador de estado “%2” é usado duas vezes; o primeiro é mantido</translation>
+    </message>
+    <message>
+        <source>%1: its name is shortened to &quot;%2&quot;</source>
+        <translation>%1: seu nome é encurtado para “%2”</translation>
+    </message>
+    <message>
+        <source>%1: its state texts are shortened to %2 characters, as &quot;%3&quot;</source>
+        <translation>%1: seus textos de estado são encurtados para %2 caracteres, como “%3”</translation>
+    </message>
+    <message>
+        <source>%1: over the %2 numeric characters an import keeps; skipped</source>
+        <translation>%1: além dos %2 caracteres numéricos que uma importação mantém; omitido</translation>
+    </message>
+    <message>
+        <source>coded description %1, character %2: the value &quot;%3&quot; cannot be read (%4); left unknown</source>
+        <translation>descrição codificada %1, caráter %2: o valor “%3” não pode ser lido (%4); fica desconhecido</translation>
+    </message>
+    <message>
+        <source>coded description %1: the taxon name &quot;%2&quot; does not exist; named by its own label</source>
+        <translation>descrição codificada %1: o nome de táxon “%2” não existe; nomeada pelo próprio rótulo</translation>
+    </message>
+    <message>
+        <source>coded description %1: &quot;/&quot;, &quot;|&quot; and &quot;&gt;&quot; in its name became blanks</source>
+        <translation>descrição codificada %1: “/”, “|” e “&gt;” no seu nome viraram espaços</translation>
+    </message>
+    <message>
+        <source>coded description %1: no name; named &quot;%2&quot;</source>
+        <translation>descrição codificada %1: sem nome; chamada “%2”</translation>
+    </message>
+    <message>
+        <source>coded description %1: the name of %2 characters is shortened to %3: &quot;%4&quot;</source>
+        <translation>descrição codificada %1: o nome de %2 caracteres é encurtado para %3: “%4”</translation>
+    </message>
+    <message>
+        <source>natural-language description %1: no coded description of its taxon; skipped</source>
+        <translation>descrição em linguagem natural %1: nenhuma descrição codificada do seu táxon; omitida</translation>
+    </message>
+    <message>
+        <source>is not a file beside the SDD file</source>
+        <translation>não é um arquivo ao lado do arquivo SDD</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>está faltando</translation>
+    </message>
+    <message>
+        <source>is not in the SDD file&apos;s folder</source>
+        <translation>não está na pasta do arquivo SDD</translation>
+    </message>
+    <message>
+        <source>is not a JPEG file</source>
+        <translation>não é um arquivo JPEG</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; does not exist</source>
+        <translation>táxon %1: o objeto de mídia “%2” não existe</translation>
+    </message>
+    <message>
+        <source>taxon %1: the media object &quot;%2&quot; %3; left out</source>
+        <translation>táxon %1: o objeto de mídia “%2” %3; deixado de fora</translation>
+    </message>
+    <message>
+        <source>is not an image</source>
+        <translation>não é uma imagem</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is one more than the one a taxon shows; left out</source>
+        <translation>táxon %1: a imagem “%2” é uma a mais que a única que um táxon mostra; deixada de fora</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its picture; left out</source>
+        <translation>táxon %1: seu registro não tem espaço para sua imagem; deixada de fora</translation>
+    </message>
+    <message>
+        <source>taxon %1: its record has no room for its notes; left out</source>
+        <translation>táxon %1: seu registro não tem espaço para suas notas; deixadas de fora</translation>
+    </message>
+    <message>
+        <source>the document holds no dataset</source>
+        <translation>o documento não contém nenhum conjunto de dados</translation>
+    </message>
+    <message>
+        <source>the file holds %1 datasets; the first is imported</source>
+        <translation>o arquivo contém %1 conjuntos de dados; o primeiro é importado</translation>
+    </message>
+    <message>
+        <source>coded descriptions %1 to %2: over the editor&apos;s limit of %3 taxa; skipped</source>
+        <translation>descrições codificadas %1 a %2: além do limite do editor de %3 táxons; omitidas</translation>
+    </message>
+    <message>
+        <source>descriptive concepts: %1 skipped</source>
+        <translation>conceitos descritivos: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>taxon hierarchies: %1 skipped</source>
+        <translation>hierarquias de táxons: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>identification keys: %1 skipped</source>
+        <translation>chaves de identificação: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>geographic areas: %1 skipped</source>
+        <translation>áreas geográficas: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>specimens: %1 skipped</source>
+        <translation>espécimes: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>agents: %1 skipped</source>
+        <translation>agentes: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>publications: %1 skipped</source>
+        <translation>publicações: %1 omitidas</translation>
+    </message>
+    <message>
+        <source>states that refer to concept states: %1 skipped</source>
+        <translation>estados que remetem a estados de conceito: %1 omitidos</translation>
+    </message>
+    <message>
+        <source>character trees: %1 read for their dependency rules only; their grouping is not kept</source>
+        <translation>árvores de caracteres: %1 lidas só por suas regras de dependência; seu agrupamento não é mantido</translation>
+    </message>
+    <message>
+        <source>%1 characters have no Windows-1252 form and became &quot;?&quot;</source>
+        <translation>%1 caracteres não têm forma Windows-1252 e viraram “?”</translation>
+    </message>
+    <message>
+        <source>measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the like): %1 dropped</source>
+        <translation>medidas além de Min, Max, UMethLower, UMethUpper e Mean (N, SD e afins): %1 descartadas</translation>
+    </message>
+    <message>
+        <source>%1 texts of over %2 bytes were cut there</source>
+        <translation>%1 textos com mais de %2 bytes foram cortados ali</translation>
+    </message>
+    <message>
+        <source>not an SDD file: line %1, column %2: %3</source>
+        <translation>não é um arquivo SDD: linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>not an SDD file: %1</source>
+        <translation>não é um arquivo SDD: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>a NUL byte (is the file UTF-16 without its byte order mark?)</source>
+        <translation>um byte NUL (o arquivo é UTF-16 sem sua marca de ordem de bytes?)</translation>
+    </message>
+    <message>
+        <source>a quote that is never closed</source>
+        <translation>aspas que nunca se fecham</translation>
+    </message>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>texto depois das aspas de fechamento</translation>
+    </message>
+    <message>
+        <source>no state text</source>
+        <translation>sem texto de estado</translation>
+    </message>
+    <message>
+        <source>the state text of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>o texto de estado de %1 caracteres é encurtado para %2: “%3”</translation>
+    </message>
+    <message>
+        <source>no taxon name</source>
+        <translation>sem nome de táxon</translation>
+    </message>
+    <message>
+        <source>the taxon name of %1 characters is shortened to %2: &quot;%3&quot;</source>
+        <translation>o nome de táxon de %1 caracteres é encurtado para %2: “%3”</translation>
+    </message>
+    <message>
+        <source>a character with no Windows-1252 form</source>
+        <translation>um caractere sem forma Windows-1252</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last cell is set to unknown (?)</source>
+        <translation>a linha termina aqui; sua última célula fica desconhecida (?)</translation>
+    </message>
+    <message>
+        <source>the row ends here; its last %1 cells are set to unknown (?)</source>
+        <translation>a linha termina aqui; suas últimas %1 células ficam desconhecidas (?)</translation>
+    </message>
+    <message>
+        <source>no state texts in the first row</source>
+        <translation>não há textos de estado na primeira linha</translation>
+    </message>
+    <message>
+        <source>more than %1 states</source>
+        <translation>mais de %1 estados</translation>
+    </message>
+    <message>
+        <source>more than %1 numeric characters</source>
+        <translation>mais de %1 caracteres numéricos</translation>
+    </message>
+    <message>
+        <source>a field beyond the last state</source>
+        <translation>um campo além do último estado</translation>
+    </message>
+    <message>
+        <source>more than %1 taxa</source>
+        <translation>mais de %1 táxons</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a cell (+ - * ?)</source>
+        <translation>“%1” não é uma célula (+ - * ?)</translation>
+    </message>
+    <message>
+        <source>no taxa: no row after the state texts</source>
+        <translation>sem táxons: nenhuma linha depois dos textos de estado</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "kivoedit/exchange/DeltaDirectives.h"
 #include "kivoedit/exchange/DeltaText.h"
+#include "platform/Translate.h"
 
 namespace kivoedit::delta {
 
@@ -110,6 +111,12 @@ std::optional<int> NumberAndDot(const std::string& text, std::size_t& i) {
     return n;
 }
 
+// A report line for a word or an entry that cannot be read, after the place it was found.
+std::string CannotBeRead(const std::string& where, const std::string& what) {
+    return platform::Args(platform::Translate("DeltaImport", "%1: \"%2\" cannot be read; ignored"),
+                          {where, what});
+}
+
 class Reader {
 public:
     Reader(DataSet& set, const std::string (&names)[3]) : set_(set), names_(names) {}
@@ -141,7 +148,9 @@ Character* Reader::CharacterAt(int number, const std::string& where) {
         return &set_.characters[number - 1];
     // Characters beyond those read were reported once, as a whole.
     if (number >= 1 && number <= set_.declaredCharacters) return nullptr;
-    Report(where + ": character " + std::to_string(number) + " does not exist; ignored");
+    Report(platform::Args(
+        platform::Translate("DeltaImport", "%1: character %2 does not exist; ignored"),
+        {where, std::to_string(number)}));
     return nullptr;
 }
 
@@ -153,7 +162,7 @@ void Reader::ForEachEntry(const Directive* directive, const std::string& where, 
         const std::size_t comma = word.find(',');
         const auto range = comma == std::string::npos ? std::nullopt : Range(word.substr(0, comma));
         if (!range || !apply(range->first, range->second, word.substr(comma + 1))) {
-            Report(where + ": \"" + word + "\" cannot be read; ignored");
+            Report(CannotBeRead(where, word));
         }
     }
 }
@@ -250,15 +259,16 @@ void Reader::TakeHeadings(const std::vector<Directive>& directives, const std::s
         const auto number = NumberAndDot(part, i);
         const std::size_t slash = number ? EndingSlash(part, i) : std::string::npos;
         if (!number || slash == std::string::npos) {
-            Report(where + ": \"#" + CollapseBlanks(part.substr(0, 20)) +
-                   "\" cannot be read; ignored");
+            Report(CannotBeRead(where, "#" + CollapseBlanks(part.substr(0, 20))));
             return;
         }
         if (!CharacterAt(*number, where)) return;
         std::optional<std::string>& heading = byCharacter[static_cast<std::size_t>(*number - 1)];
         if (heading) {
-            Report(where + ": a second heading for character " + std::to_string(*number) +
-                   "; ignored");
+            Report(
+                platform::Args(platform::Translate(
+                                   "DeltaImport", "%1: a second heading for character %2; ignored"),
+                               {where, std::to_string(*number)}));
             return;
         }
         heading = part.substr(i, slash - i);
@@ -273,12 +283,18 @@ void Reader::ReadSpecs(const std::string& text) {
     const Directive* count = FindDirective(directives, "NUMBER OF CHARACTERS");
     const std::vector<std::string> words = count ? Words(count->data) : std::vector<std::string>{};
     const auto n = words.size() == 1 ? Number(words[0]) : std::nullopt;
-    if (!n) throw NotDelta{names_[0], "no *NUMBER OF CHARACTERS with a number"};
+    if (!n) {
+        throw NotDelta{names_[0], platform::Translate("DeltaImport",
+                                                      "no *NUMBER OF CHARACTERS with a number")};
+    }
     set_.declaredCharacters = *n;
     if (*n > kMostCharacters) {
-        Report("characters " + std::to_string(kMostCharacters + 1) + " to " + std::to_string(*n) +
-               ": beyond the " + std::to_string(kMostCharacters) +
-               " characters an import reads; skipped");
+        Report(platform::Args(
+            platform::Translate(
+                "DeltaImport",
+                "characters %1 to %2: beyond the %3 characters an import reads; skipped"),
+            {std::to_string(kMostCharacters + 1), std::to_string(*n),
+             std::to_string(kMostCharacters)}));
     }
     set_.characters.resize(static_cast<std::size_t>(std::min(*n, kMostCharacters)));
     ReadTypes(FindDirective(directives, "CHARACTER TYPES"));
@@ -293,16 +309,21 @@ void Reader::ReadCharacter(const std::string& part) {
     std::size_t i = SkipBlanks(part, 0);
     const auto number = NumberAndDot(part, i);
     if (!number) {
-        Report("chars: \"#" + CollapseBlanks(part.substr(0, 20)) +
-               "\" has no character number; ignored");
+        Report(platform::Arg(
+            platform::Translate("DeltaImport", "chars: \"%1\" has no character number; ignored"),
+            "#" + CollapseBlanks(part.substr(0, 20))));
         return;
     }
-    const std::string where = "chars, character " + std::to_string(*number);
+    // The place for a report line, worded only when there is one.
+    const auto where = [&number] {
+        return platform::Arg(platform::Translate("DeltaImport", "chars, character %1"), *number);
+    };
     Character* character = CharacterAt(*number, "chars");
     if (!character) return;
     const std::size_t slash = EndingSlash(part, i);
     if (character->listed) {
-        Report(where + ": listed again; ignored");
+        Report(platform::Arg(platform::Translate("DeltaImport", "%1: listed again; ignored"),
+                             where()));
         return;
     }
     character->listed = true;
@@ -319,12 +340,16 @@ void Reader::ReadCharacter(const std::string& part) {
         const auto state = NumberAndDot(part, i);
         const std::size_t end = EndingSlash(part, i);
         if (!state || end == std::string::npos) {
-            Report(where + ": the text after state " + std::to_string(character->states.size()) +
-                   " cannot be read; ignored");
+            Report(platform::Args(
+                platform::Translate("DeltaImport",
+                                    "%1: the text after state %2 cannot be read; ignored"),
+                {where(), std::to_string(character->states.size())}));
             return;
         }
         if (*state != static_cast<int>(character->states.size()) + 1) {
-            Report(where + ": state " + std::to_string(*state) + " is out of order; ignored");
+            Report(platform::Args(
+                platform::Translate("DeltaImport", "%1: state %2 is out of order; ignored"),
+                {where(), std::to_string(*state)}));
         } else {
             character->states.push_back(part.substr(i, end - i));
         }
@@ -335,7 +360,7 @@ void Reader::ReadCharacter(const std::string& part) {
 void Reader::ReadChars(const std::string& text) {
     const std::vector<Directive> directives = SplitDirectives(text);
     const Directive* list = FindDirective(directives, "CHARACTER LIST");
-    if (!list) throw NotDelta{names_[1], "no *CHARACTER LIST"};
+    if (!list) throw NotDelta{names_[1], platform::Translate("DeltaImport", "no *CHARACTER LIST")};
     ForEachHashPart(list->data, [this](const std::string& part) { ReadCharacter(part); });
     TakeShow(directives);
     TakeHeadings(directives, "chars");
@@ -343,10 +368,14 @@ void Reader::ReadChars(const std::string& text) {
 
 // Reads item `number` (from 1) into `item`; false when it cannot be read (reported).
 bool Reader::ReadItem(const std::string& part, long long number, Item& item) {
-    const std::string where = "item " + std::to_string(number);
+    // The place for a report line, worded only when there is one.
+    const auto where = [number] {
+        return platform::Arg(platform::Translate("DeltaImport", "item %1"), number);
+    };
     const std::size_t slash = EndingSlash(part, 0);
     if (slash == std::string::npos) {
-        Report(where + ": no \"/\" ends its name; skipped");
+        Report(platform::Arg(
+            platform::Translate("DeltaImport", "%1: no \"/\" ends its name; skipped"), where()));
         return false;
     }
     item.name = part.substr(0, slash);
@@ -373,10 +402,12 @@ bool Reader::ReadItem(const std::string& part, long long number, Item& item) {
             } while (rest < word.size() && d > 0);
         }
         if (!character || (rest < word.size() && word[rest] != ',')) {
-            Report(where + ": \"" + word + "\" cannot be read; ignored");
+            Report(CannotBeRead(where(), word));
         } else if (*character > set_.declaredCharacters) {
-            Report("character " + std::to_string(*character) + ", " + where +
-                   ": the character does not exist; ignored");
+            Report(platform::Args(
+                platform::Translate("DeltaImport",
+                                    "character %1, %2: the character does not exist; ignored"),
+                {std::to_string(*character), where()}));
         } else if (*character <= static_cast<int>(given.size()) && !given[*character - 1]) {
             given[*character - 1] = true;
             const bool hasValue = rest < word.size();
@@ -403,7 +434,9 @@ bool Reader::ReadItem(const std::string& part, long long number, Item& item) {
 long long Reader::ReadItems(const std::string& text, const std::function<bool(Item&&)>& take) {
     const std::vector<Directive> directives = SplitDirectives(text);
     const Directive* descriptions = FindDirective(directives, "ITEM DESCRIPTIONS");
-    if (!descriptions) throw NotDelta{names_[2], "no *ITEM DESCRIPTIONS"};
+    if (!descriptions) {
+        throw NotDelta{names_[2], platform::Translate("DeltaImport", "no *ITEM DESCRIPTIONS")};
+    }
     long long count = 0;
     bool taking = true;
     Item item;

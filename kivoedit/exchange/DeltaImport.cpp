@@ -9,6 +9,7 @@
 #include "kivoedit/exchange/DeltaIndex.h"
 #include "kivoedit/exchange/DeltaText.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
@@ -17,6 +18,7 @@ namespace {
 using delta::Character;
 using delta::CharacterType;
 using delta::DataSet;
+using platform::Args;
 
 // What an item says about one multistate character.
 struct Values {
@@ -44,13 +46,13 @@ std::string Trimmed(std::string text) {
 const char* TypeName(CharacterType type) {
     switch (type) {
         case CharacterType::Integer:
-            return "an integer character";
+            return KIVO_TRANSLATE_NOOP("DeltaImport", "an integer character");
         case CharacterType::Real:
-            return "a real character";
+            return KIVO_TRANSLATE_NOOP("DeltaImport", "a real character");
         case CharacterType::Text:
-            return "a text character";
+            return KIVO_TRANSLATE_NOOP("DeltaImport", "a text character");
         default:
-            return "a multistate character";
+            return KIVO_TRANSLATE_NOOP("DeltaImport", "a multistate character");
     }
 }
 
@@ -116,9 +118,11 @@ void Importer::AddStateTexts(const Character& character, int count) {
          FeatureStateTexts(delta::CleanText(character.feature), states, firstShortened))
         key_.states.push_back(std::move(text));
     if (!firstShortened.empty()) {
-        Report("character " + std::to_string(&character - set_.characters.data() + 1) +
-               ": its state texts are shortened to " + std::to_string(kMaxStateText) +
-               " characters, as \"" + firstShortened + "\"");
+        Report(Args(platform::Translate(
+                        "DeltaImport",
+                        "character %1: its state texts are shortened to %2 characters, as \"%3\""),
+                    {std::to_string(&character - set_.characters.data() + 1),
+                     std::to_string(kMaxStateText), firstShortened}));
     }
 }
 
@@ -127,8 +131,9 @@ void Importer::AddPresenceText(const Character& character) {
     const std::string feature = delta::CleanText(character.feature);
     const std::string text = ShortenedText(feature);
     if (text != feature) {
-        Report("character " + std::to_string(&character - set_.characters.data() + 1) +
-               ": its name is shortened to \"" + text + "\"");
+        Report(Args(
+            platform::Translate("DeltaImport", "character %1: its name is shortened to \"%2\""),
+            {std::to_string(&character - set_.characters.data() + 1), text}));
     }
     key_.states.push_back(text);
 }
@@ -136,13 +141,16 @@ void Importer::AddPresenceText(const Character& character) {
 // The character's name in a report line: its feature, shortened.
 std::string CharacterName(const Character& character) {
     const std::string feature = delta::CleanText(character.feature);
-    return "\"" + ShortenedText(feature.empty() ? std::string("(no feature)") : feature, 60) + "\"";
+    return "\"" +
+           ShortenedText(
+               feature.empty() ? platform::Translate("DeltaImport", "(no feature)") : feature, 60) +
+           "\"";
 }
 
 void Importer::SkipCharacter(int number, const std::string& why) {
-    Report("character " + std::to_string(number) + " " +
-           CharacterName(set_.characters[static_cast<std::size_t>(number - 1)]) + ": " + why +
-           "; skipped");
+    Report(Args(platform::Translate("DeltaImport", "character %1 %2: %3; skipped"),
+                {std::to_string(number),
+                 CharacterName(set_.characters[static_cast<std::size_t>(number - 1)]), why}));
 }
 
 // An integer or real character becomes a numeric character, named by its feature, its unit
@@ -150,8 +158,10 @@ void Importer::SkipCharacter(int number, const std::string& why) {
 void Importer::KeepNumeric(int number) {
     const Character& character = set_.characters[static_cast<std::size_t>(number - 1)];
     if (static_cast<int>(key_.numeric.characters.size()) >= ImportedKey::MaxNumeric) {
-        SkipCharacter(number, "over the " + std::to_string(ImportedKey::MaxNumeric) +
-                                  " numeric characters an import keeps");
+        SkipCharacter(number, platform::Arg(platform::Translate(
+                                                "DeltaImport",
+                                                "over the %1 numeric characters an import keeps"),
+                                            ImportedKey::MaxNumeric));
         return;
     }
     keyformat::NumericCharacter numeric;
@@ -160,8 +170,9 @@ void Importer::KeepNumeric(int number) {
     if (name.empty()) name = "Character " + std::to_string(number);
     numeric.name = ShortenedText(name);
     if (numeric.name != name) {
-        Report("character " + std::to_string(number) + ": its name is shortened to \"" +
-               numeric.name + "\"");
+        Report(Args(
+            platform::Translate("DeltaImport", "character %1: its name is shortened to \"%2\""),
+            {std::to_string(number), numeric.name}));
     }
     numeric.unit = delta::CleanText(character.unit);
     numeric.kind = character.type == CharacterType::Integer ? keyformat::NumericKind::Integer
@@ -184,9 +195,12 @@ keyformat::NumericValue Importer::NumericValueOf(int number, int item,
             .characters[static_cast<std::size_t>(numericOf_[static_cast<std::size_t>(number - 1)])];
     const keyformat::NumericParse parse = keyformat::ParseNumericValue(text, character.kind);
     if (parse) return *parse.value;
-    Report("character " + std::to_string(number) + " \"" + ShortenedText(character.name, 60) +
-           "\", item " + std::to_string(item + 1) + ": the value \"" + ShortenedText(text, 40) +
-           "\" cannot be read (" + parse.refusal + "); left unknown");
+    Report(Args(
+        platform::Translate(
+            "DeltaImport",
+            "character %1 \"%2\", item %3: the value \"%4\" cannot be read (%5); left unknown"),
+        {std::to_string(number), ShortenedText(character.name, 60), std::to_string(item + 1),
+         ShortenedText(text, 40), platform::Translate("NumericValue", parse.refusal.c_str())}));
     return {};
 }
 
@@ -198,7 +212,6 @@ void Importer::ChooseCharacters() {
     bool full = false;
     for (int c = 1; c <= n; ++c) {
         const Character& character = set_.characters[static_cast<std::size_t>(c - 1)];
-        const std::string where = "character " + std::to_string(c);
         if ((character.type == CharacterType::Integer || character.type == CharacterType::Real) &&
             character.listed) {
             KeepNumeric(c);
@@ -209,20 +222,34 @@ void Importer::ChooseCharacters() {
             continue;
         }
         if (!character.Multistate()) {
-            SkipCharacter(c, std::string(TypeName(character.type)) + ", not in the character list");
+            SkipCharacter(
+                c,
+                platform::Arg(platform::Translate("DeltaImport", "%1, not in the character list"),
+                              platform::Translate("DeltaImport", TypeName(character.type))));
             continue;
         }
         if (!character.listed) {
-            Report(where + ": not in the character list; skipped");
+            Report(platform::Arg(
+                platform::Translate("DeltaImport",
+                                    "character %1: not in the character list; skipped"),
+                c));
             continue;
         }
         const int listed = static_cast<int>(character.states.size());
         const int count = std::min(listed, character.declaredStates);
         if (listed != character.declaredStates) {
-            Report(where + ": " + std::to_string(listed) + " states listed but " +
-                   std::to_string(character.declaredStates) + " declared; " +
-                   (count == 0 ? std::string("skipped")
-                               : "the first " + std::to_string(count) + " used"));
+            Report(
+                count == 0
+                    ? Args(platform::Translate(
+                               "DeltaImport",
+                               "character %1: %2 states listed but %3 declared; skipped"),
+                           {std::to_string(c), std::to_string(listed),
+                            std::to_string(character.declaredStates)})
+                    : Args(platform::Translate(
+                               "DeltaImport",
+                               "character %1: %2 states listed but %3 declared; the first %4 used"),
+                           {std::to_string(c), std::to_string(listed),
+                            std::to_string(character.declaredStates), std::to_string(count)}));
         }
         if (count == 0) continue;
         const bool presentAbsent = count == 2 &&
@@ -232,13 +259,17 @@ void Importer::ChooseCharacters() {
         // Once a character does not fit, none after it is taken: the key keeps the first ones.
         full = full || total + keyStates > ImportedKey::MaxItems;
         if (full) {
-            SkipCharacter(c, "over the editor's limit of " + std::to_string(ImportedKey::MaxItems) +
-                                 " states");
+            SkipCharacter(
+                c, platform::Arg(
+                       platform::Translate("DeltaImport", "over the editor's limit of %1 states"),
+                       ImportedKey::MaxItems));
             continue;
         }
         if (character.implicitValue && *character.implicitValue > count) {
-            Report(where + ": the implicit value " + std::to_string(*character.implicitValue) +
-                   " names no state; ignored");
+            Report(Args(
+                platform::Translate("DeltaImport",
+                                    "character %1: the implicit value %2 names no state; ignored"),
+                {std::to_string(c), std::to_string(*character.implicitValue)}));
         }
         keptIndex_[static_cast<std::size_t>(c - 1)] = static_cast<int>(kept_.size());
         kept_.push_back({c, total, keyStates, presentAbsent});
@@ -255,13 +286,16 @@ bool Importer::Add(const delta::Item& item) {
     std::string name = delta::CleanText(item.name);
     if (name.empty()) {
         name = "Item " + std::to_string(number);
-        Report("item " + std::to_string(number) + ": no name; named \"" + name + "\"");
+        Report(Args(platform::Translate("DeltaImport", "item %1: no name; named \"%2\""),
+                    {std::to_string(number), name}));
     }
     const std::string shortened = ShortenedText(name);
     if (shortened != name) {
-        Report("item " + std::to_string(number) + ": the name of " + std::to_string(name.size()) +
-               " characters is shortened to " + std::to_string(ImportedKey::MaxText) + ": \"" +
-               shortened + "\"");
+        Report(Args(
+            platform::Translate("DeltaImport",
+                                "item %1: the name of %2 characters is shortened to %3: \"%4\""),
+            {std::to_string(number), std::to_string(name.size()),
+             std::to_string(ImportedKey::MaxText), shortened}));
     }
     key_.taxa.push_back(shortened);
     FillItem(item, number - 1);
@@ -274,8 +308,6 @@ Values Importer::ReadValues(int number, int item, const delta::Attribute* attrib
     Values values;
     const std::string value =
         attribute && attribute->hasValue ? Trimmed(delta::WithoutComments(attribute->value)) : "";
-    const std::string where =
-        "character " + std::to_string(number) + ", item " + std::to_string(item + 1);
     bool unknown = false, inapplicable = false;
     std::vector<int> named;
     std::istringstream alternatives(value);
@@ -301,14 +333,21 @@ Values Importer::ReadValues(int number, int item, const delta::Attribute* attrib
             const bool digits = !a.empty() && !b.empty() && a.size() < 7 && b.size() < 7 &&
                                 (a + b).find_first_not_of("0123456789") == std::string::npos;
             if (!digits || std::stoi(a) > std::stoi(b)) {
-                Report(where + ": the value \"" + part + "\" cannot be read; ignored");
+                Report(Args(platform::Translate(
+                                "DeltaImport",
+                                "character %1, item %2: the value \"%3\" cannot be read; ignored"),
+                            {std::to_string(number), std::to_string(item + 1), part}));
                 continue;
             }
             for (int s = std::stoi(a); s <= std::stoi(b); ++s) {
                 if (s >= 1 && s <= count)
                     named.push_back(s);
                 else
-                    Report(where + ": state " + std::to_string(s) + " does not exist; ignored");
+                    Report(Args(
+                        platform::Translate(
+                            "DeltaImport",
+                            "character %1, item %2: state %3 does not exist; ignored"),
+                        {std::to_string(number), std::to_string(item + 1), std::to_string(s)}));
             }
         }
     }
@@ -400,8 +439,10 @@ void Importer::FillItem(const delta::Item& source, int item) {
         if (attribute.character > n && attribute.character <= set_.declaredCharacters) {
             continue;  // a character beyond those read
         } else if (attribute.character < 1 || attribute.character > n) {
-            Report("character " + std::to_string(attribute.character) + ", item " +
-                   std::to_string(item + 1) + ": the character does not exist; ignored");
+            Report(Args(
+                platform::Translate("DeltaImport",
+                                    "character %1, item %2: the character does not exist; ignored"),
+                {std::to_string(attribute.character), std::to_string(item + 1)}));
         } else if (!attributes[static_cast<std::size_t>(attribute.character - 1)]) {
             attributes[static_cast<std::size_t>(attribute.character - 1)] = &attribute;
         }
@@ -422,9 +463,12 @@ void Importer::FillItem(const delta::Item& source, int item) {
         if (Inapplicable(kept.number, status, madeBy, values)) {
             const int controller = madeBy[static_cast<std::size_t>(kept.number - 1)];
             if (controller != 0 && own.explicitly && !own.states.empty()) {
-                Report("character " + std::to_string(kept.number) + ", item " +
-                       std::to_string(item + 1) + ": recorded although character " +
-                       std::to_string(controller) + " makes it inapplicable; ignored");
+                Report(Args(platform::Translate(
+                                "DeltaImport",
+                                "character %1, item %2: recorded although character %3 makes it "
+                                "inapplicable; ignored"),
+                            {std::to_string(kept.number), std::to_string(item + 1),
+                             std::to_string(controller)}));
             }
             own = Values{};
             own.kind = Values::Inapplicable;
@@ -469,9 +513,11 @@ void Importer::AttachNotes() {
         std::snprintf(name, sizeof name, "N%04d.TXT", static_cast<int>(t) + 1);
         const std::string record = key_.taxa[t] + ">" + name;
         if (record.size() > ImportedKey::MaxText) {
-            Report("item " + std::to_string(t + 1) +
-                   ": its name leaves no room in its record for its notes file; the notes are "
-                   "left out");
+            Report(platform::Arg(
+                platform::Translate("DeltaImport",
+                                    "item %1: its name leaves no room in its record for its notes "
+                                    "file; the notes are left out"),
+                static_cast<long long>(t) + 1));
             continue;
         }
         std::string bytes;
@@ -506,9 +552,11 @@ void Importer::Begin() {
 
 ImportedKey Importer::Finish(long long itemsInFile) {
     if (itemsInFile > ImportedKey::MaxItems) {
-        Report("items " + std::to_string(ImportedKey::MaxItems + 1) + " to " +
-               std::to_string(itemsInFile) + ": over the editor's limit of " +
-               std::to_string(ImportedKey::MaxItems) + " taxa; skipped");
+        Report(
+            Args(platform::Translate("DeltaImport",
+                                     "items %1 to %2: over the editor's limit of %3 taxa; skipped"),
+                 {std::to_string(ImportedKey::MaxItems + 1), std::to_string(itemsInFile),
+                  std::to_string(ImportedKey::MaxItems)}));
     }
     // Item by item to states outer, taxa inner.
     const std::size_t taxa = key_.taxa.size(), states = key_.states.size();
@@ -553,8 +601,10 @@ ImportedKey ImportDeltaFolder(const std::string& folder) {
         int unmappable = 0;
         std::string text = delta::ToWin1252(keyformat::ReadTextFile(names[f]), unmappable);
         if (unmappable > 0) {
-            notes.Add(platform::NameOf(names[f]) + ": " + GroupedNumber(unmappable) +
-                      " characters have no Windows-1252 form and became \"?\"");
+            notes.Add(Args(
+                platform::Translate("DeltaImport",
+                                    "%1: %2 characters have no Windows-1252 form and became \"?\""),
+                {platform::NameOf(names[f]), GroupedNumber(unmappable)}));
         }
         return text;
     };
@@ -572,7 +622,9 @@ ImportedKey ImportDeltaFolder(const std::string& folder) {
             items, names[2], set, [&importer](delta::Item&& item) { return importer.Add(item); });
         return importer.Finish(count);
     } catch (const delta::NotDelta& error) {
-        throw keyformat::FileError(error.file, "not a DELTA file: " + error.what);
+        throw keyformat::FileError(
+            error.file,
+            platform::Arg(platform::Translate("DeltaImport", "not a DELTA file: %1"), error.what));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "keyformat/IndexFile.h"
 #include "kivoedit/exchange/DeltaText.h"
 #include "kivoedit/exchange/ImportedKey.h"
+#include "platform/Translate.h"
 
 namespace kivoedit::delta {
 
@@ -75,10 +76,12 @@ CharacterIndex IndexOfCharacters(const std::vector<KeyCharacter>& characters,
     const auto most = static_cast<std::size_t>(keyformat::kMaxIndexButtons);
     if (indexed.size() > most) {
         indexed.resize(most);
-        report.push_back("index: characters " + std::to_string(characters[most].number) + " to " +
-                         std::to_string(characters.back().number) +
-                         ": over the index file's limit of " +
-                         std::to_string(keyformat::kMaxIndexButtons) + " buttons; no buttons");
+        report.push_back(platform::Args(
+            platform::Translate("DeltaImport",
+                                "index: characters %1 to %2: over the index file's "
+                                "limit of %3 buttons; no buttons"),
+            {std::to_string(characters[most].number), std::to_string(characters.back().number),
+             std::to_string(keyformat::kMaxIndexButtons)}));
     }
     if (indexed.empty()) return index;
     if (headings.empty())
@@ -86,12 +89,24 @@ CharacterIndex IndexOfCharacters(const std::vector<KeyCharacter>& characters,
     else
         GroupByHeadings(index, indexed, headings);
     const std::size_t groups = index.groups.size();
-    note = std::to_string(indexed.size()) + (indexed.size() == 1 ? " button" : " buttons") +
-           ", one per multistate character, in " + std::to_string(groups) +
-           (groups == 1 ? " group" : " groups") +
-           (headings.empty()
-                ? " of up to " + std::to_string(kCharactersPerGroup) + " consecutive characters"
-                : " by the data set's character headings");
+    const int buttonCount = static_cast<int>(indexed.size());
+    const int groupCount = static_cast<int>(groups);
+    // English's own words for one; the catalogues give each language its plural forms.
+    const std::string buttonsText =
+        buttonCount == 1 ? platform::Translate("DeltaImport", "%n button", nullptr, buttonCount)
+                         : platform::Translate("DeltaImport", "%n buttons", nullptr, buttonCount);
+    const std::string groupsText =
+        groupCount == 1 ? platform::Translate("DeltaImport", "%n group", nullptr, groupCount)
+                        : platform::Translate("DeltaImport", "%n groups", nullptr, groupCount);
+    note = headings.empty()
+               ? platform::Args(platform::Translate("DeltaImport",
+                                                    "%1, one per multistate character, in %2 of "
+                                                    "up to %3 consecutive characters"),
+                                {buttonsText, groupsText, std::to_string(kCharactersPerGroup)})
+               : platform::Args(platform::Translate("DeltaImport",
+                                                    "%1, one per multistate character, in %2 by "
+                                                    "the data set's character headings"),
+                                {buttonsText, groupsText});
     return index;
 }
 

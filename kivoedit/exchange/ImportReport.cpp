@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/Translate.h"
+
 namespace kivoedit {
 
 namespace {
@@ -44,9 +46,9 @@ std::vector<std::string> ImportReport::Lines() const {
         out.push_back(lines_[i]);
         const Kind& kind = kinds_.at(kindOfLine_[i]);
         if (kind.lastShown == i && kind.count > kShownPerKind) {
-            out.push_back("... and " +
-                          GroupedNumber(static_cast<long long>(kind.count - kShownPerKind)) +
-                          " more like it");
+            out.push_back(
+                platform::Arg(platform::Translate("ImportReport", "... and %1 more like it"),
+                              GroupedNumber(static_cast<long long>(kind.count - kShownPerKind))));
         }
     }
     return out;

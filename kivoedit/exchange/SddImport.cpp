@@ -21,11 +21,15 @@
 #include "kivoedit/exchange/DeltaIndex.h"
 #include "kivoedit/exchange/XmlStream.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "platform/Win1252.h"
 
 namespace kivoedit {
 
 namespace {
+
+using platform::Arg;
+using platform::Args;
 
 // The most bytes kept of one text of the document (a label, a description); the rest is cut.
 constexpr std::size_t kMostText = 1024 * 1024;
@@ -286,12 +290,19 @@ void Importer::StartElement(std::string_view ns, std::string_view local,
                             const xml::Attributes& attributes) {
     if (path_.empty()) {
         if (ns != kSddNamespace || local != "Datasets") {
-            throw SddError("the document is not SDD: its root element is \"" + std::string(local) +
-                               "\"" +
-                               (ns.empty() ? std::string(" in no namespace")
-                                           : " of the namespace \"" + std::string(ns) + "\"") +
-                               ", not \"Datasets\" of \"" + std::string(kSddNamespace) + "\"",
-                           1, 1);
+            throw SddError(
+                ns.empty()
+                    ? Args(platform::Translate(
+                               "SddImport",
+                               "the document is not SDD: its root element is \"%1\" in no "
+                               "namespace, not \"Datasets\" of \"%2\""),
+                           {std::string(local), std::string(kSddNamespace)})
+                    : Args(platform::Translate(
+                               "SddImport",
+                               "the document is not SDD: its root element is \"%1\" of the "
+                               "namespace \"%2\", not \"Datasets\" of \"%3\""),
+                           {std::string(local), std::string(ns), std::string(kSddNamespace)}),
+                1, 1);
         }
         path_.emplace_back(local);
         return;
@@ -413,8 +424,10 @@ void Importer::StartCoding(const xml::Attributes& attributes) {
     const auto found = characters_.find(codingRef_);
     coding_ = -1;
     if (found == characters_.end()) {
-        Report("coded description " + std::to_string(descriptionNumber_) + ": the character \"" +
-               KeyText(codingRef_) + "\" does not exist; ignored");
+        Report(Args(
+            platform::Translate(
+                "SddImport", "coded description %1: the character \"%2\" does not exist; ignored"),
+            {std::to_string(descriptionNumber_), KeyText(codingRef_)}));
     } else if (found->second >= 0) {
         coding_ = found->second;
         description_->codings[coding_];  // recorded, perhaps with a status only
@@ -426,13 +439,20 @@ void Importer::StartCodedState(const xml::Attributes& attributes) {
     const char* ref = attributes.Find("ref");
     const std::string id = ref ? ref : "";
     const auto found = states_.find(id);
-    const std::string where = "coded description " + std::to_string(descriptionNumber_) +
-                              ", character \"" + KeyText(codingRef_) + "\": the state \"" +
-                              KeyText(id) + "\" ";
+    const std::initializer_list<std::string> where = {std::to_string(descriptionNumber_),
+                                                      KeyText(codingRef_), KeyText(id)};
     if (found == states_.end()) {
-        Report(where + "does not exist; ignored");
+        Report(Args(
+            platform::Translate("SddImport",
+                                "coded description %1, character \"%2\": the state \"%3\" does not "
+                                "exist; ignored"),
+            where));
     } else if (found->second.first != coding_) {
-        Report(where + "is not one of its states; ignored");
+        Report(Args(platform::Translate(
+                        "SddImport",
+                        "coded description %1, character \"%2\": the state \"%3\" is not one "
+                        "of its states; ignored"),
+                    where));
     } else {
         description_->codings[coding_].states.push_back(found->second.second);
     }
@@ -447,8 +467,10 @@ void Importer::EndElement() {
 
 std::string Importer::CharacterName(int number, const Labels& labels) {
     const std::string name = KeyText(Collapsed(labels.Chosen()));
-    return "character " + std::to_string(number) + " \"" +
-           ShortenedText(name.empty() ? std::string("(no label)") : name, 60) + "\"";
+    return Args(
+        platform::Translate("SddImport", "character %1 \"%2\""),
+        {std::to_string(number),
+         ShortenedText(name.empty() ? platform::Translate("SddImport", "(no label)") : name, 60)});
 }
 
 // The thing whose Representation the Label just read belongs to, or nullptr.
@@ -554,7 +576,7 @@ void Importer::EndCharacter() {
     }
     const int count = static_cast<int>(character.stateCount);
     if (count == 0) {
-        Report(name + ": no states; skipped");
+        Report(Arg(platform::Translate("SddImport", "%1: no states; skipped"), name));
         return;
     }
     std::vector<std::string> states;
@@ -568,9 +590,10 @@ void Importer::EndCharacter() {
     statesFull_ = statesFull_ || character.stateCount > ImportedKey::MaxItems ||
                   static_cast<int>(key_.states.size()) + keyStates > ImportedKey::MaxItems;
     if (statesFull_) {
-        Report(name + ": " + GroupedNumber(character.stateCount) +
-               " states, over the editor's limit of " + GroupedNumber(ImportedKey::MaxItems) +
-               " states; skipped");
+        Report(Args(
+            platform::Translate("SddImport",
+                                "%1: %2 states, over the editor's limit of %3 states; skipped"),
+            {name, GroupedNumber(character.stateCount), GroupedNumber(ImportedKey::MaxItems)}));
         return;
     }
     const int index = static_cast<int>(kept_.size());
@@ -588,14 +611,17 @@ void Importer::EndCharacter() {
                  .emplace(character.states[static_cast<std::size_t>(s)].first,
                           std::make_pair(index, s))
                  .second) {
-            Report(name + ": the state id \"" +
-                   KeyText(character.states[static_cast<std::size_t>(s)].first) +
-                   "\" is used twice; the first is kept");
+            Report(
+                Args(platform::Translate(
+                         "SddImport", "%1: the state id \"%2\" is used twice; the first is kept"),
+                     {name, KeyText(character.states[static_cast<std::size_t>(s)].first)}));
         }
     }
     if (presentAbsent) {
         const std::string text = ShortenedText(kept.name);
-        if (text != kept.name) Report(name + ": its name is shortened to \"" + text + "\"");
+        if (text != kept.name)
+            Report(Args(platform::Translate("SddImport", "%1: its name is shortened to \"%2\""),
+                        {name, text}));
         key_.states.push_back(text);
         return;
     }
@@ -603,8 +629,10 @@ void Importer::EndCharacter() {
     for (std::string& text : FeatureStateTexts(kept.name, states, firstShortened))
         key_.states.push_back(std::move(text));
     if (!firstShortened.empty()) {
-        Report(name + ": its state texts are shortened to " + std::to_string(ImportedKey::MaxText) +
-               " characters, as \"" + firstShortened + "\"");
+        Report(
+            Args(platform::Translate(
+                     "SddImport", "%1: its state texts are shortened to %2 characters, as \"%3\""),
+                 {name, std::to_string(ImportedKey::MaxText), firstShortened}));
     }
 }
 
@@ -612,15 +640,19 @@ void Importer::EndCharacter() {
 // unit's label the unit.
 void Importer::KeepNumeric(const CharacterRead& character, const std::string& name) {
     if (static_cast<int>(key_.numeric.characters.size()) >= ImportedKey::MaxNumeric) {
-        Report(name + ": over the " + std::to_string(ImportedKey::MaxNumeric) +
-               " numeric characters an import keeps; skipped");
+        Report(Args(platform::Translate(
+                        "SddImport", "%1: over the %2 numeric characters an import keeps; skipped"),
+                    {name, std::to_string(ImportedKey::MaxNumeric)}));
         return;
     }
     keyformat::NumericCharacter numeric;
     std::string label = KeyText(Collapsed(character.labels.Chosen()));
     if (label.empty()) label = "Character " + std::to_string(characterNumber_);
     numeric.name = ShortenedText(label);
-    if (numeric.name != label) Report(name + ": its name is shortened to \"" + numeric.name + "\"");
+    if (numeric.name != label) {
+        Report(Args(platform::Translate("SddImport", "%1: its name is shortened to \"%2\""),
+                    {name, numeric.name}));
+    }
     numeric.unit = KeyText(Collapsed(character.unit.Chosen()));
     numeric.kind = keyformat::NumericKind::Real;
     numericOf_[character.id] = static_cast<int>(key_.numeric.characters.size());
@@ -669,10 +701,13 @@ void Importer::FillNumbers(const Description& description) {
             if (parse) {
                 value = *parse.value;
             } else {
-                Report("coded description " + std::to_string(descriptionNumber_) + ", character " +
-                       std::to_string(numericNumbers_[c]) + ": the value \"" +
-                       ShortenedText(KeyText(text), 40) + "\" cannot be read (" + parse.refusal +
-                       "); left unknown");
+                Report(Args(platform::Translate(
+                                "SddImport",
+                                "coded description %1, character %2: the value \"%3\" cannot be "
+                                "read (%4); left unknown"),
+                            {std::to_string(descriptionNumber_), std::to_string(numericNumbers_[c]),
+                             ShortenedText(KeyText(text), 40),
+                             platform::Translate("NumericValue", parse.refusal.c_str())}));
             }
         }
         key_.numeric.values[c].push_back(std::move(value));
@@ -772,8 +807,11 @@ void Importer::EndDescription() {
     std::string scientific, common;
     const auto name = taxonNames_.find(description.scope);
     if (!description.scope.empty() && name == taxonNames_.end()) {
-        Report("coded description " + std::to_string(descriptionNumber_) + ": the taxon name \"" +
-               KeyText(description.scope) + "\" does not exist; named by its own label");
+        Report(Args(platform::Translate(
+                        "SddImport",
+                        "coded description %1: the taxon name \"%2\" does not exist; named by its "
+                        "own label"),
+                    {std::to_string(descriptionNumber_), KeyText(description.scope)}));
     }
     if (name != taxonNames_.end()) {
         scientific = KeyText(name->second.scientific);
@@ -790,22 +828,27 @@ void Importer::EndDescription() {
     };
     const std::string cleanScientific = plain(scientific, "/|>"), cleanCommon = plain(common, "|>");
     if (cleanScientific != scientific || cleanCommon != common) {
-        Report("coded description " + std::to_string(descriptionNumber_) +
-               ": \"/\", \"|\" and \">\" in its name became blanks");
+        Report(Arg(platform::Translate(
+                       "SddImport",
+                       "coded description %1: \"/\", \"|\" and \">\" in its name became blanks"),
+                   std::to_string(descriptionNumber_)));
     }
     scientific = cleanScientific;
     common = cleanCommon;
     if (scientific.empty()) {
         scientific = "Taxon " + std::to_string(number);
-        Report("coded description " + std::to_string(descriptionNumber_) + ": no name; named \"" +
-               scientific + "\"");
+        Report(Args(platform::Translate("SddImport", "coded description %1: no name; named \"%2\""),
+                    {std::to_string(descriptionNumber_), scientific}));
     }
     const std::string whole = common.empty() ? scientific : scientific + "/" + common;
     const std::string record = ShortenedText(whole);
     if (record != whole) {
-        Report("coded description " + std::to_string(descriptionNumber_) + ": the name of " +
-               std::to_string(whole.size()) + " characters is shortened to " +
-               std::to_string(ImportedKey::MaxText) + ": \"" + record + "\"");
+        Report(
+            Args(platform::Translate(
+                     "SddImport",
+                     "coded description %1: the name of %2 characters is shortened to %3: \"%4\""),
+                 {std::to_string(descriptionNumber_), std::to_string(whole.size()),
+                  std::to_string(ImportedKey::MaxText), record}));
     }
     key_.taxa.push_back(record);
     FillCells(description);
@@ -824,8 +867,11 @@ void Importer::EndNaturalLanguage() {
     const std::string text = KeyText(nldText_);
     const auto taxon = taxonOfName_.find(nldScope_);
     if (taxon == taxonOfName_.end()) {
-        Report("natural-language description " + std::to_string(nldNumber_) +
-               ": no coded description of its taxon; skipped");
+        Report(
+            Arg(platform::Translate(
+                    "SddImport",
+                    "natural-language description %1: no coded description of its taxon; skipped"),
+                std::to_string(nldNumber_)));
     } else if (!text.empty()) {
         const auto t = static_cast<std::size_t>(taxon->second);
         notes_[t].push_back(text);
@@ -841,7 +887,7 @@ std::optional<std::string> Importer::LocalPicture(const std::string& href, std::
     const bool url = href.find(':') != std::string::npos;
     if (mediaFolder_.empty() || href.empty() || url || href.front() == '/' ||
         href.find('\\') != std::string::npos || href.find("..") != std::string::npos) {
-        why = "is not a file beside the SDD file";
+        why = platform::Translate("SddImport", "is not a file beside the SDD file");
         return std::nullopt;
     }
     const std::string path = platform::ResolveCase(mediaFolder_ + href);
@@ -849,11 +895,11 @@ std::optional<std::string> Importer::LocalPicture(const std::string& href, std::
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
         !::realpath(path.c_str(), real) || !::realpath(mediaFolder_.c_str(), folder)) {
-        why = "is missing";
+        why = platform::Translate("SddImport", "is missing");
         return std::nullopt;
     }
     if (std::string(real).rfind(std::string(folder) + "/", 0) != 0) {
-        why = "is not in the SDD file's folder";
+        why = platform::Translate("SddImport", "is not in the SDD file's folder");
         return std::nullopt;
     }
     unsigned char head[3] = {0, 0, 0};
@@ -862,7 +908,7 @@ std::optional<std::string> Importer::LocalPicture(const std::string& href, std::
                       head[2] == 0xFF;
     if (fd >= 0) ::close(fd);
     if (!jpeg) {
-        why = "is not a JPEG file";
+        why = platform::Translate("SddImport", "is not a JPEG file");
         return std::nullopt;
     }
     return path;
@@ -914,24 +960,33 @@ std::string Importer::NotesName(const std::string& label, int taxon) {
 void Importer::AttachCompanions() {
     for (std::size_t t = 0; t < key_.taxa.size(); ++t) {
         const int taxon = static_cast<int>(t);
-        const std::string where = "taxon " + std::to_string(t + 1);
+        const std::string where = std::to_string(t + 1);
         std::string picture, picturePath;
         for (const std::string& id : media_[t]) {
             const auto object = mediaObjects_.find(id);
             std::string why;
             if (object == mediaObjects_.end()) {
-                Report(where + ": the media object \"" + KeyText(id) + "\" does not exist");
+                Report(Args(platform::Translate("SddImport",
+                                                "taxon %1: the media object \"%2\" does not exist"),
+                            {where, KeyText(id)}));
                 continue;
             }
             const std::string href = KeyText(object->second.href);
             const auto path = LocalPicture(object->second.href, why);
             if (object->second.type != "Image" || !path) {
-                Report(where + ": the media object \"" + href + "\" " +
-                       (object->second.type != "Image" ? "is not an image" : why) + "; left out");
+                Report(Args(platform::Translate("SddImport",
+                                                "taxon %1: the media object \"%2\" %3; left out"),
+                            {where, href,
+                             object->second.type != "Image"
+                                 ? platform::Translate("SddImport", "is not an image")
+                                 : why}));
             } else if (!picture.empty()) {
-                Report(where + ": the picture \"" + href +
-                       "\" is one more than the one a taxon "
-                       "shows; left out");
+                Report(
+                    Args(platform::Translate(
+                             "SddImport",
+                             "taxon %1: the picture \"%2\" is one more than the one a taxon shows; "
+                             "left out"),
+                         {where, href}));
             } else {
                 picture = PictureReference(object->second.href, taxon);
                 picturePath = *path;
@@ -960,9 +1015,14 @@ void Importer::AttachCompanions() {
             keepPicture = keepNotes = false;
         }
         if (!picture.empty() && !keepPicture)
-            Report(where + ": its record has no room for its picture; left out");
+            Report(
+                Arg(platform::Translate(
+                        "SddImport", "taxon %1: its record has no room for its picture; left out"),
+                    where));
         if (!notes.empty() && !keepNotes)
-            Report(where + ": its record has no room for its notes; left out");
+            Report(Arg(platform::Translate(
+                           "SddImport", "taxon %1: its record has no room for its notes; left out"),
+                       where));
         key_.taxa[t] = record;
         if (keepPicture) key_.companions.push_back({picture + ".JPG", "", picturePath});
         if (keepNotes) key_.companions.push_back({notesName, notes, ""});
@@ -970,16 +1030,21 @@ void Importer::AttachCompanions() {
 }
 
 ImportedKey Importer::Finish() {
-    if (datasets_ == 0) throw SddError("the document holds no dataset", 0, 0);
+    if (datasets_ == 0)
+        throw SddError(platform::Translate("SddImport", "the document holds no dataset"), 0, 0);
     if (!rulesResolved_) ResolveRules();
     if (datasets_ > 1) {
-        Report("the file holds " + std::to_string(datasets_) + " datasets; the first is imported");
+        Report(Arg(
+            platform::Translate("SddImport", "the file holds %1 datasets; the first is imported"),
+            datasets_));
     }
     if (descriptionsOverLimit_ > 0) {
-        Report("coded descriptions " + std::to_string(ImportedKey::MaxItems + 1) + " to " +
-               std::to_string(ImportedKey::MaxItems + descriptionsOverLimit_) +
-               ": over the editor's limit of " + GroupedNumber(ImportedKey::MaxItems) +
-               " taxa; skipped");
+        Report(Args(platform::Translate(
+                        "SddImport",
+                        "coded descriptions %1 to %2: over the editor's limit of %3 taxa; skipped"),
+                    {std::to_string(ImportedKey::MaxItems + 1),
+                     std::to_string(ImportedKey::MaxItems + descriptionsOverLimit_),
+                     GroupedNumber(ImportedKey::MaxItems)}));
     }
     AttachCompanions();
     const std::size_t taxa = key_.taxa.size(), states = key_.states.size();
@@ -1005,37 +1070,47 @@ ImportedKey Importer::Finish() {
         key_.titleLines.push_back(detail.substr(start, end - start));
         start = end + 1;
     }
-    static const std::map<std::string, std::string> kKinds = {
-        {"DescriptiveConcepts", "descriptive concepts"},
-        {"TaxonHierarchies", "taxon hierarchies"},
-        {"IdentificationKeys", "identification keys"},
-        {"GeographicAreas", "geographic areas"},
-        {"Specimens", "specimens"},
-        {"Agents", "agents"},
-        {"Publications", "publications"},
-        {"StateReference", "states that refer to concept states"},
+    static const std::map<std::string, const char*> kKinds = {
+        {"DescriptiveConcepts",
+         KIVO_TRANSLATE_NOOP("SddImport", "descriptive concepts: %1 skipped")},
+        {"TaxonHierarchies", KIVO_TRANSLATE_NOOP("SddImport", "taxon hierarchies: %1 skipped")},
+        {"IdentificationKeys", KIVO_TRANSLATE_NOOP("SddImport", "identification keys: %1 skipped")},
+        {"GeographicAreas", KIVO_TRANSLATE_NOOP("SddImport", "geographic areas: %1 skipped")},
+        {"Specimens", KIVO_TRANSLATE_NOOP("SddImport", "specimens: %1 skipped")},
+        {"Agents", KIVO_TRANSLATE_NOOP("SddImport", "agents: %1 skipped")},
+        {"Publications", KIVO_TRANSLATE_NOOP("SddImport", "publications: %1 skipped")},
+        {"StateReference",
+         KIVO_TRANSLATE_NOOP("SddImport", "states that refer to concept states: %1 skipped")},
     };
     for (const auto& [kind, count] : skippedKinds_) {
         const auto name = kKinds.find(kind);
-        if (name != kKinds.end()) Report(name->second + ": " + GroupedNumber(count) + " skipped");
+        if (name != kKinds.end())
+            Report(Arg(platform::Translate("SddImport", name->second), GroupedNumber(count)));
     }
     if (trees_ > 0) {
-        Report("character trees: " + GroupedNumber(trees_) +
-               " read for their dependency rules only; their grouping is not kept");
+        Report(
+            Arg(platform::Translate(
+                    "SddImport",
+                    "character trees: %1 read for their dependency rules only; their grouping is "
+                    "not kept"),
+                GroupedNumber(trees_)));
     }
     if (unmappable_ > 0) {
-        Report(GroupedNumber(unmappable_) +
-               " characters have no Windows-1252 form and became \"?\"");
+        Report(Arg(platform::Translate("SddImport",
+                                       "%1 characters have no Windows-1252 form and became \"?\""),
+                   GroupedNumber(unmappable_)));
     }
     if (droppedMeasures_ > 0) {
         Report(
-            "measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the "
-            "like): " +
-            GroupedNumber(droppedMeasures_) + " dropped");
+            Arg(platform::Translate(
+                    "SddImport",
+                    "measures other than Min, Max, UMethLower, UMethUpper and Mean (N, SD and the "
+                    "like): %1 dropped"),
+                GroupedNumber(droppedMeasures_)));
     }
     if (cutTexts_ > 0) {
-        Report(GroupedNumber(cutTexts_) + " texts of over " + GroupedNumber(kMostText) +
-               " bytes were cut there");
+        Report(Args(platform::Translate("SddImport", "%1 texts of over %2 bytes were cut there"),
+                    {GroupedNumber(cutTexts_), GroupedNumber(kMostText)}));
     }
     key_.report = report_.Lines();
     key_.reportedThings = report_.Total();
@@ -1081,17 +1156,18 @@ ImportedKey ImportSddFile(const std::string& path) {
         for (;;) {
             const ssize_t got = ::read(fd, buffer, most);
             if (got >= 0) return static_cast<std::size_t>(got);
-            if (errno != EINTR) throw keyformat::FileError(path, std::strerror(errno));
+            if (errno != EINTR) throw keyformat::FileError::FromErrno(path, errno);
         }
     };
     try {
         return ImportSdd(read, platform::FolderOf(path));
     } catch (const SddError& error) {
-        const std::string where = error.line() > 0
-                                      ? "line " + std::to_string(error.line()) + ", column " +
-                                            std::to_string(error.column()) + ": "
-                                      : std::string();
-        throw keyformat::FileError(path, "not an SDD file: " + where + error.what());
+        throw keyformat::FileError(
+            path,
+            error.line() > 0
+                ? Args(platform::Translate("SddImport", "not an SDD file: line %1, column %2: %3"),
+                       {std::to_string(error.line()), std::to_string(error.column()), error.what()})
+                : Arg(platform::Translate("SddImport", "not an SDD file: %1"), error.what()));
     }
 }
 

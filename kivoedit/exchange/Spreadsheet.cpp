@@ -13,13 +13,14 @@
 #include "kivoedit/model/CellSpelling.h"
 #include "kivoedit/model/FileReplacement.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "platform/Win1252.h"
 
 namespace kivoedit {
 
 SpreadsheetError::SpreadsheetError(int row, int column, const std::string& what)
-    : std::runtime_error("row " + std::to_string(row) + ", column " + std::to_string(column) +
-                         ": " + what),
+    : std::runtime_error(platform::Args(platform::Translate("Spreadsheet", "row %1, column %2: %3"),
+                                        {std::to_string(row), std::to_string(column), what})),
       row_(row),
       column_(column) {}
 
@@ -128,9 +129,11 @@ public:
             std::string field = Field(column);
             // A NUL would cut the text where it stands; a text file holds none.
             if (field.find('\0') != std::string::npos) {
-                throw SpreadsheetError(row_, column,
-                                       "a NUL byte (is the file UTF-16 without its byte order "
-                                       "mark?)");
+                throw SpreadsheetError(
+                    row_, column,
+                    platform::Translate(
+                        "Spreadsheet",
+                        "a NUL byte (is the file UTF-16 without its byte order mark?)"));
             }
             if (fields.size() < most) {
                 fields.push_back(std::move(field));
@@ -156,7 +159,9 @@ private:
             ++pos_;
             for (;;) {
                 if (pos_ >= text_.size())
-                    throw SpreadsheetError(row_, column, "a quote that is never closed");
+                    throw SpreadsheetError(
+                        row_, column,
+                        platform::Translate("Spreadsheet", "a quote that is never closed"));
                 const char c = text_[pos_++];
                 if (c == '"' && pos_ < text_.size() && text_[pos_] == '"')
                     field += '"', ++pos_;
@@ -167,7 +172,9 @@ private:
             }
             if (pos_ < text_.size() && text_[pos_] != separator_ && text_[pos_] != '\r' &&
                 text_[pos_] != '\n') {
-                throw SpreadsheetError(row_, column, "text after the closing quote");
+                throw SpreadsheetError(
+                    row_, column,
+                    platform::Translate("Spreadsheet", "text after the closing quote"));
             }
             return field;
         }
@@ -208,22 +215,44 @@ bool AllEmpty(const std::vector<std::string>& fields) {
     return true;
 }
 
-std::string Where(int row, int column) {
-    return "row " + std::to_string(row) + ", column " + std::to_string(column);
+// A report line about the cell at row, column.
+std::string AtCell(int row, int column, const std::string& what) {
+    return platform::Args(platform::Translate("Spreadsheet", "row %1, column %2: %3"),
+                          {std::to_string(row), std::to_string(column), what});
 }
 
+// What is said of a name or state text: that it is missing, or that it was shortened.
+struct TextKind {
+    const char* missing;
+    const char* shortened;
+};
+const TextKind kStateText = {
+    KIVO_TRANSLATE_NOOP("Spreadsheet", "no state text"),
+    KIVO_TRANSLATE_NOOP("Spreadsheet",
+                        "the state text of %1 characters is shortened to %2: \"%3\"")};
+const TextKind kTaxonName = {
+    KIVO_TRANSLATE_NOOP("Spreadsheet", "no taxon name"),
+    KIVO_TRANSLATE_NOOP("Spreadsheet",
+                        "the taxon name of %1 characters is shortened to %2: \"%3\"")};
+
 // A name or state text in Windows-1252, shortened (and reported) where the key cannot hold it.
-std::string KeyText(const std::string& field, int row, int column, const char* what,
+std::string KeyText(const std::string& field, int row, int column, const TextKind& what,
                     ImportedKey& key) {
     const std::string text = Restored(Trimmed(field));
-    if (text.empty()) throw SpreadsheetError(row, column, std::string("no ") + what);
+    if (text.empty())
+        throw SpreadsheetError(row, column, platform::Translate("Spreadsheet", what.missing));
     const auto bytes = platform::Utf8ToWin1252(text);
-    if (!bytes) throw SpreadsheetError(row, column, "a character with no Windows-1252 form");
+    if (!bytes)
+        throw SpreadsheetError(
+            row, column,
+            platform::Translate("Spreadsheet", "a character with no Windows-1252 form"));
     std::string shortened = ShortenedText(*bytes);
     if (shortened != *bytes) {
-        key.report.push_back(Where(row, column) + ": the " + what + " of " +
-                             std::to_string(bytes->size()) + " characters is shortened to " +
-                             std::to_string(ImportedKey::MaxText) + ": \"" + shortened + "\"");
+        key.report.push_back(AtCell(
+            row, column,
+            platform::Args(
+                platform::Translate("Spreadsheet", what.shortened),
+                {std::to_string(bytes->size()), std::to_string(ImportedKey::MaxText), shortened})));
     }
     return shortened;
 }
@@ -233,9 +262,17 @@ keyformat::NumericValue NumericCell(const std::string& field, int row, int colum
                                     const keyformat::NumericCharacter& character) {
     const std::string text = Restored(Trimmed(field));
     const auto bytes = platform::Utf8ToWin1252(text);
-    if (!bytes) throw SpreadsheetError(row, column, "a character with no Windows-1252 form");
+    if (!bytes)
+        throw SpreadsheetError(
+            row, column,
+            platform::Translate("Spreadsheet", "a character with no Windows-1252 form"));
     const keyformat::NumericParse parse = keyformat::ParseNumericValue(*bytes, character.kind);
-    if (!parse) throw SpreadsheetError(row, column, "\"" + text + "\": " + parse.refusal);
+    if (!parse) {
+        throw SpreadsheetError(
+            row, column,
+            platform::Args(platform::Translate("Spreadsheet", "\"%1\": %2"),
+                           {text, platform::Translate("NumericValue", parse.refusal.c_str())}));
+    }
     return *parse.value;
 }
 
@@ -243,10 +280,15 @@ keyformat::NumericValue NumericCell(const std::string& field, int row, int colum
 // cells are unknown, and the report says so.
 void ReportShortRow(int row, std::size_t fields, std::size_t stateCount, ImportedKey& key) {
     const std::size_t missing = stateCount + 1 - fields;
-    key.report.push_back(Where(row, static_cast<int>(fields) + 1) + ": the row ends here; " +
-                         (missing == 1 ? std::string("its last cell is")
-                                       : "its last " + std::to_string(missing) + " cells are") +
-                         " set to unknown (?)");
+    key.report.push_back(AtCell(
+        row, static_cast<int>(fields) + 1,
+        missing == 1
+            ? platform::Translate("Spreadsheet",
+                                  "the row ends here; its last cell is set to unknown (?)")
+            : platform::Arg(
+                  platform::Translate(
+                      "Spreadsheet", "the row ends here; its last %1 cells are set to unknown (?)"),
+                  static_cast<long long>(missing))));
 }
 
 // A numeric column's header: "Leaf length [real, mm]" or "Stamens [integer]", the kind (and
@@ -293,7 +335,8 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
     ImportedKey key;
     const std::size_t mostColumns = static_cast<std::size_t>(ImportedKey::MaxItems) + 1;
     if (!reader.Next(fields, mostColumns) || AllEmpty(fields))
-        throw SpreadsheetError(1, 2, "no state texts in the first row");
+        throw SpreadsheetError(
+            1, 2, platform::Translate("Spreadsheet", "no state texts in the first row"));
     while (fields.size() > 1 && Trimmed(fields.back()).empty()) fields.pop_back();
     // Per column after the first: its state, or its numeric character as -1 - index.
     std::vector<int> columnOf;
@@ -301,7 +344,8 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
         if (static_cast<int>(c) > ImportedKey::MaxItems) {
             throw SpreadsheetError(
                 1, static_cast<int>(c) + 1,
-                "more than " + std::to_string(ImportedKey::MaxItems) + " states");
+                platform::Arg(platform::Translate("Spreadsheet", "more than %1 states"),
+                              ImportedKey::MaxItems));
         }
         const auto header = platform::Utf8ToWin1252(Restored(Trimmed(fields[c])));
         if (auto numeric = header ? NumericHeader(*header) : std::nullopt) {
@@ -312,7 +356,9 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
             if (static_cast<int>(key.numeric.characters.size()) == ImportedKey::MaxNumeric) {
                 throw SpreadsheetError(
                     1, static_cast<int>(c) + 1,
-                    "more than " + std::to_string(ImportedKey::MaxNumeric) + " numeric characters");
+                    platform::Arg(
+                        platform::Translate("Spreadsheet", "more than %1 numeric characters"),
+                        ImportedKey::MaxNumeric));
             }
             columnOf.push_back(-1 - static_cast<int>(key.numeric.characters.size()));
             key.numeric.characters.push_back(std::move(*numeric));
@@ -320,10 +366,12 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
         } else {
             columnOf.push_back(static_cast<int>(key.states.size()));
             key.states.push_back(
-                KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, "state text", key));
+                KeyText(fields[c], reader.row(), static_cast<int>(c) + 1, kStateText, key));
         }
     }
-    if (key.states.empty()) throw SpreadsheetError(1, 2, "no state texts in the first row");
+    if (key.states.empty())
+        throw SpreadsheetError(
+            1, 2, platform::Translate("Spreadsheet", "no state texts in the first row"));
     const std::size_t stateCount = key.states.size();
     const std::size_t columnCount = columnOf.size();
     std::string rowCells;  // taxa outer while reading; turned to states outer below
@@ -331,12 +379,16 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
         if (AllEmpty(fields)) continue;
         const int row = reader.row();
         if (reader.beyondColumn() != 0)
-            throw SpreadsheetError(row, reader.beyondColumn(), "a field beyond the last state");
+            throw SpreadsheetError(
+                row, reader.beyondColumn(),
+                platform::Translate("Spreadsheet", "a field beyond the last state"));
         if (static_cast<int>(key.taxa.size()) == ImportedKey::MaxItems) {
-            throw SpreadsheetError(row, 1,
-                                   "more than " + std::to_string(ImportedKey::MaxItems) + " taxa");
+            throw SpreadsheetError(
+                row, 1,
+                platform::Arg(platform::Translate("Spreadsheet", "more than %1 taxa"),
+                              ImportedKey::MaxItems));
         }
-        key.taxa.push_back(KeyText(fields[0], row, 1, "taxon name", key));
+        key.taxa.push_back(KeyText(fields[0], row, 1, kTaxonName, key));
         if (fields.size() <= columnCount) ReportShortRow(row, fields.size(), columnCount, key);
         for (std::size_t c = 1; c <= columnCount; ++c) {
             const int column = columnOf[c - 1];
@@ -349,18 +401,24 @@ ImportedKey ReadSpreadsheet(const std::string& bytes) {
             const auto cell =
                 c < fields.size() ? CellFromSpelling(fields[c]) : std::optional<char>('?');
             if (!cell)
-                throw SpreadsheetError(row, static_cast<int>(c) + 1,
-                                       "\"" + fields[c] + "\" is not a cell (+ - * ?)");
+                throw SpreadsheetError(
+                    row, static_cast<int>(c) + 1,
+                    platform::Arg(
+                        platform::Translate("Spreadsheet", "\"%1\" is not a cell (+ - * ?)"),
+                        fields[c]));
             rowCells += *cell;
         }
         for (std::size_t c = columnCount + 1; c < fields.size(); ++c) {
             if (!Trimmed(fields[c]).empty())
-                throw SpreadsheetError(row, static_cast<int>(c) + 1,
-                                       "a field beyond the last state");
+                throw SpreadsheetError(
+                    row, static_cast<int>(c) + 1,
+                    platform::Translate("Spreadsheet", "a field beyond the last state"));
         }
     }
     if (key.taxa.empty())
-        throw SpreadsheetError(reader.row() + 1, 1, "no taxa: no row after the state texts");
+        throw SpreadsheetError(
+            reader.row() + 1, 1,
+            platform::Translate("Spreadsheet", "no taxa: no row after the state texts"));
     const std::size_t taxa = key.taxa.size();
     key.cells.assign(taxa * stateCount, '?');
     for (std::size_t t = 0; t < taxa; ++t) {

@@ -2,6 +2,7 @@
 // key check's problems) in German with the German catalogue, and as today's English without one.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QString>
 #include <QTemporaryDir>
 #include <fstream>
@@ -12,6 +13,10 @@
 #include "keyformat/FileError.h"
 #include "keyformat/NumericFile.h"
 #include "keyformat/TextFile.h"
+#include "kivoedit/exchange/DeltaImport.h"
+#include "kivoedit/exchange/SddImport.h"
+#include "kivoedit/exchange/Spreadsheet.h"
+#include "kivoedit/model/KeyCheck.h"
 #include "platform/Translate.h"
 #include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
@@ -98,6 +103,79 @@ TEST_F(QtFreeTextsTest, FileErrorsSayWhatIsWrongWithTheFileInTheUsersLanguage) {
          [](const std::string&) { return keyformat::NumericNameRefusal("Leaf\tlength"); },
          "a name cannot hold a tab or a line break",
          "ein Name darf keinen Tabulator und keinen Zeilenumbruch enthalten"},
+    });
+}
+
+TEST_F(QtFreeTextsTest, ImportReportsAndFailedImportsSpeakTheUsersLanguage) {
+    Write("CELLS.CSV", "T,a\nPoa,q\n");
+    Write("ROOT.XML", "<foo/>");
+    ::mkdir(folder_.filePath("delta").toLocal8Bit().constData(), 0755);
+    Write("delta/specs", "*NUMBER OF CHARACTERS 1\n");
+    Write("delta/chars", "*SHOW Grasses\n");
+    Write("delta/items", "");
+    ExpectEnglishThenGerman({
+        {"a spreadsheet's short row",
+         [](const std::string&) {
+             return kivoedit::ReadSpreadsheet("T,a,b\nPoa,+\n").report.at(0);
+         },
+         "row 2, column 3: the row ends here; its last cell is set to unknown (?)",
+         "Zeile 2, Spalte 3: die Zeile endet hier; ihre letzte Zelle wird auf unbekannt (?) "
+         "gesetzt"},
+        {"a spreadsheet's bad cell",
+         [](const std::string& f) {
+             return FileErrorOf([&] { kivoedit::ReadSpreadsheetFile(f + "CELLS.CSV"); });
+         },
+         "row 2, column 2: \"q\" is not a cell (+ - * ?)",
+         "Zeile 2, Spalte 2: „q“ ist keine Zelle (+ - * ?)"},
+        {"a DELTA data set's report and index",
+         [](const std::string&) {
+             const kivoedit::ImportedKey key =
+                 kivoedit::ImportDeltaFolder(std::string(KIVO_DELTA_DIR) + "/faults");
+             return key.report.at(0) + "\n" + key.indexNote;
+         },
+         "character 1: 2 states listed but 3 declared; the first 2 used\n"
+         "2 buttons, one per multistate character, in 1 group of up to 20 consecutive characters",
+         "Merkmal 1: 2 Ausprägungen aufgeführt, aber 3 angegeben; die ersten 2 verwendet\n"
+         "2 Knöpfe, einer je Merkmal mit mehreren Ausprägungen, in 1 Gruppe von bis zu 20 "
+         "aufeinanderfolgenden Merkmalen"},
+        {"not a DELTA data set",
+         [](const std::string& f) {
+             return FileErrorOf([&] { kivoedit::ImportDeltaFolder(f + "delta"); });
+         },
+         "not a DELTA file: no *CHARACTER LIST", "keine DELTA-Datei: keine *CHARACTER LIST"},
+        {"not an SDD document",
+         [](const std::string& f) {
+             return FileErrorOf([&] { kivoedit::ImportSddFile(f + "ROOT.XML"); });
+         },
+         "not an SDD file: line 1, column 1: the document is not SDD: its root element is \"foo\" "
+         "in no namespace, not \"Datasets\" of \"http://rs.tdwg.org/UBIF/2006/\"",
+         "keine SDD-Datei: Zeile 1, Spalte 1: das Dokument ist kein SDD: sein Wurzelelement ist "
+         "„foo“ ohne Namensraum, nicht „Datasets“ von „http://rs.tdwg.org/UBIF/2006/“"},
+    });
+}
+
+TEST_F(QtFreeTextsTest, TheKeyChecksProblemsSpeakTheUsersLanguage) {
+    const auto problem = [](const std::string&) {
+        kivoedit::KeyCheckSubject key;
+        key.taxonTexts = {"Abies alba", "Picea abies"};
+        key.stateTexts = {"Needles flat", "Cones hanging"};
+        key.cellByte = [](int, int state) { return state == 0 ? '+' : '-'; };
+        key.readableStates = 2;
+        std::vector<kivoedit::KeyProblem> problems;
+        kivoedit::CheckKey(key, problems);
+        std::string lines;
+        for (const auto& p : problems)
+            lines += kivoedit::ShownKind(p.kind) + ": " + p.message + "\n";
+        return lines;
+    };
+    ExpectEnglishThenGerman({
+        {"a state every taxon has, a pair", problem,
+         "separates-nothing: state 1 (Needles flat): every taxon may have it\n"
+         "separates-nothing: state 2 (Cones hanging): no taxon has it\n"
+         "pair: taxon 1 (Abies alba) and taxon 2 (Picea abies): no state separates them\n",
+         "trennt-nichts: Ausprägung 1 (Needles flat): jedes Taxon kann sie haben\n"
+         "trennt-nichts: Ausprägung 2 (Cones hanging): kein Taxon hat sie\n"
+         "Paar: Taxon 1 (Abies alba) und Taxon 2 (Picea abies): keine Ausprägung trennt sie\n"},
     });
 }
 
