@@ -2,7 +2,7 @@
 // progress and handling other work between them, and scores it as kivokey identify does.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { generateKey, identify, launch, makeWebKey, openPage, tempFolder } from "./support.mjs";
+import { generateKey, identify, keyIndex, launch, makeWebKey, openPage, tempFolder } from "./support.mjs";
 
 const sizes = [
   { name: "desktop", viewport: { width: 1366, height: 900 } },
@@ -69,17 +69,40 @@ describe("a key past the old limits", () => {
     assert.ok(between.length >= 2, "progress values " + JSON.stringify(seen.values));
     assert.deepEqual(between, [...between].sort((a, b) => a - b), "the progress only grows");
     assert.ok(seen.readyAt >= 2, "a timer ran " + seen.readyAt + " times while the key loaded");
-    // An index button's rows are built when it opens; opened, the buttons hold every state once.
+    // An index button's rows are built when it opens; opened, the buttons hold every state once,
+    // the states a button names in the index's order and the others last. A button of many states
+    // (here the other states) has only the rows near the view in the page.
     await page.click("#start");
-    const states = await page.evaluate(async () => {
-      const rows = () => [...document.querySelectorAll("#states .state")].map((r) => Number(r.dataset.state));
-      const before = rows().length;
+    const named = keyIndex(key).groups.flatMap((g) => g.buttons).flatMap((b) => b.ranges)
+      .flatMap(([first, last]) => Array.from({ length: last - first + 1 }, (_, k) => first - 1 + k));
+    const others = Array.from({ length: STATES }, (_, s) => s).filter((s) => !named.includes(s));
+    const shown = await page.evaluate(async () => {
+      const states = (rows) => [...rows].map((r) => Number(r.dataset.state));
+      const before = document.querySelectorAll("#states .state").length;
       for (const details of document.querySelectorAll("#states details")) details.open = true;
       await new Promise((done) => setTimeout(done, 100));   // the toggle events
-      return { before, after: rows().sort((a, b) => a - b) };
+      const plain = states(document.querySelectorAll("#states .state:not(.button-states > .state)"));
+      const body = document.querySelector(".states-panel .panel-body");
+      const windowed = [];
+      const place = (row) => Number(row.getAttribute("aria-posinset"));
+      const frames = async () => {
+        for (let i = 0; i < 4; i++) await new Promise((done) => requestAnimationFrame(done));
+      };
+      for (const list of document.querySelectorAll("#states .button-states")) {
+        list.scrollIntoView({ block: "end" });
+        body.scrollTop += 10;
+        await frames();
+        const rows = [...list.querySelectorAll(".state")];
+        const last = rows.reduce((a, b) => (place(a) > place(b) ? a : b));
+        windowed.push({ last: Number(last.dataset.state), inPage: rows.length,
+                        size: Number(last.getAttribute("aria-setsize")), place: place(last) });
+      }
+      return { before, plain, windowed };
     });
-    assert.equal(states.before, 0, "rows before any button opened");
-    assert.deepEqual(states.after, Array.from({ length: STATES }, (_, s) => s));
+    assert.equal(shown.before, 0, "rows before any button opened");
+    assert.deepEqual(shown.plain, named);
+    assert.deepEqual(shown.windowed.map((w) => [w.last, w.size, w.place]), [[others.at(-1), others.length, others.length]]);
+    assert.ok(shown.windowed[0].inPage < 80, JSON.stringify(shown.windowed));
     await context.close();
   });
 

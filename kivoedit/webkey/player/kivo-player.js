@@ -171,7 +171,7 @@
     const container = $("states");
     for (let s = 0; s < S; s++) stateRows.push([]);
     if (!data.index && S > ALL_ROWS_UP_TO) {
-      buildWindowedStates(container);
+      windowedStates(container, Array.from({ length: S }, (_, s) => s));
       return;
     }
     const fragment = document.createDocumentFragment();
@@ -199,7 +199,9 @@
   }
 
   // A long states list under an index builds each button's rows when the button first opens:
-  // the states of the buttons never opened cost nothing.
+  // the states of the buttons never opened cost nothing, and a button of many states has only
+  // the rows near the view in the page.
+  const WINDOWED_BUTTON_ROWS = 100;
   const unbuilt = new Map();   // an index button's (or the other states') <details> -> its states
 
   function addStateRows(details, states) {
@@ -214,6 +216,12 @@
     const states = unbuilt.get(details);
     if (!states) return;
     unbuilt.delete(details);
+    if (states.length > WINDOWED_BUTTON_ROWS) {
+      const rows = element("div", "button-states");
+      details.append(rows);
+      windowedStates(rows, states, $("states"));
+      return;
+    }
     for (const s of states) addStateRow(details, s);
     sizeChunks(details);
   }
@@ -223,9 +231,9 @@
   // the other long lists, and builds in no time whatever its length. So have the taxa found of a
   // key of more taxa than this.
   const ALL_ROWS_UP_TO = 1200;
-  let statesList = null;   // the WindowedList of a long states list
 
-  function buildWindowedStates(container) {
+  // A WindowedList of the states given, in container, its rows sharing the tab stop of roving.
+  function windowedStates(container, states, roving = container) {
     container.setAttribute("role", "list");
     const makeRow = () => {
       const row = newStateRow();
@@ -241,13 +249,15 @@
       fillStateRow(row, s);
       stateRows[s].push(row);
     };
-    statesList = new WindowedList(container, makeRow, fillRow, showRowScore, (s) => s, S, rowHeight());
-    // The list's items are the states, whatever the answers: an answer shows in the state's row
+    const list = new WindowedList(container, makeRow, fillRow, showRowScore, (s) => s, S, rowHeight());
+    // The list's items are its states, whatever the answers: an answer shows in the state's row
     // (showState), never builds the list again.
-    statesList.refresh = () => {};
-    statesList.source = () => statesList.items;
-    windowedLists.set(container, statesList);
-    statesList.show(Array.from({ length: S }, (_, s) => s));
+    list.refresh = () => {};
+    list.source = () => list.items;
+    list.roving = roving;
+    windowedLists.set(container, list);
+    list.show(states);
+    return list;
   }
 
   // The height of a state's row as the style sets it for this window, before any is drawn.
@@ -397,6 +407,7 @@
       this.source = null;    // gives the list's items
       this.near = true;      // near the view (an observer tells)
       this.stale = false;    // items not taken since the last answer
+      this.roving = container;   // the list whose one tab stop its rows share
     }
 
     // A list far from the view (on a phone the lists below the one being answered, or every
@@ -485,7 +496,7 @@
       this.first = first;
       this.last = last;
       this.spaceRows(first, last, h);
-      resetRoving(this.container);
+      resetRoving(this.roving);
     }
 
     // Padding above and below, and a margin between the window and a held row, for the rows left out.
@@ -579,7 +590,7 @@
       row.scrollIntoView({ block: "nearest" });
       const buttons = row.querySelectorAll("button:not([hidden])");
       const target = buttons[Math.min(column, buttons.length - 1)];
-      setTabStop(this.container, target);
+      setTabStop(this.roving, target);
       target.focus();
       return target;
     }
@@ -1540,9 +1551,12 @@
     const row = from.closest(".row");
     const buttons = Array.from(row.querySelectorAll("button:not([hidden])"));
     let target = null;
-    const windowed = windowedLists.get(list);
-    if (windowed && rowStep !== 0) {
-      windowed.focusPlace(row.index + rowStep, buttons.indexOf(from));
+    // Within a windowed list by its places; from its first or last row on to the rows beyond it
+    // (a button's states to the next button's).
+    const windowed = windowedLists.get(row.parentElement);
+    const place = windowed ? row.index + rowStep : -1;
+    if (windowed && rowStep !== 0 && place >= 0 && place < windowed.items.length) {
+      windowed.focusPlace(place, buttons.indexOf(from));
       return;
     }
     if (columnStep !== 0) {
