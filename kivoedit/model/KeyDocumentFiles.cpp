@@ -49,23 +49,11 @@ std::string LoadNumericCharacters(TEngKivoKey& key, KeyDocument& document) {
 
 namespace {
 
-// Whether a save to folder + baseName writes the numeric file the document could not read.
-bool SameNumericFile(const KeyDocument& document, const std::string& folder,
-                     const std::string& baseName) {
-    const std::string& kept = document.KeptNumericFile();
-    if (kept.empty()) return false;
-    std::error_code error;
-    const std::string to = platform::ResolveCase(SaveNames(folder, baseName).numeric);
-    return to == kept || std::filesystem::equivalent(to, kept, error);
-}
-
-// Whether a save to folder + baseName writes the index file the document's index was read from.
-bool SameIndexFile(const KeyDocument& document, const std::string& folder,
-                   const std::string& baseName) {
-    const std::string& from = document.IndexFile().path();
+// Whether `path` names the file `from` (as found on disk).
+bool SameFile(const std::string& path, const std::string& from) {
     if (from.empty()) return false;
     std::error_code error;
-    const std::string to = platform::ResolveCase(SaveNames(folder, baseName).index);
+    const std::string to = platform::ResolveCase(path);
     return to == from || std::filesystem::equivalent(to, from, error);
 }
 
@@ -85,16 +73,9 @@ keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName, bool
     return data;
 }
 
-KeyFileStamp SaveKeyDocument(KeyDocument& document, const std::string& folder,
-                             const std::string& baseName, SaveFileSystem& fileSystem,
-                             const SaveGuard& guard) {
-    KeyFileStamp written =
-        WriteKeyFiles(folder, baseName,
-                      SaveDataOf(document, !SameIndexFile(document, folder, baseName),
-                                 SameNumericFile(document, folder, baseName)),
-                      fileSystem, guard);
-    document.MarkSaved();
-    return written;
+keyformat::KeyContent SaveDataAs(const KeyDocument& document, const KeySaveNames& names) {
+    return SaveDataOf(document, !SameFile(names.index, document.IndexFile().path()),
+                      SameFile(names.numeric, document.KeptNumericFile()));
 }
 
 SliksSource SliksSourceOf(const KeyDocument& document, const std::string& keyName) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "keyformat/KeyWriter.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyFileWriter.h"
-#include "kivoedit/model/SaveFileSystem.h"
+#include "kivoedit/model/KeySaveFiles.h"
 #include "kivoedit/model/SliksExport.h"
 
 namespace kivoedit {
@@ -30,15 +30,10 @@ std::string LoadNumericCharacters(TEngKivoKey& key, KeyDocument& document);
 // name stays when the document has no numeric characters.
 keyformat::KeyContent SaveDataOf(const KeyDocument& document, bool newName = false,
                                  bool keepNumericFile = false);
-
-// Saves the document as the four files of folder + baseName, and the index file when the key
-// has one (see WriteKeyFiles, also for `guard`); the document counts as saved afterwards.
-// keyformat::FileError on failure, KeyChangedOnDisk when `guard` finds the key changed; the
-// document then still modified. Returns the stamp of the files as written.
-KeyFileStamp SaveKeyDocument(KeyDocument& document, const std::string& folder,
-                             const std::string& baseName,
-                             SaveFileSystem& fileSystem = SaveFileSystem::Real(),
-                             const SaveGuard& guard = {});
+// What a save of the document as the files `names` writes: a new name unless `names.index` is
+// the index file the document's index was read from, and a numeric file the document could not
+// read kept when `names.numeric` is that file.
+keyformat::KeyContent SaveDataAs(const KeyDocument& document, const KeySaveNames& names);
 
 // The document as the SLIKS export reads a key.
 SliksSource SliksSourceOf(const KeyDocument& document, const std::string& keyName);

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "kivoedit/model/CharacterIndex.h"
+#include "kivoedit/model/FileReplacement.h"
 #include "kivoedit/model/IndexCommands.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
-#include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
+#include "platform/Files.h"
 #include "platform/Translate.h"
 
 namespace kivoedit {
@@ -91,7 +92,7 @@ OpenOutcome KeySession::Open(const std::string& path) {
     bool opened = false;
     try {
         // Stamped before reading: a save by another program while this one reads shows too.
-        diskStamp_ = StampKeyFiles(Folder(), BaseName());
+        diskStamp_ = StampOf(path);
         opened = key.TryOpenKey(path);
     } catch (...) {
         path_.clear();
@@ -167,41 +168,44 @@ SaveOutcome KeySession::CheckBeforeSave(const SaveConsent& consent) {
 }
 
 SaveOutcome KeySession::Save(const SaveConsent& consent) {
-    SaveOutcome checked = CheckBeforeSave(consent);
+    const SaveOutcome checked = CheckBeforeSave(consent);
     if (checked.status != SaveOutcome::Status::Ready) return checked;
-    try {
-        WriteFiles(path_, consent.overwriteChanged ? std::nullopt : diskStamp_);
-    } catch (const KeyChangedOnDisk& changed) {
-        return Outcome(SaveOutcome::Status::ChangedOnDisk, changed.what());
-    }
-    return Outcome(SaveOutcome::Status::Saved);
+    return WriteFiles(path_, consent.overwriteChanged ? std::nullopt : diskStamp_);
 }
 
 SaveOutcome KeySession::SaveAs(const std::string& path, const SaveConsent& consent,
                                const std::optional<KeyFileStamp>& targetAsItWas) {
-    SaveOutcome checked = CheckBeforeSave(consent);
+    const SaveOutcome checked = CheckBeforeSave(consent);
     if (checked.status != SaveOutcome::Status::Ready) return checked;
-    try {
-        WriteFiles(path, consent.overwriteChanged ? std::nullopt : targetAsItWas);
-    } catch (const KeyChangedOnDisk& changed) {
-        return Outcome(SaveOutcome::Status::ChangedOnDisk, changed.what());
-    }
+    SaveOutcome written = WriteFiles(path, consent.overwriteChanged ? std::nullopt : targetAsItWas);
     // Only a key written under the new name takes it.
-    path_ = path;
-    return Outcome(SaveOutcome::Status::Saved);
+    if (written.status == SaveOutcome::Status::Saved) path_ = path;
+    return written;
 }
 
 KeyFileStamp KeySession::StampOf(const std::string& path) {
-    return StampKeyFiles(FolderOfPath(path), BaseNameOfPath(path));
+    return StampKeyFiles(SaveNames(FolderOfPath(path), BaseNameOfPath(path)));
 }
 
-void KeySession::WriteFiles(const std::string& path,
-                            const std::optional<KeyFileStamp>& unchangedSince) {
+SaveOutcome KeySession::WriteFiles(const std::string& path,
+                                   const std::optional<KeyFileStamp>& unchangedSince) {
     if (document_->NeedsRearranging()) rearrange_();
-    SaveGuard guard;
-    guard.unchangedSince = unchangedSince;
-    diskStamp_ =
-        SaveKeyDocument(*document_, FolderOfPath(path), BaseNameOfPath(path), *fileSystem_, guard);
+    const std::string folder = FolderOfPath(path), baseName = BaseNameOfPath(path);
+    const KeySaveNames names = SaveNames(folder, baseName);
+    // Built before the lock is taken, so that it is held only while files are replaced.
+    const std::vector<NewFile> files = KeyFilesToSave(names, SaveDataAs(*document_, names));
+    // Saves of one key, in this program or another, run one at a time: from the check of the
+    // stamp to the last file replaced.
+    const KeySaveLock lock(folder, baseName, platform::PathForWriting(names.title),
+                           lockWaitMilliseconds_);
+    if (unchangedSince && StampKeyFiles(names) != *unchangedSince) {
+        return Outcome(SaveOutcome::Status::ChangedOnDisk,
+                       "The key " + baseName + " has changed on disk since it was opened.");
+    }
+    ReplaceFilesTogether(files, *fileSystem_);
+    diskStamp_ = StampKeyFiles(names);
+    document_->MarkSaved();
+    return Outcome(SaveOutcome::Status::Saved);
 }
 
 void KeySession::SetSaveFileSystem(SaveFileSystem* fileSystem) {

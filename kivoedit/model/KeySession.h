@@ -7,7 +7,8 @@
 
 #include "keyformat/FileError.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyFileStamp.h"
+#include "kivoedit/model/KeySaveFiles.h"
+#include "kivoedit/model/KeySaveLock.h"
 
 namespace kivoedit {
 
@@ -115,20 +116,27 @@ public:
 
     // The file operations a save uses; the real file system when none.
     void SetSaveFileSystem(SaveFileSystem* fileSystem);
+    // How long a save waits for another save of the same key (see KeySaveLock).
+    void SetLockWait(int milliseconds) { lockWaitMilliseconds_ = milliseconds; }
     // What puts the document in list order before it is written; the document's own
     // rearrangement unless the window shows its progress.
     void SetRearranger(std::function<void()> rearrange);
 
 private:
-    // Writes the document as the key at `path`: in list order, under the key's lock, the files
-    // replaced together, then stamped.
-    void WriteFiles(const std::string& path, const std::optional<KeyFileStamp>& unchangedSince);
+    // The save of the document as the key whose title file is `path`, in the order of its steps:
+    // the document put in list order and its file set built; then, under the key's lock, the
+    // files on disk checked against `unchangedSince` (ChangedOnDisk, with nothing written, when
+    // they differ), replaced together, and stamped. keyformat::FileError when a step fails,
+    // with the key on disk as it was and the document still modified.
+    SaveOutcome WriteFiles(const std::string& path,
+                           const std::optional<KeyFileStamp>& unchangedSince);
 
     std::unique_ptr<KeyDocument> document_;
     std::string path_;
     std::optional<KeyFileStamp> diskStamp_;
     SaveFileSystem* fileSystem_;
     std::function<void()> rearrange_;
+    int lockWaitMilliseconds_ = KeySaveLock::kDefaultWaitMilliseconds;
 };
 
 }  // namespace kivoedit

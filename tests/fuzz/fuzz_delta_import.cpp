@@ -9,7 +9,7 @@
 
 #include "keyformat/FileError.h"
 #include "kivoedit/exchange/DeltaImport.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeySaveFiles.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {

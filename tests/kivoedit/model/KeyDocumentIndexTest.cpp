@@ -10,8 +10,7 @@
 #include "kivoedit/model/IndexCommands.h"
 #include "kivoedit/model/KeyCommands.h"
 #include "kivoedit/model/KeyDocument.h"
-#include "kivoedit/model/KeyDocumentFiles.h"
-#include "kivoedit/model/UEngKivoKey.h"
+#include "kivoedit/model/KeySession.h"
 #include "platform/Files.h"
 #include "tests/support/TestKeys.h"
 
@@ -134,16 +133,22 @@ TEST(KeyDocumentIndex, IndexChangesAreUndoStepsThatMarkTheKeyModified) {
 class KeyDocumentIndexFiles : public ::testing::Test {
 protected:
     // Writes the key "oak" of 2 taxa and 6 states with `index` as its index file (none when
-    // empty) and loads it into `document`.
+    // empty) and opens it in the session.
     void Open(const std::string& index) {
         testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(2, 6));
         if (!index.empty()) testkeys::WriteFile(dir.file("OAK.IND"), index);
-        kivoedit::TEngKivoKey key;
-        ASSERT_TRUE(key.OpenKey(dir.file("oak.des")));
-        kivoedit::LoadKeyDocument(key, document);
+        ASSERT_TRUE(session.Open(dir.file("oak.des")).KeyOpened());
+    }
+    // Saves the key as `name` in its folder, as it stands.
+    void SaveAs(const std::string& name) {
+        kivoedit::SaveConsent asItStands;
+        asItStands.checkLimits = false;
+        ASSERT_EQ(session.SaveAs(dir.file(name + ".des"), asItStands).status,
+                  kivoedit::SaveOutcome::Status::Saved);
     }
     testkeys::TempDir dir;
-    KeyDocument document;
+    kivoedit::KeySession session;
+    KeyDocument& document = session.Document();
 };
 
 const std::string kIndex = "1 20 2\r\nG\r\n1\r\nB|PIC\r\n-2 1 2 5 6\r\n";
@@ -152,26 +157,26 @@ TEST_F(KeyDocumentIndexFiles, SaveWritesTheFollowedIndexAndSaveAsCarriesIt) {
     Open(kIndex);
     ASSERT_TRUE(document.IndexFile().HasIndex());
     EXPECT_FALSE(document.Modified());
-    kivoedit::SaveKeyDocument(document, dir.folder(), "oak");
+    SaveAs("oak");
     EXPECT_EQ(testkeys::ReadFile(dir.file("OAK.IND")), kIndex);  // untouched: byte for byte
 
     document.MoveItem(KeySide::States, 0, 5);
-    kivoedit::SaveKeyDocument(document, dir.folder(), "oak");
+    SaveAs("oak");
     EXPECT_EQ(testkeys::ReadFile(dir.file("OAK.IND")),
               "1 20 2\r\nG\r\n1\r\nB|PIC\r\n-2 1 1 4 6\r\n");
-    kivoedit::SaveKeyDocument(document, dir.folder(), "fir");
+    SaveAs("fir");
     EXPECT_EQ(testkeys::ReadFile(dir.file("fir.ind")), testkeys::ReadFile(dir.file("OAK.IND")));
 }
 
 TEST_F(KeyDocumentIndexFiles, KeyWithoutAnIndexGetsNoneAndAnUnreadableOneIsKept) {
     Open("");
     EXPECT_EQ(document.IndexFile().status(), kivoedit::KeyIndexFile::Status::None);
-    kivoedit::SaveKeyDocument(document, dir.folder(), "fir");
+    SaveAs("fir");
     EXPECT_FALSE(platform::FileExists(dir.file("fir.ind")));
 
     // Saved over another key, it takes none of that key's index.
     testkeys::WriteFile(dir.file("ELM.IND"), kIndex);
-    kivoedit::SaveKeyDocument(document, dir.folder(), "elm");
+    SaveAs("elm");
     EXPECT_FALSE(platform::FileExists(dir.file("elm.ind")));
 
     const std::string broken = "1 20 2\nG\n1\nB\n-7 1 1 2 2 3 3 4 4 5 5 6 6 1 1\n";
@@ -179,9 +184,9 @@ TEST_F(KeyDocumentIndexFiles, KeyWithoutAnIndexGetsNoneAndAnUnreadableOneIsKept)
     EXPECT_EQ(document.IndexFile().status(), kivoedit::KeyIndexFile::Status::Unreadable);
     EXPECT_FALSE(document.IndexFile().OpenMessage().empty());
     document.MoveItem(KeySide::States, 0, 5);  // nothing to follow
-    kivoedit::SaveKeyDocument(document, dir.folder(), "oak");
+    SaveAs("oak");
     EXPECT_EQ(testkeys::ReadFile(dir.file("OAK.IND")), broken);
-    kivoedit::SaveKeyDocument(document, dir.folder(), "elm");
+    SaveAs("elm");
     EXPECT_EQ(testkeys::ReadFile(dir.file("elm.ind")), broken);
 }
 

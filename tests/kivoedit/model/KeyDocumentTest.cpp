@@ -11,6 +11,8 @@
 #include "kivoedit/model/KeyCommands.h"
 #include "kivoedit/model/KeyDocument.h"
 #include "kivoedit/model/KeyDocumentFiles.h"
+#include "kivoedit/model/KeySession.h"
+#include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "tests/support/TestKeys.h"
 
@@ -447,22 +449,29 @@ TEST(KeyDocumentFiles, LoadAndSaveRoundTripEveryByte) {
     EXPECT_EQ(document.CellCode(1, 1), '\0');
     key.CloseKey();
 
-    document.SetCell(0, 0, "-");
-    document.SetCell(0, 0, "+");
-    ASSERT_TRUE(document.Modified());
-    kivoedit::SaveKeyDocument(document, dir.folder(), "copy");
-    EXPECT_FALSE(document.Modified());
+    // Saved by the key session, the same bytes; a failed save leaves the key as it was.
+    kivoedit::KeySession session;
+    ASSERT_TRUE(session.Open(path).KeyOpened());
+    KeyDocument& opened = session.Document();
+    opened.SetCell(0, 0, "-");
+    opened.SetCell(0, 0, "+");
+    ASSERT_TRUE(opened.Modified());
+    kivoedit::SaveConsent asItStands;
+    asItStands.checkLimits = false;
+    ASSERT_EQ(session.SaveAs(dir.file("copy.des"), asItStands).status,
+              kivoedit::SaveOutcome::Status::Saved);
+    EXPECT_FALSE(opened.Modified());
     for (const char* ext : {".des", ".tax", ".chr", ".dat"}) {
         SCOPED_TRACE(ext);
         EXPECT_EQ(ReadFile(dir.file(std::string("copy") + ext)),
                   ReadFile(dir.file(std::string("tiny") + ext)));
     }
 
-    document.SetTitleText("Changed\n");
+    opened.SetTitleText("Changed\n");
     FailingWrite failing;
-    EXPECT_THROW(kivoedit::SaveKeyDocument(document, dir.folder(), "copy", failing),
-                 keyformat::FileError);
-    EXPECT_TRUE(document.Modified());
+    session.SetSaveFileSystem(&failing);
+    EXPECT_THROW(session.Save(asItStands), keyformat::FileError);
+    EXPECT_TRUE(opened.Modified());
     EXPECT_EQ(ReadFile(dir.file("copy.des")), ReadFile(dir.file("tiny.des")));
 }
 

@@ -14,7 +14,10 @@
 #include <thread>
 
 #include "keyformat/FileError.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeySaveFiles.h"
+#include "kivoedit/model/KeySaveLock.h"
+#include "kivoedit/model/KeySession.h"
+#include "tests/kivoedit/model/HeldKey.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -65,6 +68,24 @@ public:
     }
 };
 
+// The session's save of `key` as the key "oak" of `dir`, refused unless the files there are
+// still as `asItWas` says (when given).
+kivoedit::SaveOutcome SaveAsOak(
+    const TempDir& dir, const keyformat::KeyContent& key,
+    const std::optional<kivoedit::KeyFileStamp>& asItWas = {},
+    kivoedit::SaveFileSystem* fileSystem = nullptr,
+    int lockWaitMilliseconds = kivoedit::KeySaveLock::kDefaultWaitMilliseconds) {
+    kivoedit::KeySession session;
+    heldkey::Hold(session, key);
+    session.SetSaveFileSystem(fileSystem);
+    session.SetLockWait(lockWaitMilliseconds);
+    return session.SaveAs(dir.file("oak.des"), heldkey::AsItStands(), asItWas);
+}
+
+kivoedit::KeyFileStamp StampOfOak(const TempDir& dir) {
+    return kivoedit::KeySession::StampOf(dir.file("oak.des"));
+}
+
 // Two threads that wait at the gate and start their save at the same moment.
 struct Outcome {
     bool saved = false;
@@ -72,18 +93,16 @@ struct Outcome {
 };
 
 Outcome SaveAtTheGate(const TempDir& dir, const keyformat::KeyContent& key,
-                      const kivoedit::SaveGuard& guard, std::atomic<int>& gate) {
+                      const std::optional<kivoedit::KeyFileStamp>& asItWas,
+                      std::atomic<int>& gate) {
     static SlowRenames slow;
     gate.fetch_sub(1);
     while (gate.load() > 0) {
     }
+    const kivoedit::SaveOutcome::Status status = SaveAsOak(dir, key, asItWas, &slow).status;
     Outcome outcome;
-    try {
-        kivoedit::WriteKeyFiles(dir.path(), "oak", key, slow, guard);
-        outcome.saved = true;
-    } catch (const kivoedit::KeyChangedOnDisk&) {
-        outcome.toldChanged = true;
-    }
+    outcome.saved = status == kivoedit::SaveOutcome::Status::Saved;
+    outcome.toldChanged = status == kivoedit::SaveOutcome::Status::ChangedOnDisk;
     return outcome;
 }
 
@@ -100,12 +119,12 @@ TEST(KeySaveLockTest, TwoSavesReleasedTogetherLeaveTheKeyWhollyOneOrTheOther) {
         for (int round = 0; round < 120; ++round) {
             TempDir dir;
             testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(45, 6));
-            kivoedit::SaveGuard guard;
-            if (c.stampAtOpening) guard.unchangedSince = kivoedit::StampKeyFiles(dir.path(), "oak");
+            std::optional<kivoedit::KeyFileStamp> asItWas;
+            if (c.stampAtOpening) asItWas = StampOfOak(dir);
             std::atomic<int> gate{2};
             Outcome outcomeB;
-            std::thread other([&] { outcomeB = SaveAtTheGate(dir, b, guard, gate); });
-            const Outcome outcomeA = SaveAtTheGate(dir, a, guard, gate);
+            std::thread other([&] { outcomeB = SaveAtTheGate(dir, b, asItWas, gate); });
+            const Outcome outcomeA = SaveAtTheGate(dir, a, asItWas, gate);
             other.join();
 
             const KeyFileBytes now = OnDisk(dir);
@@ -144,8 +163,7 @@ TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing)
         TempDir dir;
         testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
         const KeyFileBytes before = OnDisk(dir);
-        kivoedit::SaveGuard guard;
-        guard.lockWaitMilliseconds = c.releaseAfterMs < 0 ? 60 : 3000;
+        const int lockWait = c.releaseAfterMs < 0 ? 60 : 3000;
         std::optional<kivoedit::KeySaveLock> held;
         held.emplace(dir.path(), c.heldAs, dir.file("oak.des"));
         std::thread release([&] {
@@ -154,8 +172,9 @@ TEST(KeySaveLockTest, ASaveThatCannotHaveTheLockWaitsThenFailsAndChangesNothing)
             held.reset();
         });
         try {
-            kivoedit::WriteKeyFiles(dir.path(), "oak", key, kivoedit::SaveFileSystem::Real(),
-                                    guard);
+            EXPECT_EQ(SaveAsOak(dir, key, std::nullopt, nullptr, lockWait).status,
+                      kivoedit::SaveOutcome::Status::Saved)
+                << c.name;
             EXPECT_TRUE(c.saved) << c.name << ": saved while another save held the key";
             EXPECT_TRUE(SameFiles(OnDisk(dir), kivoedit::BuildKeyFiles(key))) << c.name;
         } catch (const keyformat::FileError& error) {
@@ -200,7 +219,7 @@ TEST(KeySaveLockTest, ASaveRemovesWhatSavesKilledMidwayLeftOfItsKey) {
     TempDir dir;
     testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
     for (const auto& c : cases) testkeys::WriteFile(dir.file(c.name), std::string(4096, 'x'));
-    kivoedit::WriteKeyFiles(dir.path(), "oak", Signed('A', 3, 2));
+    SaveAsOak(dir, Signed('A', 3, 2));
     const std::set<std::string> names = Names(dir);
     for (const auto& c : cases) EXPECT_EQ(names.count(c.name) == 0, c.removed) << c.name;
     EXPECT_TRUE(SameFiles(OnDisk(dir), kivoedit::BuildKeyFiles(Signed('A', 3, 2))));
@@ -228,8 +247,7 @@ TEST(KeySaveLockTest, AStampTellsEveryChangeToTheKeysFiles) {
         {"the key only read", [](const TempDir& d) { ReadFile(d.file("oak.dat")); }, false},
         {"another file of the folder written",
          [](const TempDir& d) { testkeys::WriteFile(d.file("notes.txt"), "x"); }, false},
-        {"another save of the key",
-         [](const TempDir& d) { kivoedit::WriteKeyFiles(d.path(), "oak", Signed('B', 3, 2)); },
+        {"another save of the key", [](const TempDir& d) { SaveAsOak(d, Signed('B', 3, 2)); },
          true},
         {"the data file rewritten in place, same size", RewriteDataInPlace, true},
         {"the state file removed", [](const TempDir& d) { ::unlink(d.file("oak.chr").c_str()); },
@@ -240,26 +258,26 @@ TEST(KeySaveLockTest, AStampTellsEveryChangeToTheKeysFiles) {
     for (const auto& c : cases) {
         TempDir dir;
         testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
-        kivoedit::SaveGuard guard;
-        guard.unchangedSince = kivoedit::StampKeyFiles(dir.path(), "oak");
+        const kivoedit::KeyFileStamp opened = StampOfOak(dir);
         c.change(dir);
-        EXPECT_EQ(kivoedit::StampKeyFiles(dir.path(), "oak") != *guard.unchangedSince, c.changed)
-            << c.name;
-        const keyformat::KeyContent key = Signed('A', 3, 2);
+        EXPECT_EQ(StampOfOak(dir) != opened, c.changed) << c.name;
+        kivoedit::KeySession session;
+        heldkey::Hold(session, Signed('A', 3, 2));
+        const auto names = Names(dir);
+        const KeyFileBytes before = OnDisk(dir);
+        const kivoedit::SaveOutcome saved =
+            session.SaveAs(dir.file("oak.des"), heldkey::AsItStands(), opened);
         if (c.changed) {
-            const auto names = Names(dir);
-            const KeyFileBytes before = OnDisk(dir);
-            EXPECT_THROW(kivoedit::WriteKeyFiles(dir.path(), "oak", key,
-                                                 kivoedit::SaveFileSystem::Real(), guard),
-                         kivoedit::KeyChangedOnDisk)
-                << c.name;
+            EXPECT_EQ(saved.status, kivoedit::SaveOutcome::Status::ChangedOnDisk) << c.name;
+            EXPECT_EQ(saved.text, "The key oak has changed on disk since it was opened.");
             EXPECT_EQ(Names(dir), names) << c.name << ": nothing is written";
             EXPECT_TRUE(SameFiles(OnDisk(dir), before)) << c.name;
+            EXPECT_TRUE(session.Document().Modified()) << c.name;
         } else {
-            const kivoedit::KeyFileStamp written = kivoedit::WriteKeyFiles(
-                dir.path(), "oak", key, kivoedit::SaveFileSystem::Real(), guard);
-            EXPECT_EQ(written, kivoedit::StampKeyFiles(dir.path(), "oak"))
-                << c.name << ": the stamp of what was written, for the next save";
+            EXPECT_EQ(saved.status, kivoedit::SaveOutcome::Status::Saved) << c.name;
+            // The stamp of what was written is the one the next save is checked against.
+            EXPECT_EQ(session.Save().status, kivoedit::SaveOutcome::Status::Saved)
+                << c.name << ": the next save finds the files as it wrote them";
         }
     }
 }
@@ -293,7 +311,7 @@ TEST(KeySaveLockTest, ALockFileThatIsALinkOrAFolderIsNamedForWhatItIs) {
         const std::string lock = kivoedit::KeySaveLock::LockPath(dir.path(), "oak");
         c.place(lock);
         try {
-            kivoedit::WriteKeyFiles(dir.path(), "oak", Signed('A', 3, 2));
+            SaveAsOak(dir, Signed('A', 3, 2));
             ADD_FAILURE() << "saved";
         } catch (const keyformat::FileError& error) {
             EXPECT_EQ(error.fileName(), lock);

@@ -210,6 +210,26 @@ const SessionCase kCases[] = {
                 WrittenIfThere(dir, "pine.des");
      },
      "file error", "", true},
+    {"ASaveIntoAMissingFolderNamesItsTitleFileAndKeepsTheName", Oak,
+     [](KeySession& session, const testkeys::TempDir& dir) {
+         Edit(session);
+         std::string said = "saved";
+         try {
+             session.SaveAs(dir.file("gone/pine.des"));
+         } catch (const keyformat::FileError& error) {
+             said = error.fileName() == dir.file("gone/pine.des") ? "file error" : error.what();
+         }
+         return said + (session.BaseName() == "oak" ? "" : " renamed");
+     },
+     "file error", "oak.des", true},
+    {"SaveAsThenSaveFindsTheFilesItWrote", Oak,
+     [](KeySession& session, const testkeys::TempDir& dir) {
+         Edit(session);
+         const std::string first = Named(session.SaveAs(dir.file("pine.des")).status);
+         session.Document().SetItemText(kivoedit::KeySide::Taxa, 1, "Quercus cerris");
+         return first + ", then " + Named(session.Save().status);
+     },
+     "saved, then saved", "pine.des", false},
     {"SaveAsGivesTheKeyItsNewName", Oak,
      [](KeySession& session, const testkeys::TempDir& dir) {
          Edit(session);

@@ -3,9 +3,10 @@
 #include <filesystem>
 
 #include "keyformat/FileError.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeySession.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/kivoedit/model/HeldKey.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -365,7 +366,10 @@ TEST(EngKivoKeyRoundTrip, SavedKeyReopensWithEveryTextAndCell) {
     document.states = {"Leaves lobed", "", "Acorn \"long\""};
     const std::string codes = "+-*? #";
     document.cell = [&codes](int s, int t) { return codes[static_cast<std::size_t>(s + t) % 6]; };
-    kivoedit::WriteKeyFiles(dir.path(), "oak", document);
+    kivoedit::KeySession session;
+    heldkey::Hold(session, document);
+    ASSERT_EQ(session.SaveAs(dir.file("oak.des"), heldkey::AsItStands()).status,
+              kivoedit::SaveOutcome::Status::Saved);
 
     TEngKivoKey key;
     ASSERT_TRUE(key.OpenKey(dir.file("oak.des")));

@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-#include "kivoedit/model/KeyFileWriter.h"
 #include "kivoedit/model/SaveFileSystem.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "tests/kivoedit/ui/EditorFixture.h"
@@ -353,11 +352,12 @@ TEST_F(DocumentTest, KeySavedElsewhereSinceItWasOpenedAsksBeforeItIsOverwritten)
         testkeys::TempDir keys;
         OpenKey(testkeys::WriteTinyKey(keys, "oak", Oaks()));
         if (c.otherSave) {
-            keyformat::KeyContent theirs;
-            theirs.titleLines = {"Theirs"};
+            testkeys::TinyKey theirs;
+            theirs.title = {"Theirs"};
             theirs.taxa = {"Quercus ilex"};
             theirs.states = {"Leaves evergreen"};
-            kivoedit::WriteKeyFiles(keys.path(), "oak", theirs);
+            theirs.rows = {" "};
+            testkeys::WriteTinyKey(keys, "oak", theirs);
         }
         window().pages().title->Memo->setPlainText("Mine");
         dialogs.Clear();

@@ -1,9 +1,12 @@
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/KeySaveFiles.h"
+
+#include <sys/stat.h>
+
+#include <utility>
 
 #include "keyformat/KeyFiles.h"
 #include "keyformat/KeyWriter.h"
 #include "keyformat/NumericFile.h"
-#include "kivoedit/model/FileReplacement.h"
 #include "platform/Files.h"
 
 namespace kivoedit {
@@ -32,11 +35,7 @@ KeyFileBytes BuildKeyFiles(const keyformat::KeyContent& key) {
     return bytes;
 }
 
-namespace {
-
-// The files of a save with their bytes: the four files, the index file when the key has one
-// (or its removal), and the numeric file when it has numeric characters (or its removal).
-std::vector<NewFile> FilesToSave(const KeySaveNames& names, const keyformat::KeyContent& key) {
+std::vector<NewFile> KeyFilesToSave(const KeySaveNames& names, const keyformat::KeyContent& key) {
     KeyFileBytes bytes = BuildKeyFiles(key);
     std::vector<NewFile> files;
     files.push_back({names.title, std::move(bytes.title)});
@@ -56,21 +55,35 @@ std::vector<NewFile> FilesToSave(const KeySaveNames& names, const keyformat::Key
     return files;
 }
 
+bool KeyFileStamp::File::operator==(const File& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+namespace {
+
+KeyFileStamp::File StampFile(const std::string& path) {
+    KeyFileStamp::File file;
+    struct stat info {};
+    if (::stat(platform::ResolveCase(path).c_str(), &info) != 0) return file;
+    file.exists = true;
+    file.device = info.st_dev;
+    file.inode = info.st_ino;
+    file.size = info.st_size;
+    file.modifiedNs = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+    file.changedNs = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+    return file;
+}
+
 }  // namespace
 
-KeyFileStamp WriteKeyFiles(const std::string& folder, const std::string& baseName,
-                           const keyformat::KeyContent& key, SaveFileSystem& fileSystem,
-                           const SaveGuard& guard) {
-    const KeySaveNames names = SaveNames(folder, baseName);
-    // Built first, so that the lock is held only while files are replaced.
-    const std::vector<NewFile> files = FilesToSave(names, key);
-    KeySaveLock lock(folder, baseName, platform::PathForWriting(names.title),
-                     guard.lockWaitMilliseconds);
-    if (guard.unchangedSince && StampKeyFiles(names) != *guard.unchangedSince) {
-        throw KeyChangedOnDisk(baseName);
+KeyFileStamp StampKeyFiles(const KeySaveNames& names) {
+    KeyFileStamp stamp;
+    for (const std::string* path :
+         {&names.title, &names.taxon, &names.state, &names.data, &names.index, &names.numeric}) {
+        stamp.files.push_back(StampFile(*path));
     }
-    ReplaceFilesTogether(files, fileSystem);
-    return StampKeyFiles(names);
+    return stamp;
 }
 
 }  // namespace kivoedit

@@ -7,7 +7,8 @@
 #include <map>
 
 #include "keyformat/FileError.h"
-#include "kivoedit/model/KeyFileWriter.h"
+#include "kivoedit/model/FileReplacement.h"
+#include "kivoedit/model/KeySaveFiles.h"
 #include "tests/support/TestKeys.h"
 
 namespace {
@@ -119,7 +120,15 @@ std::vector<std::string> Names(const std::map<std::string, std::string>& files) 
     return names;
 }
 
-class WriteKeyFilesTest : public ::testing::Test {
+// The file set of `key` as the key `baseName` in `folder`, replaced together.
+void ReplaceKeyFiles(const std::string& folder, const std::string& baseName,
+                     const keyformat::KeyContent& key,
+                     kivoedit::SaveFileSystem& fileSystem = kivoedit::SaveFileSystem::Real()) {
+    kivoedit::ReplaceFilesTogether(
+        kivoedit::KeyFilesToSave(kivoedit::SaveNames(folder, baseName), key), fileSystem);
+}
+
+class KeyFileSetTest : public ::testing::Test {
 protected:
     TempDir dir;
     std::vector<std::string> rows = {"+-?", "*+-"};
@@ -127,12 +136,12 @@ protected:
                                          {"Needles flat", "Cones erect"}, &rows, {"Conifers"});
 };
 
-TEST_F(WriteKeyFilesTest, ReplacesTheMainFilesAndLeavesTheRestAlone) {
+TEST_F(KeyFileSetTest, ReplacesTheMainFilesAndLeavesTheRestAlone) {
     testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(50, 7));
     testkeys::WriteFile(dir.file("oak.ind"), "1 20 2\n");
     testkeys::WriteFile(dir.file("notes.txt"), "keep me");
 
-    kivoedit::WriteKeyFiles(dir.path(), "oak", key);
+    ReplaceKeyFiles(dir.path(), "oak", key);
 
     kivoedit::KeyFileBytes expected = kivoedit::BuildKeyFiles(key);
     auto files = Snapshot(dir);
@@ -146,12 +155,12 @@ TEST_F(WriteKeyFilesTest, ReplacesTheMainFilesAndLeavesTheRestAlone) {
     EXPECT_EQ(files["notes.txt"], "keep me");
 }
 
-TEST_F(WriteKeyFilesTest, ReplacesExistingFilesInTheirOwnCaseWithTheirPermissions) {
+TEST_F(KeyFileSetTest, ReplacesExistingFilesInTheirOwnCaseWithTheirPermissions) {
     for (const char* name : {"OAK.DES", "OAK.TAX", "Oak.Chr", "OAK.DAT"}) {
         testkeys::WriteFile(dir.file(name), "old");
         ::chmod(dir.file(name).c_str(), 0640);
     }
-    kivoedit::WriteKeyFiles(dir.folder(), "oak", key);
+    ReplaceKeyFiles(dir.folder(), "oak", key);
 
     auto files = Snapshot(dir);
     EXPECT_EQ(Names(files), (std::vector<std::string>{"OAK.DAT", "OAK.DES", "OAK.TAX", "Oak.Chr"}));
@@ -161,12 +170,12 @@ TEST_F(WriteKeyFilesTest, ReplacesExistingFilesInTheirOwnCaseWithTheirPermission
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-TEST_F(WriteKeyFilesTest, ReadOnlyFileIsRefusedAndNothingChanges) {
+TEST_F(KeyFileSetTest, ReadOnlyFileIsRefusedAndNothingChanges) {
     testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(3, 2));
     ::chmod(dir.file("oak.chr").c_str(), 0444);
     auto before = Snapshot(dir);
     try {
-        kivoedit::WriteKeyFiles(dir.path(), "oak", key);
+        ReplaceKeyFiles(dir.path(), "oak", key);
         FAIL() << "a read-only state file was replaced";
     } catch (const keyformat::FileError& error) {
         EXPECT_EQ(error.fileName(), dir.file("oak.chr"));
@@ -260,7 +269,7 @@ void ExpectFailedSaveChangesNothing(const keyformat::KeyContent& key, const Faul
     FaultyFileSystem fs;
     fault.arrange(fs, kivoedit::BuildKeyFiles(key));
     try {
-        kivoedit::WriteKeyFiles(folder.path(), "oak", key, fs);
+        ReplaceKeyFiles(folder.path(), "oak", key, fs);
         ADD_FAILURE() << "the save reported success";
     } catch (const keyformat::FileError& error) {
         EXPECT_EQ(error.fileName(), folder.file(fault.failingFile));
@@ -269,17 +278,17 @@ void ExpectFailedSaveChangesNothing(const keyformat::KeyContent& key, const Faul
     EXPECT_EQ(Snapshot(folder), before);
 }
 
-TEST_F(WriteKeyFilesTest, InterruptedSaveLeavesTheOldKeyExactlyAsItWas) {
+TEST_F(KeyFileSetTest, InterruptedSaveLeavesTheOldKeyExactlyAsItWas) {
     for (const Fault& fault : kFaults) ExpectFailedSaveChangesNothing(key, fault);
 }
 
 // A key with an index saves five files together: the index replaces the old one in its own
 // case, and a failure at any of the five leaves all of them as they were.
-TEST_F(WriteKeyFilesTest, IndexIsSavedWithTheOtherFourOrNotAtAll) {
+TEST_F(KeyFileSetTest, IndexIsSavedWithTheOtherFourOrNotAtAll) {
     key.index = std::string("1 20 2\r\nCones\r\n1\r\nShape\r\n1 2\r\n");
     testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(45, 3, '-'));
     testkeys::WriteFile(dir.file("OAK.IND"), "old index");
-    kivoedit::WriteKeyFiles(dir.path(), "oak", key);
+    ReplaceKeyFiles(dir.path(), "oak", key);
     auto files = Snapshot(dir);
     EXPECT_EQ(Names(files),
               (std::vector<std::string>{"OAK.IND", "oak.chr", "oak.dat", "oak.des", "oak.tax"}));
@@ -298,37 +307,37 @@ TEST_F(WriteKeyFilesTest, IndexIsSavedWithTheOtherFourOrNotAtAll) {
 
 // A key without an index saved over another key's files removes that key's index with the
 // writes, and a failed save puts everything back, the index file too.
-TEST_F(WriteKeyFilesTest, IndexOfTheKeySavedOverIsRemovedOrNotAtAll) {
+TEST_F(KeyFileSetTest, IndexOfTheKeySavedOverIsRemovedOrNotAtAll) {
     key.removeIndex = true;
     testkeys::WriteTinyKey(dir, "oak", testkeys::UniformKey(45, 3, '-'));
     testkeys::WriteFile(dir.file("Oak.Ind"), "the other key's index");
-    kivoedit::WriteKeyFiles(dir.path(), "oak", key);
+    ReplaceKeyFiles(dir.path(), "oak", key);
     EXPECT_EQ(Names(Snapshot(dir)),
               (std::vector<std::string>{"oak.chr", "oak.dat", "oak.des", "oak.tax"}));
-    kivoedit::WriteKeyFiles(dir.path(), "oak", key);  // nothing to remove: no error
+    ReplaceKeyFiles(dir.path(), "oak", key);  // nothing to remove: no error
     for (const Fault& fault : kFaults) ExpectFailedSaveChangesNothing(key, fault);
     const Fault removing = {"RemovingTheIndexFile", "oak.ind",
                             [](FaultyFileSystem& fs, auto&) { fs.failRemove = 1; }};
     ExpectFailedSaveChangesNothing(key, removing);
 }
 
-TEST_F(WriteKeyFilesTest, KeyWithoutAnIndexGetsNone) {
-    kivoedit::WriteKeyFiles(dir.path(), "fir", key);
+TEST_F(KeyFileSetTest, KeyWithoutAnIndexGetsNone) {
+    ReplaceKeyFiles(dir.path(), "fir", key);
     EXPECT_EQ(Names(Snapshot(dir)),
               (std::vector<std::string>{"fir.chr", "fir.dat", "fir.des", "fir.tax"}));
 }
 
-TEST_F(WriteKeyFilesTest, InterruptedFirstSaveLeavesNoFiles) {
+TEST_F(KeyFileSetTest, InterruptedFirstSaveLeavesNoFiles) {
     testkeys::WriteFile(dir.file("other.txt"), "x");
     FaultyFileSystem fs;
     fs.failReplace = 3;
-    EXPECT_THROW(kivoedit::WriteKeyFiles(dir.path(), "fir", key, fs), keyformat::FileError);
+    EXPECT_THROW(ReplaceKeyFiles(dir.path(), "fir", key, fs), keyformat::FileError);
     EXPECT_EQ(Names(Snapshot(dir)), std::vector<std::string>{"other.txt"});
 }
 
-TEST_F(WriteKeyFilesTest, MissingFolderIsReportedWithTheFileName) {
+TEST_F(KeyFileSetTest, MissingFolderIsReportedWithTheFileName) {
     try {
-        kivoedit::WriteKeyFiles(dir.file("gone"), "oak", key);
+        ReplaceKeyFiles(dir.file("gone"), "oak", key);
         FAIL() << "saving into a missing folder succeeded";
     } catch (const keyformat::FileError& error) {
         EXPECT_EQ(error.fileName(), dir.file("gone/oak.des"));
