@@ -168,14 +168,14 @@ SaveOutcome KeySession::CheckBeforeSave(const SaveConsent& consent) {
 }
 
 SaveOutcome KeySession::Save(const SaveConsent& consent) {
-    const SaveOutcome checked = CheckBeforeSave(consent);
+    SaveOutcome checked = CheckBeforeSave(consent);
     if (checked.status != SaveOutcome::Status::Ready) return checked;
     return WriteFiles(path_, consent.overwriteChanged ? std::nullopt : diskStamp_);
 }
 
 SaveOutcome KeySession::SaveAs(const std::string& path, const SaveConsent& consent,
                                const std::optional<KeyFileStamp>& targetAsItWas) {
-    const SaveOutcome checked = CheckBeforeSave(consent);
+    SaveOutcome checked = CheckBeforeSave(consent);
     if (checked.status != SaveOutcome::Status::Ready) return checked;
     SaveOutcome written = WriteFiles(path, consent.overwriteChanged ? std::nullopt : targetAsItWas);
     // Only a key written under the new name takes it.
