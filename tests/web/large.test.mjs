@@ -89,20 +89,39 @@ describe("a key past the old limits", () => {
         for (let i = 0; i < 4; i++) await new Promise((done) => requestAnimationFrame(done));
       };
       for (const list of document.querySelectorAll("#states .button-states")) {
+        const top = [...list.querySelectorAll(".state")].reduce((a, b) => (place(a) < place(b) ? a : b));
+        const first = [Number(top.dataset.state), place(top)];   // read now: the row is taken by another state below
         list.scrollIntoView({ block: "end" });
         body.scrollTop += 10;
         await frames();
         const rows = [...list.querySelectorAll(".state")];
         const last = rows.reduce((a, b) => (place(a) > place(b) ? a : b));
-        windowed.push({ last: Number(last.dataset.state), inPage: rows.length,
+        windowed.push({ first, last: Number(last.dataset.state), inPage: rows.length,
                         size: Number(last.getAttribute("aria-setsize")), place: place(last) });
       }
       return { before, plain, windowed };
     });
     assert.equal(shown.before, 0, "rows before any button opened");
     assert.deepEqual(shown.plain, named);
-    assert.deepEqual(shown.windowed.map((w) => [w.last, w.size, w.place]), [[others.at(-1), others.length, others.length]]);
+    assert.deepEqual(shown.windowed.map((w) => [w.first, w.last, w.size, w.place]),
+                     [[[others[0], 1], others.at(-1), others.length, others.length]]);
     assert.ok(shown.windowed[0].inPage < 80, JSON.stringify(shown.windowed));
+    // The arrows go through its rows left out of the page, and on past its first row to the
+    // button before it, with one tab stop in the states list.
+    const focused = () => page.evaluate(() => {
+      const row = document.activeElement.closest(".state");
+      return [Number(row.dataset.state), document.querySelectorAll("#states [tabindex='0']").length];
+    });
+    await page.focus(`#states .button-states .state[aria-posinset="${others.length}"] button[data-answer="no"]`);
+    for (let i = 0; i < 40; i++) await page.keyboard.press("ArrowUp");
+    assert.deepEqual(await focused(), [others.at(-41), 1]);
+    await page.evaluate(() => document.querySelector("#states .button-states").scrollIntoView({ block: "start" }));
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await page.focus(`#states .button-states .state[aria-posinset="2"] button[data-answer="no"]`);
+    await page.keyboard.press("ArrowUp");
+    assert.deepEqual(await focused(), [others[0], 1]);
+    await page.keyboard.press("ArrowUp");
+    assert.deepEqual(await focused(), [named.at(-1), 1]);
     await context.close();
   });
 
