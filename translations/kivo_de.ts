@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CharacterIndex</name>
+    <message>
+        <source>%1 needs %2 ranges of states; a button can have at most %3.</source>
+        <translation>%1 braucht %2 Bereiche von Ausprägungen; ein Knopf kann höchstens %3 haben.</translation>
+    </message>
+    <message>
+        <source>The index has %1 buttons; it can have at most %2. Beyond the limit: %3.</source>
+        <translation>Der Index hat %1 Knöpfe; er kann höchstens %2 haben. Über der Grenze: %3.</translation>
+    </message>
+</context>
+<context>
     <name>DataPage</name>
     <message>
         <source>Edit</source>
@@ -1101,6 +1112,32 @@
     </message>
 </context>
 <context>
+    <name>KeyDocumentFiles</name>
+    <message>
+        <source>The numeric characters could not be read from %1: %2.
+
+The key opens without them. Saving it without numeric characters leaves that file as it is.</source>
+        <translation>Die numerischen Merkmale konnten nicht aus %1 gelesen werden: %2.
+
+Der Schlüssel öffnet sich ohne sie. Speichern ohne numerische Merkmale lässt diese Datei, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyIndexFile</name>
+    <message>
+        <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>Die Indexdatei %1 konnte nicht gelesen werden (%2). Sie bleibt, wie sie ist, und wird beim Speichern des Schlüssels nicht neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The index file %1 cannot be edited here: it breaks the index format or its limits. It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>Die Indexdatei %1 kann hier nicht bearbeitet werden: Sie verletzt das Indexformat oder seine Grenzen. Sie bleibt, wie sie ist, und wird beim Speichern des Schlüssels nicht neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The index file %1 names states beyond the last state of the key. When the key is saved, those ranges are cut to the key&apos;s states.</source>
+        <translation>Die Indexdatei %1 nennt Ausprägungen nach der letzten Ausprägung des Schlüssels. Beim Speichern des Schlüssels werden diese Bereiche auf seine Ausprägungen gekürzt.</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemKind</name>
     <message>
         <source>text</source>
@@ -1159,6 +1196,29 @@
     </message>
 </context>
 <context>
+    <name>KeySaveLock</name>
+    <message>
+        <source>another save of this key is under way and did not finish in time; nothing was written</source>
+        <translation>ein anderes Speichern dieses Schlüssels läuft und wurde nicht rechtzeitig fertig; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the save&apos;s lock file is %1, which a save never uses; nothing was written (remove it and save again)</source>
+        <translation>die Sperrdatei des Speicherns ist %1, was ein Speichern nie verwendet; nichts wurde geschrieben (entfernen Sie sie und speichern Sie erneut)</translation>
+    </message>
+</context>
+<context>
     <name>KeySession</name>
     <message>
         <source>This key has %1 taxa and %2 character states. </source>
@@ -1179,6 +1239,10 @@
     <message>
         <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
         <translation>Den Index auf die Grenzen gekürzt speichern (jeder Knopf behält seine ersten 6 Bereiche, der Index seine ersten 201 Knöpfe)? Wählen Sie Nein, um ohne Speichern zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>The key %1 has changed on disk since it was opened.</source>
+        <translation>Der Schlüssel %1 wurde auf dem Datenträger geändert, seit er geöffnet wurde.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CharacterIndex</name>
+    <message>
+        <source>%1 needs %2 ranges of states; a button can have at most %3.</source>
+        <translation>%1 necesita %2 intervalos de estados; un botón puede tener como máximo %3.</translation>
+    </message>
+    <message>
+        <source>The index has %1 buttons; it can have at most %2. Beyond the limit: %3.</source>
+        <translation>El índice tiene %1 botones; puede tener como máximo %2. Más allá del límite: %3.</translation>
+    </message>
+</context>
+<context>
     <name>DataPage</name>
     <message>
         <source>Edit</source>
@@ -1101,6 +1112,32 @@
     </message>
 </context>
 <context>
+    <name>KeyDocumentFiles</name>
+    <message>
+        <source>The numeric characters could not be read from %1: %2.
+
+The key opens without them. Saving it without numeric characters leaves that file as it is.</source>
+        <translation>No se pudieron leer los caracteres numéricos de %1: %2.
+
+La clave se abre sin ellos. Guardarla sin caracteres numéricos deja ese archivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyIndexFile</name>
+    <message>
+        <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>No se pudo leer el archivo de índice %1 (%2). Se conserva como está y no se reescribe al guardar la clave.</translation>
+    </message>
+    <message>
+        <source>The index file %1 cannot be edited here: it breaks the index format or its limits. It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>El archivo de índice %1 no se puede editar aquí: incumple el formato del índice o sus límites. Se conserva como está y no se reescribe al guardar la clave.</translation>
+    </message>
+    <message>
+        <source>The index file %1 names states beyond the last state of the key. When the key is saved, those ranges are cut to the key&apos;s states.</source>
+        <translation>El archivo de índice %1 nombra estados más allá del último estado de la clave. Al guardar la clave, esos intervalos se recortan a sus estados.</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemKind</name>
     <message>
         <source>text</source>
@@ -1159,6 +1196,29 @@
     </message>
 </context>
 <context>
+    <name>KeySaveLock</name>
+    <message>
+        <source>another save of this key is under way and did not finish in time; nothing was written</source>
+        <translation>otro guardado de esta clave está en curso y no terminó a tiempo; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the save&apos;s lock file is %1, which a save never uses; nothing was written (remove it and save again)</source>
+        <translation>el archivo de bloqueo del guardado es %1, que un guardado nunca usa; no se escribió nada (elimínelo y guarde de nuevo)</translation>
+    </message>
+</context>
+<context>
     <name>KeySession</name>
     <message>
         <source>This key has %1 taxa and %2 character states. </source>
@@ -1179,6 +1239,10 @@
     <message>
         <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
         <translation>¿Guardar el índice recortado a los límites (cada botón conserva sus 6 primeros intervalos, el índice sus 201 primeros botones)? Elija No para volver sin guardar.</translation>
+    </message>
+    <message>
+        <source>The key %1 has changed on disk since it was opened.</source>
+        <translation>La clave %1 ha cambiado en el disco desde que se abrió.</translation>
     </message>
 </context>
 <context>

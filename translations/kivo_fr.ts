@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CharacterIndex</name>
+    <message>
+        <source>%1 needs %2 ranges of states; a button can have at most %3.</source>
+        <translation>%1 demande %2 plages d’états ; un bouton peut en avoir au plus %3.</translation>
+    </message>
+    <message>
+        <source>The index has %1 buttons; it can have at most %2. Beyond the limit: %3.</source>
+        <translation>L’index a %1 boutons ; il peut en avoir au plus %2. Au-delà de la limite : %3.</translation>
+    </message>
+</context>
+<context>
     <name>DataPage</name>
     <message>
         <source>Edit</source>
@@ -1101,6 +1112,32 @@
     </message>
 </context>
 <context>
+    <name>KeyDocumentFiles</name>
+    <message>
+        <source>The numeric characters could not be read from %1: %2.
+
+The key opens without them. Saving it without numeric characters leaves that file as it is.</source>
+        <translation>Les caractères numériques n’ont pas pu être lus dans %1 : %2.
+
+La clé s’ouvre sans eux. L’enregistrer sans caractères numériques laisse ce fichier tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyIndexFile</name>
+    <message>
+        <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>Le fichier d’index %1 n’a pas pu être lu (%2). Il est gardé tel quel et n’est pas réécrit à l’enregistrement de la clé.</translation>
+    </message>
+    <message>
+        <source>The index file %1 cannot be edited here: it breaks the index format or its limits. It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>Le fichier d’index %1 ne peut pas être modifié ici : il enfreint le format d’index ou ses limites. Il est gardé tel quel et n’est pas réécrit à l’enregistrement de la clé.</translation>
+    </message>
+    <message>
+        <source>The index file %1 names states beyond the last state of the key. When the key is saved, those ranges are cut to the key&apos;s states.</source>
+        <translation>Le fichier d’index %1 nomme des états au-delà du dernier état de la clé. À l’enregistrement de la clé, ces plages sont coupées aux états de la clé.</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemKind</name>
     <message>
         <source>text</source>
@@ -1159,6 +1196,29 @@
     </message>
 </context>
 <context>
+    <name>KeySaveLock</name>
+    <message>
+        <source>another save of this key is under way and did not finish in time; nothing was written</source>
+        <translation>un autre enregistrement de cette clé est en cours et n’a pas fini à temps ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the save&apos;s lock file is %1, which a save never uses; nothing was written (remove it and save again)</source>
+        <translation>le fichier de verrou de l’enregistrement est %1, ce qu’un enregistrement n’utilise jamais ; rien n’a été écrit (supprimez-le et enregistrez de nouveau)</translation>
+    </message>
+</context>
+<context>
     <name>KeySession</name>
     <message>
         <source>This key has %1 taxa and %2 character states. </source>
@@ -1179,6 +1239,10 @@
     <message>
         <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
         <translation>Enregistrer l’index réduit aux limites (chaque bouton garde ses 6 premières plages, l’index ses 201 premiers boutons) ? Choisissez Non pour revenir sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>The key %1 has changed on disk since it was opened.</source>
+        <translation>La clé %1 a changé sur le disque depuis son ouverture.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CharacterIndex</name>
+    <message>
+        <source>%1 needs %2 ranges of states; a button can have at most %3.</source>
+        <translation>%1 precisa de %2 intervalos de estados; um botão pode ter no máximo %3.</translation>
+    </message>
+    <message>
+        <source>The index has %1 buttons; it can have at most %2. Beyond the limit: %3.</source>
+        <translation>O índice tem %1 botões; pode ter no máximo %2. Além do limite: %3.</translation>
+    </message>
+</context>
+<context>
     <name>DataPage</name>
     <message>
         <source>Edit</source>
@@ -1101,6 +1112,32 @@
     </message>
 </context>
 <context>
+    <name>KeyDocumentFiles</name>
+    <message>
+        <source>The numeric characters could not be read from %1: %2.
+
+The key opens without them. Saving it without numeric characters leaves that file as it is.</source>
+        <translation>Não foi possível ler os caracteres numéricos de %1: %2.
+
+A chave abre sem eles. Salvá-la sem caracteres numéricos deixa esse arquivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyIndexFile</name>
+    <message>
+        <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>Não foi possível ler o arquivo de índice %1 (%2). Ele é mantido como está e não é regravado quando a chave é salva.</translation>
+    </message>
+    <message>
+        <source>The index file %1 cannot be edited here: it breaks the index format or its limits. It is kept as it is and is not rewritten when the key is saved.</source>
+        <translation>O arquivo de índice %1 não pode ser editado aqui: viola o formato do índice ou seus limites. Ele é mantido como está e não é regravado quando a chave é salva.</translation>
+    </message>
+    <message>
+        <source>The index file %1 names states beyond the last state of the key. When the key is saved, those ranges are cut to the key&apos;s states.</source>
+        <translation>O arquivo de índice %1 nomeia estados além do último estado da chave. Quando a chave é salva, esses intervalos são cortados aos estados da chave.</translation>
+    </message>
+</context>
+<context>
     <name>KeyProblemKind</name>
     <message>
         <source>text</source>
@@ -1159,6 +1196,29 @@
     </message>
 </context>
 <context>
+    <name>KeySaveLock</name>
+    <message>
+        <source>another save of this key is under way and did not finish in time; nothing was written</source>
+        <translation>outro salvamento desta chave está em andamento e não terminou a tempo; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>um link simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the save&apos;s lock file is %1, which a save never uses; nothing was written (remove it and save again)</source>
+        <translation>o arquivo de trava do salvamento é %1, que um salvamento nunca usa; nada foi gravado (remova-o e salve de novo)</translation>
+    </message>
+</context>
+<context>
     <name>KeySession</name>
     <message>
         <source>This key has %1 taxa and %2 character states. </source>
@@ -1179,6 +1239,10 @@
     <message>
         <source>Save the index cut to the limits (each button keeps its first 6 ranges, the index its first 201 buttons)? Choose No to go back without saving.</source>
         <translation>Salvar o índice cortado aos limites (cada botão mantém os seus 6 primeiros intervalos, o índice os seus 201 primeiros botões)? Escolha Não para voltar sem salvar.</translation>
+    </message>
+    <message>
+        <source>The key %1 has changed on disk since it was opened.</source>
+        <translation>A chave %1 mudou no disco desde que foi aberta.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
+
 namespace kivoedit {
 
 namespace {
@@ -302,22 +304,27 @@ std::vector<IndexLimitProblem> CharacterIndex::LimitProblems() const {
             const IndexButton& button = group.buttons[b];
             if (number >= keyformat::kMaxIndexButtons) beyond.push_back(Quoted(group, button));
             if (static_cast<int>(button.ranges.size()) > keyformat::kMaxRangesPerButton) {
-                problems.push_back({static_cast<int>(g), static_cast<int>(b),
-                                    Quoted(group, button) + " needs " +
-                                        std::to_string(button.ranges.size()) +
-                                        " ranges of states; a button can have at most " +
-                                        std::to_string(keyformat::kMaxRangesPerButton) + "."});
+                problems.push_back(
+                    {static_cast<int>(g), static_cast<int>(b),
+                     platform::Args(
+                         platform::Translate("CharacterIndex",
+                                             "%1 needs %2 ranges of states; a button can have at "
+                                             "most %3."),
+                         {Quoted(group, button), std::to_string(button.ranges.size()),
+                          std::to_string(keyformat::kMaxRangesPerButton)})});
             }
         }
     }
     if (!beyond.empty()) {
         std::string names;
         for (const std::string& name : beyond) names += (names.empty() ? "" : ", ") + name;
-        problems.push_back({-1, -1,
-                            "The index has " + std::to_string(number) +
-                                " buttons; it can have at most " +
-                                std::to_string(keyformat::kMaxIndexButtons) +
-                                ". Beyond the limit: " + names + "."});
+        problems.push_back(
+            {-1, -1,
+             platform::Args(
+                 platform::Translate("CharacterIndex",
+                                     "The index has %1 buttons; it can have at most %2. "
+                                     "Beyond the limit: %3."),
+                 {std::to_string(number), std::to_string(keyformat::kMaxIndexButtons), names})});
     }
     return problems;
 }

@@ -8,6 +8,7 @@
 #include "keyformat/NumericFile.h"
 #include "kivoedit/model/UEngKivoKey.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
@@ -40,10 +41,12 @@ std::string LoadNumericCharacters(TEngKivoKey& key, KeyDocument& document) {
         return {};
     } catch (const keyformat::FileError& error) {
         document.ResetNumeric({}, path);
-        return "The numeric characters could not be read from " + error.fileName() + ": " +
-               error.description() +
-               ".\n\nThe key opens without them. Saving it without numeric characters leaves "
-               "that file as it is.";
+        return platform::Args(
+            platform::Translate("KeyDocumentFiles",
+                                "The numeric characters could not be read from %1: %2.\n\nThe key "
+                                "opens without them. Saving it without numeric characters leaves "
+                                "that file as it is."),
+            {error.fileName(), error.description()});
     }
 }
 

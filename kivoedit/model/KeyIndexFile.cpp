@@ -3,6 +3,7 @@
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
@@ -27,8 +28,11 @@ KeyIndexFile KeyIndexFile::Load(const std::string& path, int stateCount) {
         bytes = keyformat::ReadTextFile(found, keyformat::kMaxIndexFileBytes);
     } catch (const keyformat::FileError& error) {
         file.status_ = Status::Unreadable;
-        file.message_ = "The index file " + name + " could not be read (" + error.description() +
-                        "). It is kept as it is and is not rewritten when the key is saved.";
+        file.message_ = platform::Args(
+            platform::Translate("KeyIndexFile",
+                                "The index file %1 could not be read (%2). It is kept as it is "
+                                "and is not rewritten when the key is saved."),
+            {name, error.description()});
         return file;
     }
     std::vector<std::string> problems;
@@ -36,17 +40,23 @@ KeyIndexFile KeyIndexFile::Load(const std::string& path, int stateCount) {
     if (!file.index_) {
         file.status_ = Status::Unreadable;
         file.keptBytes_ = std::move(bytes);
-        file.message_ = "The index file " + name +
-                        " cannot be edited here: it breaks the index format or its limits. It "
-                        "is kept as it is and is not rewritten when the key is saved." +
+        file.message_ = platform::Arg(platform::Translate(
+                                          "KeyIndexFile",
+                                          "The index file %1 cannot be edited here: it breaks the "
+                                          "index format or its limits. It is kept as it is and is "
+                                          "not rewritten when the key is saved."),
+                                      name) +
                         Listed(problems);
         return file;
     }
     file.status_ = Status::Editable;
     if (!problems.empty()) {
-        file.message_ = "The index file " + name +
-                        " names states beyond the last state of the key. When the key is "
-                        "saved, those ranges are cut to the key's states." +
+        file.message_ = platform::Arg(platform::Translate(
+                                          "KeyIndexFile",
+                                          "The index file %1 names states beyond the last state of "
+                                          "the key. When the key is saved, those ranges are cut to "
+                                          "the key's states."),
+                                      name) +
                         Listed(problems);
     }
     return file;

@@ -12,11 +12,13 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/Text.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
-const char* const kKeyBusyDescription =
-    "another save of this key is under way and did not finish in time; nothing was written";
+const char* const kKeyBusyDescription = KIVO_TRANSLATE_NOOP(
+    "KeySaveLock",
+    "another save of this key is under way and did not finish in time; nothing was written");
 
 std::string KeySaveLock::LockPath(const std::string& folder, const std::string& baseName) {
     const std::string lower = keyformat::AsciiLower(baseName);
@@ -39,11 +41,15 @@ bool StillNamed(int fd, const std::string& path) {
 std::string LockInTheWay(const std::string& path, int error) {
     struct stat info {};
     if ((error != ELOOP && error != EISDIR) || ::lstat(path.c_str(), &info) != 0) return "";
-    const char* what = S_ISLNK(info.st_mode)   ? "a symbolic link"
-                       : S_ISDIR(info.st_mode) ? "a folder"
-                                               : "not a plain file";
-    return std::string("the save's lock file is ") + what +
-           ", which a save never uses; nothing was written (remove it and save again)";
+    const std::string what =
+        S_ISLNK(info.st_mode)   ? platform::Translate("KeySaveLock", "a symbolic link")
+        : S_ISDIR(info.st_mode) ? platform::Translate("KeySaveLock", "a folder")
+                                : platform::Translate("KeySaveLock", "not a plain file");
+    return platform::Arg(platform::Translate("KeySaveLock",
+                                             "the save's lock file is %1, which a save never "
+                                             "uses; nothing was written (remove it and save "
+                                             "again)"),
+                         what);
 }
 
 }  // namespace
@@ -69,7 +75,8 @@ KeySaveLock::KeySaveLock(const std::string& folder, const std::string& baseName,
             throw keyformat::FileError::FromErrno(reportedFile, error);
         }
         if (error != 0 && std::chrono::steady_clock::now() >= deadline) {
-            throw keyformat::FileError(reportedFile, kKeyBusyDescription);
+            throw keyformat::FileError(reportedFile,
+                                       platform::Translate("KeySaveLock", kKeyBusyDescription));
         }
         if (error != 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

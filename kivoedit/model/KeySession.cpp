@@ -199,8 +199,11 @@ SaveOutcome KeySession::WriteFiles(const std::string& path,
     const KeySaveLock lock(folder, baseName, platform::PathForWriting(names.title),
                            lockWaitMilliseconds_);
     if (unchangedSince && StampKeyFiles(names) != *unchangedSince) {
-        return Outcome(SaveOutcome::Status::ChangedOnDisk,
-                       "The key " + baseName + " has changed on disk since it was opened.");
+        return Outcome(
+            SaveOutcome::Status::ChangedOnDisk,
+            platform::Arg(platform::Translate(
+                              "KeySession", "The key %1 has changed on disk since it was opened."),
+                          baseName));
     }
     ReplaceFilesTogether(files, *fileSystem_);
     diskStamp_ = StampKeyFiles(names);

@@ -17,6 +17,7 @@
 #include "kivoedit/exchange/SddImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyCheck.h"
+#include "kivoedit/model/KeySaveLock.h"
 #include "platform/Translate.h"
 #include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
@@ -99,6 +100,15 @@ TEST_F(QtFreeTextsTest, FileErrorsSayWhatIsWrongWithTheFileInTheUsersLanguage) {
          "Zeile 4: Height „4-“: Der Wert kann nicht gelesen werden: Schreiben Sie eine Zahl "
          "oder einen Bereich wie 4, 2-5 oder (1-)2-5(-8), Bereiche durch / verbunden, oder -, "
          "wenn das Merkmal nicht zutrifft"},
+        {"a folder where a save's lock file goes",
+         [](const std::string& f) {
+             ::mkdir((f + ".oak.kivo-lock").c_str(), 0755);
+             return FileErrorOf([&] { kivoedit::KeySaveLock lock(f, "OAK", f + "OAK.DES", 0); });
+         },
+         "the save's lock file is a folder, which a save never uses; nothing was written (remove "
+         "it and save again)",
+         "die Sperrdatei des Speicherns ist ein Ordner, was ein Speichern nie verwendet; nichts "
+         "wurde geschrieben (entfernen Sie sie und speichern Sie erneut)"},
         {"a numeric name refused",
          [](const std::string&) { return keyformat::NumericNameRefusal("Leaf\tlength"); },
          "a name cannot hold a tab or a line break",
