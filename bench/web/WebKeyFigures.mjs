@@ -62,6 +62,7 @@ async function figures(browser, device, key, folder, loadCount = 7) {
       frameTime = t;
       setTimeout(done, 0);
     }));
+    // The rows in the page: every state up to 1200 states, beyond that those near the view.
     const rows = document.querySelectorAll("#states .state");
     const S = rows.length;
     const answers = ["yes", "no", "clear"];
