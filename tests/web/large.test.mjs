@@ -38,10 +38,18 @@ describe("a key past the old limits", () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
-    // Slowed enough that reading the cells takes several slices.
-    await session.send("Emulation.setCPUThrottlingRate", { rate: 20 });
+    await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
     // Before the player runs: the progress bar's values, and a timer's turns while the key loads.
     await page.addInitScript(() => {
+      // A slow device's reading of a state's cells, a tenth of a millisecond each whatever this
+      // machine's speed: reading the key's cells takes several slices.
+      const slowly = (read) => function (...args) {
+        const end = performance.now() + 0.1;
+        while (performance.now() < end);
+        return read.apply(this, args);
+      };
+      if (Uint8Array.prototype.setFromBase64) Uint8Array.prototype.setFromBase64 = slowly(Uint8Array.prototype.setFromBase64);
+      window.atob = slowly(window.atob);
       window.seen = { values: [], ticks: 0, shownAtStart: null, readyAt: -1 };
       const tick = () => {
         if (window.seen.readyAt >= 0) return;
