@@ -286,6 +286,23 @@ describe("a long states list", () => {
     });
   }
 
+  it("phone: a row reached by the arrows stands clear of the bars at the top and the bottom", async () => {
+    const { name, ...options } = sizes[1];
+    const page = await openPage(browser, url, options);
+    await page.click("#start");
+    await page.focus(`#states .state[data-state="3"] button[data-answer="no"]`);
+    for (let i = 0; i < 15; i++) await page.keyboard.press("ArrowDown");
+    const place = await page.evaluate(() => {
+      const row = document.activeElement.closest(".state").getBoundingClientRect();
+      return { state: document.activeElement.closest(".state").dataset.state, top: row.top, bottom: row.bottom,
+               bar: document.querySelector(".bar").getBoundingClientRect().bottom,
+               jump: document.getElementById("jump").getBoundingClientRect().top };
+    });
+    assert.equal(place.state, "18");
+    assert.ok(place.top >= place.bar && place.bottom <= place.jump, JSON.stringify(place));
+    assert.deepEqual(page.errors, []);
+  });
+
   it("moves by the arrows past the rows in the page, keeps its one tab stop and answers by key", async () => {
     const page = await openPage(browser, url);
     await page.click("#start");
