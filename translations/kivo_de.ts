@@ -1123,6 +1123,37 @@ Der Schlüssel öffnet sich ohne sie. Speichern ohne numerische Merkmale lässt 
     </message>
 </context>
 <context>
+    <name>KeyExports</name>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot; is missing; left out</source>
+        <translation>Taxon %1: die Notizdatei „%2“ fehlt; weggelassen</translation>
+    </message>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot;: %3; left out</source>
+        <translation>Taxon %1: die Notizdatei „%2“: %3; weggelassen</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is missing; left out</source>
+        <translation>Taxon %1: das Bild „%2“ fehlt; weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 control characters that XML cannot hold became &quot;?&quot;</source>
+        <translation>%1 Steuerzeichen, die XML nicht fassen kann, wurden zu „?“</translation>
+    </message>
+    <message>
+        <source>%1 numeric values of several ranges, with a middle value or inapplicable are written as SDD&apos;s measures hold them</source>
+        <translation>%1 numerische Werte mit mehreren Bereichen, mit einem mittleren Wert oder unzutreffend werden so geschrieben, wie die Maße von SDD sie fassen</translation>
+    </message>
+    <message>
+        <source>the taxa&apos;s %1 notes files and %2 pictures are not part of a DELTA data set; left out</source>
+        <translation>die %1 Notizdateien und %2 Bilder der Taxa sind nicht Teil eines DELTA-Datensatzes; weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 numeric characters are not part of a standard NEXUS matrix; left out</source>
+        <translation>%1 numerische Merkmale sind nicht Teil einer Standard-NEXUS-Matrix; weggelassen</translation>
+    </message>
+</context>
+<context>
     <name>KeyIndexFile</name>
     <message>
         <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
@@ -1879,6 +1910,27 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>not an SDD file: %1</source>
         <translation>keine SDD-Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SliksExport</name>
+    <message>
+        <source>SLIKS holds the yes/no part of the key; the numeric characters of %1 are left out (%2).</source>
+        <translation>SLIKS fasst den Ja/Nein-Teil des Schlüssels; die numerischen Merkmale von %1 werden weggelassen (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric character %1.</source>
+        <translation>
+            <numerusform>SLIKS fasst den Ja/Nein-Teil des Schlüssels; es lässt das %n numerische Merkmal %1 weg.</numerusform>
+            <numerusform>SLIKS fasst den Ja/Nein-Teil des Schlüssels; es lässt die %n numerischen Merkmale %1 weg.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric characters %1.</source>
+        <translation>
+            <numerusform>SLIKS fasst den Ja/Nein-Teil des Schlüssels; es lässt das %n numerische Merkmal %1 weg.</numerusform>
+            <numerusform>SLIKS fasst den Ja/Nein-Teil des Schlüssels; es lässt die %n numerischen Merkmale %1 weg.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2888,45 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     <message>
         <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
         <translation>Die numerischen Merkmale dieses Schlüssels konnten nicht gelesen werden; der Schlüssel öffnet daher nur mit seinen Merkmalsausprägungen.</translation>
+    </message>
+</context>
+<context>
+    <name>WebKeyExport</name>
+    <message>
+        <source>holds files that the web export did not write</source>
+        <translation>enthält Dateien, die der Web-Export nicht geschrieben hat</translation>
+    </message>
+    <message>
+        <source>is not in the key&apos;s folder</source>
+        <translation>liegt nicht im Ordner des Schlüssels</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>picture %1</source>
+        <translation>das Bild %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; left out</source>
+        <translation>%1: %2 %3; weggelassen</translation>
+    </message>
+    <message>
+        <source>notes file &quot;%1&quot;</source>
+        <translation>die Notizdatei „%1“</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>Indexknopf „%1“</translation>
+    </message>
+    <message>
+        <source>numeric file &quot;%1&quot;: %2; its characters left out</source>
+        <translation>numerische Datei „%1“: %2; ihre Merkmale weggelassen</translation>
     </message>
 </context>
 <context>

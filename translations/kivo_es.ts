@@ -1123,6 +1123,37 @@ La clave se abre sin ellos. Guardarla sin caracteres numéricos deja ese archivo
     </message>
 </context>
 <context>
+    <name>KeyExports</name>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot; is missing; left out</source>
+        <translation>taxón %1: falta el archivo de notas «%2»; omitido</translation>
+    </message>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot;: %3; left out</source>
+        <translation>taxón %1: el archivo de notas «%2»: %3; omitido</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is missing; left out</source>
+        <translation>taxón %1: falta la imagen «%2»; omitida</translation>
+    </message>
+    <message>
+        <source>%1 control characters that XML cannot hold became &quot;?&quot;</source>
+        <translation>%1 caracteres de control que XML no puede contener se convirtieron en «?»</translation>
+    </message>
+    <message>
+        <source>%1 numeric values of several ranges, with a middle value or inapplicable are written as SDD&apos;s measures hold them</source>
+        <translation>%1 valores numéricos de varios intervalos, con un valor medio o inaplicables se escriben como los contienen las medidas de SDD</translation>
+    </message>
+    <message>
+        <source>the taxa&apos;s %1 notes files and %2 pictures are not part of a DELTA data set; left out</source>
+        <translation>los %1 archivos de notas y %2 imágenes de los taxones no forman parte de un conjunto de datos DELTA; omitidos</translation>
+    </message>
+    <message>
+        <source>%1 numeric characters are not part of a standard NEXUS matrix; left out</source>
+        <translation>%1 caracteres numéricos no forman parte de una matriz NEXUS estándar; omitidos</translation>
+    </message>
+</context>
+<context>
     <name>KeyIndexFile</name>
     <message>
         <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
@@ -1879,6 +1910,27 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>not an SDD file: %1</source>
         <translation>no es un archivo SDD: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SliksExport</name>
+    <message>
+        <source>SLIKS holds the yes/no part of the key; the numeric characters of %1 are left out (%2).</source>
+        <translation>SLIKS contiene la parte sí/no de la clave; se omiten los caracteres numéricos de %1 (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric character %1.</source>
+        <translation>
+            <numerusform>SLIKS contiene la parte sí/no de la clave; omite el %n carácter numérico %1.</numerusform>
+            <numerusform>SLIKS contiene la parte sí/no de la clave; omite los %n caracteres numéricos %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric characters %1.</source>
+        <translation>
+            <numerusform>SLIKS contiene la parte sí/no de la clave; omite el %n carácter numérico %1.</numerusform>
+            <numerusform>SLIKS contiene la parte sí/no de la clave; omite los %n caracteres numéricos %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2888,45 @@ La página funciona en un navegador web junto con el script principal del progra
     <message>
         <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
         <translation>No se pudieron leer los caracteres numéricos de esta clave, así que se abre solo con sus estados de carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>WebKeyExport</name>
+    <message>
+        <source>holds files that the web export did not write</source>
+        <translation>contiene archivos que la exportación web no escribió</translation>
+    </message>
+    <message>
+        <source>is not in the key&apos;s folder</source>
+        <translation>no está en la carpeta de la clave</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>picture %1</source>
+        <translation>la imagen %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; left out</source>
+        <translation>%1: %2 %3; omitido</translation>
+    </message>
+    <message>
+        <source>notes file &quot;%1&quot;</source>
+        <translation>el archivo de notas «%1»</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>botón del índice «%1»</translation>
+    </message>
+    <message>
+        <source>numeric file &quot;%1&quot;: %2; its characters left out</source>
+        <translation>archivo numérico «%1»: %2; sus caracteres omitidos</translation>
     </message>
 </context>
 <context>

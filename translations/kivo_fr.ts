@@ -1123,6 +1123,37 @@ La clé s’ouvre sans eux. L’enregistrer sans caractères numériques laisse 
     </message>
 </context>
 <context>
+    <name>KeyExports</name>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot; is missing; left out</source>
+        <translation>taxon %1 : le fichier de notes « %2 » est absent ; omis</translation>
+    </message>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot;: %3; left out</source>
+        <translation>taxon %1 : le fichier de notes « %2 » : %3 ; omis</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is missing; left out</source>
+        <translation>taxon %1 : l’image « %2 » est absente ; omise</translation>
+    </message>
+    <message>
+        <source>%1 control characters that XML cannot hold became &quot;?&quot;</source>
+        <translation>%1 caractères de contrôle que XML ne peut pas contenir sont devenus « ? »</translation>
+    </message>
+    <message>
+        <source>%1 numeric values of several ranges, with a middle value or inapplicable are written as SDD&apos;s measures hold them</source>
+        <translation>%1 valeurs numériques à plusieurs plages, avec une valeur médiane ou inapplicables sont écrites comme les mesures de SDD les contiennent</translation>
+    </message>
+    <message>
+        <source>the taxa&apos;s %1 notes files and %2 pictures are not part of a DELTA data set; left out</source>
+        <translation>les %1 fichiers de notes et %2 images des taxons ne font pas partie d’un jeu de données DELTA ; omis</translation>
+    </message>
+    <message>
+        <source>%1 numeric characters are not part of a standard NEXUS matrix; left out</source>
+        <translation>%1 caractères numériques ne font pas partie d’une matrice NEXUS standard ; omis</translation>
+    </message>
+</context>
+<context>
     <name>KeyIndexFile</name>
     <message>
         <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
@@ -1879,6 +1910,27 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>not an SDD file: %1</source>
         <translation>pas un fichier SDD : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SliksExport</name>
+    <message>
+        <source>SLIKS holds the yes/no part of the key; the numeric characters of %1 are left out (%2).</source>
+        <translation>SLIKS contient la partie oui/non de la clé ; les caractères numériques de %1 sont omis (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric character %1.</source>
+        <translation>
+            <numerusform>SLIKS contient la partie oui/non de la clé ; il omet le %n caractère numérique %1.</numerusform>
+            <numerusform>SLIKS contient la partie oui/non de la clé ; il omet les %n caractères numériques %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric characters %1.</source>
+        <translation>
+            <numerusform>SLIKS contient la partie oui/non de la clé ; il omet le %n caractère numérique %1.</numerusform>
+            <numerusform>SLIKS contient la partie oui/non de la clé ; il omet les %n caractères numériques %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2888,45 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     <message>
         <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
         <translation>Les caractères numériques de cette clé n’ont pas pu être lus ; la clé s’ouvre donc avec ses seuls états de caractère.</translation>
+    </message>
+</context>
+<context>
+    <name>WebKeyExport</name>
+    <message>
+        <source>holds files that the web export did not write</source>
+        <translation>contient des fichiers que l’exportation web n’a pas écrits</translation>
+    </message>
+    <message>
+        <source>is not in the key&apos;s folder</source>
+        <translation>n’est pas dans le dossier de la clé</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>est absent</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>picture %1</source>
+        <translation>l’image %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; left out</source>
+        <translation>%1 : %2 %3 ; omis</translation>
+    </message>
+    <message>
+        <source>notes file &quot;%1&quot;</source>
+        <translation>le fichier de notes « %1 »</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>bouton d’index « %1 »</translation>
+    </message>
+    <message>
+        <source>numeric file &quot;%1&quot;: %2; its characters left out</source>
+        <translation>fichier numérique « %1 » : %2 ; ses caractères omis</translation>
     </message>
 </context>
 <context>

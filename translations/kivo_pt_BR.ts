@@ -1123,6 +1123,37 @@ A chave abre sem eles. Salvá-la sem caracteres numéricos deixa esse arquivo co
     </message>
 </context>
 <context>
+    <name>KeyExports</name>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot; is missing; left out</source>
+        <translation>táxon %1: o arquivo de notas “%2” está faltando; deixado de fora</translation>
+    </message>
+    <message>
+        <source>taxon %1: the notes file &quot;%2&quot;: %3; left out</source>
+        <translation>táxon %1: o arquivo de notas “%2”: %3; deixado de fora</translation>
+    </message>
+    <message>
+        <source>taxon %1: the picture &quot;%2&quot; is missing; left out</source>
+        <translation>táxon %1: a imagem “%2” está faltando; deixada de fora</translation>
+    </message>
+    <message>
+        <source>%1 control characters that XML cannot hold became &quot;?&quot;</source>
+        <translation>%1 caracteres de controle que o XML não comporta viraram “?”</translation>
+    </message>
+    <message>
+        <source>%1 numeric values of several ranges, with a middle value or inapplicable are written as SDD&apos;s measures hold them</source>
+        <translation>%1 valores numéricos de vários intervalos, com valor médio ou inaplicáveis são gravados como as medidas do SDD os comportam</translation>
+    </message>
+    <message>
+        <source>the taxa&apos;s %1 notes files and %2 pictures are not part of a DELTA data set; left out</source>
+        <translation>os %1 arquivos de notas e %2 imagens dos táxons não fazem parte de um conjunto de dados DELTA; deixados de fora</translation>
+    </message>
+    <message>
+        <source>%1 numeric characters are not part of a standard NEXUS matrix; left out</source>
+        <translation>%1 caracteres numéricos não fazem parte de uma matriz NEXUS padrão; deixados de fora</translation>
+    </message>
+</context>
+<context>
     <name>KeyIndexFile</name>
     <message>
         <source>The index file %1 could not be read (%2). It is kept as it is and is not rewritten when the key is saved.</source>
@@ -1879,6 +1910,27 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>not an SDD file: %1</source>
         <translation>não é um arquivo SDD: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SliksExport</name>
+    <message>
+        <source>SLIKS holds the yes/no part of the key; the numeric characters of %1 are left out (%2).</source>
+        <translation>O SLIKS comporta a parte sim/não da chave; os caracteres numéricos de %1 ficam de fora (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric character %1.</source>
+        <translation>
+            <numerusform>O SLIKS comporta a parte sim/não da chave; deixa de fora o %n caráter numérico %1.</numerusform>
+            <numerusform>O SLIKS comporta a parte sim/não da chave; deixa de fora os %n caracteres numéricos %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SLIKS holds the yes/no part of the key; it leaves out the %n numeric characters %1.</source>
+        <translation>
+            <numerusform>O SLIKS comporta a parte sim/não da chave; deixa de fora o %n caráter numérico %1.</numerusform>
+            <numerusform>O SLIKS comporta a parte sim/não da chave; deixa de fora os %n caracteres numéricos %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2888,45 @@ A página funciona em um navegador web junto com o script principal do programa 
     <message>
         <source>The numeric characters of this key could not be read, so the key opens with its character states only.</source>
         <translation>Não foi possível ler os caracteres numéricos desta chave; por isso ela abre só com os seus estados de caráter.</translation>
+    </message>
+</context>
+<context>
+    <name>WebKeyExport</name>
+    <message>
+        <source>holds files that the web export did not write</source>
+        <translation>contém arquivos que a exportação web não gravou</translation>
+    </message>
+    <message>
+        <source>is not in the key&apos;s folder</source>
+        <translation>não está na pasta da chave</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>está faltando</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>picture %1</source>
+        <translation>a imagem %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; left out</source>
+        <translation>%1: %2 %3; deixado de fora</translation>
+    </message>
+    <message>
+        <source>notes file &quot;%1&quot;</source>
+        <translation>o arquivo de notas “%1”</translation>
+    </message>
+    <message>
+        <source>index button &quot;%1&quot;</source>
+        <translation>botão do índice “%1”</translation>
+    </message>
+    <message>
+        <source>numeric file &quot;%1&quot;: %2; its characters left out</source>
+        <translation>arquivo numérico “%1”: %2; seus caracteres deixados de fora</translation>
     </message>
 </context>
 <context>

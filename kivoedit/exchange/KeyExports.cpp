@@ -12,6 +12,7 @@
 #include "kivoedit/model/FileReplacement.h"
 #include "kivoedit/model/TaxonNameMeaning.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "platform/Win1252.h"
 
 namespace kivoedit {
@@ -207,19 +208,22 @@ void SddWriter::NaturalLanguage() {
     int count = 0;
     for (std::size_t t = 0; t < parts_.size(); ++t) {
         if (!parts_[t].hasNotes) continue;
-        const std::string where = "taxon " + std::to_string(t + 1);
+        const std::string where = std::to_string(t + 1);
         const CompanionFile notes = FindNotesFile(source_.folder, parts_[t].notes);
         if (notes.state != CompanionState::Found) {
-            report_.push_back(where + ": the notes file \"" + parts_[t].notes +
-                              "\" is missing; left out");
+            report_.push_back(platform::Args(
+                platform::Translate("KeyExports",
+                                    "taxon %1: the notes file \"%2\" is missing; left out"),
+                {where, parts_[t].notes}));
             continue;
         }
         std::string text;
         try {
             text = keyformat::ReadTextFile(notes.path, keyformat::kMaxNotesFileBytes);
         } catch (const keyformat::FileError& error) {
-            report_.push_back(where + ": the notes file \"" + parts_[t].notes +
-                              "\": " + error.description() + "; left out");
+            report_.push_back(platform::Args(
+                platform::Translate("KeyExports", "taxon %1: the notes file \"%2\": %3; left out"),
+                {where, parts_[t].notes, error.description()}));
             continue;
         }
         descriptions += "<NaturalLanguageDescription id=\"n" + std::to_string(++count) +
@@ -254,8 +258,10 @@ ExportResult SddWriter::Write(const std::string& name) {
         if (!parts_.back().hasImage) continue;
         const CompanionFile picture = FindPicture(source_.folder, parts_.back().image);
         if (picture.state != CompanionState::Found || !picture.isJpeg) {
-            report_.push_back("taxon " + std::to_string(t + 1) + ": the picture \"" +
-                              parts_.back().image + "\" is missing; left out");
+            report_.push_back(platform::Args(
+                platform::Translate("KeyExports",
+                                    "taxon %1: the picture \"%2\" is missing; left out"),
+                {std::to_string(t + 1), parts_.back().image}));
             continue;
         }
         int& id = mediaByPath[picture.path];
@@ -283,13 +289,18 @@ ExportResult SddWriter::Write(const std::string& name) {
     Media();
     out_ += "</Dataset>\n</Datasets>\n";
     if (lost_ > 0) {
-        report_.push_back(std::to_string(lost_) +
-                          " control characters that XML cannot hold became \"?\"");
+        report_.push_back(platform::Arg(
+            platform::Translate("KeyExports",
+                                "%1 control characters that XML cannot hold became \"?\""),
+            lost_));
     }
     if (approximated_ > 0) {
-        report_.push_back(std::to_string(approximated_) +
-                          " numeric values of several ranges, with a middle value or "
-                          "inapplicable are written as SDD's measures hold them");
+        report_.push_back(
+            platform::Arg(platform::Translate("KeyExports",
+                                              "%1 numeric values of several ranges, with a middle "
+                                              "value or inapplicable are written as SDD's measures "
+                                              "hold them"),
+                          approximated_));
     }
     return {{{name, std::move(out_)}}, std::move(report_)};
 }
@@ -439,9 +450,12 @@ ExportResult WriteDelta(const ExportSource& source) {
         notes += parts.hasNotes;
     }
     if (pictures + notes > 0) {
-        result.report.push_back("the taxa's " + std::to_string(notes) + " notes files and " +
-                                std::to_string(pictures) +
-                                " pictures are not part of a DELTA data set; left out");
+        result.report.push_back(platform::Args(
+            platform::Translate(
+                "KeyExports",
+                "the taxa's %1 notes files and %2 pictures are not part of a DELTA data set; left "
+                "out"),
+            {std::to_string(notes), std::to_string(pictures)}));
     }
     return result;
 }
@@ -511,8 +525,11 @@ ExportResult WriteNexus(const ExportSource& source, const std::string& name) {
     out += "  ;\nEND;\n";
     std::vector<std::string> report;
     if (key.numeric && !key.numeric->empty()) {
-        report.push_back(std::to_string(key.numeric->characters.size()) +
-                         " numeric characters are not part of a standard NEXUS matrix; left out");
+        report.push_back(platform::Arg(
+            platform::Translate(
+                "KeyExports",
+                "%1 numeric characters are not part of a standard NEXUS matrix; left out"),
+            static_cast<long long>(key.numeric->characters.size())));
     }
     return {{{name, out}}, report};
 }

@@ -3,6 +3,7 @@
 #include "keyformat/FileError.h"
 #include "keyformat/NumericFile.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 #include <cstdio>
 #include <ctime>
@@ -307,17 +308,27 @@ std::string SliksNumericNote(const std::string& numericFile, int taxonCount) {
     try {
         numeric = keyformat::ReadNumericFile(path, taxonCount);
     } catch (const keyformat::FileError& error) {
-        return "SLIKS holds the yes/no part of the key; the numeric characters of " +
-               platform::NameOf(path) + " are left out (" + error.description() + ").";
+        return platform::Args(platform::Translate("SliksExport",
+                                                  "SLIKS holds the yes/no part of the key; the "
+                                                  "numeric characters of %1 are left out (%2)."),
+                              {platform::NameOf(path), error.description()});
     }
     if (numeric.empty()) return {};
     std::string names;
     for (std::size_t c = 0; c < numeric.characters.size(); ++c)
         names += (c > 0 ? ", \"" : "\"") + numeric.characters[c].name + "\"";
-    return "SLIKS holds the yes/no part of the key; it leaves out the " +
-           std::to_string(numeric.characters.size()) +
-           (numeric.characters.size() == 1 ? " numeric character " : " numeric characters ") +
-           names + ".";
+    const int count = static_cast<int>(numeric.characters.size());
+    // English's own words for one; the catalogues give each language its plural forms.
+    return platform::Arg(
+        count == 1 ? platform::Translate("SliksExport",
+                                         "SLIKS holds the yes/no part of the key; it leaves out "
+                                         "the %n numeric character %1.",
+                                         nullptr, count)
+                   : platform::Translate("SliksExport",
+                                         "SLIKS holds the yes/no part of the key; it leaves out "
+                                         "the %n numeric characters %1.",
+                                         nullptr, count),
+        names);
 }
 
 }  // namespace kivoedit

@@ -27,6 +27,7 @@
 #include "kivoedit/webkey/WebPlayerFiles.h"
 #include "platform/Files.h"
 #include "platform/KeyReference.h"
+#include "platform/Translate.h"
 #include "platform/Win1252.h"
 
 namespace kivoedit {
@@ -38,13 +39,17 @@ const char* const kWebKeyOfflineListName = "kivo-offline-list.js";
 const char* const kWebKeyListName = ".kivo-web-export";
 
 WebKeyFolderInUse::WebKeyFolderInUse(const std::string& folder, std::vector<std::string> strangers)
-    : keyformat::FileError(folder, "holds files that the web export did not write"),
+    : keyformat::FileError(folder, platform::Translate("WebKeyExport",
+                                                       "holds files that the web "
+                                                       "export did not write")),
       strangers_(std::move(strangers)) {}
 
 namespace {
 
 constexpr int kMostSeriesPictures = 99;
 const char* const kFilesFolder = "files";
+const char* const kOutsideTheFolder =
+    KIVO_TRANSLATE_NOOP("WebKeyExport", "is not in the key's folder");
 
 std::optional<std::string> RealPath(const std::string& path) {
     char resolved[PATH_MAX];
@@ -78,19 +83,19 @@ public:
     // The name under "files/" of the file the reference names, or nothing (and Refusal() says
     // why).
     std::optional<std::string> Take(const std::string& reference) {
-        refusal_ = "is missing";
+        refusal_ = KIVO_TRANSLATE_NOOP("WebKeyExport", "is missing");
         if (!realFolder_) return std::nullopt;
         const keyref::Located located = keyref::Locate(folder_, reference);
-        if (located.status == keyref::Lookup::Outside) refusal_ = "is not in the key's folder";
+        if (located.status == keyref::Lookup::Outside) refusal_ = kOutsideTheFolder;
         if (located.status != keyref::Lookup::Found) return std::nullopt;
         const std::optional<std::string> found = located.path;
-        refusal_ = "is not a plain file";
+        refusal_ = KIVO_TRANSLATE_NOOP("WebKeyExport", "is not a plain file");
         if (!RegularFile(*found)) return std::nullopt;
         const std::optional<std::string> real = RealPath(*found);
-        refusal_ = "is not in the key's folder";
+        refusal_ = kOutsideTheFolder;
         if (!real || real->compare(0, realFolder_->size() + 1, *realFolder_ + "/") != 0)
             return std::nullopt;
-        refusal_.clear();
+        refusal_ = "";
         auto known = byPath_.find(*real);
         if (known != byPath_.end()) return known->second;
         const std::string name = UniqueName(SafeName(platform::NameOf(*real)));
@@ -100,7 +105,7 @@ public:
     }
 
     // Why the last Take gave nothing: "is missing", "is not in the key's folder", ...
-    const std::string& Refusal() const { return refusal_; }
+    const char* Refusal() const { return refusal_; }
 
 private:
     std::string UniqueName(const std::string& wanted) {
@@ -119,7 +124,7 @@ private:
     std::vector<WebKeyFile>& files_;
     std::map<std::string, std::string> byPath_;
     std::set<std::string> names_;
-    std::string refusal_;
+    const char* refusal_ = "";  // its English text, translated where it is told
 };
 
 // The taxon's picture and series; `refusal` says why the picture itself was not taken.
@@ -497,6 +502,10 @@ std::string TitlePageLine(const std::string& line) {
     return text;
 }
 
+std::string PictureNamed(const std::string& name) {
+    return platform::Arg(platform::Translate("WebKeyExport", "picture %1"), name);
+}
+
 WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key) {
     WebKeyCompanions companions;
     companions.taxonPictures.resize(key.taxa.size());
@@ -505,7 +514,9 @@ WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key) {
     std::map<std::string, int> notesByName;
     const auto leaveOut = [&companions](const std::string& owner, const std::string& file,
                                         const std::string& why) {
-        companions.leftOut.push_back(owner + ": " + file + " " + why + "; left out");
+        companions.leftOut.push_back(
+            platform::Args(platform::Translate("WebKeyExport", "%1: %2 %3; left out"),
+                           {owner, file, platform::Translate("WebKeyExport", why.c_str())}));
     };
     for (std::size_t t = 0; t < key.taxa.size(); ++t) {
         const keyformat::TaxonParts parts = keyformat::SplitTaxonText(key.taxa[t]);
@@ -513,14 +524,17 @@ WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key) {
             std::string refusal;
             companions.taxonPictures[t] = TaxonPictures(files, parts.image, refusal);
             if (companions.taxonPictures[t].empty()) {
-                leaveOut(parts.scientific, "picture " + keyref::ImageFileName(parts.image),
+                leaveOut(parts.scientific, PictureNamed(keyref::ImageFileName(parts.image)),
                          refusal);
             }
         }
         if (!parts.hasNotes) continue;
         const std::optional<std::string> name = files.Take(parts.notes);
         if (!name) {
-            leaveOut(parts.scientific, "notes file \"" + parts.notes + "\"", files.Refusal());
+            leaveOut(parts.scientific,
+                     platform::Arg(platform::Translate("WebKeyExport", "notes file \"%1\""),
+                                   parts.notes),
+                     files.Refusal());
             continue;
         }
         auto known = notesByName.find(*name);
@@ -539,8 +553,10 @@ WebKeyCompanions FindWebKeyCompanions(const WebKeySource& key) {
             if (entry.hasImage && !entry.image.empty()) {
                 picture = files.Take(keyref::ImageFileName(entry.image));
                 if (!picture) {
-                    leaveOut("index button \"" + entry.buttonText + "\"",
-                             "picture " + keyref::ImageFileName(entry.image), files.Refusal());
+                    leaveOut(
+                        platform::Arg(platform::Translate("WebKeyExport", "index button \"%1\""),
+                                      entry.buttonText),
+                        PictureNamed(keyref::ImageFileName(entry.image)), files.Refusal());
                 }
             }
             companions.buttonPictures.push_back(picture.value_or(""));
@@ -743,8 +759,9 @@ void ReadWebKeyNumeric(WebKeySource& source, const std::string& indexFile, int t
         source.numeric = keyformat::ReadNumericFile(path, taxonCount);
     } catch (const keyformat::FileError& error) {
         source.numeric = {};
-        source.numericProblem = "numeric file \"" + platform::NameOf(path) +
-                                "\": " + error.description() + "; its characters left out";
+        source.numericProblem = platform::Args(
+            platform::Translate("WebKeyExport", "numeric file \"%1\": %2; its characters left out"),
+            {platform::NameOf(path), error.description()});
     }
 }
 

@@ -18,6 +18,7 @@
 #include "kivoedit/exchange/Spreadsheet.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeySaveLock.h"
+#include "kivoedit/model/SliksExport.h"
 #include "platform/Translate.h"
 #include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
@@ -119,6 +120,9 @@ TEST_F(QtFreeTextsTest, FileErrorsSayWhatIsWrongWithTheFileInTheUsersLanguage) {
 TEST_F(QtFreeTextsTest, ImportReportsAndFailedImportsSpeakTheUsersLanguage) {
     Write("CELLS.CSV", "T,a\nPoa,q\n");
     Write("ROOT.XML", "<foo/>");
+    Write("HEIGHT.TXT",
+          "KIVO numeric characters 1\r\ncharacters\t1\ttaxa\t1\r\n"
+          "Height\tcm\treal\r\n4\r\n");
     ::mkdir(folder_.filePath("delta").toLocal8Bit().constData(), 0755);
     Write("delta/specs", "*NUMBER OF CHARACTERS 1\n");
     Write("delta/chars", "*SHOW Grasses\n");
@@ -148,6 +152,12 @@ TEST_F(QtFreeTextsTest, ImportReportsAndFailedImportsSpeakTheUsersLanguage) {
          "Merkmal 1: 2 Ausprägungen aufgeführt, aber 3 angegeben; die ersten 2 verwendet\n"
          "2 Knöpfe, einer je Merkmal mit mehreren Ausprägungen, in 1 Gruppe von bis zu 20 "
          "aufeinanderfolgenden Merkmalen"},
+        {"what SLIKS leaves out",
+         [](const std::string& f) { return kivoedit::SliksNumericNote(f + "HEIGHT.TXT", 1); },
+         "SLIKS holds the yes/no part of the key; it leaves out the 1 numeric character "
+         "\"Height\".",
+         "SLIKS fasst den Ja/Nein-Teil des Schlüssels; es lässt das 1 numerische Merkmal "
+         "\"Height\" weg."},
         {"not a DELTA data set",
          [](const std::string& f) {
              return FileErrorOf([&] { kivoedit::ImportDeltaFolder(f + "delta"); });
