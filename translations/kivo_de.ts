@@ -2392,7 +2392,7 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation>&amp;Modus</translation>
+        <translation>M&amp;odus</translation>
     </message>
     <message>
         <source>Show &amp;counts</source>
@@ -2412,7 +2412,7 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
     <message>
         <source>&amp;Taxon names</source>
-        <translation>Taxon&amp;namen</translation>
+        <translation>Taxonna&amp;men</translation>
     </message>
     <message>
         <source>&amp;Scientific only</source>
@@ -2428,7 +2428,7 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
     <message>
         <source>&amp;Desktop colours</source>
-        <translation>&amp;Farben des Desktops</translation>
+        <translation>Farben des &amp;Desktops</translation>
     </message>
     <message>
         <source>&amp;Ask before long lists</source>
@@ -2508,7 +2508,7 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
     <message>
         <source>Mismatch</source>
-        <translation>Abweich.</translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <source>Display the Mismatched Characters States window</source>

@@ -2500,7 +2500,7 @@ La página funciona en un navegador web junto con el script principal del progra
     </message>
     <message>
         <source>Match</source>
-        <translation>Coinc.</translation>
+        <translation>Coincidentes</translation>
     </message>
     <message>
         <source>Display the Matching Taxa window</source>
@@ -2508,7 +2508,7 @@ La página funciona en un navegador web junto con el script principal del progra
     </message>
     <message>
         <source>Mismatch</source>
-        <translation>Discord.</translation>
+        <translation>Discordancias</translation>
     </message>
     <message>
         <source>Display the Mismatched Characters States window</source>

@@ -2312,7 +2312,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>&amp;Characters</source>
-        <translation>C&amp;aractères</translation>
+        <translation>Ca&amp;ractères</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -2396,7 +2396,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>Show &amp;counts</source>
-        <translation>Afficher les &amp;nombres</translation>
+        <translation>Afficher les n&amp;ombres</translation>
     </message>
     <message>
         <source>Show &amp;numbers</source>
@@ -2492,7 +2492,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinit.</translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Reset the key</source>
@@ -2500,7 +2500,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>Match</source>
-        <translation>Corresp.</translation>
+        <translation>Correspondants</translation>
     </message>
     <message>
         <source>Display the Matching Taxa window</source>
@@ -2508,7 +2508,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>Mismatch</source>
-        <translation>Discord.</translation>
+        <translation>Discordances</translation>
     </message>
     <message>
         <source>Display the Mismatched Characters States window</source>

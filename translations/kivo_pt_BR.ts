@@ -2500,7 +2500,7 @@ A página funciona em um navegador web junto com o script principal do programa 
     </message>
     <message>
         <source>Match</source>
-        <translation>Coinc.</translation>
+        <translation>Coincidentes</translation>
     </message>
     <message>
         <source>Display the Matching Taxa window</source>
@@ -2508,7 +2508,7 @@ A página funciona em um navegador web junto com o script principal do programa 
     </message>
     <message>
         <source>Mismatch</source>
-        <translation>Discord.</translation>
+        <translation>Discordâncias</translation>
     </message>
     <message>
         <source>Display the Mismatched Characters States window</source>

@@ -48,6 +48,7 @@ void TCharStateForm::OrButtonDraw() {
         OrButton->setText(tr("Begin &Or"));
         OrButton->setToolTip(tr("Begin selection of character states to \"Or\" together"));
     }
+    formstyle::FitButtonCaptions(Panel1);
 }
 
 void TCharStateForm::Score(Util::TScoreRequest request) {

@@ -332,6 +332,7 @@ void TMainForm::BuildButtonBar() {
               &TMainForm::Best1Click);
     AddButton("MeasureButton", tr("Measure"), tr("Display the Measurements window"), 253, 24,
               &TMainForm::Measurements1Click);
+    formstyle::FitButtonCaptions(FTopPanel);
 
     FMatchingCount = new QLabel(FTopPanel);
     FMatchingCount->setObjectName("MatchingCount");

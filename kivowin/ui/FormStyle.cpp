@@ -7,7 +7,14 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "keyformat/FileError.h"
 #include "kivowin/ui/FormBody.h"
@@ -65,7 +72,58 @@ QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const
     palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
+    FitButtonCaptions(bar);
     return button;
+}
+
+namespace {
+
+constexpr const char* kDesignPlace = "kivoDesignPlace";
+
+// The place a button was first given, kept on it the first time its bar is fitted.
+QRect DesignPlace(QPushButton* button) {
+    const QVariant kept = button->property(kDesignPlace);
+    if (kept.isValid()) return kept.toRect();
+    button->setProperty(kDesignPlace, button->geometry());
+    return button->geometry();
+}
+
+}  // namespace
+
+int CaptionFitWidth(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.rect = QRect(0, 0, 1000, button->height());
+    const QRect label =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QString shown = button->text();
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    constexpr int kBreathingRoom = 4;
+    return button->fontMetrics().horizontalAdvance(shown) + option.rect.width() - label.width() +
+           kBreathingRoom;
+}
+
+void FitButtonCaptions(QWidget* bar) {
+    std::map<int, std::vector<std::pair<QPushButton*, QRect>>> columns;
+    for (QPushButton* button :
+         bar->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = DesignPlace(button);
+        columns[place.left()].emplace_back(button, place);
+    }
+    int shift = 0;
+    for (const auto& [left, buttons] : columns) {
+        int designWidth = 0;
+        int needed = 0;
+        for (const auto& [button, place] : buttons) {
+            designWidth = std::max(designWidth, place.width());
+            needed = std::max(needed, CaptionFitWidth(button));
+        }
+        const int width = std::max(designWidth, needed);
+        for (const auto& [button, place] : buttons)
+            button->setGeometry(left + shift, place.top(), width, place.height());
+        shift += width - designWidth;
+    }
 }
 
 void ShowFileError(const std::string& fileName, const std::string& description) {

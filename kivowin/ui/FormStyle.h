@@ -25,9 +25,18 @@ QFont ButtonFont();
 
 // A grey bar without bevel at the top of `form`, BarHeight pixels high, as wide as the form.
 QWidget* MakeButtonBar(QWidget* form);
-// A button of the bar at `left`, with its caption (with an "&" accelerator) and hint.
+// A button of the bar at `left`, with its caption (with an "&" accelerator) and hint; it is
+// widened to its caption as FitButtonCaptions does.
 QPushButton* MakeBarButton(QWidget* bar, int left, const QString& caption, const QString& hint,
                            int width = ButtonWidth);
+
+// Widens the push buttons placed on `bar` so that every caption fits (a translation may run
+// longer than the English): the buttons that share a left edge make a column as wide as its
+// widest caption needs, at least its width as placed, and the columns to its right move over
+// by as much. Call again after a caption changes; the places first given stay the design.
+void FitButtonCaptions(QWidget* bar);
+// The width a push button needs to show its caption whole in its own font and style.
+int CaptionFitWidth(const QPushButton* button);
 
 // Shows a file error as the program's error box does: the file's name and the system's
 // description.

@@ -1,10 +1,17 @@
 // KivoWin in German, and in English with no catalogue: the menus, the matching count and a
-// message of the engine.
+// message of the engine; in every language, buttons that show their whole captions and menus
+// whose accelerators do not clash.
 #include <QAction>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <map>
 
+#include "kivowin/ui/ChildWindows.h"
 #include "kivowin/ui/JpegDecoder.h"
 #include "platform/Translate.h"
 #include "platform/qt/LanguageMenu.h"
@@ -23,12 +30,16 @@ protected:
         platform::SetTranslator(nullptr);
     }
 
-    // The main window made again after the language is installed, as at a program's start.
-    void StartIn(const std::string& language) {
+    // The main window made again after the language is installed, as at a program's start;
+    // with the real child windows or probes in their place.
+    void StartIn(const std::string& language, bool realWindows = false) {
         platform::InstallLanguage(language);
         form_.reset();  // the program's one frame: the old one leaves before the new one comes
         form_ = std::make_unique<TMainForm>();
-        RegisterProbeWindows();
+        if (realWindows)
+            RegisterChildWindows(form_.get());
+        else
+            RegisterProbeWindows();
         form_->show();
     }
 
@@ -79,7 +90,7 @@ TEST(KivoWinPictureLanguageTest, ThePicturesRefusalsAreInTheUsersLanguage) {
 TEST_F(KivoWinLanguageTest, GermanShowsTranslatedMenusCountsAndMessages) {
     StartIn("de");
     EXPECT_EQ(MenuTitles(), (QStringList{"&Schlüssel", "&Merkmale", "&Taxa", "&Arbeitsfläche",
-                                         "&Modus", "&Web", "&Hilfe"}));
+                                         "M&odus", "&Web", "&Hilfe"}));
     EXPECT_EQ(form_->action("Openkey1")->text(), "Ö&ffnen");
     EXPECT_EQ(form_->action("Tolerance1")->text(), "&Toleranz...");
     EXPECT_EQ(form_->button("ScoreButton")->text(), "Bewerten");
@@ -113,6 +124,97 @@ TEST_F(KivoWinLanguageTest, EnglishWithNoCatalogueIsTheProgramsOwnText) {
         Manage::ScoreAndRefresh(1, Util::srPresent);
         EXPECT_EQ(form_->matchingCount()->text(), "1 Taxon Matches");
         form_->action("Close1")->trigger();
+    }
+}
+
+const char* const kLanguages[] = {"de", "fr", "es", "pt_BR", "en"};
+
+// Where a button's style draws its caption, and the caption's width without its "&".
+int CaptionRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+int CaptionWidth(const QPushButton& button) {
+    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&'));
+}
+
+// Every shown button of the main window and its child windows: its caption fits it whole, and
+// it covers no other button.
+void ExpectWholeButtons(const QWidget& window) {
+    std::map<const QWidget*, std::vector<const QPushButton*>> bars;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window)) continue;
+        const QWidget* bar = button->parentWidget();
+        const QWidget* form = button->parentWidget();
+        while (form->parentWidget() != nullptr &&
+               qobject_cast<const QMdiSubWindow*>(form) == nullptr)
+            form = form->parentWidget();
+        const QString where = form->windowTitle() + ": " + button->text();
+        EXPECT_LE(CaptionWidth(*button), CaptionRoom(*button)) << where.toStdString();
+        for (const QPushButton* other : bars[bar])
+            EXPECT_FALSE(other->geometry().intersects(button->geometry()))
+                << where.toStdString() << " covers " << other->text().toStdString();
+        bars[bar].push_back(button);
+    }
+}
+
+TEST_F(KivoWinLanguageTest, ButtonsShowTheirWholeCaptionsInEveryLanguage) {
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        StartIn(language, true);
+        OpenThroughMenu(WriteKey("oak"));
+        Manage::ShowCharScore();
+        Manage::ShowCharActive();
+        Manage::ShowCharHistory();
+        Manage::ShowCharDiff();
+        Manage::ShowCharBest();
+        Manage::ShowMatchingTaxa();
+        Manage::ShowMismatchedTaxa();
+        Manage::ShowCharSubset(0);
+        ExpectWholeButtons(*form_);
+        Manage::ToggleOr();  // the state windows' Or buttons now read "End Or"
+        ExpectWholeButtons(*form_);
+        Manage::ToggleOr();
+        form_->action("Close1")->trigger();
+    }
+}
+
+// The letters that choose the menus of the bar are different in every language, and no menu
+// of a translation has more items sharing a letter than the English menu has.
+QChar Accelerator(const QString& text) {
+    const int at = text.indexOf('&');
+    return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toLower();
+}
+int SharedLetters(const QList<QAction*>& actions) {
+    std::map<QChar, int> uses;
+    int shared = 0;
+    for (const QAction* action : actions) {
+        const QChar letter = Accelerator(action->text());
+        if (!letter.isNull() && action->isVisible() && uses[letter]++ > 0) ++shared;
+    }
+    return shared;
+}
+
+TEST_F(KivoWinLanguageTest, MenuAcceleratorsClashNoMoreThanInEnglish) {
+    StartIn("en");
+    std::map<QString, int> english;
+    for (QAction* title : form_->menuBar()->actions())
+        english[title->menu()->objectName()] = SharedLetters(title->menu()->actions());
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        const QList<QAction*> titles = form_->menuBar()->actions();
+        QStringList texts;
+        for (const QAction* title : titles) texts << title->text();
+        EXPECT_EQ(SharedLetters(titles), 0) << texts.join(' ').toStdString();
+        for (QAction* title : titles) {
+            QStringList items;
+            for (const QAction* item : title->menu()->actions()) items << item->text();
+            EXPECT_LE(SharedLetters(title->menu()->actions()), english[title->menu()->objectName()])
+                << items.join(" | ").toStdString();
+        }
     }
 }
 
