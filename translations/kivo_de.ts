@@ -2392,7 +2392,7 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation>M&amp;odus</translation>
+        <translation>Mo&amp;dus</translation>
     </message>
     <message>
         <source>Show &amp;counts</source>
@@ -2751,7 +2751,7 @@ Die Seite läuft in einem Webbrowser zusammen mit dem Hauptskript des Programms 
     </message>
     <message>
         <source>&amp;Data entry</source>
-        <translation>&amp;Dateneingabe</translation>
+        <translation>Daten&amp;eingabe</translation>
     </message>
     <message>
         <source>By &amp;taxon</source>

@@ -2751,7 +2751,7 @@ La página funciona en un navegador web junto con el script principal del progra
     </message>
     <message>
         <source>&amp;Data entry</source>
-        <translation>&amp;Entrada de datos</translation>
+        <translation>Entrada de &amp;datos</translation>
     </message>
     <message>
         <source>By &amp;taxon</source>

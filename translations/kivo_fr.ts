@@ -2751,7 +2751,7 @@ La page fonctionne dans un navigateur Web avec le script principal du programme 
     </message>
     <message>
         <source>&amp;Data entry</source>
-        <translation>&amp;Saisie</translation>
+        <translation>Sa&amp;isie</translation>
     </message>
     <message>
         <source>By &amp;taxon</source>

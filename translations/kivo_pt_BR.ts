@@ -2751,7 +2751,7 @@ A página funciona em um navegador web junto com o script principal do programa 
     </message>
     <message>
         <source>&amp;Data entry</source>
-        <translation>&amp;Entrada de dados</translation>
+        <translation>Entrada de &amp;dados</translation>
     </message>
     <message>
         <source>By &amp;taxon</source>

@@ -1,7 +1,9 @@
-// KivoEdit in German, and in English with no catalogue: the menus, the pages and a message.
+// KivoEdit in German, and in English with no catalogue: the menus, the pages and a message;
+// in every language, menus whose accelerators do not clash.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "platform/Translate.h"
 #include "platform/qt/LanguageMenu.h"
 #include "platform/qt/QtText.h"
+#include "tests/support/MenuAccelerators.h"
 #include "translations/Translations.h"
 
 namespace {
@@ -61,7 +64,7 @@ protected:
 
 TEST_F(KivoEditLanguageTest, GermanShowsTranslatedMenusPagesAndMessages) {
     StartIn("de");
-    EXPECT_EQ(MenuTitles(), (QStringList{"&Datei", "&Bearbeiten", "&Dateneingabe", "&SLIKS",
+    EXPECT_EQ(MenuTitles(), (QStringList{"&Datei", "&Bearbeiten", "Daten&eingabe", "&SLIKS",
                                          "&Werkzeuge", "&Hilfe"}));
     EXPECT_EQ(PageTitles(), (QStringList{"Titel", "Taxa", "Merkmalsausprägungen", "Daten",
                                          "Numerische Merkmale", "Index"}));
@@ -92,6 +95,28 @@ TEST_F(KivoEditLanguageTest, EnglishWithNoCatalogueIsTheProgramsOwnText) {
         EXPECT_EQ(MoveToMessage(),
                   "Select a taxon on the Taxa page, or a character state on the Character "
                   "states page, to move it to another number.");
+    }
+}
+
+// The letters that choose the menus of the bar are different in every language, and no menu
+// of a translation has more items sharing a letter than the English menu has.
+TEST_F(KivoEditLanguageTest, MenuAcceleratorsClashNoMoreThanInEnglish) {
+    StartIn("en");
+    std::map<QString, int> english;
+    for (QAction* title : window_->menuBar()->actions())
+        english[title->menu()->objectName()] = SharedAccelerators(title->menu()->actions());
+    for (const char* language : {"de", "fr", "es", "pt_BR", "en"}) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        const QList<QAction*> titles = window_->menuBar()->actions();
+        EXPECT_EQ(SharedAccelerators(titles), 0) << MenuTitles().join(' ').toStdString();
+        for (QAction* title : titles) {
+            QStringList items;
+            for (const QAction* item : title->menu()->actions()) items << item->text();
+            EXPECT_LE(SharedAccelerators(title->menu()->actions()),
+                      english[title->menu()->objectName()])
+                << items.join(" | ").toStdString();
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/qt/QtText.h"
 #include "tests/kivowin/ui/MainFormFixture.h"
 #include "tests/support/JpegTestFiles.h"
+#include "tests/support/MenuAccelerators.h"
 #include "translations/Translations.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST(KivoWinPictureLanguageTest, ThePicturesRefusalsAreInTheUsersLanguage) {
 TEST_F(KivoWinLanguageTest, GermanShowsTranslatedMenusCountsAndMessages) {
     StartIn("de");
     EXPECT_EQ(MenuTitles(), (QStringList{"&Schlüssel", "&Merkmale", "&Taxa", "&Arbeitsfläche",
-                                         "M&odus", "&Web", "&Hilfe"}));
+                                         "Mo&dus", "&Web", "&Hilfe"}));
     EXPECT_EQ(form_->action("Openkey1")->text(), "Ö&ffnen");
     EXPECT_EQ(form_->action("Tolerance1")->text(), "&Toleranz...");
     EXPECT_EQ(form_->button("ScoreButton")->text(), "Bewerten");
@@ -183,36 +184,23 @@ TEST_F(KivoWinLanguageTest, ButtonsShowTheirWholeCaptionsInEveryLanguage) {
 
 // The letters that choose the menus of the bar are different in every language, and no menu
 // of a translation has more items sharing a letter than the English menu has.
-QChar Accelerator(const QString& text) {
-    const int at = text.indexOf('&');
-    return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toLower();
-}
-int SharedLetters(const QList<QAction*>& actions) {
-    std::map<QChar, int> uses;
-    int shared = 0;
-    for (const QAction* action : actions) {
-        const QChar letter = Accelerator(action->text());
-        if (!letter.isNull() && action->isVisible() && uses[letter]++ > 0) ++shared;
-    }
-    return shared;
-}
-
 TEST_F(KivoWinLanguageTest, MenuAcceleratorsClashNoMoreThanInEnglish) {
     StartIn("en");
     std::map<QString, int> english;
     for (QAction* title : form_->menuBar()->actions())
-        english[title->menu()->objectName()] = SharedLetters(title->menu()->actions());
+        english[title->menu()->objectName()] = SharedAccelerators(title->menu()->actions());
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         StartIn(language);
         const QList<QAction*> titles = form_->menuBar()->actions();
         QStringList texts;
         for (const QAction* title : titles) texts << title->text();
-        EXPECT_EQ(SharedLetters(titles), 0) << texts.join(' ').toStdString();
+        EXPECT_EQ(SharedAccelerators(titles), 0) << texts.join(' ').toStdString();
         for (QAction* title : titles) {
             QStringList items;
             for (const QAction* item : title->menu()->actions()) items << item->text();
-            EXPECT_LE(SharedLetters(title->menu()->actions()), english[title->menu()->objectName()])
+            EXPECT_LE(SharedAccelerators(title->menu()->actions()),
+                      english[title->menu()->objectName()])
                 << items.join(" | ").toStdString();
         }
     }
