@@ -180,11 +180,17 @@ void KeyFigures(TMainForm& main, const std::string& path, const std::string& tag
 
     // The same with the Best window open as well.
     Manage::ShowCharBest();
-    if (!Manage::IsOpen(WindowKind::CharBest))
+    if (!Manage::IsOpen(WindowKind::CharBest)) {
         std::fprintf(stderr, "the Best window is not open\n");
+        std::exit(1);
+    }
+    // Its list is drawn before the request counts as done: a refill leaves the view's drawing
+    // to a later turn of the event loop, and the rows that show are part of the answer.
+    auto* best = Find<TCharBest>(WindowKind::CharBest);
     const Figures withBest = Measure(requests, [&](int i) {
         Manage::ScoreAndRefresh((i / 2 * 37) % states, i % 2 ? Util::srClear : Util::srPresent);
         Paint();
+        best->KivoListBox->viewport()->repaint();
     });
     Print("kivowin_ui_score_request_all_windows_and_best_" + tag, withBest.median);
     Print("kivowin_ui_score_request_all_windows_and_best_" + tag + "_p99", withBest.p99);
@@ -272,7 +278,10 @@ int main(int argc, char** argv) {
         int size;
         int requests;
     } sizes[] = {{1200, 200}, {5000, 100}, {Util::MaxItems, 60}};
+    // "--size N": the keys of that size alone (for profiling one of them).
+    const int onlySize = argc > 2 && std::string(argv[1]) == "--size" ? std::atoi(argv[2]) : 0;
     for (const auto& size : sizes) {
+        if (onlySize != 0 && size.size != onlySize) continue;
         keygen::KeySpec spec;
         spec.taxa = size.size;
         spec.states = size.size;
@@ -301,14 +310,14 @@ int main(int argc, char** argv) {
         // "--numeric": the numeric characters' figure alone.
         const bool numericOnly = argc > 1 && std::string(argv[1]) == "--numeric";
         for (const auto& size : sizes) {
+            if (onlySize != 0 && size.size != onlySize) continue;
             const std::string tag = std::to_string(size.size);
             if (!numericOnly)
                 KeyFigures(main, root + "/bench" + tag + ".des", tag, false, size.requests);
             if (size.size == 1200) MeasureFigures(root + "/numeric1200.des", "1200x500", 200);
         }
-        if (numericOnly) return 0;
 #ifdef KIVO_SAMPLE_KEY
-        KeyFigures(main, KIVO_SAMPLE_KEY, "sample", true);
+        if (!numericOnly && onlySize == 0) KeyFigures(main, KIVO_SAMPLE_KEY, "sample", true);
 #endif
     }
     Manage::SetSettingsStore(nullptr);

@@ -195,9 +195,14 @@ struct CharacterWork {
     // For each matching taxon, how many of the button's states it shows, as bit-sliced
     // counters: plane b (words at b x words) holds bit b of every taxon's count.
     std::vector<std::uint64_t> counters;
-    std::vector<std::uint64_t> masks;  // for each count met, the taxa with exactly that count
-    std::vector<int> maskCounts;       // the count of each mask
-    std::vector<double> share;         // 1 / k, for k from 1
+    // The matching taxa showing some state split word by word by their count: the groups of
+    // word w are first[w] to first[w + 1] - 1, each its taxa (`group`) and their count.
+    std::vector<std::uint64_t> group;
+    std::vector<int> groupCount;
+    std::vector<std::size_t> first;
+    std::vector<int> withCount;  // for each count, the matching taxa with it
+    std::vector<int> shownBy;    // for each count, the taxa with it showing the state at hand
+    std::vector<double> share;   // 1 / k, for k from 1
 };
 
 // Adds the taxa of `taxa` to the bit-sliced counters of `planes` planes.
@@ -214,42 +219,67 @@ void AddToCounters(std::uint64_t* counters, int planes, std::size_t words,
     }
 }
 
-// Fills work.masks with one mask for each count from 1 to `most` that some matching taxon has.
-// Returns the number of matching taxa with a count of 1 or more.
-int CountMasks(CharacterWork& work, int planes, int most, std::size_t words,
-               const std::uint64_t* matching) {
-    work.masks.clear();
-    work.maskCounts.clear();
+// Splits the taxa of each word by their count (work.group, groupCount, first) and counts the
+// taxa of each count from 1 to `most` (work.withCount). A word holds only the counts its taxa
+// have, fewer than the button's states: each state is then counted against those alone.
+// Returns the number of matching taxa with a count of 1 or more. Built for the processor's
+// popcount instruction where it has one.
+[[gnu::target_clones("popcnt", "default")]] int GroupByCount(CharacterWork& work, int planes,
+                                                             int most, std::size_t words) {
+    work.group.clear();
+    work.groupCount.clear();
+    work.first.assign(words + 1, 0);
+    work.withCount.assign(static_cast<std::size_t>(most) + 1, 0);
     int withAny = 0;
-    for (int k = 1; k <= most; ++k) {
-        const std::size_t base = work.masks.size();
-        work.masks.resize(base + words);
-        int taxa = 0;
-        for (std::size_t w = 0; w < words; ++w) {
-            std::uint64_t exactly = matching[w];
+    for (std::size_t w = 0; w < words; ++w) {
+        work.first[w] = work.group.size();
+        std::uint64_t left = 0;  // the taxa of the word with a count not yet grouped
+        for (int b = 0; b < planes; ++b)
+            left |= work.counters[static_cast<std::size_t>(b) * words + w];
+        while (left != 0) {
+            const int taxon = __builtin_ctzll(left);
+            int k = 0;
+            std::uint64_t same = left;
             for (int b = 0; b < planes; ++b) {
                 const std::uint64_t plane = work.counters[static_cast<std::size_t>(b) * words + w];
-                exactly &= ((k >> b) & 1) != 0 ? plane : ~plane;
+                const bool set = ((plane >> taxon) & 1) != 0;
+                k |= static_cast<int>(set) << b;
+                same &= set ? plane : ~plane;
             }
-            work.masks[base + w] = exactly;
-            taxa += __builtin_popcountll(exactly);
-        }
-        if (taxa == 0) {
-            work.masks.resize(base);
-        } else {
-            work.maskCounts.push_back(k);
+            work.group.push_back(same);
+            work.groupCount.push_back(k);
+            const int taxa = __builtin_popcountll(same);
+            work.withCount[static_cast<std::size_t>(k)] += taxa;
             withAny += taxa;
+            left &= ~same;
         }
     }
+    work.first[words] = work.group.size();
     return withAny;
+}
+
+// For each count, how many of the taxa with it show the state (`shown`): work.shownBy.
+[[gnu::target_clones("popcnt", "default")]] void CountShownByCount(CharacterWork& work,
+                                                                   const std::uint64_t* shown,
+                                                                   std::size_t words) {
+    std::fill(work.shownBy.begin(), work.shownBy.end(), 0);
+    int* shownBy = work.shownBy.data();
+    const std::uint64_t* group = work.group.data();
+    const int* groupCount = work.groupCount.data();
+    for (std::size_t w = 0; w < words; ++w) {
+        const std::uint64_t x = shown[w];
+        if (x == 0) continue;
+        for (std::size_t g = work.first[w]; g < work.first[w + 1]; ++g)
+            shownBy[groupCount[g]] += __builtin_popcountll(x & group[g]);
+    }
 }
 
 // The expected number of matching taxa left by answering the button with one of its states;
 // negative when no answer can remove a taxon, or when every matching taxon has all its states
 // absent (a character none of them has is not one to ask: every answer would remove them all,
 // which would rank it first). A taxon showing k of the states answers each of them with 1/k;
-// the taxa are summed by their k, a popcount for each k, rather than one by one. Built for the
-// processor's popcount instruction where it has one.
+// the taxa are summed by their k, a popcount for each k that a word holds, rather than one by
+// one. Built for the processor's popcount instruction where it has one.
 [[gnu::target_clones("popcnt", "default")]] double ExpectedLeft(CharacterWork& work, CellBits& bits,
                                                                 Util::KeyStore& store,
                                                                 const std::vector<int>& states,
@@ -270,19 +300,19 @@ int CountMasks(CharacterWork& work, int planes, int most, std::size_t words,
     work.counters.assign(static_cast<std::size_t>(planes) * words, 0);
     for (int s : states)
         AddToCounters(work.counters.data(), planes, words, bits.Shown(store, s), matching);
-    const int withNone = m - CountMasks(work, planes, most, words, matching);
+    const int withNone = m - GroupByCount(work, planes, most, words);
     const double evenShare = static_cast<double>(withNone) / static_cast<double>(most);
+    work.shownBy.assign(static_cast<std::size_t>(most) + 1, 0);
     double sum = 0;
     bool removes = false;
     for (int s : states) {
         const std::uint64_t* shown = bits.Shown(store, s);
+        CountShownByCount(work, shown, words);
         double answered = evenShare;  // f(s): the taxa expected to answer s
-        for (std::size_t i = 0; i < work.maskCounts.size(); ++i) {
-            const std::uint64_t* exactly = &work.masks[i * words];
-            int n = 0;
-            for (std::size_t w = 0; w < words; ++w)
-                n += __builtin_popcountll(shown[w] & exactly[w]);
-            answered += work.share[static_cast<std::size_t>(work.maskCounts[i])] * n;
+        // Summed by ascending count, over the counts some matching taxon has.
+        for (int k = 1; k <= most; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (work.withCount[i] != 0) answered += work.share[i] * work.shownBy[i];
         }
         int left = m;  // L(s): absent taxa go, unless they have mismatches to spare
         if (unknownsMismatch) {
@@ -301,6 +331,15 @@ int CountMasks(CharacterWork& work, int planes, int most, std::size_t words,
     return removes ? sum / m : -1;
 }
 
+// The threads that share `items` of work over `words` words of cell bits: one for each half
+// millisecond of counting, up to the processor's cores and at most eight.
+std::size_t ThreadsFor(std::size_t items, std::size_t words) {
+    constexpr std::size_t kWordsForAThread = 100000;
+    return std::min<std::size_t>({std::max(1U, std::thread::hardware_concurrency()), 8,
+                                  std::max<std::size_t>(items, 1),
+                                  std::max<std::size_t>(1, words / kWordsForAThread)});
+}
+
 // A button asked as a character, with the states it is asked with.
 struct Question {
     int button = 0;
@@ -317,10 +356,7 @@ std::vector<double> ExpectedForEach(const std::vector<Question>& questions,
     std::vector<double> expected(questions.size(), -1);
     std::size_t words = 0;  // the words the questions' states cover together
     for (const Question& q : questions) words += q.states.size() * bits.Words();
-    constexpr std::size_t kWordsForAThread = 100000;  // about half a millisecond of counting
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(1U, std::thread::hardware_concurrency()), 8, questions.size(),
-         std::max<std::size_t>(1, words / kWordsForAThread)});
+    const std::size_t threads = ThreadsFor(questions.size(), words);
     const auto work = [&](std::size_t first) {
         CharacterWork own;
         own.share = share;
@@ -335,6 +371,26 @@ std::vector<double> ExpectedForEach(const std::vector<Question>& questions,
     return expected;
 }
 
+// The counts of each state of `states`. A large key's states are shared among the processor's
+// cores, as the characters' questions are; the states are all read beforehand.
+std::vector<Counts> CountEach(const std::vector<int>& states, CellBits& bits, Util::KeyStore& store,
+                              const Taxa& taxa) {
+    std::vector<Counts> counts(states.size());
+    const std::uint64_t* slack = taxa.anySlack ? taxa.slack.data() : nullptr;
+    const std::size_t threads = ThreadsFor(states.size(), states.size() * bits.Words());
+    const std::size_t each = (states.size() + threads - 1) / std::max<std::size_t>(threads, 1);
+    const auto work = [&](std::size_t part) {
+        const std::size_t end = std::min(states.size(), (part + 1) * each);
+        for (std::size_t i = part * each; i < end; ++i)
+            counts[i] = bits.Count(store, states[i], taxa.matching.data(), slack);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+    for (std::thread& helper : helpers) helper.join();
+    return counts;
+}
+
 }  // namespace
 
 std::vector<Outcome> ListBest(Util::Identification& id) {
@@ -346,12 +402,18 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     if (m == 0) return list;
     CellBits& bits = Bits(store);
     const Taxa taxa = MatchingTaxa(id, bits.Words());
-    const std::uint64_t* slack = taxa.anySlack ? taxa.slack.data() : nullptr;
-    std::vector<long long> keys;
-    const long long all = 2LL * m * m;  // the value for a state that removes no taxon
+    std::vector<int> unscored;
     for (int s = 0; s < store.StateCount(); ++s) {
         if (id.ScoreCode(s) != Util::scNone) continue;
-        const Counts c = bits.Count(store, s, taxa.matching.data(), slack);
+        unscored.push_back(s);
+        bits.Shown(store, s);  // any state the planes lack read here: the counting only reads
+    }
+    const std::vector<Counts> counts = CountEach(unscored, bits, store, taxa);
+    std::vector<long long> keys;
+    const long long all = 2LL * m * m;  // the value for a state that removes no taxon
+    for (std::size_t i = 0; i < unscored.size(); ++i) {
+        const int s = unscored[i];
+        const Counts& c = counts[i];
         const int unsure = m - c.present - c.absent;
         int yes = c.present + unsure + c.absentWithSlack;
         int no = c.absent + unsure + c.presentWithSlack;

@@ -294,6 +294,14 @@ std::string KeyStore::ReadStateText(int state) {
     }
 }
 
+void KeyStore::CheckStateText(int state) const {
+    try {
+        reader_.StateRecord(state);
+    } catch (const keyformat::FileError& error) {
+        throw Shown(error);
+    }
+}
+
 namespace {
 constexpr std::array<TCellCode, 256> kCellOfByte = [] {
     std::array<TCellCode, 256> table{};

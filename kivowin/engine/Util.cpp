@@ -63,6 +63,9 @@ std::string ReadTaxonText(int taxon) {
 std::string ReadStateText(int state) {
     return ProgramKey().ReadStateText(state);
 }
+void CheckStateText(int state) {
+    ProgramKey().CheckStateText(state);
+}
 TCellCode GetCell(int state, int taxon) {
     return ProgramKey().GetCell(state, taxon);
 }

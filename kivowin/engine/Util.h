@@ -35,6 +35,7 @@ OpenResult OpenKeyFiles();
 void CloseKeyFiles();
 std::string ReadTaxonText(int taxon);
 std::string ReadStateText(int state);
+void CheckStateText(int state);  // the FileError ReadStateText would give, no text read
 TCellCode GetCell(int state, int taxon);
 void ReadStateCells(int state, TCellCode* cells);
 void ResetCellCache();

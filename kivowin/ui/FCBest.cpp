@@ -1,6 +1,7 @@
 #include "kivowin/ui/FCBest.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "kivowin/engine/BestMeasures.h"
 #include "kivowin/engine/BestStates.h"
@@ -27,32 +28,57 @@ std::string TCharBest::CharacterText(const std::string& button, int states, doub
                                      .arg(QString::fromLatin1(left)));
 }
 
+namespace {
+
+// The lists a Best fill ranks, kept for the rows made when they are first shown.
+struct BestLists {
+    std::vector<BestStates::Outcome> states;
+    std::vector<BestStates::MeasureOutcome> measures;
+    std::vector<BestStates::CharacterOutcome> characters;
+    std::vector<BestStates::RankedRow> rows;
+};
+
+// The entry of row `i`; none once the key is closed.
+std::unique_ptr<TIndicatorObj> MakeRow(const BestLists& lists, std::size_t i) {
+    if (!Util::KeyOpen()) return nullptr;
+    const BestStates::RankedRow& row = lists.rows[i];
+    if (row.kind == BestStates::RankedRow::Kind::Measure) {
+        const BestStates::MeasureOutcome& m = lists.measures[static_cast<std::size_t>(row.item)];
+        return MakeMeasureLine(m.character, numericlines::BestLine(m.character, m.cut));
+    }
+    if (row.kind == BestStates::RankedRow::Kind::Character) {
+        const BestStates::CharacterOutcome& c =
+            lists.characters[static_cast<std::size_t>(row.item)];
+        const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(c.button);
+        return MakeCharacter(
+            c.button, TCharBest::CharacterText(entry ? entry->buttonText : std::string(), c.states,
+                                               c.expected));
+    }
+    const BestStates::Outcome& o = lists.states[static_cast<std::size_t>(row.item)];
+    auto item = MakeIndicator(ikState, o.state);
+    item->Detail = TCharBest::OutcomeText(o.yes, o.no);
+    return item;
+}
+
+}  // namespace
+
 void TCharBest::LoadList() {
     platform::BusyGuard busy;
     ClearList();
     if (!Util::KeyOpen()) return;
-    const std::vector<BestStates::Outcome> states = BestStates::ListBest();
-    const std::vector<BestStates::MeasureOutcome> measures = BestStates::ListBestMeasures();
-    const std::vector<BestStates::CharacterOutcome> characters = BestStates::ListBestCharacters();
-    const std::vector<BestStates::RankedRow> rows =
-        BestStates::RankWithMeasures(states, measures, characters, Util::MatchCount());
-    FillItems(rows.size(), [&](std::size_t i) {
-        const BestStates::RankedRow& row = rows[i];
-        if (row.kind == BestStates::RankedRow::Kind::Measure) {
-            const BestStates::MeasureOutcome& m = measures[static_cast<std::size_t>(row.item)];
-            return MakeMeasureLine(m.character, numericlines::BestLine(m.character, m.cut));
-        }
-        if (row.kind == BestStates::RankedRow::Kind::Character) {
-            const BestStates::CharacterOutcome& c = characters[static_cast<std::size_t>(row.item)];
-            const keyformat::IndexEntry* entry = Util::ProgramKey().IndexEntry(c.button);
-            return MakeCharacter(c.button, CharacterText(entry ? entry->buttonText : std::string(),
-                                                         c.states, c.expected));
-        }
-        const BestStates::Outcome& o = states[static_cast<std::size_t>(row.item)];
-        auto item = MakeIndicator(ikState, o.state);
-        item->Detail = OutcomeText(o.yes, o.no);
-        return item;
-    });
+    auto lists = std::make_shared<BestLists>();
+    lists->states = BestStates::ListBest();
+    lists->measures = BestStates::ListBestMeasures();
+    lists->characters = BestStates::ListBestCharacters();
+    lists->rows = BestStates::RankWithMeasures(lists->states, lists->measures, lists->characters,
+                                               Util::MatchCount());
+    // Up to 10,000 rows: each is made when it shows, its state's text checked here.
+    const auto check = [lists](std::size_t i) {
+        const BestStates::RankedRow& row = lists->rows[i];
+        if (row.kind == BestStates::RankedRow::Kind::State) Util::CheckStateText(row.number);
+    };
+    FillItemsOnDemand(
+        lists->rows.size(), [lists](std::size_t i) { return MakeRow(*lists, i); }, check);
 }
 
 void TCharBest::KivoListBoxDblClick() {

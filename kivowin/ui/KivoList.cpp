@@ -63,6 +63,11 @@ void TKivoListBox::AssignItems(std::vector<std::unique_ptr<TIndicatorObj>> items
     model_->Assign(std::move(items));
 }
 
+void TKivoListBox::AssignOnDemand(std::size_t count,
+                                  std::function<std::unique_ptr<TIndicatorObj>(std::size_t)> make) {
+    model_->AssignOnDemand(count, std::move(make));
+}
+
 void TKivoListBox::Clear() {
     model_->Clear();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListView>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,6 +31,9 @@ public:
     void InsertItem(int position, std::unique_ptr<TIndicatorObj> item);
     void DeleteItem(int position);
     void AssignItems(std::vector<std::unique_ptr<TIndicatorObj>> items);
+    // `count` entries whose items `make` builds when each is first shown or asked for.
+    void AssignOnDemand(std::size_t count,
+                        std::function<std::unique_ptr<TIndicatorObj>(std::size_t)> make);
     void Clear();
     // Redraws the entries as they are now, without rebuilding the list.
     void RepaintItems();

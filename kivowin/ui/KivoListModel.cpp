@@ -24,6 +24,7 @@ void KivoListModel::Add(std::unique_ptr<TIndicatorObj> item) {
 }
 
 void KivoListModel::Insert(int position, std::unique_ptr<TIndicatorObj> item) {
+    MakeAll();
     position = std::clamp(position, 0, Count());
     beginInsertRows(QModelIndex(), position, position);
     items_.insert(items_.begin() + position, std::move(item));
@@ -32,6 +33,7 @@ void KivoListModel::Insert(int position, std::unique_ptr<TIndicatorObj> item) {
 
 void KivoListModel::Delete(int position) {
     if (position < 0 || position >= Count()) return;
+    MakeAll();
     beginRemoveRows(QModelIndex(), position, position);
     items_.erase(items_.begin() + position);
     endRemoveRows();
@@ -44,10 +46,27 @@ void KivoListModel::Clear() {
 void KivoListModel::Assign(std::vector<std::unique_ptr<TIndicatorObj>> items) {
     beginResetModel();
     items_ = std::move(items);
+    make_ = nullptr;
     endResetModel();
+}
+
+void KivoListModel::AssignOnDemand(std::size_t count, Maker make) {
+    beginResetModel();
+    items_.clear();
+    items_.resize(count);
+    make_ = std::move(make);
+    endResetModel();
+}
+
+void KivoListModel::MakeAll() {
+    if (!make_) return;
+    for (int position = 0; position < Count(); ++position) Item(position);
+    make_ = nullptr;
 }
 
 const TIndicatorObj* KivoListModel::Item(int position) const {
     if (position < 0 || position >= Count()) return nullptr;
-    return items_[static_cast<std::size_t>(position)].get();
+    std::unique_ptr<TIndicatorObj>& item = items_[static_cast<std::size_t>(position)];
+    if (item == nullptr && make_) item = make_(static_cast<std::size_t>(position));
+    return item.get();
 }

@@ -40,6 +40,24 @@ void TListForm::FillItems(std::size_t count,
         failure = error;
     }
     KivoListBox->AssignItems(std::move(items));
+    Filled(failure);
+}
+
+void TListForm::FillItemsOnDemand(std::size_t count,
+                                  std::function<std::unique_ptr<TIndicatorObj>(std::size_t)> make,
+                                  const std::function<void(std::size_t)>& check) {
+    std::size_t made = 0;
+    std::optional<keyformat::FileError> failure;
+    try {
+        for (; made < count; ++made) check(made);
+    } catch (const keyformat::FileError& error) {
+        failure = error;
+    }
+    KivoListBox->AssignOnDemand(made, std::move(make));
+    Filled(failure);
+}
+
+void TListForm::Filled(const std::optional<keyformat::FileError>& failure) {
     if (failure) {
         formstyle::ShowFileError(failure->fileName(), failure->description());
         return;

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "keyformat/FileError.h"
 #include "kivowin/ui/ChildForm.h"
 #include "kivowin/ui/KivoList.h"
 
@@ -35,6 +37,12 @@ protected:
     // window opened beside another is then placed to fit its list.
     void FillItems(std::size_t count,
                    const std::function<std::unique_ptr<TIndicatorObj>(std::size_t)>& make);
+    // The same for a long list: `check` is called on every position first and throws the
+    // FileError that `make` would (cheaply, without making the item); `make` then builds each
+    // item when it is first shown or asked for, and the rows before a failing one are kept.
+    void FillItemsOnDemand(std::size_t count,
+                           std::function<std::unique_ptr<TIndicatorObj>(std::size_t)> make,
+                           const std::function<void(std::size_t)>& check);
     // Called once the list is filled: `placed` says that the fill has just placed the form
     // beside its source. A form that follows its list's size fits itself here.
     virtual void ListFilled(bool /*placed*/) {}
@@ -42,5 +50,8 @@ protected:
     void FitToList(QSize most, bool growOnly);
 
 private:
+    // After a fill: the file error that ended it, or the placing and ListFilled.
+    void Filled(const std::optional<keyformat::FileError>& failure);
+
     QVBoxLayout* layout_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "kivowin/ui/FormStyle.h"
 #include "kivowin/ui/KivoList.h"
@@ -101,6 +103,56 @@ TEST_F(KivoListTest, ModelKeepsItsContract) {
     model.Clear();
     EXPECT_EQ(model.Count(), 0);
     EXPECT_EQ(model.Item(0), nullptr);
+}
+
+TEST_F(KivoListTest, AListOnDemandMakesOnlyTheRowsAskedForAndKeepsThemInPlace) {
+    // 400 rows standing for the key's four states in turn; `made` counts each row made.
+    TKivoListBox list;
+    QAbstractItemModelTester tester(list.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<int> made(400, 0);
+    const auto fill = [&] {
+        list.AssignOnDemand(made.size(), [&made](std::size_t i) {
+            ++made[i];
+            return MakeIndicator(ikState, static_cast<int>(i % 4));
+        });
+    };
+    fill();
+    list.resize(300, 120);
+    list.show();
+    list.viewport()->repaint();
+    EXPECT_EQ(list.Count(), 400);
+    EXPECT_EQ(made[0], 1) << "the first row shows";
+    const int shown = static_cast<int>(std::count(made.begin(), made.end(), 1));
+    EXPECT_LT(shown, 20) << "only the rows that show are made";
+    EXPECT_EQ(list.LineAt(398), "   Cones erect");
+    EXPECT_EQ(list.Item(398), list.Item(398)) << "made once, then kept";
+    EXPECT_EQ(made[398], 1);
+    list.SelectPosition(201);
+    EXPECT_EQ(list.SelectedIndic(), 1);
+
+    // Rows inserted or deleted: the rows keep their items, those made later too.
+    list.DeleteItem(0);
+    ASSERT_EQ(list.Count(), 399);
+    for (int position : {0, 1, 2, 396, 398})
+        EXPECT_EQ(list.Item(position)->Index, (position + 1) % 4);
+    list.InsertItem(0, MakeIndicator(ikTaxon, 2));
+    list.InsertItem(0, MakeIndicator(ikTaxon, 1));
+    ASSERT_EQ(list.Count(), 401);
+    EXPECT_EQ(list.Item(0)->Kind, ikTaxon);
+    EXPECT_EQ(list.Item(1)->Kind, ikTaxon);
+    for (int position : {2, 3, 4, 5, 400})
+        EXPECT_EQ(list.Item(position)->Index, (position - 1) % 4);
+    EXPECT_EQ(*std::max_element(made.begin(), made.end()), 1) << "no row is made twice";
+
+    // A new fill forgets the old rows; a plain one after it is not made on demand.
+    fill();
+    EXPECT_EQ(list.Item(5)->Index, 1);
+    EXPECT_EQ(made[5], 2);
+    list.Clear();
+    list.AddItem(MakeIndicator(ikState, 3));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Item(0)->Index, 3);
 }
 
 TEST_F(KivoListTest, AScoreOnlyRepaintsTheLines) {
