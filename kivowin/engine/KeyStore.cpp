@@ -294,6 +294,14 @@ std::string KeyStore::ReadStateText(int state) {
     }
 }
 
+void KeyStore::CheckTaxonText(int taxon) const {
+    try {
+        reader_.TaxonRecord(taxon);
+    } catch (const keyformat::FileError& error) {
+        throw Shown(error);
+    }
+}
+
 void KeyStore::CheckStateText(int state) const {
     try {
         reader_.StateRecord(state);

@@ -84,8 +84,9 @@ public:
 
     std::string ReadTaxonText(int taxon);  // trailing spaces removed; FileError past the end
     std::string ReadStateText(int state);
-    // Throws the FileError that ReadStateText would, without copying the text.
+    // Throw the FileError that ReadStateText and ReadTaxonText would, without copying the text.
     void CheckStateText(int state) const;
+    void CheckTaxonText(int taxon) const;
     TCellCode GetCell(int state, int taxon);
     // The cell's byte as the data file holds it.
     char CellByte(int state, int taxon) {

@@ -63,6 +63,9 @@ std::string ReadTaxonText(int taxon) {
 std::string ReadStateText(int state) {
     return ProgramKey().ReadStateText(state);
 }
+void CheckTaxonText(int taxon) {
+    ProgramKey().CheckTaxonText(taxon);
+}
 void CheckStateText(int state) {
     ProgramKey().CheckStateText(state);
 }

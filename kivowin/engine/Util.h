@@ -35,7 +35,9 @@ OpenResult OpenKeyFiles();
 void CloseKeyFiles();
 std::string ReadTaxonText(int taxon);
 std::string ReadStateText(int state);
-void CheckStateText(int state);  // the FileError ReadStateText would give, no text read
+// The FileError that ReadStateText or ReadTaxonText would give, without reading the text.
+void CheckStateText(int state);
+void CheckTaxonText(int taxon);
 TCellCode GetCell(int state, int taxon);
 void ReadStateCells(int state, TCellCode* cells);
 void ResetCellCache();

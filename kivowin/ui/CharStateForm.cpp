@@ -1,6 +1,7 @@
 #include "kivowin/ui/CharStateForm.h"
 
 #include <QPushButton>
+#include <memory>
 
 #include "kivowin/engine/Manage.h"
 #include "kivowin/ui/FormStyle.h"
@@ -34,10 +35,22 @@ void TCharStateForm::LoadList() {
 }
 
 void TCharStateForm::FillList(const std::vector<int>& states, const std::vector<int>& measures) {
-    FillItems(states.size() + measures.size(), [&states, &measures](std::size_t i) {
-        if (i < states.size()) return MakeIndicator(ikState, states[i]);
-        return MakeMeasure(measures[i - states.size()]);
-    });
+    // Up to 10,000 states: each row is made when it shows, its state's text checked here.
+    struct Listed {
+        std::vector<int> states;
+        std::vector<int> measures;
+    };
+    const auto listed = std::make_shared<const Listed>(Listed{states, measures});
+    FillItemsOnDemand(
+        states.size() + measures.size(),
+        [listed](std::size_t i) -> std::unique_ptr<TIndicatorObj> {
+            if (!Util::KeyOpen()) return nullptr;
+            if (i < listed->states.size()) return MakeIndicator(ikState, listed->states[i]);
+            return MakeMeasure(listed->measures[i - listed->states.size()]);
+        },
+        [listed](std::size_t i) {
+            if (i < listed->states.size()) Util::CheckStateText(listed->states[i]);
+        });
 }
 
 void TCharStateForm::OrButtonDraw() {

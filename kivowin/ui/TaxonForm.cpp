@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <memory>
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
@@ -52,8 +53,15 @@ void TTaxonForm::LoadList() {
     if (!Util::KeyOpen()) return;
     std::vector<int> taxa;
     if (!formstyle::ReadOrShowFileError([&] { taxa = ListedTaxa(); })) return;
-    FillItems(taxa.size(),
-              [&](std::size_t i) { return MakeIndicator(ikTaxon, taxa[i], 0, option_); });
+    // Up to 10,000 taxa: each row is made when it shows, its taxon's record checked here.
+    const auto listed = std::make_shared<const std::vector<int>>(std::move(taxa));
+    FillItemsOnDemand(
+        listed->size(),
+        [listed, option = option_](std::size_t i) -> std::unique_ptr<TIndicatorObj> {
+            if (!Util::KeyOpen()) return nullptr;
+            return MakeIndicator(ikTaxon, (*listed)[i], 0, option);
+        },
+        [listed](std::size_t i) { Util::CheckTaxonText((*listed)[i]); });
 }
 
 void TTaxonForm::EnableButtonsForSelection() {
