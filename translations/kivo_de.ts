@@ -760,6 +760,25 @@
     </message>
 </context>
 <context>
+    <name>IndexRangeText</name>
+    <message>
+        <source>&quot;%1&quot; is not a state number or a range such as 12-18.</source>
+        <translation>„%1“ ist keine Ausprägungsnummer und kein Bereich wie 12-18.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; has no last state.</source>
+        <translation>Der Bereich „%1“ hat keine letzte Ausprägung.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond the key&apos;s states: the states are numbered 1 to %2.</source>
+        <translation>„%1“ liegt jenseits der Ausprägungen des Schlüssels: die Ausprägungen sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; ends before it begins.</source>
+        <translation>Der Bereich „%1“ endet, bevor er beginnt.</translation>
+    </message>
+</context>
+<context>
     <name>JpegDecoder</name>
     <message>
         <source>The picture of %1 x %2 pixels is larger than this program shows</source>
@@ -1641,6 +1660,33 @@ Der Schlüssel öffnet sich ohne sie. Speichern ohne numerische Merkmale lässt 
     </message>
 </context>
 <context>
+    <name>NumericPaste</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>There is no such column.</source>
+        <translation>Diese Spalte gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>There are no values to paste.</source>
+        <translation>Es gibt keine Werte zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>Der Block aus %1 Zeilen und %2 Spalten passt nicht: Zeile %3 des Blocks fällt hinter das letzte Taxon.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last numeric character.</source>
+        <translation>Der Block aus %1 Zeilen und %2 Spalten passt nicht: Spalte %3 des Blocks fällt hinter das letzte numerische Merkmal.</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;): %3</source>
+        <translation>%1 („%2“): %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericValue</name>
     <message>
         <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
@@ -1672,6 +1718,29 @@ Der Schlüssel öffnet sich ohne sie. Speichern ohne numerische Merkmale lässt 
     <message>
         <source>Character state descriptions cannot be more than 80 text characters in length.</source>
         <translation>Beschreibungen von Merkmalsausprägungen dürfen höchstens 80 Zeichen lang sein.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteParser</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>There are no cells to paste.</source>
+        <translation>Es gibt keine Zellen zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a cell value</source>
+        <translation>%1: „%2“ ist kein Zellenwert</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>Der Block aus %1 Zeilen und %2 Spalten passt nicht: Zeile %3 des Blocks fällt hinter das letzte Taxon.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last character state.</source>
+        <translation>Der Block aus %1 Zeilen und %2 Spalten passt nicht: Spalte %3 des Blocks fällt hinter die letzte Merkmalsausprägung.</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,25 @@
     </message>
 </context>
 <context>
+    <name>IndexRangeText</name>
+    <message>
+        <source>&quot;%1&quot; is not a state number or a range such as 12-18.</source>
+        <translation>«%1» no es un número de estado ni un intervalo como 12-18.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; has no last state.</source>
+        <translation>El intervalo «%1» no tiene último estado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond the key&apos;s states: the states are numbered 1 to %2.</source>
+        <translation>«%1» está más allá de los estados de la clave: los estados van numerados del 1 al %2.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; ends before it begins.</source>
+        <translation>El intervalo «%1» termina antes de empezar.</translation>
+    </message>
+</context>
+<context>
     <name>JpegDecoder</name>
     <message>
         <source>The picture of %1 x %2 pixels is larger than this program shows</source>
@@ -1641,6 +1660,33 @@ La clave se abre sin ellos. Guardarla sin caracteres numéricos deja ese archivo
     </message>
 </context>
 <context>
+    <name>NumericPaste</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>There is no such column.</source>
+        <translation>No existe esa columna.</translation>
+    </message>
+    <message>
+        <source>There are no values to paste.</source>
+        <translation>No hay valores para pegar.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>El bloque de %1 filas y %2 columnas no cabe: la fila %3 del bloque cae tras el último taxón.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last numeric character.</source>
+        <translation>El bloque de %1 filas y %2 columnas no cabe: la columna %3 del bloque cae tras el último carácter numérico.</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;): %3</source>
+        <translation>%1 («%2»): %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericValue</name>
     <message>
         <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
@@ -1672,6 +1718,29 @@ La clave se abre sin ellos. Guardarla sin caracteres numéricos deja ese archivo
     <message>
         <source>Character state descriptions cannot be more than 80 text characters in length.</source>
         <translation>Las descripciones de estados de carácter no pueden tener más de 80 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteParser</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>There are no cells to paste.</source>
+        <translation>No hay celdas para pegar.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a cell value</source>
+        <translation>%1: «%2» no es un valor de celda</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>El bloque de %1 filas y %2 columnas no cabe: la fila %3 del bloque cae tras el último taxón.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last character state.</source>
+        <translation>El bloque de %1 filas y %2 columnas no cabe: la columna %3 del bloque cae tras el último estado de carácter.</translation>
     </message>
 </context>
 <context>

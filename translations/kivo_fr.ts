@@ -760,6 +760,25 @@
     </message>
 </context>
 <context>
+    <name>IndexRangeText</name>
+    <message>
+        <source>&quot;%1&quot; is not a state number or a range such as 12-18.</source>
+        <translation>« %1 » n’est ni un numéro d’état ni une plage telle que 12-18.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; has no last state.</source>
+        <translation>La plage « %1 » n’a pas de dernier état.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond the key&apos;s states: the states are numbered 1 to %2.</source>
+        <translation>« %1 » dépasse les états de la clé : les états sont numérotés de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; ends before it begins.</source>
+        <translation>La plage « %1 » se termine avant de commencer.</translation>
+    </message>
+</context>
+<context>
     <name>JpegDecoder</name>
     <message>
         <source>The picture of %1 x %2 pixels is larger than this program shows</source>
@@ -1641,6 +1660,33 @@ La clé s’ouvre sans eux. L’enregistrer sans caractères numériques laisse 
     </message>
 </context>
 <context>
+    <name>NumericPaste</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>There is no such column.</source>
+        <translation>Cette colonne n’existe pas.</translation>
+    </message>
+    <message>
+        <source>There are no values to paste.</source>
+        <translation>Il n’y a aucune valeur à coller.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>Le bloc de %1 lignes et %2 colonnes ne tient pas : la ligne %3 du bloc tombe après le dernier taxon.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last numeric character.</source>
+        <translation>Le bloc de %1 lignes et %2 colonnes ne tient pas : la colonne %3 du bloc tombe après le dernier caractère numérique.</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;): %3</source>
+        <translation>%1 (« %2 ») : %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericValue</name>
     <message>
         <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
@@ -1672,6 +1718,29 @@ La clé s’ouvre sans eux. L’enregistrer sans caractères numériques laisse 
     <message>
         <source>Character state descriptions cannot be more than 80 text characters in length.</source>
         <translation>Les descriptions d’états de caractère ne peuvent pas dépasser 80 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteParser</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>There are no cells to paste.</source>
+        <translation>Il n’y a aucune cellule à coller.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a cell value</source>
+        <translation>%1 : « %2 » n’est pas une valeur de cellule</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>Le bloc de %1 lignes et %2 colonnes ne tient pas : la ligne %3 du bloc tombe après le dernier taxon.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last character state.</source>
+        <translation>Le bloc de %1 lignes et %2 colonnes ne tient pas : la colonne %3 du bloc tombe après le dernier état de caractère.</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,25 @@
     </message>
 </context>
 <context>
+    <name>IndexRangeText</name>
+    <message>
+        <source>&quot;%1&quot; is not a state number or a range such as 12-18.</source>
+        <translation>“%1” não é um número de estado nem um intervalo como 12-18.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; has no last state.</source>
+        <translation>O intervalo “%1” não tem último estado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond the key&apos;s states: the states are numbered 1 to %2.</source>
+        <translation>“%1” está além dos estados da chave: os estados são numerados de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; ends before it begins.</source>
+        <translation>O intervalo “%1” termina antes de começar.</translation>
+    </message>
+</context>
+<context>
     <name>JpegDecoder</name>
     <message>
         <source>The picture of %1 x %2 pixels is larger than this program shows</source>
@@ -1641,6 +1660,33 @@ A chave abre sem eles. Salvá-la sem caracteres numéricos deixa esse arquivo co
     </message>
 </context>
 <context>
+    <name>NumericPaste</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>There is no such column.</source>
+        <translation>Essa coluna não existe.</translation>
+    </message>
+    <message>
+        <source>There are no values to paste.</source>
+        <translation>Não há valores para colar.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>O bloco de %1 linhas e %2 colunas não cabe: a linha %3 do bloco cai depois do último táxon.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last numeric character.</source>
+        <translation>O bloco de %1 linhas e %2 colunas não cabe: a coluna %3 do bloco cai depois do último caráter numérico.</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;): %3</source>
+        <translation>%1 (“%2”): %3</translation>
+    </message>
+</context>
+<context>
     <name>NumericValue</name>
     <message>
         <source>The value cannot be read: write a number or a range such as 4, 2-5 or (1-)2-5(-8), ranges joined by /, or - when the character does not apply</source>
@@ -1672,6 +1718,29 @@ A chave abre sem eles. Salvá-la sem caracteres numéricos deixa esse arquivo co
     <message>
         <source>Character state descriptions cannot be more than 80 text characters in length.</source>
         <translation>As descrições de estados de caráter não podem ter mais de 80 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteParser</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>There are no cells to paste.</source>
+        <translation>Não há células para colar.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a cell value</source>
+        <translation>%1: “%2” não é um valor de célula</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: row %3 of the block falls after the last taxon.</source>
+        <translation>O bloco de %1 linhas e %2 colunas não cabe: a linha %3 do bloco cai depois do último táxon.</translation>
+    </message>
+    <message>
+        <source>The block of %1 rows and %2 columns does not fit: column %3 of the block falls after the last character state.</source>
+        <translation>O bloco de %1 linhas e %2 colunas não cabe: a coluna %3 do bloco cai depois do último estado de caráter.</translation>
     </message>
 </context>
 <context>

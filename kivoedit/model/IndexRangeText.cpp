@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/Translate.h"
+
 namespace kivoedit {
 
 namespace {
@@ -32,7 +34,6 @@ std::optional<std::vector<keyformat::IndexRange>> ParseRangeText(const std::stri
                                                                  std::string* error) {
     std::vector<keyformat::IndexRange> ranges;
     std::size_t pos = 0;
-    const std::string states = "the states are numbered 1 to " + std::to_string(stateCount);
     while (true) {
         SkipSpaces(text, pos);
         while (pos < text.size() && text[pos] == ',') {
@@ -43,8 +44,10 @@ std::optional<std::vector<keyformat::IndexRange>> ParseRangeText(const std::stri
         const std::size_t at = pos;
         auto first = Number(text, pos);
         if (!first) {
-            Fail(error,
-                 "\"" + text.substr(at) + "\" is not a state number or a range such as 12-18.");
+            Fail(error, platform::Arg(platform::Translate(
+                                          "IndexRangeText",
+                                          "\"%1\" is not a state number or a range such as 12-18."),
+                                      text.substr(at)));
             return std::nullopt;
         }
         long long last = *first;
@@ -54,18 +57,28 @@ std::optional<std::vector<keyformat::IndexRange>> ParseRangeText(const std::stri
             SkipSpaces(text, pos);
             auto end = Number(text, pos);
             if (!end) {
-                Fail(error, "The range \"" + text.substr(at, pos - at) + "\" has no last state.");
+                Fail(error,
+                     platform::Arg(platform::Translate("IndexRangeText",
+                                                       "The range \"%1\" has no last state."),
+                                   text.substr(at, pos - at)));
                 return std::nullopt;
             }
             last = *end;
         }
         const std::string typed = text.substr(at, pos - at);
         if (*first < 1 || last > stateCount) {
-            Fail(error, "\"" + typed + "\" is beyond the key's states: " + states + ".");
+            Fail(error, platform::Args(
+                            platform::Translate("IndexRangeText",
+                                                "\"%1\" is beyond the key's states: the states are "
+                                                "numbered 1 to %2."),
+                            {typed, std::to_string(stateCount)}));
             return std::nullopt;
         }
         if (last < *first) {
-            Fail(error, "The range \"" + typed + "\" ends before it begins.");
+            Fail(error,
+                 platform::Arg(platform::Translate("IndexRangeText",
+                                                   "The range \"%1\" ends before it begins."),
+                               typed));
             return std::nullopt;
         }
         ranges.push_back({static_cast<int>(*first) - 1, static_cast<int>(last) - 1});

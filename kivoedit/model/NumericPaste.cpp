@@ -68,14 +68,16 @@ bool NamesColumn(const std::vector<Fields>& lines, std::size_t first, const KeyD
 }
 
 std::string Where(std::size_t line, std::size_t field) {
-    return "Row " + std::to_string(line + 1) + ", column " + std::to_string(field + 1);
+    return platform::Args(platform::Translate("NumericPaste", "Row %1, column %2"),
+                          {std::to_string(line + 1), std::to_string(field + 1)});
 }
 
 }  // namespace
 
 std::string NumericCellRefusal(const KeyDocument& document, int character, std::string_view text,
                                keyformat::NumericValue* value) {
-    if (character < 0 || character >= document.NumericCount()) return "There is no such column.";
+    if (character < 0 || character >= document.NumericCount())
+        return platform::Translate("NumericPaste", "There is no such column.");
     keyformat::NumericParse parse =
         keyformat::ParseNumericValue(text, document.NumericCharacterAt(character).kind);
     if (!parse) return platform::Translate("NumericValue", parse.refusal.c_str());
@@ -87,7 +89,8 @@ NumericPasteOutcome ParseNumericPaste(std::string_view text, const KeyDocument& 
                                       int character, int taxon) {
     std::vector<Fields> lines;
     for (const std::string& line : PastedLines(text)) lines.push_back(SplitTabs(line));
-    if (lines.empty()) return {std::nullopt, "There are no values to paste."};
+    if (lines.empty())
+        return {std::nullopt, platform::Translate("NumericPaste", "There are no values to paste.")};
     // The names of a block copied with them, in the first line and the first column.
     const bool namesColumn = NamesColumn(lines, NamesRow(lines[0], 1, document) ? 1 : 0, document);
     const std::size_t firstField = namesColumn ? 1 : 0;
@@ -97,17 +100,26 @@ NumericPasteOutcome ParseNumericPaste(std::string_view text, const KeyDocument& 
         width = std::max(width, lines[l].size() - std::min(lines[l].size(), firstField));
     const int taxa = static_cast<int>(lines.size() - firstLine);
     const int characters = static_cast<int>(width);
-    if (taxa <= 0 || characters <= 0) return {std::nullopt, "There are no values to paste."};
-    const std::string size = "The block of " + std::to_string(taxa) + " rows and " +
-                             std::to_string(characters) + " columns does not fit: ";
+    if (taxa <= 0 || characters <= 0)
+        return {std::nullopt, platform::Translate("NumericPaste", "There are no values to paste.")};
+    const std::string rows = std::to_string(taxa), columns = std::to_string(characters);
     if (taxon + taxa > document.TaxonCount()) {
-        return {std::nullopt, size + "row " + std::to_string(document.TaxonCount() - taxon + 1) +
-                                  " of the block falls after the last taxon."};
+        return {
+            std::nullopt,
+            platform::Args(platform::Translate(
+                               "NumericPaste",
+                               "The block of %1 rows and %2 columns does not fit: row %3 of the "
+                               "block falls after the last taxon."),
+                           {rows, columns, std::to_string(document.TaxonCount() - taxon + 1)})};
     }
     if (character + characters > document.NumericCount()) {
-        return {std::nullopt, size + "column " +
-                                  std::to_string(document.NumericCount() - character + 1) +
-                                  " of the block falls after the last numeric character."};
+        return {std::nullopt,
+                platform::Args(
+                    platform::Translate(
+                        "NumericPaste",
+                        "The block of %1 rows and %2 columns does not fit: column %3 of "
+                        "the block falls after the last numeric character."),
+                    {rows, columns, std::to_string(document.NumericCount() - character + 1)})};
     }
     NumericBlock block;
     block.rect = NumericRect{character, taxon, characters, taxa};
@@ -121,8 +133,10 @@ NumericPasteOutcome ParseNumericPaste(std::string_view text, const KeyDocument& 
             const std::string refusal =
                 NumericCellRefusal(document, character + c, line[f], &value);
             if (!refusal.empty()) {
-                return {std::nullopt, Where(firstLine + static_cast<std::size_t>(t), f) + " (\"" +
-                                          line[f] + "\"): " + refusal};
+                return {std::nullopt,
+                        platform::Args(platform::Translate("NumericPaste", "%1 (\"%2\"): %3"),
+                                       {Where(firstLine + static_cast<std::size_t>(t), f),
+                                        std::string(line[f]), refusal})};
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "kivoedit/model/CellSpelling.h"
+#include "platform/Translate.h"
 
 namespace kivoedit {
 
@@ -91,7 +92,8 @@ bool NamesColumn(const std::vector<std::string>& firstFields, std::size_t first,
 }
 
 std::string Where(std::size_t line, std::size_t field) {
-    return "Row " + std::to_string(line + 1) + ", column " + std::to_string(field + 1);
+    return platform::Args(platform::Translate("PasteParser", "Row %1, column %2"),
+                          {std::to_string(line + 1), std::to_string(field + 1)});
 }
 
 // The lines of the text in place: LF or CR LF, a last empty line dropped.
@@ -141,7 +143,8 @@ std::vector<std::string> PastedLines(std::string_view text) {
 PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
     const char separator = text.find('\t') != std::string_view::npos ? '\t' : ',';
     const std::vector<std::string_view> lines = LineViews(text);
-    if (lines.empty()) return {std::nullopt, "There are no cells to paste."};
+    if (lines.empty())
+        return {std::nullopt, platform::Translate("PasteParser", "There are no cells to paste.")};
     // The first pass keeps what finding the names needs: the first line, and each line's first
     // field and number of fields (a block of 2000 x 2000 fields is never held as strings).
     const Fields top = SplitLine(lines[0], separator);
@@ -177,7 +180,9 @@ PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
         width = std::max(width, counts[i] - std::min(counts[i], firstField));
     }
     block.states = static_cast<int>(width);
-    if (block.taxa <= 0 || block.states <= 0) return {std::nullopt, "There are no cells to paste."};
+    if (block.taxa <= 0 || block.states <= 0) {
+        return {std::nullopt, platform::Translate("PasteParser", "There are no cells to paste.")};
+    }
     block.codes.assign(static_cast<std::size_t>(block.taxa) * width, '?');
     std::string error;
     for (std::size_t i = firstLine; i < lines.size() && error.empty(); ++i) {
@@ -186,7 +191,9 @@ PasteOutcome ParsePaste(std::string_view text, const KeyDocument& document) {
             if (f < firstField) return true;
             const std::optional<char> code = CellFromSpelling(field);
             if (!code) {
-                error = Where(i, f) + ": '" + TrimmedField(field) + "' is not a cell value";
+                error = platform::Args(
+                    platform::Translate("PasteParser", "%1: '%2' is not a cell value"),
+                    {Where(i, f), std::string(TrimmedField(field))});
                 return false;
             }
             row[f - firstField] = *code;
@@ -201,15 +208,20 @@ std::optional<std::string> PasteMisfit(const PasteBlock& block, const KeyDocumen
                                        int state, int taxon) {
     const int taxaLeft = document.TaxonCount() - taxon;
     const int statesLeft = document.StateCount() - state;
-    const std::string size = "The block of " + std::to_string(block.taxa) + " rows and " +
-                             std::to_string(block.states) + " columns does not fit: ";
+    const std::string rows = std::to_string(block.taxa), columns = std::to_string(block.states);
     if (block.taxa > taxaLeft) {
-        return size + "row " + std::to_string(taxaLeft + 1) +
-               " of the block falls after the last taxon.";
+        return platform::Args(
+            platform::Translate("PasteParser",
+                                "The block of %1 rows and %2 columns does not fit: row %3 of the "
+                                "block falls after the last taxon."),
+            {rows, columns, std::to_string(taxaLeft + 1)});
     }
     if (block.states > statesLeft) {
-        return size + "column " + std::to_string(statesLeft + 1) +
-               " of the block falls after the last character state.";
+        return platform::Args(
+            platform::Translate("PasteParser",
+                                "The block of %1 rows and %2 columns does not fit: column %3 of "
+                                "the block falls after the last character state."),
+            {rows, columns, std::to_string(statesLeft + 1)});
     }
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "kivoedit/exchange/DeltaImport.h"
 #include "kivoedit/exchange/SddImport.h"
 #include "kivoedit/exchange/Spreadsheet.h"
+#include "kivoedit/model/IndexRangeText.h"
 #include "kivoedit/model/KeyCheck.h"
 #include "kivoedit/model/KeySaveLock.h"
 #include "kivoedit/model/SliksExport.h"
@@ -171,6 +172,24 @@ TEST_F(QtFreeTextsTest, ImportReportsAndFailedImportsSpeakTheUsersLanguage) {
          "in no namespace, not \"Datasets\" of \"http://rs.tdwg.org/UBIF/2006/\"",
          "keine SDD-Datei: Zeile 1, Spalte 1: das Dokument ist kein SDD: sein Wurzelelement ist "
          "„foo“ ohne Namensraum, nicht „Datasets“ von „http://rs.tdwg.org/UBIF/2006/“"},
+    });
+}
+
+TEST_F(QtFreeTextsTest, TheEditorsRefusalsOfATypedRangeSpeakTheUsersLanguage) {
+    const auto refusal = [](const char* typed) {
+        return [typed](const std::string&) {
+            std::string error;
+            kivoedit::ParseRangeText(typed, 5, &error);
+            return error;
+        };
+    };
+    ExpectEnglishThenGerman({
+        {"backwards", refusal("3-1"), "The range \"3-1\" ends before it begins.",
+         "Der Bereich „3-1“ endet, bevor er beginnt."},
+        {"beyond", refusal("4-9"),
+         "\"4-9\" is beyond the key's states: the states are numbered 1 to 5.",
+         "„4-9“ liegt jenseits der Ausprägungen des Schlüssels: die Ausprägungen sind von 1 bis 5 "
+         "nummeriert."},
     });
 }
 
