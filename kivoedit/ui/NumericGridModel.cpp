@@ -4,6 +4,7 @@
 
 #include "keyformat/Text.h"
 #include "kivoedit/model/NumericPaste.h"
+#include "platform/Translate.h"
 #include "platform/qt/QtText.h"
 
 NumericGridModel::NumericGridModel(kivoedit::KeyDocument* document, QObject* parent)
@@ -93,7 +94,7 @@ std::string RefusalOf(const kivoedit::KeyDocument& document, int character, cons
                       keyformat::NumericValue* value) {
     // A character the key's files cannot hold is no digit either.
     const std::optional<std::string> typed = platform::FromQString(text.trimmed());
-    if (!typed) return keyformat::kNumericUnreadable;
+    if (!typed) return platform::Translate("NumericValue", keyformat::kNumericUnreadable);
     return kivoedit::NumericCellRefusal(document, character, *typed, value);
 }
 
