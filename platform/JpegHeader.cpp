@@ -10,6 +10,7 @@
 
 #include "keyformat/FileError.h"
 #include "keyformat/TextFile.h"
+#include "platform/Translate.h"
 
 namespace jpeg {
 namespace {
@@ -23,6 +24,32 @@ void ErrorExit(j_common_ptr info) {
 void EmitMessage(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) ErrorExit(info);
 }
+
+// A byte as libjpeg writes it in its messages: "0x89".
+std::string HexByte(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02x", value & 0xFF);
+    return text;
+}
+
+}  // namespace
+
+std::string ShownMessage(const ErrorManager& errors) {
+    switch (errors.base.msg_code) {
+        case JERR_NO_SOI:
+            return platform::Args(
+                platform::Translate("JpegHeader", "Not a JPEG file: starts with %1 %2"),
+                {HexByte(errors.base.msg_parm.i[0]), HexByte(errors.base.msg_parm.i[1])});
+        case JWRN_JPEG_EOF:
+            return platform::Translate("JpegHeader", "Premature end of JPEG file");
+        case JERR_INPUT_EMPTY:
+            return platform::Translate("JpegHeader", "Empty input file");
+        default:
+            return errors.message;
+    }
+}
+
+namespace {
 
 // The bytes of a progressive picture's coefficients, held while it decodes; 0 for a baseline one.
 long long ProgressiveCoefficientBytes(const jpeg_decompress_struct& info) {
@@ -84,7 +111,7 @@ void LookAtHeaderAndEnd(int fd, long long size, std::FILE* file, PictureLook& lo
         look.fault = code == JERR_NO_SOI     ? PictureFault::NotJpeg
                      : code == JWRN_JPEG_EOF ? PictureFault::CutShort
                                              : PictureFault::BadHeader;
-        look.detail = errors.message;
+        look.detail = ShownMessage(errors);
     } else {
         look.width = info.image_width;
         look.height = info.image_height;

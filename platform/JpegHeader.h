@@ -26,6 +26,10 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
+// The message of the error `errors` caught, in the user's language for the faults a user meets
+// most (not a JPEG file, cut short, empty); libjpeg's own English for the rest.
+std::string ShownMessage(const ErrorManager& errors);
+
 // Clears `info` and `errors` and makes `errors` the error handler of `info`.
 void UseErrorManager(jpeg_decompress_struct& info, ErrorManager& errors);
 

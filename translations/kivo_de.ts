@@ -802,6 +802,21 @@
     </message>
 </context>
 <context>
+    <name>JpegHeader</name>
+    <message>
+        <source>Not a JPEG file: starts with %1 %2</source>
+        <translation>Keine JPEG-Datei: beginnt mit %1 %2</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>Die JPEG-Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>Empty input file</source>
+        <translation>Leere Eingabedatei</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

@@ -802,6 +802,21 @@
     </message>
 </context>
 <context>
+    <name>JpegHeader</name>
+    <message>
+        <source>Not a JPEG file: starts with %1 %2</source>
+        <translation>No es un archivo JPEG: empieza por %1 %2</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>Final prematuro del archivo JPEG</translation>
+    </message>
+    <message>
+        <source>Empty input file</source>
+        <translation>Archivo de entrada vacío</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

@@ -802,6 +802,21 @@
     </message>
 </context>
 <context>
+    <name>JpegHeader</name>
+    <message>
+        <source>Not a JPEG file: starts with %1 %2</source>
+        <translation>Pas un fichier JPEG : commence par %1 %2</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>Fin prématurée du fichier JPEG</translation>
+    </message>
+    <message>
+        <source>Empty input file</source>
+        <translation>Fichier d’entrée vide</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

@@ -802,6 +802,21 @@
     </message>
 </context>
 <context>
+    <name>JpegHeader</name>
+    <message>
+        <source>Not a JPEG file: starts with %1 %2</source>
+        <translation>Não é um arquivo JPEG: começa com %1 %2</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>Fim prematuro do arquivo JPEG</translation>
+    </message>
+    <message>
+        <source>Empty input file</source>
+        <translation>Arquivo de entrada vazio</translation>
+    </message>
+</context>
+<context>
     <name>KeyCheck</name>
     <message>
         <source>is a directory</source>

@@ -123,9 +123,8 @@ DecodeResult DecodeJpeg(const unsigned char* data, std::size_t size, QSize fitIn
     Refusal refusal = Refusal::None;
     if (!Decode(info, errors, data, size, fitInto, result, refusal)) {
         result.image = QImage();
-        // libjpeg's own messages are its English ones.
         result.error = refusal == Refusal::None && errors.message[0]
-                           ? std::string(errors.message)
+                           ? ShownMessage(errors)
                            : RefusalMessage(refusal, result.sourceSize);
     }
     jpeg_destroy_decompress(&info);

@@ -72,6 +72,10 @@ TEST(KivoWinPictureLanguageTest, ThePicturesRefusalsAreInTheUsersLanguage) {
     };
     const std::vector<Case> cases = {
         {"empty", "", "The file is empty", "Die Datei ist leer"},
+        {"not a JPEG", "\x89PNG\r\n\x1a\n", "Not a JPEG file: starts with 0x89 0x50",
+         "Keine JPEG-Datei: beginnt mit 0x89 0x50"},
+        {"cut short", EncodeTestJpeg(64, 64).substr(0, 400), "Premature end of JPEG file",
+         "Die JPEG-Datei endet vorzeitig"},
         {"too many pixels", WithFrameSize(EncodeTestJpeg(64, 64), 30000, 30000),
          "The picture of 30000 x 30000 pixels is larger than this program shows",
          "Das Bild mit 30000 x 30000 Pixeln ist größer, als dieses Programm zeigt"},
