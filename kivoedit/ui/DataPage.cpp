@@ -19,6 +19,7 @@
 
 #include "kivoedit/model/NameFinder.h"
 #include "kivoedit/model/PasteParser.h"
+#include "kivoedit/ui/ButtonFit.h"
 #include "kivoedit/ui/DataGridDelegate.h"
 #include "kivoedit/ui/DataGridModel.h"
 #include "kivoedit/ui/EditorSettings.h"
@@ -62,7 +63,7 @@ QToolButton* StickyEditButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(DataPage::tr("Edit"));
     button->setCheckable(true);
-    button->setFixedSize(48, 20);
+    FitButtonWidth(button, 48, 20);
     button->setEnabled(false);
     return button;
 }

@@ -17,6 +17,7 @@
 #include "kivoedit/model/NameFinder.h"
 #include "kivoedit/model/PasteParser.h"
 #include "kivoedit/model/TaxonNameMeaning.h"
+#include "kivoedit/ui/ButtonFit.h"
 #include "kivoedit/ui/EditorConstants.h"
 #include "kivoedit/ui/KeyTree.h"
 #include "kivoedit/ui/PageEditing.h"
@@ -106,12 +107,12 @@ void KeyTreePage::BuildControls() {
     EditButton = new QToolButton(this);
     EditButton->setText(tr("Edit"));
     EditButton->setCheckable(true);
-    EditButton->setFixedSize(48, 20);
+    FitButtonWidth(EditButton, 48, 20);
     EditButton->setEnabled(false);  // until a key is created or loaded
     NewButton = new QPushButton(tr("New"), this);
-    NewButton->setFixedSize(48, 20);
+    FitButtonWidth(NewButton, 48, 20);
     DeleteButton = new QPushButton(tr("Delete"), this);
-    DeleteButton->setFixedSize(48, 20);
+    FitButtonWidth(DeleteButton, 48, 20);
     Edit = new QLineEdit(this);
     Tree = new KeyTree(this);
     Tree->setItemDelegate(new TreeItemDelegate(Tree));

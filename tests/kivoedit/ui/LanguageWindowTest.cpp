@@ -1,11 +1,16 @@
 // KivoEdit in German, and in English with no catalogue: the menus, the pages and a message;
-// in every language, menus whose accelerators do not clash.
+// in every language, buttons that show their whole captions and menus whose accelerators do
+// not clash.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <memory>
 
 #include "kivoedit/ui/FKivoEditMain.h"
@@ -116,6 +121,42 @@ TEST_F(KivoEditLanguageTest, MenuAcceleratorsClashNoMoreThanInEnglish) {
             EXPECT_LE(SharedAccelerators(title->menu()->actions()),
                       english[title->menu()->objectName()])
                 << items.join(" | ").toStdString();
+        }
+    }
+}
+
+// Whether a button shows its caption whole: a tool button is as wide as its style asks for its
+// text, a push button's caption fits where its style draws it.
+bool ShowsWholeCaption(const QAbstractButton& button) {
+    if (qobject_cast<const QToolButton*>(&button) != nullptr)
+        return button.width() >= button.sizeHint().width();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&')) <=
+           room.width();
+}
+
+TEST_F(KivoEditLanguageTest, ButtonsShowTheirWholeCaptionsInEveryLanguage) {
+    for (const char* language : {"de", "fr", "es", "pt_BR", "en"}) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        window_->show();
+        auto* pages = window_->findChild<QTabWidget*>();
+        ASSERT_NE(pages, nullptr);
+        for (int page = 0; page < pages->count(); ++page) {
+            // A layout gives its buttons the width they ask for; a button of fixed width must
+            // be wide enough itself.
+            QWidget* shown = pages->widget(page);
+            for (const QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+                const bool fixed = button->minimumWidth() == button->maximumWidth();
+                if (button->text().isEmpty() || !button->isVisibleTo(shown) || !fixed) continue;
+                EXPECT_TRUE(ShowsWholeCaption(*button))
+                    << pages->tabText(page).toStdString() << ": " << button->text().toStdString()
+                    << " in " << button->width();
+            }
         }
     }
 }
