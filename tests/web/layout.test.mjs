@@ -25,13 +25,15 @@ async function probeStates(page) {
 }
 
 describe("the page's layout", () => {
-  let browser, folder, sampleUrl, bigUrl;
+  let browser, folder, sampleUrl, bigUrl, indexedUrl;
   before(async () => {
     browser = await launch();
     folder = tempFolder();
     mkdirSync(shots, { recursive: true });
     sampleUrl = makeWebKey(join(samples, "TREES.DES"), join(folder.path, "trees"));
     bigUrl = makeWebKey(generateKey(folder.path, "big", 1200, 1200, 5, []), join(folder.path, "big-web"));
+    indexedUrl = makeWebKey(generateKey(folder.path, "indexed", 60, 300, 7, ["--index"]),
+                            join(folder.path, "indexed-web"));
   });
   after(async () => {
     await browser.close();
@@ -104,12 +106,26 @@ describe("the page's layout", () => {
       await page.evaluate(() => { for (let s = 1; s <= 6; s++) kivoKey.answer(s, s % 2 ? "yes" : "no"); });
       await page.screenshot({ path: join(shots, `${name}-1200x1200.png`) });
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
-      assert.equal(await page.locator("#states .state").count(), 1200);
       for (const id of ["matching", "best", "ranked"]) {
         const rows = await page.locator(`#${id} .row`).count();
         assert.ok(rows > 0 && rows < 100, `${id}: ${rows} rows in the page`);
       }
       assert.deepEqual(page.errors, []);
+    });
+    // A desktop has every state's row in the page, where the browser's own find reaches them; a
+    // touch screen has only the rows near the view of a list of more than a few hundred states,
+    // with or without an index (whose buttons build their rows as they open).
+    it(`${size.name}: the states rows in the page of a long key`, async () => {
+      const { name, ...options } = size;
+      for (const { url, states } of [{ url: bigUrl, states: 1200 }, { url: indexedUrl, states: 300 }]) {
+        const page = await openPage(browser, url, options);
+        await page.click("#start");
+        const rows = await page.locator("#states .state").count();
+        if (size.hasTouch) assert.ok(rows < 100, `${states} states: ${rows} rows in the page`);
+        else assert.equal(rows, states);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+      }
     });
     // The states list is drawn in the frame that shows it: when the key is shown (also back from a
     // taxon page), when an index button opens and when a find is typed.

@@ -170,7 +170,7 @@
   function* buildStates() {
     const container = $("states");
     for (let s = 0; s < S; s++) stateRows.push([]);
-    if (!data.index && S > ALL_ROWS_UP_TO) {
+    if (!data.index && !allStateRowsInPage()) {
       windowedStates(container, Array.from({ length: S }, (_, s) => s));
       return;
     }
@@ -205,7 +205,7 @@
   const unbuilt = new Map();   // an index button's (or the other states') <details> -> its states
 
   function addStateRows(details, states) {
-    if (S > ALL_ROWS_UP_TO) {
+    if (!allStateRowsInPage()) {
       unbuilt.set(details, states);
       return;
     }
@@ -231,6 +231,13 @@
   // the other long lists, and builds in no time whatever its length. So have the taxa found of a
   // key of more taxa than this.
   const ALL_ROWS_UP_TO = 1200;
+  // On a touch screen, where the page's own Find does the finding, a states list of more rows than
+  // this has only the rows near the view too: a tap there then restyles a few dozen rows, not all.
+  const ALL_ROWS_UP_TO_ON_TOUCH = 200;
+
+  function allStateRowsInPage() {
+    return S <= (matchMedia("(pointer: coarse)").matches ? ALL_ROWS_UP_TO_ON_TOUCH : ALL_ROWS_UP_TO);
+  }
 
   // A WindowedList of the states given, in container, its rows sharing the tab stop of roving.
   function windowedStates(container, states, roving = container) {
