@@ -525,8 +525,8 @@
 
     // A focused row whose place leaves the window stays in the page at that place (the pool
     // takes a new row for the place), so scrolling by wheel or touch keeps the focus; it goes
-    // back to the pool when the window reaches its place again, and away once it has lost the
-    // focus or its place.
+    // back to the pool when the window reaches its place again, and away once it has lost its
+    // place, or both the focus and the list's tab stop (a Tab from elsewhere comes back to it).
     holdFocusedRow(first, last) {
       const active = document.activeElement;
       let held = this.held;
@@ -537,7 +537,7 @@
         this.pool[row.index % this.pool.length] = this.makeRow();
       }
       const h = held.index;
-      if (h >= this.items.length || !held.contains(active)) {
+      if (h >= this.items.length || !(held.contains(active) || held.contains(tabStopOf(this.roving)))) {
         held.remove();
         this.held = null;
       } else if (h >= first && h <= last) {
