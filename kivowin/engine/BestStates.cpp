@@ -200,6 +200,9 @@ struct CharacterWork {
     std::vector<std::uint64_t> group;
     std::vector<int> groupCount;
     std::vector<std::size_t> first;
+    // A button of few states instead keeps one mask over all the words for each count met.
+    std::vector<std::uint64_t> masks;
+    std::vector<int> maskCounts;
     std::vector<int> withCount;  // for each count, the matching taxa with it
     std::vector<int> shownBy;    // for each count, the taxa with it showing the state at hand
     std::vector<double> share;   // 1 / k, for k from 1
@@ -258,6 +261,53 @@ void AddToCounters(std::uint64_t* counters, int planes, std::size_t words,
     return withAny;
 }
 
+// The masks of a button of few states: for each count from 1 to `most` that some matching taxon
+// has, the taxa with exactly that count (work.masks, maskCounts, withCount). Returns the number
+// of matching taxa with a count of 1 or more.
+[[gnu::target_clones("popcnt", "default")]] int MaskByCount(CharacterWork& work, int planes,
+                                                            int most, std::size_t words,
+                                                            const std::uint64_t* matching) {
+    work.masks.clear();
+    work.maskCounts.clear();
+    work.withCount.assign(static_cast<std::size_t>(most) + 1, 0);
+    int withAny = 0;
+    for (int k = 1; k <= most; ++k) {
+        const std::size_t base = work.masks.size();
+        work.masks.resize(base + words);
+        int taxa = 0;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t exactly = matching[w];
+            for (int b = 0; b < planes; ++b) {
+                const std::uint64_t plane = work.counters[static_cast<std::size_t>(b) * words + w];
+                exactly &= ((k >> b) & 1) != 0 ? plane : ~plane;
+            }
+            work.masks[base + w] = exactly;
+            taxa += __builtin_popcountll(exactly);
+        }
+        if (taxa == 0) {
+            work.masks.resize(base);
+        } else {
+            work.maskCounts.push_back(k);
+            work.withCount[static_cast<std::size_t>(k)] = taxa;
+            withAny += taxa;
+        }
+    }
+    return withAny;
+}
+
+// work.shownBy from the masks of MaskByCount.
+[[gnu::target_clones("popcnt", "default")]] void CountShownByMask(CharacterWork& work,
+                                                                  const std::uint64_t* shown,
+                                                                  std::size_t words) {
+    std::fill(work.shownBy.begin(), work.shownBy.end(), 0);
+    for (std::size_t i = 0; i < work.maskCounts.size(); ++i) {
+        const std::uint64_t* exactly = &work.masks[i * words];
+        int n = 0;
+        for (std::size_t w = 0; w < words; ++w) n += __builtin_popcountll(shown[w] & exactly[w]);
+        work.shownBy[static_cast<std::size_t>(work.maskCounts[i])] = n;
+    }
+}
+
 // For each count, how many of the taxa with it show the state (`shown`): work.shownBy.
 [[gnu::target_clones("popcnt", "default")]] void CountShownByCount(CharacterWork& work,
                                                                    const std::uint64_t* shown,
@@ -300,14 +350,22 @@ void AddToCounters(std::uint64_t* counters, int planes, std::size_t words,
     work.counters.assign(static_cast<std::size_t>(planes) * words, 0);
     for (int s : states)
         AddToCounters(work.counters.data(), planes, words, bits.Shown(store, s), matching);
-    const int withNone = m - GroupByCount(work, planes, most, words);
+    // A word of a button of few states holds nearly every count, so grouping it by count saves
+    // nothing: such a button counts with one mask per count over all the words.
+    constexpr int kMostStatesForMasks = 8;
+    const bool byMask = most <= kMostStatesForMasks;
+    const int withNone = m - (byMask ? MaskByCount(work, planes, most, words, matching)
+                                     : GroupByCount(work, planes, most, words));
     const double evenShare = static_cast<double>(withNone) / static_cast<double>(most);
     work.shownBy.assign(static_cast<std::size_t>(most) + 1, 0);
     double sum = 0;
     bool removes = false;
     for (int s : states) {
         const std::uint64_t* shown = bits.Shown(store, s);
-        CountShownByCount(work, shown, words);
+        if (byMask)
+            CountShownByMask(work, shown, words);
+        else
+            CountShownByCount(work, shown, words);
         double answered = evenShare;  // f(s): the taxa expected to answer s
         // Summed by ascending count, over the counts some matching taxon has.
         for (int k = 1; k <= most; ++k) {
