@@ -1,7 +1,9 @@
 #include "kivowin/engine/BestStates.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -390,10 +392,10 @@ void AddToCounters(std::uint64_t* counters, int planes, std::size_t words,
 }
 
 // The threads that share `items` of work over `words` words of cell bits: one for each half
-// millisecond of counting, up to the processor's cores and at most eight.
+// millisecond of counting, up to the processor's cores and at most twelve.
 std::size_t ThreadsFor(std::size_t items, std::size_t words) {
     constexpr std::size_t kWordsForAThread = 100000;
-    return std::min<std::size_t>({std::max(1U, std::thread::hardware_concurrency()), 8,
+    return std::min<std::size_t>({std::max(1U, std::thread::hardware_concurrency()), 12,
                                   std::max<std::size_t>(items, 1),
                                   std::max<std::size_t>(1, words / kWordsForAThread)});
 }
@@ -404,74 +406,109 @@ struct Question {
     std::vector<int> states;
 };
 
-// The expected number left for each question, -1 where it is not one to ask. A large key's
-// questions are shared among the processor's cores (each thread every n-th question, with work
-// of its own); the states are all read beforehand, so the threads only read.
-std::vector<double> ExpectedForEach(const std::vector<Question>& questions,
-                                    const std::vector<double>& share, CellBits& bits,
-                                    Util::KeyStore& store, const Taxa& taxa, int m,
-                                    bool unknownsMismatch) {
-    std::vector<double> expected(questions.size(), -1);
-    std::size_t words = 0;  // the words the questions' states cover together
-    for (const Question& q : questions) words += q.states.size() * bits.Words();
-    const std::size_t threads = ThreadsFor(questions.size(), words);
-    const auto work = [&](std::size_t first) {
-        CharacterWork own;
-        own.share = share;
-        for (std::size_t i = first; i < questions.size(); i += threads)
-            expected[i] =
-                ExpectedLeft(own, bits, store, questions[i].states, taxa, m, unknownsMismatch);
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread& helper : helpers) helper.join();
-    return expected;
-}
-
-// The counts of each state of `states`. A large key's states are shared among the processor's
-// cores, as the characters' questions are; the states are all read beforehand.
-std::vector<Counts> CountEach(const std::vector<int>& states, CellBits& bits, Util::KeyStore& store,
-                              const Taxa& taxa) {
-    std::vector<Counts> counts(states.size());
-    const std::uint64_t* slack = taxa.anySlack ? taxa.slack.data() : nullptr;
-    const std::size_t threads = ThreadsFor(states.size(), states.size() * bits.Words());
-    const std::size_t each = (states.size() + threads - 1) / std::max<std::size_t>(threads, 1);
-    const auto work = [&](std::size_t part) {
-        const std::size_t end = std::min(states.size(), (part + 1) * each);
-        for (std::size_t i = part * each; i < end; ++i)
-            counts[i] = bits.Count(store, states[i], taxa.matching.data(), slack);
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread& helper : helpers) helper.join();
-    return counts;
-}
-
-}  // namespace
-
-std::vector<Outcome> ListBest(Util::Identification& id) {
-    Util::KeyStore& store = id.Store();
-    platform::BusyGuard busy;
-    std::vector<Outcome> list;
-    if (!store.KeyOpen()) return list;
-    const int m = id.MatchCount();
-    if (m == 0) return list;
-    CellBits& bits = Bits(store);
-    const Taxa taxa = MatchingTaxa(id, bits.Words());
+// What the list of states is made from: the unscored states, each read, and their counts once
+// counted.
+struct StateWork {
     std::vector<int> unscored;
+    std::vector<Counts> counts;
+};
+
+// What the list of characters is made from: the questions, each state read, and the expected
+// number left by each once worked out (-1 where it is not one to ask).
+struct CharacterJobs {
+    std::vector<Question> questions;
+    std::vector<double> share;  // 1 / k, for k from 1
+    std::vector<double> expected;
+};
+
+StateWork UnscoredStates(Util::Identification& id, CellBits& bits) {
+    Util::KeyStore& store = id.Store();
+    StateWork work;
     for (int s = 0; s < store.StateCount(); ++s) {
         if (id.ScoreCode(s) != Util::scNone) continue;
-        unscored.push_back(s);
+        work.unscored.push_back(s);
         bits.Shown(store, s);  // any state the planes lack read here: the counting only reads
     }
-    const std::vector<Counts> counts = CountEach(unscored, bits, store, taxa);
+    work.counts.resize(work.unscored.size());
+    return work;
+}
+
+CharacterJobs Questions(Util::Identification& id, const keyformat::IndexDefinition& index,
+                        CellBits& bits) {
+    Util::KeyStore& store = id.Store();
+    CharacterJobs jobs;
+    for (const keyformat::IndexEntry& entry : index.entries) {
+        std::vector<int> states = CharacterStates(id, entry);
+        if (states.size() < 2) continue;
+        // Read here any state the planes lack, so that working out the answers only reads.
+        for (int s : states) bits.Shown(store, s);
+        jobs.questions.push_back({entry.number, std::move(states)});
+    }
+    jobs.share.assign(static_cast<std::size_t>(store.StateCount()) + 1, 0.0);
+    for (std::size_t k = 1; k < jobs.share.size(); ++k)
+        jobs.share[k] = 1.0 / static_cast<double>(k);
+    jobs.expected.assign(jobs.questions.size(), -1);
+    return jobs;
+}
+
+// Counts the states of `states` and works out the questions of `jobs` (either may be nullptr),
+// all on the same threads: the questions of most states first, so that no thread is left with
+// a large one at the end, then the states in runs. Each thread works with buffers of its own;
+// the states are all read beforehand, so the threads only read.
+void CountAndWorkOut(StateWork* states, CharacterJobs* jobs, CellBits& bits, Util::KeyStore& store,
+                     const Taxa& taxa, int m, bool unknownsMismatch) {
+    constexpr std::size_t kStatesForAPiece = 256;
+    const std::size_t words = bits.Words();
+    std::vector<std::size_t> order;  // the questions, most states first
+    std::size_t totalWords = 0;
+    if (jobs != nullptr) {
+        order.resize(jobs->questions.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [jobs](std::size_t a, std::size_t b) {
+            return jobs->questions[a].states.size() > jobs->questions[b].states.size();
+        });
+        for (const Question& q : jobs->questions) totalWords += q.states.size() * words;
+    }
+    const std::size_t stateCount = states != nullptr ? states->unscored.size() : 0;
+    const std::size_t runs = (stateCount + kStatesForAPiece - 1) / kStatesForAPiece;
+    totalWords += stateCount * words;
+    const std::uint64_t* slack = taxa.anySlack ? taxa.slack.data() : nullptr;
+    const std::size_t threads = ThreadsFor(order.size() + runs, totalWords);
+    const std::size_t items = order.size() + runs;
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        CharacterWork work;
+        if (jobs != nullptr) work.share = jobs->share;
+        for (std::size_t i = next.fetch_add(1, std::memory_order_relaxed); i < items;
+             i = next.fetch_add(1, std::memory_order_relaxed)) {
+            if (i < order.size()) {
+                const std::size_t q = order[i];
+                jobs->expected[q] = ExpectedLeft(work, bits, store, jobs->questions[q].states, taxa,
+                                                 m, unknownsMismatch);
+                continue;
+            }
+            const std::size_t first = (i - order.size()) * kStatesForAPiece;
+            const std::size_t end = std::min(stateCount, first + kStatesForAPiece);
+            for (std::size_t k = first; k < end; ++k)
+                states->counts[k] =
+                    bits.Count(store, states->unscored[k], taxa.matching.data(), slack);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+    run();
+    for (std::thread& helper : helpers) helper.join();
+}
+
+// The list of states from their counts.
+std::vector<Outcome> StatesList(const Util::Identification& id, const StateWork& work,
+                                const Taxa& taxa, int m) {
+    std::vector<Outcome> list;
     std::vector<long long> keys;
     const long long all = 2LL * m * m;  // the value for a state that removes no taxon
-    for (std::size_t i = 0; i < unscored.size(); ++i) {
-        const int s = unscored[i];
-        const Counts& c = counts[i];
+    for (std::size_t i = 0; i < work.unscored.size(); ++i) {
+        const int s = work.unscored[i];
+        const Counts& c = work.counts[i];
         const int unsure = m - c.present - c.absent;
         int yes = c.present + unsure + c.absentWithSlack;
         int no = c.absent + unsure + c.presentWithSlack;
@@ -500,6 +537,35 @@ std::vector<Outcome> ListBest(Util::Identification& id) {
     return sorted;
 }
 
+// The list of characters from their questions' expected numbers left.
+std::vector<CharacterOutcome> CharactersList(const CharacterJobs& jobs, int m) {
+    std::vector<CharacterOutcome> list;
+    for (std::size_t i = 0; i < jobs.questions.size(); ++i) {
+        if (jobs.expected[i] < 0) continue;
+        list.push_back({jobs.questions[i].button, static_cast<int>(jobs.questions[i].states.size()),
+                        jobs.expected[i]});
+    }
+    SortByExpected(list, m, [](const CharacterOutcome& a, const CharacterOutcome& b) {
+        return a.button < b.button;
+    });
+    return list;
+}
+
+}  // namespace
+
+std::vector<Outcome> ListBest(Util::Identification& id) {
+    Util::KeyStore& store = id.Store();
+    platform::BusyGuard busy;
+    if (!store.KeyOpen()) return {};
+    const int m = id.MatchCount();
+    if (m == 0) return {};
+    CellBits& bits = Bits(store);
+    const Taxa taxa = MatchingTaxa(id, bits.Words());
+    StateWork work = UnscoredStates(id, bits);
+    CountAndWorkOut(&work, nullptr, bits, store, taxa, m, id.UnknownsMismatch());
+    return StatesList(id, work, taxa, m);
+}
+
 std::vector<Outcome> ListBest() {
     return ListBest(Util::ProgramIdentification());
 }
@@ -508,32 +574,37 @@ std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
                                                  const keyformat::IndexDefinition& index) {
     Util::KeyStore& store = id.Store();
     platform::BusyGuard busy;
-    std::vector<CharacterOutcome> list;
     const int m = id.MatchCount();
-    if (!store.KeyOpen() || m == 0 || index.entries.empty()) return list;
+    if (!store.KeyOpen() || m == 0 || index.entries.empty()) return {};
     CellBits& bits = Bits(store);
     const Taxa taxa = MatchingTaxa(id, bits.Words());
-    std::vector<Question> questions;
-    for (const keyformat::IndexEntry& entry : index.entries) {
-        std::vector<int> states = CharacterStates(id, entry);
-        if (states.size() < 2) continue;
-        // Read here any state the planes lack, so that working out the answers only reads.
-        for (int s : states) bits.Shown(store, s);
-        questions.push_back({entry.number, std::move(states)});
-    }
-    std::vector<double> share(static_cast<std::size_t>(store.StateCount()) + 1, 0.0);
-    for (std::size_t k = 1; k < share.size(); ++k) share[k] = 1.0 / static_cast<double>(k);
-    const std::vector<double> expected =
-        ExpectedForEach(questions, share, bits, store, taxa, m, id.UnknownsMismatch());
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        if (expected[i] < 0) continue;
-        list.push_back(
-            {questions[i].button, static_cast<int>(questions[i].states.size()), expected[i]});
-    }
-    SortByExpected(list, m, [](const CharacterOutcome& a, const CharacterOutcome& b) {
-        return a.button < b.button;
-    });
-    return list;
+    CharacterJobs jobs = Questions(id, index, bits);
+    CountAndWorkOut(nullptr, &jobs, bits, store, taxa, m, id.UnknownsMismatch());
+    return CharactersList(jobs, m);
+}
+
+BothLists ListBestBoth(Util::Identification& id, const keyformat::IndexDefinition& index) {
+    Util::KeyStore& store = id.Store();
+    platform::BusyGuard busy;
+    BothLists lists;
+    const int m = id.MatchCount();
+    if (!store.KeyOpen() || m == 0) return lists;
+    CellBits& bits = Bits(store);
+    const Taxa taxa = MatchingTaxa(id, bits.Words());
+    StateWork work = UnscoredStates(id, bits);
+    CharacterJobs jobs;
+    const bool characters = !index.entries.empty();
+    if (characters) jobs = Questions(id, index, bits);
+    CountAndWorkOut(&work, characters ? &jobs : nullptr, bits, store, taxa, m,
+                    id.UnknownsMismatch());
+    lists.states = StatesList(id, work, taxa, m);
+    if (characters) lists.characters = CharactersList(jobs, m);
+    return lists;
+}
+
+BothLists ListBestBoth() {
+    Util::Identification& id = Util::ProgramIdentification();
+    return ListBestBoth(id, id.Store().Index());
 }
 
 std::vector<CharacterOutcome> ListBestCharacters() {

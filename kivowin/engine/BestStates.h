@@ -56,6 +56,15 @@ std::vector<CharacterOutcome> ListBestCharacters(Util::Identification& id,
 // On the program's identification and its key's index (none without an index file).
 std::vector<CharacterOutcome> ListBestCharacters();
 
+// Both lists at once, as ListBest and ListBestCharacters make them (no characters without an
+// index), their counting shared among the same threads.
+struct BothLists {
+    std::vector<Outcome> states;
+    std::vector<CharacterOutcome> characters;
+};
+BothLists ListBestBoth(Util::Identification& id, const keyformat::IndexDefinition& index);
+BothLists ListBestBoth();  // on the program's identification and its key's index
+
 // One row of a list of states and characters together.
 struct Row {
     bool character = false;

@@ -67,9 +67,10 @@ void TCharBest::LoadList() {
     ClearList();
     if (!Util::KeyOpen()) return;
     auto lists = std::make_shared<BestLists>();
-    lists->states = BestStates::ListBest();
+    BestStates::BothLists both = BestStates::ListBestBoth();
+    lists->states = std::move(both.states);
+    lists->characters = std::move(both.characters);
     lists->measures = BestStates::ListBestMeasures();
-    lists->characters = BestStates::ListBestCharacters();
     lists->rows = BestStates::RankWithMeasures(lists->states, lists->measures, lists->characters,
                                                Util::MatchCount());
     // Up to 10,000 rows: each is made when it shows, its state's text checked here.

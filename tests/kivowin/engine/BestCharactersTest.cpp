@@ -224,3 +224,39 @@ TEST_F(EngineTest, BestCharactersOnAScatteredKeyAgreeWithTheirDefinitionTaxonByT
         EXPECT_EQ(got, expected) << tolerance;
     }
 }
+
+TEST_F(EngineTest, BestBothListsAtOnceAreTheListsMadeOneAfterTheOther) {
+    // 3,200 taxa and 4,200 states: enough cells for the counting to be shared among threads,
+    // the states in runs that do not divide them evenly, buttons of 2 to 60 states.
+    constexpr int kTaxa = 3200, kStates = 4200;
+    TinyKey key = testkeys::UniformKey(kTaxa, kStates);
+    const char codes[] = "+-*?--";
+    std::mt19937 random(7);
+    for (std::string& row : key.rows)
+        for (char& cell : row) cell = codes[random() % 6];
+    Open(key);
+    std::vector<std::string> lines = {"1 22 2", "Characters", "30"};
+    for (int b = 0, first = 0; b < 30; ++b) {
+        const int size = 2 + b * 2;
+        lines.push_back("B" + std::to_string(b));
+        lines.push_back(std::to_string(first + 1) + " " + std::to_string(first + size));
+        first += size;
+    }
+    const keyformat::IndexDefinition index = keyformat::ParseIndex(lines, kStates);
+    id_.SelectState(1, srPresent);
+    id_.SelectState(40, srAbsent);
+    for (const int tolerance : {0, 1}) {
+        id_.SetTolerance(tolerance);
+        const std::vector<BestStates::Outcome> states = BestStates::ListBest(id_);
+        const std::vector<CharacterOutcome> characters = BestStates::ListBestCharacters(id_, index);
+        ASSERT_GT(states.size(), 1000U) << tolerance;
+        ASSERT_GT(characters.size(), 20U) << tolerance;
+        const BestStates::BothLists both = BestStates::ListBestBoth(id_, index);
+        EXPECT_EQ(both.states, states) << tolerance;
+        EXPECT_EQ(both.characters, characters) << tolerance;
+        const BestStates::BothLists noIndex =
+            BestStates::ListBestBoth(id_, keyformat::IndexDefinition());
+        EXPECT_EQ(noIndex.states, states) << tolerance;
+        EXPECT_TRUE(noIndex.characters.empty()) << tolerance;
+    }
+}
