@@ -395,8 +395,9 @@ void AddToCounters(std::uint64_t* counters, int planes, std::size_t words,
 // millisecond of counting, up to the processor's cores and at most twelve.
 std::size_t ThreadsFor(std::size_t items, std::size_t words) {
     constexpr std::size_t kWordsForAThread = 100000;
-    return std::min<std::size_t>({std::max(1U, std::thread::hardware_concurrency()), 12,
-                                  std::max<std::size_t>(items, 1),
+    // Asked once: the system reads it from a file each time it is asked.
+    static const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return std::min<std::size_t>({cores, 12, std::max<std::size_t>(items, 1),
                                   std::max<std::size_t>(1, words / kWordsForAThread)});
 }
 
