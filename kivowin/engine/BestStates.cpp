@@ -555,16 +555,7 @@ std::vector<CharacterOutcome> CharactersList(const CharacterJobs& jobs, int m) {
 }  // namespace
 
 std::vector<Outcome> ListBest(Util::Identification& id) {
-    Util::KeyStore& store = id.Store();
-    platform::BusyGuard busy;
-    if (!store.KeyOpen()) return {};
-    const int m = id.MatchCount();
-    if (m == 0) return {};
-    CellBits& bits = Bits(store);
-    const Taxa taxa = MatchingTaxa(id, bits.Words());
-    StateWork work = UnscoredStates(id, bits);
-    CountAndWorkOut(&work, nullptr, bits, store, taxa, m, id.UnknownsMismatch());
-    return StatesList(id, work, taxa, m);
+    return ListBestBoth(id, keyformat::IndexDefinition()).states;
 }
 
 std::vector<Outcome> ListBest() {

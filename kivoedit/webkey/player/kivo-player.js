@@ -170,7 +170,7 @@
   function* buildStates() {
     const container = $("states");
     for (let s = 0; s < S; s++) stateRows.push([]);
-    if (!data.index && !allStateRowsInPage()) {
+    if (!data.index && !ALL_STATE_ROWS_IN_PAGE) {
       windowedStates(container, Array.from({ length: S }, (_, s) => s));
       return;
     }
@@ -205,7 +205,7 @@
   const unbuilt = new Map();   // an index button's (or the other states') <details> -> its states
 
   function addStateRows(details, states) {
-    if (!allStateRowsInPage()) {
+    if (!ALL_STATE_ROWS_IN_PAGE) {
       unbuilt.set(details, states);
       return;
     }
@@ -235,9 +235,11 @@
   // this has only the rows near the view too: a phone then paints a tap's answer about a third
   // sooner (much the same from 100 to 1200 states).
   const ALL_ROWS_UP_TO_ON_TOUCH = 200;
+  // Decided once, so that the list and its index buttons are built alike.
+  const ALL_STATE_ROWS_IN_PAGE = S <= (onTouchScreen() ? ALL_ROWS_UP_TO_ON_TOUCH : ALL_ROWS_UP_TO);
 
-  function allStateRowsInPage() {
-    return S <= (matchMedia("(pointer: coarse)").matches ? ALL_ROWS_UP_TO_ON_TOUCH : ALL_ROWS_UP_TO);
+  function onTouchScreen() {
+    return matchMedia("(pointer: coarse)").matches;
   }
 
   // A WindowedList of the states given, in container, its rows sharing the tab stop of roving.
@@ -933,7 +935,7 @@
   // Where the key starts: Find, but on a touch screen the states list, so that no keyboard
   // comes up over the first step; Find stays a tap away.
   function focusFirstPlace() {
-    if (!matchMedia("(pointer: coarse)").matches) {
+    if (!onTouchScreen()) {
       $("find").focus();
       return;
     }
